@@ -1,0 +1,13 @@
+# Compiler warnings and sanitizer switches shared by every target.
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(BRAMBLE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(BRAMBLE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+add_compile_definitions(BRAMBLE_MOVIE_BACKEND=${BRAMBLE_MOVIE_BACKEND})
+add_compile_definitions(BRAMBLE_VERSION="${PROJECT_VERSION}")

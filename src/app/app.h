@@ -1,0 +1,55 @@
+// CApp: the application object. It owns the display, the polled input and
+// the player, runs the frame loop that keeps the player's picture on the
+// screen, and switches between the five display modes:
+//   0 skin-shaped window, 1 window covering the desktop,
+//   2, 3, 4 full screen 320x240, 640x480, 800x600.
+// Everything here runs on the UI thread.
+#pragma once
+
+#include <memory>
+
+#include "kit/app/app_frame.h"
+#include "kit/input/mouse.h"
+#include "kit/window/win_hook.h"
+
+class CAppBase;
+class CDirectDraw;
+class CPKey;
+class CPlayer;
+class CMyRegionHook;
+class CWindow;
+
+class CApp : public CAppFrame, public CWinHook {
+ public:
+  explicit CApp(CAppBase* appBase);
+  ~CApp() override;
+
+  void Run() override;  // start-up steps 7 to 13, then the frame loop
+  LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  int UpdateFrame();    // the player draws into the back buffer (guarded)
+  int PresentFrame();   // the back buffer goes to the screen (guarded)
+  int PollKeys();       // 1 when Alt+F4 ended the loop
+  int SetDisplayMode(int& mode);  // 0 = done; may rewrite mode
+
+  CWindow* GetMainWindow() const;
+  CDirectDraw* GetDisplay() const { return display_.get(); }
+  CPlayer* GetPlayer() const { return player_.get(); }
+
+  // Reached directly by the player.
+  CMouseEx mouse;
+  bool redrawEachTurn = true;
+  bool running = true;
+
+ private:
+  int EnterWindowMode();
+  int EnterDesktopMode(bool afterResolutionChange);
+  int ChangeResolution(int& mode);
+
+  CAppBase* appBase_;
+  std::unique_ptr<CDirectDraw> display_;
+  std::unique_ptr<CPKey> key_;
+  bool drawing_ = false;
+  std::unique_ptr<CPlayer> player_;
+  std::unique_ptr<CMyRegionHook> regionHook_;
+};

@@ -1,0 +1,16 @@
+// Where the file layer meets the resource archives and scrambled content.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Looks for a file that does not exist as a plain file in the archive
+// beside its folder ("folder.dat"), member name compared in lower case.
+// Result codes as CFile::Read: 0 found (content filled), 1 not found or
+// the archive is unreadable, 4 a packed entry failed to unpack.
+int ReadFromArchive(const std::string& fullPath, std::vector<std::uint8_t>& content);
+
+// Content that starts with the scramble marker loses the marker and is
+// unscrambled in place; other content is left alone.
+void UnscrambleIfMarked(std::vector<std::uint8_t>& content);
