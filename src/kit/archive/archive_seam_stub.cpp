@@ -1,5 +1,5 @@
 // Placeholder until the archive reader lands: no archives, no scrambling.
-#include "kit/file/archive_seam.h"
+#include "kit/archive/archive_seam.h"
 
 int ReadFromArchive(const std::string&, std::vector<std::uint8_t>&) { return 1; }
 
