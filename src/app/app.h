@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "kit/app/app_frame.h"
-#include "kit/input/mouse.h"
+#include "kit/app/app_services.h"
 #include "kit/window/win_hook.h"
 
 class CAppBase;
@@ -19,7 +19,7 @@ class CPlayer;
 class CMyRegionHook;
 class CWindow;
 
-class CApp : public CAppFrame, public CWinHook {
+class CApp : public CAppFrame, public CWinHook, public IAppServices {
  public:
   explicit CApp(CAppBase* appBase);
   ~CApp() override;
@@ -27,19 +27,16 @@ class CApp : public CAppFrame, public CWinHook {
   void Run() override;  // start-up steps 7 to 13, then the frame loop
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  int UpdateFrame();    // the player draws into the back buffer (guarded)
-  int PresentFrame();   // the back buffer goes to the screen (guarded)
-  int PollKeys();       // 1 when Alt+F4 ended the loop
-  int SetDisplayMode(int& mode);  // 0 = done; may rewrite mode
+  int UpdateFrame() override;   // guarded against re-entry by drawing_
+  int PresentFrame() override;  // guarded against re-entry by drawing_
+  int SetDisplayMode(int& mode) override;
+  CWindow* GetMainWindow() const override;
+  POINT GetDisplaySize() const override;
+  void CloseApplication() override;
+  int PollKeys();               // 1 when Alt+F4 ended the loop
 
-  CWindow* GetMainWindow() const;
   CDirectDraw* GetDisplay() const { return display_.get(); }
   CPlayer* GetPlayer() const { return player_.get(); }
-
-  // Reached directly by the player.
-  CMouseEx mouse;
-  bool redrawEachTurn = true;
-  bool running = true;
 
  private:
   int EnterWindowMode();

@@ -1,0 +1,34 @@
+// IAppServices: what the player, the media facade and the player window
+// reach of the application object (CApp implements it). Keeping it this
+// narrow lets everything above the kit run headless in tests.
+// UI thread only.
+#pragma once
+
+#include "kit/base/rect.h"
+#include "kit/input/mouse.h"
+
+class CWindow;
+
+class IAppServices {
+ public:
+  virtual ~IAppServices() = default;
+
+  virtual int UpdateFrame() = 0;   // the player draws into the back buffer
+  virtual int PresentFrame() = 0;  // the back buffer goes to the screen
+  // 0 = done; may rewrite mode (0 window, 1 desktop, 2-4 full screen).
+  virtual int SetDisplayMode(int& mode) = 0;
+  virtual CWindow* GetMainWindow() const = 0;
+  // The logical size of the current display: the window in modes 0 and 1,
+  // the full-screen picture size in modes 2 to 4.
+  virtual POINT GetDisplaySize() const = 0;
+  // Asks the kit to close the application (the menu's exit): the frame
+  // loop ends at its next turn.
+  virtual void CloseApplication() = 0;
+
+  // The display's menu flag, raised while a menu, dialog or tool of the
+  // player window is open (the system cursor is shown meanwhile).
+  bool menuMode = false;
+  CMouseEx mouse;               // polled once per frame-loop turn
+  bool redrawEachTurn = true;   // false while media plays (the media timer redraws)
+  bool running = true;          // cleared by Alt+F4 and the Exit button
+};

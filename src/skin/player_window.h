@@ -1,0 +1,29 @@
+// IPlayerWindow: what the player needs of its window object (popup menu,
+// commands, dialogs, drops and the playlist with its window). The ui
+// subsystem implements it; the application hands the player a factory,
+// so the skin system builds and tests without the widgets.
+// UI thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CPlayer;
+class CWindow;
+
+class IPlayerWindow {
+ public:
+  virtual ~IPlayerWindow() = default;
+
+  virtual int Init() = 0;            // menus, drops; hooks into the main window
+  virtual void UpdateMenu() = 0;     // after a mode change or an opened file
+  // The playlist window: receives the private messages 1224 to 1228.
+  virtual CWindow* GetPlaylistWindow() = 0;
+  // The command-line step: its files become the playlist, the first plays.
+  virtual void LoadCommandLine(const std::string& commandLine) = 0;
+  // True while the playlist window is visible and the screen point lies on it.
+  virtual bool IsPlaylistWindowAt(int screenX, int screenY) const = 0;
+};
+
+using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;
