@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CWindow;
 
@@ -48,3 +50,8 @@ inline int HIWORD(WPARAM v) { return static_cast<int>((v >> 16) & 0xFFFF); }
 inline LPARAM MAKELPARAM(int low, int high) {
   return static_cast<LPARAM>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) | (low & 0xFFFF));
 }
+
+// WM_DROPFILES: wParam points to the dropped files, valid during the call.
+struct DropFiles {
+  std::vector<std::string> names;  // in the drop's order, local paths
+};
