@@ -68,8 +68,8 @@ void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
   menu_->RefillPlayerMenu(control_->GetPlayerNames(), currentPlayerName_);
   popupBracket_.emplace(app_, bracketDepth_);
   QMenu* popup = menu_->GetPopupMenu();
-  QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); },
-                   Qt::SingleShotConnection);
+  QObject::connect(
+      popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); }, Qt::SingleShotConnection);
   popup->popup(QPoint(cursor.x, cursor.y));
 }
 

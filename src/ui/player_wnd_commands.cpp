@@ -12,30 +12,47 @@
 
 int CPlayerWnd::OnCommand(HWND hwnd, int id) {
   switch (id) {
-    case command::kVersion: return RunVersionDialog();
-    case command::kExit: control_->Exit(); return 1;
-    case command::kPlay: return PlayFromStart();
-    case command::kStop: control_->Stop(); return 1;
-    case command::kOpen: return OpenFile();
-    case command::kSavePlaylist: return SavePlaylist();
-    case command::kAddToPlaylist: return AddFilesToPlaylist();
-    case command::kWindowMode: return EnterWindowMode();
-    case command::kDesktopMode: return EnterDesktopMode();
+    case command::kVersion:
+      return RunVersionDialog();
+    case command::kExit:
+      control_->Exit();
+      return 1;
+    case command::kPlay:
+      return PlayFromStart();
+    case command::kStop:
+      control_->Stop();
+      return 1;
+    case command::kOpen:
+      return OpenFile();
+    case command::kSavePlaylist:
+      return SavePlaylist();
+    case command::kAddToPlaylist:
+      return AddFilesToPlaylist();
+    case command::kWindowMode:
+      return EnterWindowMode();
+    case command::kDesktopMode:
+      return EnterDesktopMode();
     case command::kMinimize:
       if (CWindow* window = MainWindow()) window->ShowWindow(SW_MINIMIZE);
       return 1;
     case command::kFullScreen320:
     case command::kFullScreen640:
-    case command::kFullScreen800: return EnterFullScreen(id);
-    case command::kPlaylistWindow: return TogglePlaylistWindow();
+    case command::kFullScreen800:
+      return EnterFullScreen(id);
+    case command::kPlaylistWindow:
+      return TogglePlaylistWindow();
     case command::kOptionLoop:
     case command::kOptionResize:
     case command::kOptionAspect:
-    case command::kOptionRepeat: return ToggleOption(id);
-    case command::kPlayCurrent: return PlayCurrentFile();
-    case command::kSkinImage: return ChangeSkinImage();
+    case command::kOptionRepeat:
+      return ToggleOption(id);
+    case command::kPlayCurrent:
+      return PlayCurrentFile();
+    case command::kSkinImage:
+      return ChangeSkinImage();
     default:
-      if (id >= command::kPlayerBase && id < command::kPlayerEnd) return ChangePlayer(id - command::kPlayerBase);
+      if (id >= command::kPlayerBase && id < command::kPlayerEnd)
+        return ChangePlayer(id - command::kPlayerBase);
       return 0;
   }
 }

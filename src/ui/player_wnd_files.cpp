@@ -87,7 +87,8 @@ int CPlayerWnd::AddFilesToPlaylist() {
   }
   playlist_.Clear();
   if (paths.size() == 1) {
-    if (playlist_.ReadListFile(paths.front()) == playlist_file::kNotAList) playlist_.AddToPlaylist(paths.front());
+    if (playlist_.ReadListFile(paths.front()) == playlist_file::kNotAList)
+      playlist_.AddToPlaylist(paths.front());
   } else {
     for (const std::string& path : paths)
       if (playlist_.ReadListFile(path) != playlist_file::kRead) playlist_.AddToPlaylist(path);

@@ -26,8 +26,7 @@ constexpr int kHeightUnits = 151;
 }  // namespace
 
 CPlaylistWindow::CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner)
-    : QDialog(owner),
-      dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
+    : QDialog(owner), dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
   setWindowTitle(QStringLiteral("playlist"));
   setFont(UiFont());
   setSizeGripEnabled(true);

@@ -59,15 +59,18 @@ void CPopupMenu::BuildFullScreenMenu() {
 
 void CPopupMenu::BuildOptionMenu() {
   AddItem(optionMenu_, QStringLiteral("繰り返し再生"), command::kOptionLoop)->setCheckable(true);
-  AddItem(optionMenu_, QStringLiteral("リピート（プレイリスト）"), command::kOptionRepeat)->setCheckable(true);
-  AddItem(optionMenu_, QStringLiteral("サイズをウィンドウにあわせる"), command::kOptionResize)->setCheckable(true);
+  AddItem(optionMenu_, QStringLiteral("リピート（プレイリスト）"), command::kOptionRepeat)
+      ->setCheckable(true);
+  AddItem(optionMenu_, QStringLiteral("サイズをウィンドウにあわせる"), command::kOptionResize)
+      ->setCheckable(true);
   AddItem(optionMenu_, QStringLiteral("アスペクト比を保持する"), command::kOptionAspect)->setCheckable(true);
 }
 
 void CPopupMenu::RefillPlayerMenu(const std::vector<std::string>& names, const std::string& currentName) {
   playerMenu_->clear();
   for (std::size_t i = 0; i < names.size(); ++i) {
-    QAction* item = AddItem(playerMenu_, QString::fromStdString(path::ToDisplayText(names[i])), command::kPlayerBase + static_cast<int>(i));
+    QAction* item = AddItem(playerMenu_, QString::fromStdString(path::ToDisplayText(names[i])),
+                            command::kPlayerBase + static_cast<int>(i));
     item->setCheckable(true);
     item->setChecked(names[i] == currentName);
   }

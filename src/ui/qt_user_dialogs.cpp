@@ -56,14 +56,16 @@ QString ToQtFilter(const FileFilter& filter) {
 CQtUserDialogs::CQtUserDialogs(QWidget* owner) : owner_(owner) { InstallJapaneseTranslations(); }
 
 bool CQtUserDialogs::ChooseOpenFile(const FileDialogOptions& options, std::string& path) {
-  const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+  const QStringList files =
+      RunFileDialog(owner_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
   if (files.isEmpty()) return false;
   path = files.front().toStdString();
   return true;
 }
 
 bool CQtUserDialogs::ChooseOpenFiles(const FileDialogOptions& options, std::vector<std::string>& paths) {
-  const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+  const QStringList files =
+      RunFileDialog(owner_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
   paths.clear();
   for (const QString& file : files) paths.push_back(file.toStdString());
   return !paths.empty();

@@ -28,21 +28,21 @@ auto CurrentFile = [](FakePlayer&, CPlaylist& playlist) { playlist.currentFile =
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandTest,
-    testing::Values(CommandCase{"Exit", command::kExit, {}, 1, "Exit"},
-                    CommandCase{"Play", command::kPlay, {}, 1, "Stop Play"},
-                    CommandCase{"Stop", command::kStop, {}, 1, "Stop"},
-                    CommandCase{"WindowMode", command::kWindowMode, {}, 1, "SetMode:0 ApplyLayout"},
-                    CommandCase{"DesktopMode", command::kDesktopMode, {}, 1, "Pause SetMode:1 ApplyLayout Resume"},
-                    CommandCase{"FullScreen320", command::kFullScreen320, {}, 1, "Pause SetMode:2 ApplyLayout Resume"},
-                    CommandCase{"FullScreen800", command::kFullScreen800, {}, 1, "Pause SetMode:4 ApplyLayout Resume"},
-                    CommandCase{"FullScreenFails", command::kFullScreen640, FullScreenFails, 0,
-                                "Pause SetMode:3 ApplyLayout"},
-                    CommandCase{"PlayCurrent", command::kPlayCurrent, CurrentFile, 1, "Open:a.mp3 Stop Play"},
-                    CommandCase{"ChangePlayer", command::kPlayerBase + 1, {}, 1, "SetPlayerFolder:wide ApplyLayout"},
-                    CommandCase{"PlayerPastTheList", command::kPlayerBase + 2, {}, 0, ""},
-                    CommandCase{"NotACommand", 10999, {}, 0, ""},
-                    CommandCase{"PastThePlayers", 40001, {}, 0, ""},
-                    CommandCase{"PlaylistNext", WM_PLAYLIST_NEXT, {}, 0, ""}),
+    testing::Values(
+        CommandCase{"Exit", command::kExit, {}, 1, "Exit"},
+        CommandCase{"Play", command::kPlay, {}, 1, "Stop Play"},
+        CommandCase{"Stop", command::kStop, {}, 1, "Stop"},
+        CommandCase{"WindowMode", command::kWindowMode, {}, 1, "SetMode:0 ApplyLayout"},
+        CommandCase{"DesktopMode", command::kDesktopMode, {}, 1, "Pause SetMode:1 ApplyLayout Resume"},
+        CommandCase{"FullScreen320", command::kFullScreen320, {}, 1, "Pause SetMode:2 ApplyLayout Resume"},
+        CommandCase{"FullScreen800", command::kFullScreen800, {}, 1, "Pause SetMode:4 ApplyLayout Resume"},
+        CommandCase{"FullScreenFails", command::kFullScreen640, FullScreenFails, 0,
+                    "Pause SetMode:3 ApplyLayout"},
+        CommandCase{"PlayCurrent", command::kPlayCurrent, CurrentFile, 1, "Open:a.mp3 Stop Play"},
+        CommandCase{"ChangePlayer", command::kPlayerBase + 1, {}, 1, "SetPlayerFolder:wide ApplyLayout"},
+        CommandCase{"PlayerPastTheList", command::kPlayerBase + 2, {}, 0, ""},
+        CommandCase{"NotACommand", 10999, {}, 0, ""}, CommandCase{"PastThePlayers", 40001, {}, 0, ""},
+        CommandCase{"PlaylistNext", WM_PLAYLIST_NEXT, {}, 0, ""}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerWndTest, FailedFullScreenEndsTheProgram) {

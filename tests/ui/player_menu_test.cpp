@@ -23,11 +23,27 @@ std::vector<std::string> Describe(const QMenu* menu) {
 }
 
 TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
-  EXPECT_EQ(Describe(Menu().GetPopupMenu()),
-            (std::vector<std::string>{"開く...=10203", "-", "再生=10201", "停止=10202", "-", "スキン変更=20000",
-                                      "プレイヤー変更>", "プレイリスト=10400", "-", "ウィンドウモード=10301",
-                                      "フルスクリーン>", "全画面化=10302", "最小化=10303", "-", "オプション>", "-",
-                                      "VXA形式を作成=40000", "-", "バージョン=10001", "-", "終了=10002"}));
+  EXPECT_EQ(Describe(Menu().GetPopupMenu()), (std::vector<std::string>{"開く...=10203",
+                                                                       "-",
+                                                                       "再生=10201",
+                                                                       "停止=10202",
+                                                                       "-",
+                                                                       "スキン変更=20000",
+                                                                       "プレイヤー変更>",
+                                                                       "プレイリスト=10400",
+                                                                       "-",
+                                                                       "ウィンドウモード=10301",
+                                                                       "フルスクリーン>",
+                                                                       "全画面化=10302",
+                                                                       "最小化=10303",
+                                                                       "-",
+                                                                       "オプション>",
+                                                                       "-",
+                                                                       "VXA形式を作成=40000",
+                                                                       "-",
+                                                                       "バージョン=10001",
+                                                                       "-",
+                                                                       "終了=10002"}));
   EXPECT_EQ(Describe(Menu().GetFullScreenMenu()),
             (std::vector<std::string>{"320x240=10310", "640x480=10311", "800x600=10312"}));
   EXPECT_EQ(Describe(Menu().GetOptionMenu()),
@@ -90,7 +106,8 @@ TEST_F(PlayerWndTest, RightClickShowsThePlayerListAndTheMenuBracket) {
   EXPECT_TRUE(popup->isVisible());
   EXPECT_TRUE(app_.menuMode);
   EXPECT_TRUE(main_.IsCursorShown());
-  EXPECT_EQ(Describe(Menu().GetPlayerMenu()), (std::vector<std::string>{"Basic=30000", "Wide=30001", "Tiny=30002"}));
+  EXPECT_EQ(Describe(Menu().GetPlayerMenu()),
+            (std::vector<std::string>{"Basic=30000", "Wide=30001", "Tiny=30002"}));
   EXPECT_TRUE(Menu().IsChecked(30000));
   EXPECT_FALSE(Menu().IsChecked(30001));
 
@@ -152,7 +169,9 @@ class UpdateMenuTest : public PlayerWndTest, public testing::WithParamInterface<
     std::string items;
     for (int id = command::kFullScreen320; id <= command::kFullScreen800; ++id) {
       const QAction* item = Menu().FindItem(id);
-      items += item->isChecked() && !item->isEnabled() ? 'c' : item->isEnabled() && !item->isChecked() ? 'e' : '?';
+      items += item->isChecked() && !item->isEnabled()   ? 'c'
+               : item->isEnabled() && !item->isChecked() ? 'e'
+                                                         : '?';
     }
     return items;
   }
@@ -173,14 +192,12 @@ TEST_P(UpdateMenuTest, ItemsFollowTheDisplayMode) {
   EXPECT_EQ(!ListWindow().IsVisible(), c.playlistHidden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UpdateMenuTest,
-                         testing::Values(ModeCase{0, false, "GGGEEEEE", "eee", false},
-                                         ModeCase{0, true, "GEEEEEEE", "eee", false},
-                                         ModeCase{1, false, "GGGEGGEE", "eee", false},
-                                         ModeCase{1, true, "EEGEGGEE", "eee", false},
-                                         ModeCase{2, true, "EEGGGGGG", "cee", true},
-                                         ModeCase{3, false, "EGGGGGGG", "ece", true},
-                                         ModeCase{4, true, "EEGGGGGG", "eec", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UpdateMenuTest,
+    testing::Values(ModeCase{0, false, "GGGEEEEE", "eee", false}, ModeCase{0, true, "GEEEEEEE", "eee", false},
+                    ModeCase{1, false, "GGGEGGEE", "eee", false}, ModeCase{1, true, "EEGEGGEE", "eee", false},
+                    ModeCase{2, true, "EEGGGGGG", "cee", true}, ModeCase{3, false, "EGGGGGGG", "ece", true},
+                    ModeCase{4, true, "EEGGGGGG", "eec", true}));
 
 TEST_F(PlayerWndTest, ModeAboveFourChangesNothing) {
   player_->displayMode = 7;

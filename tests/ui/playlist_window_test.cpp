@@ -56,7 +56,8 @@ TEST_F(PlaylistWindowTest, WindowLooksAsExpected) {
   EXPECT_EQ(List()->columnCount(), 1);
   EXPECT_EQ(MenuTexts(ListWindow().GetFileMenu()), (std::vector<std::string>{"開く=10203", "保存=10204"}));
   EXPECT_EQ(ListWindow().GetFileMenu()->title().toStdString(), "ファイル");
-  EXPECT_EQ(MenuTexts(ListWindow().GetContextMenu()), (std::vector<std::string>{"再生=10201", "リストから削除=1211"}));
+  EXPECT_EQ(MenuTexts(ListWindow().GetContextMenu()),
+            (std::vector<std::string>{"再生=10201", "リストから削除=1211"}));
 }
 
 TEST_F(PlaylistWindowTest, HiddenUntilAskedForAndTheColumnFitsItsText) {
@@ -65,7 +66,8 @@ TEST_F(PlaylistWindowTest, HiddenUntilAskedForAndTheColumnFitsItsText) {
   const std::string longName(120, 'x');
   wnd_->GetPlaylist().AddToPlaylist(longName);
   ListWindow().SendMessage(WM_PLAYLIST_SHOW_NEW);
-  EXPECT_GE(List()->columnWidth(0), List()->fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
+  EXPECT_GE(List()->columnWidth(0),
+            List()->fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
 }
 
 TEST_F(PlaylistWindowTest, RightClickOnARowOpensTheMenuWithoutSelecting) {
@@ -145,8 +147,8 @@ TEST_F(PlaylistWindowTest, FilesDroppedOnTheListAreAppended) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
   QCoreApplication::sendEvent(Viewport(), &drop);
-  EXPECT_EQ(ListItems(),
-            (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3", "/music/d.mp3", "/music/e f.wav", "/music/g.mid"}));
+  EXPECT_EQ(ListItems(), (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3", "/music/d.mp3",
+                                                   "/music/e f.wav", "/music/g.mid"}));
   EXPECT_EQ(wnd_->GetPlaylist().Count(), 6);
   EXPECT_EQ(player_->TakeLog(), "");  // a drop onto the list does not play
 }
