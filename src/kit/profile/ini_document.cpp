@@ -96,8 +96,10 @@ void CIniDocument::Set(std::string_view section, std::string_view key, std::stri
   }
   const std::size_t index = FindKey(header, key);
   if (index != npos) {
-    // The key keeps its spelling; only the value changes.
-    lines_[index] = std::string(ParseIniLine(lines_[index]).name) + "=" + std::string(value);
+    // The key keeps its spelling; a line whose value stays is left as
+    // written, blanks and all, so hand-edited lines survive a save.
+    const IniLine line = ParseIniLine(lines_[index]);
+    if (line.value != value) lines_[index] = std::string(line.name) + "=" + std::string(value);
     return;
   }
   // After the section's last entry, so that blank lines before the next

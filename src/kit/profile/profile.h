@@ -20,7 +20,8 @@ std::size_t GetPrivateProfileString(const char* section, const char* key, const 
 // "12ab" is 12 and a value that is not a number is 0.
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName);
 
-// Sets section/key to value, replacing the key's line in place, adding
+// Sets section/key to value, replacing the key's line in place (a line
+// that already holds the value stays as written), adding
 // the key at the end of its section, or the section at the end of the
 // file; creates the file (not its folder) when missing. A null value
 // removes the key, a null key the whole section. The file is replaced
