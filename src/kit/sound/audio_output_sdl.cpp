@@ -51,7 +51,7 @@ int CAudioOutput::Open(int rate, int channels, Render render) {
   want.freq = rate;
   want.format = AUDIO_F32SYS;
   want.channels = static_cast<Uint8>(channels);
-  want.samples = 2048;
+  want.samples = 1024;  // about 23 ms at 44.1 kHz
   want.callback = &CAudioOutput::Callback;
   want.userdata = this;
   rate_ = rate;
