@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "bmp_writer.h"
@@ -59,6 +60,7 @@ inline std::string Layout(const std::string& name = "Fixture") {
 }
 
 inline void WriteImages(const SkinTestFolder& folder, const std::string& dir) {
+  std::filesystem::create_directories(folder.Path(dir));
   WriteBmp(folder.Path(dir + "/back.bmp"), TestPicture(64, 40, kBackground));
   TestPicture buttons(32, 8, 0);
   for (int i = 0; i < 4; ++i) {

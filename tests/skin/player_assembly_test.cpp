@@ -108,6 +108,7 @@ TEST_F(PlayerTest, ALayoutWithoutWindowMovieOrBackgroundIsRejectedOnTheFirstRead
 TEST_F(PlayerTest, AFailedReReadKeepsTheOldSkinDrawable) {
   ASSERT_TRUE(Start());
   Frame();
+  Frame();
   const CDIB32 before = frame;
   folder.Write("player/default/layout.txt", "#name Broken\r\n#window 10, 10\r\n#btn_play1 x.bmp, 1, 2\r\n");
   EXPECT_FALSE(player->ApplyLayout());

@@ -103,7 +103,8 @@ TEST_F(TransportTest, RepeatTrackPlaysAgainWithoutTellingThePlaylist) {
   EXPECT_TRUE(window->playlistHook.messages.empty());
   EXPECT_TRUE(player->active);
   EXPECT_EQ(State(), kPlaying);
-  EXPECT_EQ(Calls().back(), "Play");
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Play"), 2);
+  EXPECT_EQ(media.state->position, 0);
 }
 
 TEST_F(TransportTest, MediaOfLengthZeroNeverEnds) {
