@@ -7,8 +7,6 @@
 #include "kit/app/message_box.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
-
-#include <QCoreApplication>
 #include "kit/qtwindow/qt_window.h"
 
 CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
@@ -28,10 +26,6 @@ CApp::~CApp() {
   display_.reset();
 }
 
-namespace {
-std::string ExecutableFolder() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
-}  // namespace
-
 CQtWindow* CApp::Window() const { return appBase_->GetMyWindow(); }
 CWindow* CApp::GetMainWindow() const { return Window(); }
 
@@ -48,7 +42,7 @@ void CApp::Run() {
 }
 
 bool CApp::StartUp() {
-  CFile::SetBaseDirectory(ExecutableFolder());
+  CFile::SetBaseDirectory(CFile::ExecutableFolder());
   if (makePlayer_) player_ = makePlayer_(this);
   if (player_) player_->SetCommandLine(appBase_->GetCommandLine());
   if (!player_ || !player_->Init()) {
