@@ -7,22 +7,29 @@
 #include "kit/app/message_box.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
+#include "kit/qtwindow/qt_video_host.h"
 #include "kit/qtwindow/qt_window.h"
+#include "kit/video/video_window.h"
 
 CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
     : appBase_(appBase), makePlayer_(std::move(makePlayer)) {
   display_ = std::make_unique<CDirectDraw>(Window());
   display_->SetLayerDrawing(true);
+  videoHost_ = std::make_unique<CQtVideoHost>();
+  CVideoWindow::SetDefaultOwner(Window());
   key_ = std::make_unique<CPKey>();
   Window()->SetMouse(&mouse);
 }
 
-// Reverse order of creation: player, region hook, key map, display.
+// Reverse order of creation: player, region hook, key map, video host,
+// display.
 CApp::~CApp() {
   player_.reset();
   regionHook_.reset();
   key_.reset();
   Window()->SetMouse(nullptr);
+  CVideoWindow::SetDefaultOwner(nullptr);
+  videoHost_.reset();
   display_.reset();
 }
 

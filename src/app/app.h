@@ -18,6 +18,7 @@ class CAppBase;
 class CDirectDraw;
 class CPKey;
 class CMyRegionHook;
+class CQtVideoHost;
 class CQtWindow;
 class CWindow;
 
@@ -55,6 +56,7 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   CAppBase* appBase_;
   AppPlayerFactory makePlayer_;
   std::unique_ptr<CDirectDraw> display_;
+  std::unique_ptr<CQtVideoHost> videoHost_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
   std::unique_ptr<IAppPlayer> player_;

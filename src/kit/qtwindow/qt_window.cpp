@@ -118,6 +118,19 @@ POINT CQtWindow::MapToClient(QPointF widgetPos) const {
   return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
+QRect CQtWindow::MapFromClient(const RECT& logicalRect) const {
+  const QRect view = GetViewRect();
+  if (logicalSize_.isEmpty() || view.size() == logicalSize_)
+    return QRect(view.left() + logicalRect.left, view.top() + logicalRect.top, logicalRect.Width(), logicalRect.Height());
+  const double sx = double(view.width()) / logicalSize_.width();
+  const double sy = double(view.height()) / logicalSize_.height();
+  const int left = view.left() + static_cast<int>(std::lround(logicalRect.left * sx));
+  const int top = view.top() + static_cast<int>(std::lround(logicalRect.top * sy));
+  const int right = view.left() + static_cast<int>(std::lround(logicalRect.right * sx));
+  const int bottom = view.top() + static_cast<int>(std::lround(logicalRect.bottom * sy));
+  return QRect(left, top, right - left, bottom - top);
+}
+
 void CQtWindow::Repaint(const RECT& logicalRect) {
   const QRect view = GetViewRect();
   if (view.size() == logicalSize_) {

@@ -57,6 +57,8 @@ class CQtWindow : public CWindow {
   QSize GetLogicalSize() const { return logicalSize_; }
   QRect GetViewRect() const;
   POINT MapToClient(QPointF widgetPos) const;
+  // A rectangle of the logical picture in widget coordinates.
+  QRect MapFromClient(const RECT& logicalRect) const;
   // The screen position of the last mouse event (no server round trip).
   POINT GetLastEventScreenPos() const { return lastScreenPos_; }
 
