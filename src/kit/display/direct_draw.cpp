@@ -5,13 +5,28 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <time.h>
+
+#include "kit/base/error_log.h"
 #include "kit/display/keyed_copy.h"
 #include "kit/display/layer.h"
 #include "kit/qtwindow/qt_window.h"
 
 namespace {
 constexpr std::uint32_t kBackground = 0xFF000000;
+
+// For start-up measurements: the system-wide monotonic clock, which the
+// process that started this one can compare with its own.
+void LogFirstPaint() {
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  CErrorLog::Out("display: first frame painted at monotonic %lld.%06ld s", static_cast<long long>(now.tv_sec),
+                 now.tv_nsec / 1000);
 }
+}  // namespace
 
 CDirectDraw::CDirectDraw(CQtWindow* window) : window_(window) {
   window_->SetPainter([this](QPainter& painter, const QRect& viewRect) { Paint(painter, viewRect); });
@@ -100,6 +115,7 @@ int CDirectDraw::Present() {
     changed = {0, 0, screenPlane_.GetWidth(), screenPlane_.GetHeight()};
   }
   if (!IsRectEmpty(changed)) window_->Repaint(changed);
+  presented_ = true;
   return 0;
 }
 
@@ -114,4 +130,5 @@ void CDirectDraw::Paint(QPainter& painter, const QRect& viewRect) {
     return;
   }
   painter.drawImage(viewRect, screenImage_);
+  if (presented_) LogFirstPaint();
 }

@@ -82,4 +82,5 @@ class CDirectDraw {
   bool flipMode_ = false;
   bool transparent_ = false;
   bool layersOn_ = true;
+  bool presented_ = false;  // a frame has been presented since start
 };
