@@ -34,11 +34,10 @@ class ShellOnX : public ::testing::Test {
     if (!session->Start()) session.reset();
   }
 
-  std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0) {
-    return std::make_unique<ChildProcess>(
-        std::vector<std::string>{Program()},
-        std::vector<std::string>{"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
-                                 "BRAMBLE_FIXTURE_MODE=" + std::to_string(mode)});
+  std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
+    environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
+                                           "BRAMBLE_FIXTURE_MODE=" + std::to_string(mode)});
+    return std::make_unique<ChildProcess>(std::vector<std::string>{Program()}, environment);
   }
 
   static Geometry GeometryOf(const XvfbSession& x, const std::string& window) {
@@ -124,6 +123,24 @@ TEST_F(BareDesktop, WindowHasTheSkinsSizeAndItsHoleShowsTheDesktop) {
   for (int y = 45; y < 75; ++y)
     for (int x = 105; x < 135; ++x) desktop += IsRetroPattern(shot.pixel(g.x + x, g.y + y));
   EXPECT_EQ(desktop, 30 * 30);  // the hole shows the patterned root window
+}
+
+TEST_F(BareDesktop, OnAHighDensityScreenTheWholePictureAndItsShapeAreScaled) {
+  auto program = Launch(*x_, 0, {"QT_SCALE_FACTOR=2"});
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  const Geometry g = GeometryOf(*x_, window);
+  EXPECT_EQ(g.width, 480);
+  EXPECT_EQ(g.height, 240);
+  const QImage shot = Screenshot(*x_, "bare-window-scaled.png");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.pixel(g.x + 400, g.y + 200) & 0xFFFFFF, 0x2050A0u);
+  EXPECT_EQ(shot.pixel(g.x + 60, g.y + 60) & 0xFFFFFF, 0xC03030u);
+  int desktop = 0;
+  for (int y = 90; y < 150; ++y)
+    for (int x = 210; x < 270; ++x) desktop += IsRetroPattern(shot.pixel(g.x + x, g.y + y));
+  EXPECT_EQ(desktop, 60 * 60);
 }
 
 TEST_F(BareDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) {
