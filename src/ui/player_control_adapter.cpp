@@ -1,12 +1,19 @@
 #include "ui/player_control_adapter.h"
 
+#include "kit/file/file.h"
 #include "skin/player.h"
 
 int CPlayerControl::Play() { return player_->Play(); }
 int CPlayerControl::Stop() { return player_->Stop(); }
 int CPlayerControl::Pause() { return player_->Pause(); }
 int CPlayerControl::Resume() { return player_->Resume(); }
-int CPlayerControl::Open(const std::string& path) { return player_->Open(path.c_str()); }
+// Playlist entries are kept as they were found: relative to the program's
+// folder, or Windows-made with '\' and another case. The media back ends
+// take real paths.
+int CPlayerControl::Open(const std::string& path) {
+  if (path.empty()) return player_->Open(nullptr);
+  return player_->Open(CFile::MakeFullName(path).c_str());
+}
 void CPlayerControl::Exit() { player_->Exit(); }
 void CPlayerControl::SetMode(int mode) { player_->SetMode(mode); }
 int CPlayerControl::GetDisplayMode() const { return player_->displayMode; }
