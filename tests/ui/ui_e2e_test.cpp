@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 
 constexpr int kDisplay = 94;
 
+// Enabled items from the top with nothing open: 開く..., 再生, 停止,
+// スキン変更, プレイヤー変更, プレイリスト, 最小化, オプション.
+constexpr int kToPlaylist = 6;
+constexpr int kToOptions = 8;
+
 struct Geometry {
   int x = -1, y = -1, width = -1, height = -1;
 };
@@ -102,6 +107,53 @@ class PlayerWindowOnX : public testing::Test {
     x_->Run("import -window root " + (ShotFolder() / name).string());
   }
 
+  // The popup menu's "プレイリスト"; the list window's id.
+  std::string ShowPlaylistWindow() {
+    OpenPopupMenu();
+    Keys(Down(kToPlaylist) + " key Return");
+    const std::string list = x_->WaitForWindow("playlist");
+    SleepMs(300);
+    return list;
+  }
+
+  // The list window's "ファイル" -> "保存", then the save dialog takes a name.
+  void SavePlaylist(const std::string& list, const std::string& path, const std::string& shot = "") {
+    const Geometry g = GeometryOf(list);
+    x_->Run("xdotool mousemove " + std::to_string(g.x + 20) + " " + std::to_string(g.y + 10) +
+            " sleep 0.1 click 1 sleep 0.4 key Down sleep 0.1 key Down sleep 0.1 key Return sleep 1");
+    if (!shot.empty()) Screenshot(shot);
+    std::string dialog = x_->Run("xdotool search --onlyvisible --name '保存|Save' | head -1");
+    while (!dialog.empty() && dialog.back() == '\n') dialog.pop_back();
+    ASSERT_FALSE(dialog.empty()) << "the save dialog did not appear";
+    x_->Run("xdotool windowactivate --sync " + dialog + " sleep 0.3");
+    x_->Run("xdotool type --delay 20 '" + path + "'");
+    x_->Run("xdotool sleep 0.2 key Return sleep 0.8");
+  }
+
+  // Drags the files from the helper window and drops them at a point.
+  void DropFiles(const std::vector<std::string>& files, int x, int y) {
+    std::vector<std::string> arguments{(BuildDir() / "tests" / "bramble_drag_source").string()};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    ChildProcess source(arguments, {"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb"});
+    const std::string window = x_->WaitForWindow("drag-source");
+    ASSERT_FALSE(window.empty()) << "the drag source did not appear";
+    SleepMs(300);
+    const Geometry g = GeometryOf(window);
+    std::ostringstream command;
+    command << "xdotool mousemove " << g.x + 40 << " " << g.y + 40 << " sleep 0.2 mousedown 1 sleep 0.3";
+    for (int step = 1; step <= 8; ++step)
+      command << " mousemove " << g.x + 40 + (x - g.x - 40) * step / 8 << " "
+              << g.y + 40 + (y - g.y - 40) * step / 8 << " sleep 0.1";
+    command << " sleep 0.3 mouseup 1 sleep 1.5";
+    x_->Run(command.str());
+  }
+
+  std::string MakeSound(const std::string& path) {
+    EXPECT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=duration=1 '" + path + "'").c_str()),
+              0);
+    return path;
+  }
+
   // "終了" is the menu's last item.
   void ExitFromTheMenu() {
     OpenPopupMenu();
@@ -116,11 +168,6 @@ class PlayerWindowOnX : public testing::Test {
   std::string window_;
 };
 std::unique_ptr<XvfbSession> PlayerWindowOnX::x_;
-
-// Enabled items from the top with nothing open: 開く..., 再生, 停止,
-// スキン変更, プレイヤー変更, プレイリスト, 最小化, オプション.
-constexpr int kToPlaylist = 6;
-constexpr int kToOptions = 8;
 
 TEST_F(PlayerWindowOnX, LoopOptionFromTheMenuIsCheckedAndSavedAtExit) {
   Launch();
@@ -141,40 +188,47 @@ TEST_F(PlayerWindowOnX, LoopOptionFromTheMenuIsCheckedAndSavedAtExit) {
 // program: the list window shows the file, then the list's entries, and
 // saves them in that order.
 TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
-  const std::string song = temp_.Put("my music/first song.mp3", "");
-  ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=duration=1 '" + song + "'").c_str()), 0);
-  for (const char* name : {"next.wav", "last.wav"})
-    ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=duration=1 '" +
-                           (folder_ / name).string() + "'")
-                              .c_str()),
-              0);
+  fs::create_directories(temp_.Path() + "my music");
+  const std::string song = MakeSound(temp_.Path() + "my music/first song.mp3");
+  MakeSound((folder_ / "next.wav").string());
+  MakeSound((folder_ / "last.wav").string());
   std::ofstream(folder_ / "list.m3u", std::ios::binary) << "#EXTM3U\r\nnext.wav\r\nlast.wav\r\n";
   Launch({song, "list.m3u"});
 
-  OpenPopupMenu();
-  Keys(Down(kToPlaylist) + " key Return");
-  const std::string list = x_->WaitForWindow("playlist");
+  const std::string list = ShowPlaylistWindow();
   ASSERT_FALSE(list.empty()) << "the playlist window did not appear";
-  SleepMs(300);
   Screenshot("ui-playlist.png");
-
-  // "ファイル" -> "保存", then the save dialog takes a name.
-  const Geometry g = GeometryOf(list);
-  x_->Run("xdotool mousemove " + std::to_string(g.x + 20) + " " + std::to_string(g.y + 10) +
-          " sleep 0.1 click 1 sleep 0.4 key Down sleep 0.1 key Down sleep 0.1 key Return sleep 1");
-  Screenshot("ui-save-dialog.png");
-  std::string dialog = x_->Run("xdotool search --onlyvisible --name '保存|Save' | head -1");
-  while (!dialog.empty() && dialog.back() == '\n') dialog.pop_back();
-  ASSERT_FALSE(dialog.empty()) << "the save dialog did not appear";
   const std::string saved = temp_.Path() + "saved.m3u";
-  x_->Run("xdotool windowactivate --sync " + dialog + " sleep 0.3");
-  x_->Run("xdotool type --delay 20 '" + saved + "'");
-  x_->Run("xdotool sleep 0.2 key Return sleep 0.8");
+  SavePlaylist(list, saved, "ui-save-dialog.png");
   EXPECT_EQ(ReadFile(saved), song + "\r\nnext.wav\r\nlast.wav\r\n");
 
   // Esc hides the list window; the player's menu is reachable again.
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
   EXPECT_TRUE(x_->Run("xdotool search --onlyvisible --name '^playlist$'").empty());
+  ExitFromTheMenu();
+}
+
+// Files dropped on the player replace the list; files dropped on the list
+// window are appended to it.
+TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {
+  const std::string a = MakeSound(temp_.Path() + "a.wav");
+  const std::string b = MakeSound(temp_.Path() + "b.wav");
+  const std::string c = MakeSound(temp_.Path() + "c.wav");
+  MakeSound((folder_ / "old.wav").string());
+  Launch({"old.wav"});
+
+  const Geometry player = GeometryOf(window_);
+  DropFiles({a, b}, player.x + player.width / 2, player.y + player.height / 2);
+  const std::string list = ShowPlaylistWindow();
+  ASSERT_FALSE(list.empty()) << "the playlist window did not appear";
+  const Geometry shown = GeometryOf(list);
+  DropFiles({c}, shown.x + shown.width / 2, shown.y + shown.height / 2);
+  Screenshot("ui-playlist-dropped.png");
+
+  const std::string saved = temp_.Path() + "dropped.m3u";
+  SavePlaylist(list, saved);
+  EXPECT_EQ(ReadFile(saved), a + "\r\n" + b + "\r\n" + c + "\r\n");
+  x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
   ExitFromTheMenu();
 }
 
