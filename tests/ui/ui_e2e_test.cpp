@@ -2,6 +2,7 @@
 // menu with its options, the command line filling the playlist, and the
 // playlist window saving what it shows.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDisplay = 94;
+// The suite's displays: the first one that no other server holds.
+constexpr int kDisplays[] = {94, 95};
+
+bool IsDisplayTaken(int number) {
+  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+  long pid = 0;
+  return (lock >> pid) && pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0;
+}
 
 // Enabled items from the top with nothing open: 開く..., 再生, 停止,
 // スキン変更, プレイヤー変更, プレイリスト, 最小化, オプション.
@@ -43,15 +51,19 @@ std::string ReadFile(const fs::path& file) {
 class PlayerWindowOnX : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    x_ = std::make_unique<XvfbSession>(kDisplay, 1024, 768, true);
-    if (!x_->Start()) x_.reset();
+    for (int number : kDisplays) {
+      if (IsDisplayTaken(number)) continue;
+      x_ = std::make_unique<XvfbSession>(number, 1024, 768, true);
+      if (x_->Start()) return;
+      x_.reset();
+    }
   }
   static void TearDownTestSuite() { x_.reset(); }
 
   // The program in a folder of its own, with its players and pictures, so
   // its settings and its single-instance name are this test's alone.
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no Xvfb with openbox on :" << kDisplay;
+    if (!x_) GTEST_SKIP() << "no free display for Xvfb with openbox";
     const fs::path program = BuildDir() / "bramble";
     if (!fs::exists(program)) GTEST_SKIP() << "the program is not part of this build";
     folder_ = temp_.Path() + "program/";
@@ -148,8 +160,9 @@ class PlayerWindowOnX : public testing::Test {
     x_->Run(command.str());
   }
 
-  std::string MakeSound(const std::string& path) {
-    EXPECT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=duration=1 '" + path + "'").c_str()),
+  std::string MakeSound(const std::string& path, int frequency = 440) {
+    const std::string source = "sine=frequency=" + std::to_string(frequency) + ":duration=1";
+    EXPECT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i " + source + " '" + path + "'").c_str()),
               0);
     return path;
   }
