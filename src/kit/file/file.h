@@ -47,6 +47,13 @@ class CFile {
   // Writes a whole file, creating or truncating it. 0 done, 1 cannot be
   // opened or created, 2 the write failed, 3 closing failed.
   static int Write(const std::string& name, const void* data, std::size_t size);
+  // Replaces a whole file so that it is never seen half written: the data
+  // goes to a temporary file in the same folder, is flushed to the disk,
+  // and then renamed over the old file, whose permissions it keeps. On
+  // failure the old file is untouched and no temporary file is left.
+  // 0 done, 1 no temporary file can be created there, 2 the write or the
+  // flush failed, 3 closing failed, 4 the rename failed.
+  static int WriteAtomically(const std::string& name, const void* data, std::size_t size);
 
  private:
   std::vector<std::uint8_t> content_;
