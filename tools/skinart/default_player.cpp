@@ -81,10 +81,22 @@ void PaintPanels(Canvas& c) {
   c.Fill(LeafIcon(401, 288, 11, -0.5f), Solid(Hex(0x8fd14f, 0.45f)));
 }
 
+// A speaker grille on the right of the title tab, to balance the volume on the left.
+void PaintGrille(Canvas& c) {
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 11; ++col) {
+      float x = 298 + col * 6.5f + (row % 2) * 3.25f, y = 24 + row * 5.5f;
+      c.Fill(Circle(x, y + 0.6f, 1.5f), Solid(Hex(0x8a5a98, 0.6f)));
+      c.Fill(Circle(x, y, 1.5f), Solid(Hex(0x12081a)));
+    }
+  }
+}
+
 Canvas PaintBackground() {
   Canvas c(kWidth, kHeight);
   PaintBody(c);
   PaintTitle(c);
+  PaintGrille(c);
   PaintScreen(c);
   PaintPanels(c);
   return c;
