@@ -29,14 +29,12 @@ done
 [[ "$(convert "$tmp/default.bmp" -format '%[hex:p{0,0}]' info:-)" == 000000* ]] || fail "corner not black"
 [[ "$(convert "$tmp/default.bmp" -format '%[hex:p{20,200}]' info:-)" != 000000* ]] || fail "body is black"
 
-if [[ -f "$build/player/moss.dat" ]]; then
-  check "$build/player/moss" '"result":0' '"name":"Moss"' '"window":[320,236]'
-  grep -qF '"folder":"moss"' <<<"$list" || fail "the catalogue lacks moss: $list"
-  # A fresh copy: only the archive and its empty folder.
-  mkdir -p "$tmp/player/moss"
-  cp "$build/player/moss.dat" "$tmp/player/"
-  "$skin" render "$tmp/player/moss" "$tmp/moss.bmp" || fail "render of moss failed"
-  [[ -s "$tmp/player/moss/knob.vxa" ]] || fail "knob.vxa was not made from its pair in the archive"
-  [[ "$(identify -format '%w %h' "$tmp/moss.bmp")" == "320 236" ]] || fail "the moss preview is not 320x236"
-fi
+check "$build/player/moss" '"result":0' '"name":"Moss"' '"window":[320,236]'
+grep -qF '"folder":"moss"' <<<"$list" || fail "the catalogue lacks moss: $list"
+# A fresh copy: only the archive and its empty folder.
+mkdir -p "$tmp/player/moss"
+cp "$build/player/moss.dat" "$tmp/player/"
+"$skin" render "$tmp/player/moss" "$tmp/moss.bmp" || fail "render of moss failed"
+[[ -s "$tmp/player/moss/knob.vxa" ]] || fail "knob.vxa was not made from its pair in the archive"
+[[ "$(identify -format '%w %h' "$tmp/moss.bmp")" == "320 236" ]] || fail "the moss preview is not 320x236"
 echo "shipped players: ok"
