@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped players as bramble-skin sees them: each layout reads with
-# result 0, the catalogue lists all three, previews render, and the
-# archive player Moss loads from player/moss.dat alone, making its vxa.
+# result 0 (Moss from player/moss.dat alone), the catalogue lists all
+# three, and the default player's preview renders with its cut-out corners.
 set -euo pipefail
 build="${BRAMBLE_BUILD_DIR:?}"
 skin="$build/bramble-skin"
@@ -26,15 +26,10 @@ done
 "$skin" render "$build/player/default" "$tmp/default.bmp" --mouse 200,150 || fail "render failed"
 [[ "$(identify -format '%w %h' "$tmp/default.bmp")" == "420 324" ]] || fail "the preview is not 420x324"
 # The cut-out corner is pure black; the body is not.
-[[ "$(convert "$tmp/default.bmp" -format '%[hex:p{0,0}]' info:-)" == 000000* ]] || fail "corner not black"
-[[ "$(convert "$tmp/default.bmp" -format '%[hex:p{20,200}]' info:-)" != 000000* ]] || fail "body is black"
+[[ "$(convert "$tmp/default.bmp" -alpha off -format '%[hex:p{0,0}]' info:-)" == 000000* ]] || fail "corner not black"
+[[ "$(convert "$tmp/default.bmp" -alpha off -format '%[hex:p{20,200}]' info:-)" != 000000* ]] || fail "body is black"
 
 check "$build/player/moss" '"result":0' '"name":"Moss"' '"window":[320,236]'
 grep -qF '"folder":"moss"' <<<"$list" || fail "the catalogue lacks moss: $list"
-# A fresh copy: only the archive and its empty folder.
-mkdir -p "$tmp/player/moss"
-cp "$build/player/moss.dat" "$tmp/player/"
-"$skin" render "$tmp/player/moss" "$tmp/moss.bmp" || fail "render of moss failed"
-[[ -s "$tmp/player/moss/knob.vxa" ]] || fail "knob.vxa was not made from its pair in the archive"
-[[ "$(identify -format '%w %h' "$tmp/moss.bmp")" == "320 236" ]] || fail "the moss preview is not 320x236"
+# (Making Moss's knob.vxa from the archive is test_player_reading's.)
 echo "shipped players: ok"
