@@ -35,6 +35,8 @@ class CDirectSoundBuffer {
   CDirectSoundBuffer& operator=(const CDirectSoundBuffer&) = delete;
 
   // Opens the output; false when no device opens (used by CDirectSound).
+  // A buffer whose output is not open keeps its cursors still unless
+  // OnOutput is called by hand (the ring's own tests).
   bool OpenOutput();
 
   // One region from offset, at most to the ring's end (a lock never

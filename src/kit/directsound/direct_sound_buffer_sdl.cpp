@@ -14,6 +14,7 @@ CDirectSoundBuffer::CDirectSoundBuffer(CDirectSound* device, const WAVEFORMATEX&
 CDirectSoundBuffer::~CDirectSoundBuffer() { CloseOutput(); }
 
 bool CDirectSoundBuffer::OpenOutput() {
+  if (!device_) return false;
   output_ = device_->OpenOutput(format_, this, nullptr);
   if (output_ == 0) return false;
   SDL_PauseAudioDevice(output_, 0);
@@ -28,7 +29,7 @@ void CDirectSoundBuffer::CloseOutput() {
 
 bool CDirectSoundBuffer::IsLostLocked() {
   if (!lost_ && output_ != 0 && SDL_GetAudioDeviceStatus(output_) == SDL_AUDIO_STOPPED) lost_ = true;
-  return lost_ || output_ == 0;
+  return lost_;
 }
 
 int CDirectSoundBuffer::Lock(unsigned offset, unsigned bytes, void** region, unsigned* regionBytes) {
@@ -99,6 +100,7 @@ int CDirectSoundBuffer::Restore() {
     std::lock_guard lock(mutex_);
     lost_ = false;
   }
+  if (!device_) return DS_OK;
   return OpenOutput() ? DS_OK : DSERR_BUFFERLOST;
 }
 
