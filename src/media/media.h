@@ -1,0 +1,83 @@
+// CMedia: the one object through which the player plays a file. It chooses
+// the back end for each file, owns it, forwards the transport commands,
+// keeps the volume and the mute state, remembers the last good position
+// and length, hands the movie rectangle and options to movie back ends and
+// runs the redraw timer while media plays. UI thread only.
+//
+// Back-end choice: whenever the graph service is usable every file goes to
+// a CMovie; otherwise by the lower-cased extension: "avi" -> CMovie,
+// "mid" -> CMIDIOutput, "mp3" and "wav" -> CStreamSound, anything else none.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/app/app_services.h"
+#include "kit/base/mediator.h"
+#include "kit/sound/sound_base.h"
+
+class CMediaTimer;
+class CMovieBase;
+
+class CMedia : public mediator<IAppServices> {
+ public:
+  // Test seam: when set, this replaces the probe and the extension rule.
+  // It gets the caller's path and the lower-cased extension and returns the
+  // back end (or null for none). A CMovieBase it returns still gets the
+  // movie settings. Process-wide; pass an empty function to restore the
+  // normal choice.
+  using BackEndChooser =
+      std::function<std::unique_ptr<CSoundBase>(const std::string& path, const std::string& extension)>;
+  static void SetBackEndChooser(BackEndChooser chooser);
+
+  explicit CMedia(IAppServices* app);  // app may be null: no frames drawn
+  ~CMedia() override;
+  CMedia(const CMedia&) = delete;
+  CMedia& operator=(const CMedia&) = delete;
+
+  int Open(const char* path);  // 0 opened, -1 no back end, else the back end's result
+  int Close();
+  int Play();
+  int Stop();
+  int Pause();
+  int Resume();
+  int Seek(int ms);
+  int GetCurrentPos();
+  int GetLength();
+  int SetVolume(int volume);
+  int GetVolume() const { return volume_; }
+  void SetMute(bool on);
+  bool IsMuted() const { return muted_; }
+  bool HasVideo();
+  void ApplyMovieSettings();
+
+  CSoundBase* GetBackEnd() const { return backEnd_.get(); }
+  CMediaTimer* GetMediaTimer() const { return mediaTimer_.get(); }
+  const std::string& GetPath() const { return path_; }
+
+  // The lower-cased text after the last '.' of the file-name part.
+  static std::string ExtensionOf(const std::string& path);
+
+  // Public settings, written by the player before ApplyMovieSettings.
+  int movieX = 0;
+  int movieY = 0;
+  int movieW = 640;
+  int movieH = 480;
+  bool fit = false;
+  bool keepAspect = false;
+
+ private:
+  void ChooseBackEnd(const std::string& extension);
+  static std::unique_ptr<CSoundBase> ChooseByProbeAndExtension(const std::string& extension);
+  void ApplyMovieSettingsTo(CMovieBase& movie);
+
+  std::unique_ptr<CMediaTimer> mediaTimer_;
+  std::unique_ptr<CSoundBase> backEnd_;
+  std::string path_;
+  int volume_ = 0;
+  int savedVolume_ = 0;
+  int lengthCache_ = 0;
+  int positionCache_ = 0;
+  bool muted_ = false;
+};
