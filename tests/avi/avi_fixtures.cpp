@@ -109,3 +109,12 @@ double ToneFrequency(const std::vector<std::uint8_t>& pcm, const WAVEFORMATEX& f
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace avi_test
+
+namespace avi_test {
+// One second of a still picture drawn by a geq expression.
+std::string SolidAvi(const std::string& name, int width, int height, const std::string& geq) {
+  std::string size = std::to_string(width) + "x" + std::to_string(height);
+  return MakeFile(name, "-f lavfi -i color=black:size=" + size + ":rate=5:duration=1,geq=" + geq +
+                            " -c:v mjpeg -q:v 2");
+}
+}  // namespace avi_test

@@ -36,3 +36,7 @@ double ToneFrequency(const std::vector<std::uint8_t>& pcm, const WAVEFORMATEX& f
 void SleepMs(int ms);
 
 }  // namespace avi_test
+
+namespace avi_test {
+std::string SolidAvi(const std::string& name, int width, int height, const std::string& geq);
+}  // namespace avi_test

@@ -54,5 +54,6 @@ class CDirectSound {
  private:
   bool InitDriver(const char* driver);
   unsigned TryOpen(const WAVEFORMATEX& format, CDirectSoundBuffer* buffer, unsigned* deviceBytes);
+  bool subsystemHeld_ = false;  // a reference on SDL's audio subsystem
   bool audioReady_ = false;
 };

@@ -44,6 +44,7 @@ class CDirectSoundBuffer {
   int Lock(unsigned offset, unsigned bytes, void** region, unsigned* regionBytes);
   int Unlock(void* region, unsigned regionBytes);
 
+  // DSERR_BUFFERLOST when the output has gone away and the cursors stand.
   int GetCurrentPosition(unsigned* play, unsigned* write);
   int SetCurrentPosition(unsigned offset);  // both cursors move there
   int Play(unsigned reserved, unsigned priority, unsigned flags);
@@ -55,7 +56,8 @@ class CDirectSoundBuffer {
 
   // Reopens the output of a lost buffer, keeping its bytes and cursors.
   int Restore();
-  // Marks the output as gone (device removal; tests).
+  // Marks the output as gone (device removal; tests): the ring plays on
+  // unheard, its cursors moving, until Restore.
   void MarkLost();
 
   // The output device's callback (its own thread): the next len bytes.

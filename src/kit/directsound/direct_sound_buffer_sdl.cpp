@@ -15,16 +15,24 @@ CDirectSoundBuffer::~CDirectSoundBuffer() { CloseOutput(); }
 
 bool CDirectSoundBuffer::OpenOutput() {
   if (!device_) return false;
-  output_ = device_->OpenOutput(format_, this, nullptr);
-  if (output_ == 0) return false;
-  SDL_PauseAudioDevice(output_, 0);
+  unsigned id = device_->OpenOutput(format_, this, nullptr);
+  if (id == 0) return false;
+  {
+    std::lock_guard lock(mutex_);
+    output_ = id;
+  }
+  SDL_PauseAudioDevice(id, 0);
   return true;
 }
 
 void CDirectSoundBuffer::CloseOutput() {
+  unsigned id = 0;
+  {
+    std::lock_guard lock(mutex_);
+    std::swap(id, output_);
+  }
   // Closing waits for the callback, which takes the mutex: never hold it here.
-  if (output_ != 0) SDL_CloseAudioDevice(output_);
-  output_ = 0;
+  if (id != 0) SDL_CloseAudioDevice(id);
 }
 
 bool CDirectSoundBuffer::IsLostLocked() {
@@ -52,7 +60,8 @@ int CDirectSoundBuffer::GetCurrentPosition(unsigned* play, unsigned* write) {
   std::lock_guard lock(mutex_);
   if (play) *play = playCursor_;
   if (write) *write = writeCursor_;
-  return DS_OK;
+  // A vanished output no longer moves the cursors: say so.
+  return output_ != 0 && !lost_ && IsLostLocked() ? DSERR_BUFFERLOST : DS_OK;
 }
 
 int CDirectSoundBuffer::SetCurrentPosition(unsigned offset) {
@@ -107,12 +116,14 @@ int CDirectSoundBuffer::Restore() {
 void CDirectSoundBuffer::OnOutput(std::uint8_t* stream, int len) {
   unsigned bytes = static_cast<unsigned>(len);
   std::lock_guard lock(mutex_);
-  if (!playing_ || lost_) {
+  if (!playing_) {
     std::memset(stream, Silence(), bytes);
     return;
   }
+  // A lost buffer plays on unheard, so its cursors still move.
   CopyFromRing(stream, bytes);
-  ApplyVolume(stream, bytes);
+  if (lost_) std::memset(stream, Silence(), bytes);
+  else ApplyVolume(stream, bytes);
 }
 
 // Takes len bytes from the write cursor on; the play cursor marks the

@@ -17,18 +17,19 @@ bool IsDriver(const char* name) {
 }  // namespace
 
 CDirectSound::CDirectSound() {
-  audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 || InitDriver(kFallbackDriver);
+  subsystemHeld_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  audioReady_ = subsystemHeld_ || InitDriver(kFallbackDriver);
 }
 
 CDirectSound::~CDirectSound() {
-  if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (subsystemHeld_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  else if (audioReady_) SDL_AudioQuit();
 }
 
+// Replaces the running audio driver by another one.
 bool CDirectSound::InitDriver(const char* driver) {
   CErrorLog::Out("CDirectSound: audio driver %s (%s)", driver, SDL_GetError());
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_AudioQuit();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+  SDL_AudioQuit();
   return SDL_AudioInit(driver) == 0;
 }
 
@@ -45,8 +46,8 @@ int CDirectSound::CreateSoundBuffer(const DSBUFFERDESC& desc, std::unique_ptr<CD
 }
 
 int CDirectSound::Recover() {
-  if (SDL_WasInit(SDL_INIT_AUDIO)) return DS_OK;
-  audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 || InitDriver(kFallbackDriver);
+  if (SDL_GetCurrentAudioDriver()) return DS_OK;
+  audioReady_ = InitDriver(kFallbackDriver);
   return audioReady_ ? DS_OK : DSERR_GENERIC;
 }
 

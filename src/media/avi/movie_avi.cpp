@@ -108,10 +108,10 @@ int CMovieAVI::SetCurrentPos(int ms) {
 
 int CMovieAVI::SetVolume(int volume) {
   volume_ = volume;
-  return audio_ ? audio_->SetVolume(volume) : -1;
+  return hasAudio_ ? audio_->SetVolume(volume) : -1;
 }
 
-int CMovieAVI::GetVolume() { return audio_ ? audio_->GetVolume() : volume_; }
+int CMovieAVI::GetVolume() { return hasAudio_ ? audio_->GetVolume() : volume_; }
 
 void CMovieAVI::SetPos(int x, int y) {
   movieX_ = x;

@@ -180,7 +180,11 @@ void CMovieAVIAUDIO::ThreadProc() {
 // since the last one, never past the play cursor.
 void CMovieAVIAUDIO::Poll() {
   unsigned play = 0, write = 0;
-  buffer_->GetCurrentPosition(&play, &write);
+  if (buffer_->GetCurrentPosition(&play, &write) == DSERR_BUFFERLOST) {
+    Recover();
+    SleepUnlessStopped();
+    return;
+  }
   if (write == lastCursor_) {
     SleepUnlessStopped();
     return;
@@ -201,11 +205,16 @@ void CMovieAVIAUDIO::SeekFill(int ms) {
   Write(7 * (ringSize_ / 8));
 }
 
+// One recovery attempt: the device comes back, the buffer reopens its output.
+void CMovieAVIAUDIO::Recover() {
+  device_->Recover();
+  buffer_->Restore();
+}
+
 int CMovieAVIAUDIO::LockRing(unsigned n, void** region, unsigned* regionBytes) {
   int result = buffer_->Lock(writePos_, n, region, regionBytes);
   if (result != DSERR_BUFFERLOST) return result;
-  device_->Recover();
-  buffer_->Restore();
+  Recover();
   return buffer_->Lock(writePos_, n, region, regionBytes);
 }
 

@@ -49,6 +49,7 @@ class CMovieAVIAUDIO : public CThread {
   bool HasOutput() const { return buffer_ != nullptr; }
   const WAVEFORMATEX& DestinationFormat() const { return dstFormat_; }
   unsigned RingSize() const { return ringSize_; }
+  CDirectSoundBuffer* Buffer() { return buffer_.get(); }  // the ring, for the kit's tests
 
  protected:
   void ThreadProc() override;
@@ -60,6 +61,7 @@ class CMovieAVIAUDIO : public CThread {
   void Poll();
   void SeekFill(int ms);
   void Write(unsigned n);
+  void Recover();
   int LockRing(unsigned n, void** region, unsigned* regionBytes);
   unsigned ChooseRingSize();
 
