@@ -1,4 +1,5 @@
 // CDir: the entries of a folder in the order the system lists them,
+// files and folders alike; the folder name resolves as CFile's names do;
 // "." and ".." excepted. Plain folders only; archives are not consulted.
 #pragma once
 

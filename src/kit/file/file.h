@@ -3,6 +3,10 @@
 // '\' and '/' both separate folders, and a name that does not exist as
 // written is matched component by component without regard to case.
 //
+// A name that starts with one separator is rooted at '/'; if it still
+// does not exist and is not valid UTF-8, it is tried once more converted
+// from CP932. Directories are never plain files.
+//
 // Read result codes: 0 success, 1 found neither as a plain file nor in an
 // archive (or the archive is unreadable), 2 the plain file's size cannot
 // be determined, 3 no memory for the content, 4 reading failed or a packed
@@ -16,15 +20,21 @@
 
 class CFile {
  public:
-  // The base directory, with a trailing '/'. Set once at start-up.
+  // The folder of the running executable, with a trailing '/' ("/" when
+  // the system cannot tell); the application sets it as the base directory.
+  static std::string ExecutableFolder();
+  // The base directory, with a trailing '/' (added when missing). Set once
+  // at start-up, on the UI thread; until then it is ExecutableFolder().
   static void SetBaseDirectory(const std::string& directory);
   static const std::string& GetBaseDirectory();
-  // Absolute, resolved form of a name (see above); the name itself when
-  // nothing on disk matches it.
+  // Absolute, resolved form of a name (see above). When nothing on disk
+  // matches, the folders that did match followed by the rest as written,
+  // so a new file still lands in the folder its name means.
   static std::string MakeFullName(const std::string& name);
 
   // Reads a whole file; from the resource archive beside its folder when
-  // there is no plain file; unscrambled when it carries the marker.
+  // there is no plain file; unscrambled when it carries the marker. A
+  // failed Read keeps the content of the previous one.
   int Read(const std::string& name);
   // The content of the last successful Read, followed by one zero byte.
   const std::uint8_t* GetMemory() const { return content_.data(); }
@@ -37,6 +47,13 @@ class CFile {
   // Writes a whole file, creating or truncating it. 0 done, 1 cannot be
   // opened or created, 2 the write failed, 3 closing failed.
   static int Write(const std::string& name, const void* data, std::size_t size);
+  // Replaces a whole file so that it is never seen half written: the data
+  // goes to a temporary file in the same folder, is flushed to the disk,
+  // and then renamed over the old file, whose permissions it keeps. On
+  // failure the old file is untouched and no temporary file is left.
+  // 0 done, 1 no temporary file can be created there, 2 the write or the
+  // flush failed, 3 closing failed, 4 the rename failed.
+  static int WriteAtomically(const std::string& name, const void* data, std::size_t size);
 
  private:
   std::vector<std::uint8_t> content_;

@@ -14,9 +14,10 @@ std::string_view FileName(std::string_view p);          // after the last separa
 std::string_view Folder(std::string_view p);            // up to, not including, it
 std::string_view Extension(std::string_view p);         // after the last '.' of FileName
 std::string_view StripExtension(std::string_view p);    // p up to its name's last '.'
-std::string ToLowerAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);        // never a trail byte
 std::string ToForwardSlashes(std::string_view p);       // '\' -> '/', never in a character
-bool IsValidUtf8(std::string_view text);
+bool IsValidUtf8(std::string_view text);                // strict: no overlong forms, no surrogates
+std::string Cp932ToUtf8(std::string_view text);         // a byte that is no character -> U+FFFD
 std::string ToDisplayText(std::string_view text);       // UTF-8 as is, else from CP932
 
 }  // namespace path

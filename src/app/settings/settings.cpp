@@ -1,0 +1,88 @@
+// Reading and writing "setting.ini" (see settings.h).
+#include "app/settings/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "kit/base/error_log.h"
+#include "kit/file/file.h"
+#include "kit/profile/profile.h"
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1024;
+
+bool IsWritableFolder(const std::string& folder) {
+  return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string ConfigFolder() {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  if (configHome && configHome[0] == '/') return std::string(configHome) + "/bramble/";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.config/bramble/";
+  return {};
+}
+
+std::string ReadText(const std::string& file, const char* section, const char* key, const char* fallback) {
+  char buffer[kBufferSize] = {};
+  GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, file.c_str());
+  return buffer;
+}
+
+void WriteFormatted(const std::string& file, const char* section, const char* key, const char* format,
+                    auto value) {
+  char buffer[kBufferSize] = {};
+  std::snprintf(buffer, sizeof buffer, format, value);
+  WritePrivateProfileString(section, key, buffer, file.c_str());
+}
+
+}  // namespace
+
+std::string SettingsFilePath() {
+  const std::string& base = CFile::GetBaseDirectory();
+  const std::string config = ConfigFolder();
+  if (IsWritableFolder(base) || config.empty()) return CFile::MakeFullName(kSettingFileName);
+  return CFile::MakeFullName(config + kSettingFileName);
+}
+
+void LoadSettings(PlayerSettings& settings) {
+  const std::string file = SettingsFilePath();
+  if (!CFile::Exists(file)) {
+    CErrorLog::Out("%s ない", file.c_str());
+    settings.playerFolder = "default";
+    settings.fitMovie = true;
+    settings.keepAspect = true;
+    settings.repeatTrack = false;
+    settings.repeatPlaylist = false;
+    settings.positionX = 0;
+    settings.positionY = 0;
+    return;
+  }
+  settings.skinImagePath = ReadText(file, "skin", "skin", "");
+  settings.playerFolder = ReadText(file, "skin", "player", "default");
+  settings.positionX = GetPrivateProfileInt("position", "x", 0, file.c_str());
+  settings.positionY = GetPrivateProfileInt("position", "y", 0, file.c_str());
+  settings.fitMovie = GetPrivateProfileInt("option", "resize", 0, file.c_str()) != 0;
+  settings.repeatTrack = GetPrivateProfileInt("option", "loop", 0, file.c_str()) != 0;
+  settings.keepAspect = GetPrivateProfileInt("option", "aspect", 0, file.c_str()) != 0;
+  settings.repeatPlaylist = GetPrivateProfileInt("option", "repeat", 0, file.c_str()) != 0;
+}
+
+void SaveSettings(const PlayerSettings& settings) {
+  const std::string file = SettingsFilePath();
+  std::error_code ignored;  // a folder that cannot be made fails the writes below
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+  WriteFormatted(file, "skin", "skin", "%s", settings.skinImagePath.c_str());
+  WriteFormatted(file, "skin", "player", "%s", settings.playerFolder.c_str());
+  WriteFormatted(file, "position", "x", "%d", settings.positionX);
+  WriteFormatted(file, "position", "y", "%d", settings.positionY);
+  WriteFormatted(file, "option", "loop", "%d", settings.repeatTrack ? 1 : 0);
+  WriteFormatted(file, "option", "resize", "%d", settings.fitMovie ? 1 : 0);
+  WriteFormatted(file, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
+  WriteFormatted(file, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
+}

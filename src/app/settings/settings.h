@@ -1,0 +1,43 @@
+// The player's persistent choices and the file that keeps them,
+// "setting.ini": read once when the player is constructed, written once
+// when it is destroyed. Nothing else reads or writes the file.
+//
+// Where the file lives: beside the program (the file layer's base
+// directory) when that folder is writable, otherwise in
+// $XDG_CONFIG_HOME/bramble/ (~/.config/bramble/ when the variable is unset
+// or not absolute), for reading and for writing alike, so that what a
+// run saves is what the next run reads. The folder is created on save.
+#pragma once
+
+#include <string>
+
+struct PlayerSettings {
+  std::string skinImagePath;     // [skin] skin: the corner picture, empty = none
+  std::string playerFolder;      // [skin] player: folder under "player/"
+  int positionX = 0;             // [position] x: kept and written back unchanged
+  int positionY = 0;             // [position] y: likewise
+  bool fitMovie = false;         // [option] resize: scale movies to the movie rectangle
+  bool repeatTrack = false;      // [option] loop: the track starts again at its end
+  bool keepAspect = false;       // [option] aspect: a scaled movie keeps its aspect ratio
+  bool repeatPlaylist = false;   // [option] repeat: the playlist starts again after its end
+
+  bool operator==(const PlayerSettings&) const = default;
+};
+
+// The settings file's name, resolved against the folder chosen above.
+inline constexpr char kSettingFileName[] = "setting.ini";
+
+// The full path of the settings file, by the rule above.
+std::string SettingsFilePath();
+
+// Fills the eight fields. Without a file: one error-log line, player
+// "default", movies fitted with their aspect kept, no repetition, position
+// 0,0, and skinImagePath left as it was. With a file, a missing key reads
+// as empty text, "default" for the player, and 0 for the numbers and the
+// four options (any non-zero number is on).
+void LoadSettings(PlayerSettings& settings);
+
+// Writes the eight keys (the options as "0" or "1"), keeping every other
+// line of the file. A write that fails leaves the previous file intact
+// and is otherwise ignored.
+void SaveSettings(const PlayerSettings& settings);

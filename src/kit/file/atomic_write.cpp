@@ -1,0 +1,79 @@
+// CFile::WriteAtomically: the new content goes to a temporary file in the
+// same folder, reaches the disk, and only then takes the old file's name,
+// so a crash or a full disk leaves either the old file or the new one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "kit/file/file.h"
+
+namespace {
+
+// A link is replaced through its target, so that the link stays.
+std::string FollowLink(const std::string& fullName) {
+  struct stat info;
+  if (lstat(fullName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return fullName;
+  char target[PATH_MAX];
+  return realpath(fullName.c_str(), target) ? std::string(target) : fullName;
+}
+
+int CreateTemporary(const std::string& target, std::string& temporary) {
+  static std::atomic<unsigned> counter{0};
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = target.substr(folder.size());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t put = write(fd, data, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+void SyncFolderOf(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+int CFile::WriteAtomically(const std::string& name, const void* data, std::size_t size) {
+  const std::string target = FollowLink(MakeFullName(name));
+  std::string temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) return 1;
+  struct stat old;
+  if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  const bool written = WriteAll(fd, static_cast<const std::uint8_t*>(data), size) && fsync(fd) == 0;
+  const bool closed = close(fd) == 0;
+  if (!written || !closed) {
+    unlink(temporary.c_str());
+    return written ? 3 : 2;
+  }
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return 4;
+  }
+  SyncFolderOf(target);
+  return 0;
+}

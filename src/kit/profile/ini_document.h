@@ -1,0 +1,30 @@
+// CIniDocument: the lines of a profile file, kept as written, with the
+// look-ups and edits of the profile functions.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CIniDocument {
+ public:
+  // 0 read (a missing file reads as empty), -1 the file exists but cannot
+  // be read or is no plain file.
+  int Load(const std::string& fullName);
+  std::string Serialize() const;  // every line ended with CR LF
+
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  void RemoveKey(std::string_view section, std::string_view key);
+  void RemoveSection(std::string_view section);
+
+ private:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t FindSection(std::string_view section) const;  // index of its header line
+  std::size_t SectionEnd(std::size_t header) const;         // the next header, or the end
+  std::size_t FindKey(std::size_t header, std::string_view key) const;
+
+  std::vector<std::string> lines_;
+};

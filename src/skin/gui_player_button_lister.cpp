@@ -1,0 +1,48 @@
+#include "skin/gui_player_button_lister.h"
+
+#include "skin/draw_part.h"
+
+namespace {
+const PartRecord kNoRecord{};
+}
+
+void CGUIPlayerButtonLister::SetPartTable(PartTable* table, int basePart, int /*imageCount*/) {
+  partTable_ = table;
+  basePart_ = basePart;
+}
+
+const PartRecord& CGUIPlayerButtonLister::Record(int offset) const {
+  const int index = basePart_ + offset;
+  if (!partTable_ || index < 0 || index >= kPartCount) return kNoRecord;
+  return (*partTable_)[index];
+}
+
+int CGUIPlayerButtonLister::StateIndex(bool pushed) const {
+  int s = ((type_ & 2) && toggled_) ? (pushed ? 2 : 3) : (pushed ? 1 : 0);
+  return disabled ? 3 : s;
+}
+
+PartRecord CGUIPlayerButtonLister::GetStatePart(bool pushed) { return Record(StateIndex(pushed)); }
+
+CDIB32* CGUIPlayerButtonLister::GetStatePlane(bool pushed) {
+  return PlaneOf(planeLoader_.get(), GetStatePart(pushed));
+}
+
+bool CGUIPlayerButtonLister::HitTest(int x, int y) {
+  if (type_ == 0) return false;
+  CDIB32* plane = GetStatePlane(false);
+  if (!plane) return false;
+  return HitsPart(plane, GetStatePart(false), x, y, (type_ & 4) != 0);
+}
+
+int CGUIPlayerButtonLister::DrawState(CDIB32* target, int x, int y, bool pushed, bool in) {
+  if (type_ == 0) return 0;
+  if (type_ & (32 | 64)) {
+    const PartRecord& record = Record(imageOffset_);
+    DrawPart(target, planeLoader_.get(), record, record, x, y);
+    return 0;
+  }
+  const bool look = (type_ & 8) ? in : (pushed && in);
+  DrawPart(target, planeLoader_.get(), GetStatePart(look), GetStatePart(false), x, y);
+  return 0;
+}

@@ -1,0 +1,30 @@
+// The layout reader: the text of a layout.txt into a SkinDescription.
+// Results: 0 read to the end; -1 a malformed line (or no readable file);
+// 2 a line too long to read (255 bytes or more). Errors stop at once and
+// name the line in the error log.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "skin/skin_description.h"
+
+struct LayoutReadResult {
+  int result = 0;
+  int line = 0;  // the failing line, 0 when none
+};
+
+// Reads layout text whose images live in playerPath. The persisting fields
+// of description stay unless the text sets them; images and parts are
+// rebuilt from scratch.
+LayoutReadResult ReadLayoutText(const std::uint8_t* data, std::size_t size, const std::string& playerPath,
+                                SkinDescription& description);
+
+// Reads playerPath + "/layout.txt" through the file layer; -1 without a
+// line when it cannot be read.
+LayoutReadResult ReadLayoutFile(const std::string& playerPath, SkinDescription& description);
+
+// A UTF-8 byte-order mark at the start of a text file is not part of its
+// first line.
+std::size_t ByteOrderMarkLength(const std::uint8_t* data, std::size_t size);

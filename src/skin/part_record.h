@@ -1,0 +1,32 @@
+// PartRecord: one skin part of a layout (which rectangle of which image is
+// drawn where), and the fixed table of the 59 part names.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "kit/base/rect.h"
+
+struct PartRecord {
+  int srcX = 0;
+  int srcY = 0;
+  int width = 0;
+  int height = 0;
+  RECT srcRect;           // (srcX, srcY, srcX + width, srcY + height)
+  std::string fileName;   // as written in the layout
+  std::string imagePath;  // full path: player folder + "/" + fileName
+  int imageNumber = 0;    // index of imagePath in the image list
+  int x = 0;              // destination; negative counts from the right
+  int y = 0;              // ... or bottom edge until fixed up
+  bool defined = false;   // the layout defines this part
+};
+
+constexpr int kPartCount = 59;
+using PartTable = std::array<PartRecord, kPartCount>;
+
+// The part names in table order.
+extern const std::array<const char*, kPartCount> kPartNames;
+
+// Index of a part name (exact, case-sensitive), or -1.
+int FindPart(std::string_view name);

@@ -1,0 +1,6 @@
+#include "skin/skin_description.h"
+
+void SkinDescription::ClearPartsAndImages() {
+  imageList.clear();
+  partTable.fill(PartRecord{});
+}

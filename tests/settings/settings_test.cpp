@@ -1,0 +1,109 @@
+#include "app/settings/settings.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "kit/file/file.h"
+#include "kit_file/temp_folder.h"
+
+namespace {
+
+// The error log is chosen on its first message: send it to a file that
+// the missing-file case can read.
+const std::string kLogFile = (std::filesystem::temp_directory_path() /
+                              ("bramble-settings-log-" + std::to_string(getpid()))).string();
+const bool kLogToFile = [] { return setenv("BRAMBLE_LOG", kLogFile.c_str(), 1) == 0; }();
+struct LogFileRemover {
+  ~LogFileRemover() { std::filesystem::remove(kLogFile); }
+} kLogFileRemover;
+
+std::string ReadLog() {
+  std::ifstream in(kLogFile);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool fit, bool loop,
+                        bool aspect, bool repeat) {
+  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat};
+}
+
+struct SettingsCase {
+  const char* name;
+  const char* file;             // nullptr: no settings file
+  PlayerSettings loaded;        // after LoadSettings into fields preset to "preset"
+  const char* saved;            // the file after SaveSettings of what was loaded
+};
+
+const SettingsCase kCases[] = {
+    {"first start without a file", nullptr,
+     Settings("preset", "default", 0, 0, true, false, true, false),
+     "[skin]\r\nskin=preset\r\nplayer=default\r\n"
+     "[position]\r\nx=0\r\ny=0\r\n"
+     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\n"},
+    {"only the player key", "[skin]\r\nplayer=foo\r\n",
+     Settings("", "foo", 0, 0, false, false, false, false),
+     "[skin]\r\nplayer=foo\r\nskin=\r\n"
+     "[position]\r\nx=0\r\ny=0\r\n"
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\n"},
+    {"resize 7 reads as on", "[option]\r\nresize=7\r\n",
+     Settings("", "default", 0, 0, true, false, false, false),
+     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\n"
+     "[skin]\r\nskin=\r\nplayer=default\r\n"
+     "[position]\r\nx=0\r\ny=0\r\n"},
+    {"a hand-edited position survives",
+     "[skin]\r\nskin=corner.bmp\r\nplayer=blue\r\n"
+     "[position]\r\n; moved by hand\r\nx = -40\r\ny=1200\r\n"
+     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\n",
+     Settings("corner.bmp", "blue", -40, 1200, true, true, false, true),
+     "[skin]\r\nskin=corner.bmp\r\nplayer=blue\r\n"
+     "[position]\r\n; moved by hand\r\nx = -40\r\ny=1200\r\n"
+     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\n"},
+};
+
+TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {
+  for (const SettingsCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder base;
+    CFile::SetBaseDirectory(base.Path());
+    if (c.file) base.Put("setting.ini", c.file);
+    PlayerSettings settings = Settings("preset", "preset", 9, 9, false, true, false, true);
+    LoadSettings(settings);
+    EXPECT_EQ(settings, c.loaded);
+    SaveSettings(settings);
+    EXPECT_EQ(base.Get("setting.ini"), c.saved);
+  }
+  EXPECT_NE(ReadLog().find("setting.ini ない\n"), std::string::npos);
+}
+
+TEST(Settings, LongValuesAreCutTo1023Bytes) {
+  TempFolder base;
+  CFile::SetBaseDirectory(base.Path());
+  PlayerSettings settings;
+  settings.skinImagePath = std::string(2000, 's');
+  SaveSettings(settings);
+  PlayerSettings loaded;
+  LoadSettings(loaded);
+  EXPECT_EQ(loaded.skinImagePath, std::string(1023, 's'));
+}
+
+TEST(Settings, AFolderThatCannotBeWrittenSendsThemToTheUsersConfigFolder) {
+  TempFolder home;
+  const std::string readOnlyBase = home.Path() + "not-there/";  // nobody may write here, not even root
+  CFile::SetBaseDirectory(readOnlyBase);
+  setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);
+  EXPECT_EQ(SettingsFilePath(), home.Path() + "config/bramble/setting.ini");
+  PlayerSettings settings;
+  settings.playerFolder = "blue";
+  SaveSettings(settings);
+  PlayerSettings loaded;
+  LoadSettings(loaded);
+  EXPECT_EQ(loaded.playerFolder, "blue");
+  EXPECT_TRUE(std::filesystem::exists(home.Path() + "config/bramble/setting.ini"));
+
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", home.Path().c_str(), 1);
+  EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
+}
+
+}  // namespace
