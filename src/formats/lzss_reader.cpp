@@ -85,8 +85,7 @@ class CUnpacker {
   // Byte by byte: zeros before the start of the output, and overlapping
   // copies that repeat what they have just written.
   void CopyReference(std::size_t distance, std::size_t length) {
-    std::uint8_t* to = out_ + outPos_;
-    for (std::size_t k = 0; k < length; ++k) to[k] = outPos_ + k < distance ? 0 : to[k - distance];
+    for (std::size_t k = outPos_; k < outPos_ + length; ++k) out_[k] = k < distance ? 0 : out_[k - distance];
   }
 
   const std::uint8_t* in_;

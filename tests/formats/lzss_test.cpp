@@ -5,6 +5,7 @@
 #include <random>
 
 #include "formats/lzss.h"
+#include "formats/ring_reader.h"
 
 namespace {
 
@@ -89,35 +90,6 @@ TEST(Lzss, ReferencesReachTheInitialZerosAndTheWholeRing) {
   EXPECT_EQ(out, (Bytes{0, 0, 0, 'A', 'A', 'A', 'A', 'A', 'A'}));
 }
 
-// The reader as the format describes it, ring and all.
-bool RingReader(const Bytes& in, std::size_t rawSize, Bytes& out) {
-  std::uint8_t ring[4096] = {};
-  std::size_t r = 4078, inPos = 0;
-  unsigned flags = 0;
-  out.clear();
-  while (out.size() < rawSize) {
-    flags >>= 1;
-    if ((flags & 0x100) == 0) {
-      if (inPos >= in.size()) return false;
-      flags = in[inPos++] | 0xFF00u;
-    }
-    if (flags & 1) {
-      if (inPos >= in.size()) return false;
-      out.push_back(ring[r] = in[inPos++]);
-      r = (r + 1) % 4096;
-      continue;
-    }
-    if (inPos + 2 > in.size()) return false;
-    const std::size_t position = in[inPos] + 256 * (in[inPos + 1] >> 4), length = (in[inPos + 1] & 15) + 3;
-    inPos += 2;
-    for (std::size_t k = 0; k < length && out.size() < rawSize; ++k) {
-      out.push_back(ring[r] = ring[(position + k) % 4096]);
-      r = (r + 1) % 4096;
-    }
-  }
-  return true;
-}
-
 TEST(Lzss, AnyStreamReadsAsTheRingReaderReadsIt) {
   std::mt19937 random(11);
   int complete = 0;
@@ -129,7 +101,7 @@ TEST(Lzss, AnyStreamReadsAsTheRingReaderReadsIt) {
       for (std::size_t i = 1; i < stream.size(); i += 2) stream[i] = static_cast<std::uint8_t>(0xF0 | (stream[i] & 0x0F));
     const std::size_t rawSize = 1 + random() % 20000;
     Bytes expected, actual(rawSize);
-    const bool expectedOk = RingReader(stream, rawSize, expected);
+    const bool expectedOk = ring_reader::Read(stream, rawSize, expected);
     const bool ok = lzss::Unpack(stream.data(), stream.size(), actual.data(), rawSize);
     ASSERT_EQ(ok, expectedOk) << "round " << round;
     if (ok) {
