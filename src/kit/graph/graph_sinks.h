@@ -1,0 +1,22 @@
+// The sinks at the ends of a graph (GStreamer code; kit-internal).
+#pragma once
+
+#include <gst/gst.h>
+
+class CVideoWindow;
+
+namespace graph {
+
+// A new audio sink for one graph: BRAMBLE_AUDIO_SINK's description when
+// set, else the sound server's sink when one answers (asked once per
+// process), else a silent sink that keeps real time. Null on failure.
+GstElement* MakeAudioSink();
+// Whether a sink sets its own volume (else the graph adds a volume stage).
+bool HasOwnVolume(GstElement* sink);
+// A new video sink: conversion to BGRx and an appsink whose frames (the
+// preroll frame included) go to the video window.
+GstElement* MakeVideoSink(CVideoWindow* video);
+// The caps negotiated at a sink's input, or null (caller unrefs).
+GstCaps* NegotiatedCaps(GstElement* sink);
+
+}  // namespace graph

@@ -1,0 +1,127 @@
+#include "media/movie_dsgb.h"
+
+#include <algorithm>
+
+#include "kit/surface/dib32.h"
+
+namespace {
+// The rectangle, clipped to the surface, in one colour.
+void FillClipped(CDIB32& target, const RECT& rect, std::uint32_t colour) {
+  int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+  int right = std::min(rect.right, target.GetWidth()), bottom = std::min(rect.bottom, target.GetHeight());
+  if (left >= right || top >= bottom) return;
+  std::uint32_t* pixels = target.GetPtr();
+  for (int y = top; y < bottom; ++y) std::fill(pixels + y * target.GetWidth() + left, pixels + y * target.GetWidth() + right, colour);
+}
+}  // namespace
+
+CMovieDSGB::CMovieDSGB() = default;
+
+CMovieDSGB::~CMovieDSGB() { Close(); }
+
+int CMovieDSGB::Open(const char* path) {
+  if (!path) return -1;
+  Close();
+  if (graph_.RenderFile(path, &videoWindow_) != 0) return -1;
+  opened_ = true;
+  hasVideo_ = graph_.HasVideo();
+  hasAudio_ = graph_.HasAudio();
+  if (hasVideo_) {
+    videoWindow_.SetOwner(CVideoWindow::GetDefaultOwner());
+    videoWindow_.SetWindowPosition(0, 0, 0, 0);
+    videoWindow_.SetVisible(true);
+  }
+  lengthMs_ = graph_.GetDurationMs();
+  layoutDirty_ = true;
+  return 0;
+}
+
+int CMovieDSGB::Close() {
+  if (opened_) graph_.Halt();
+  videoWindow_.SetVisible(false);
+  videoWindow_.SetOwner(nullptr);
+  graph_.Release();
+  videoWindow_.ClearFrame();
+  opened_ = hasVideo_ = hasAudio_ = false;
+  lengthMs_ = 0;
+  return 0;
+}
+
+void CMovieDSGB::SeekTo(int ms) { graph_.SeekMs(ms); }
+
+int CMovieDSGB::Play() {
+  if (!opened_) return -1;
+  Stop();
+  SeekTo(0);
+  graph_.Run();
+  stopCount_.Clear();
+  return 0;
+}
+
+int CMovieDSGB::Resume() {
+  if (!opened_) return -1;
+  if (!stopCount_.OnResume() || IsPlaying()) return 0;
+  int position = savedPos_;
+  Stop();
+  SeekTo(position);
+  graph_.Run();
+  stopCount_.Clear();
+  return 0;
+}
+
+int CMovieDSGB::Stop() {
+  if (!opened_) return -1;
+  stopCount_.OnStop();
+  if (!IsPlaying()) return -1;
+  stopCount_.OnHalt();
+  savedPos_ = GetCurrentPos();
+  graph_.Halt();
+  return 0;
+}
+
+bool CMovieDSGB::IsPlaying() { return opened_ && graph_.IsRunning(kStateWaitMs); }
+
+int CMovieDSGB::GetCurrentPos() {
+  if (!opened_) return -1;
+  return static_cast<int>(graph_.GetPositionMs());
+}
+
+int CMovieDSGB::SetCurrentPos(int ms) {
+  if (!opened_) return -1;
+  SeekTo(ms);
+  savedPos_ = GetCurrentPos();
+  return 0;
+}
+
+int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(lengthMs_) : 0; }
+
+int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_.SetVolume(volume) : -1; }
+
+int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_.GetVolume() : -1; }
+
+void CMovieDSGB::SetPos(int x, int y) {
+  movieX_ = x;
+  movieY_ = y;
+}
+
+void CMovieDSGB::SetSize(int w, int h, bool fit) {
+  if (w > 0) targetW_ = w;
+  if (h > 0) targetH_ = h;
+  fit_ = fit;
+  layoutDirty_ = true;
+}
+
+void CMovieDSGB::LayOut() {
+  layout_ = LayOutVideo({graph_.GetVideoWidth(), graph_.GetVideoHeight(), targetW_, targetH_, fit_, keepAspect_,
+                         center_});
+  videoWindow_.SetWindowPosition(movieX_ + layout_.offX, movieY_ + layout_.offY, layout_.outW, layout_.outH);
+  layoutDirty_ = false;
+}
+
+void CMovieDSGB::OnDraw(CDIB32* target) {
+  if (!opened_) return;
+  if (layoutDirty_) LayOut();
+  if (!hasVideo_ || !target) return;
+  RECT movie{movieX_, movieY_, movieX_ + targetW_, movieY_ + targetH_};
+  FillClipped(*target, movie, kColorKey);
+}

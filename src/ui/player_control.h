@@ -1,0 +1,35 @@
+// IPlayerControl: the player's operations that the player window calls,
+// in one narrow interface. CPlayerControl forwards them to CPlayer; tests
+// put a recording double in its place, so the window's commands run
+// without a skin or media.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CPlayer;
+class IAppServices;
+
+class IPlayerControl {
+ public:
+  virtual ~IPlayerControl() = default;
+
+  virtual int Play() = 0;
+  virtual int Stop() = 0;
+  virtual int Pause() = 0;
+  virtual int Resume() = 0;
+  virtual int Open(const std::string& path) = 0;  // 0 = opened
+  virtual void Exit() = 0;
+  virtual void SetMode(int mode) = 0;
+  virtual int GetDisplayMode() const = 0;
+  virtual bool ApplyLayout() = 0;       // true = done
+  virtual bool* GetOption(int id) = 0;  // 10501-10504, else null
+  virtual void ApplyMovieOptions() = 0;
+  virtual std::vector<std::string> GetPlayerNames() = 0;
+  virtual std::vector<std::string> GetPlayerFolders() = 0;
+  virtual void SetSkinImage(const std::string& path) = 0;
+  virtual void SetPlayerFolder(const std::string& folder) = 0;
+  virtual std::string GetPlayerName() const = 0;
+  virtual bool HasVideo() = 0;
+  virtual IAppServices* GetApp() const = 0;
+};

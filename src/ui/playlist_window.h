@@ -1,0 +1,71 @@
+// CPlaylistWindow: the playlist's own window, titled "playlist": resizable,
+// hidden until asked for, a one-column list view "ファイル名" filling it, a
+// menu bar "ファイル" with "開く" and "保存", and a context menu "再生" /
+// "リストから削除" over the rows. It is a CWindow too: the playlist's
+// messages 1224 to 1228 and its commands run through its hook chain, whose
+// one hook is CPlaylistDlgProc.
+//
+// Keys in the list: Space plays the selected entry, Delete removes the
+// selected entries. Double-click plays; Esc and closing only hide it.
+// UI thread only.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "kit/window/window.h"
+#include "ui/playlist_view.h"
+
+class CPlaylist;
+class CPlaylistDlgProc;
+class QMenu;
+class QTreeWidget;
+
+class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
+  Q_OBJECT
+
+ public:
+  // owner: the main window's widget (the list stays above it); may be null.
+  CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner);
+  ~CPlaylistWindow() override;
+
+  // CWindow's platform part.
+  void ShowWindow(int command) override;
+  bool IsMinimized() const override;
+  bool IsVisible() const override;
+  bool IsForeground() const override;
+  RECT GetScreenRect() const override;
+  POINT GetCursorScreenPos() const override;
+  POINT GetScreenSize() const override;
+
+  // IPlaylistView over the list widget.
+  void AppendItem(const std::string& text) override;
+  void DeleteItem(int index) override;
+  void DeleteAllItems() override;
+  int GetItemCount() const override;
+  int GetFirstSelected() const override;
+  void AutoSizeColumn() override;
+
+  QTreeWidget* GetListWidget() const { return list_; }
+  QMenu* GetContextMenu() const { return contextMenu_; }
+  QMenu* GetFileMenu() const { return fileMenu_; }
+
+ protected:
+  void ApplyCursor(bool shown) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateList();
+  void CreateMenus();
+  void SetInitialSize();
+  QAction* AddCommand(QMenu* menu, const char* text, int id);
+  bool OnListKey(int key);
+  bool OnListRightButton(QPoint viewportPos);
+  int RowAt(int viewportY) const;
+  bool OnListDrop(QEvent* event);
+
+  std::unique_ptr<CPlaylistDlgProc> dlgProc_;
+  QTreeWidget* list_ = nullptr;
+  QMenu* contextMenu_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+};

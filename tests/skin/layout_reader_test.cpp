@@ -1,0 +1,168 @@
+// The layout grammar: keys, tokens, limits, results and the error log.
+#include "skin/layout_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The error log goes to a file of this test's own, set before the first
+// message is written.
+const std::filesystem::path kLogFile =
+    std::filesystem::temp_directory_path() / ("bramble-layout-log-" + std::to_string(getpid()));
+const bool kLogRedirected = [] {
+  std::filesystem::remove(kLogFile);
+  setenv("BRAMBLE_LOG", kLogFile.c_str(), 1);
+  return true;
+}();
+
+std::string LogText() {
+  std::ifstream in(kLogFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+LayoutReadResult Read(const std::string& text, SkinDescription& description) {
+  return ReadLayoutText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), "/p", description);
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const PartRecord& Part(const SkinDescription& d, const char* name) { return d.partTable[FindPart(name)]; }
+
+struct GrammarCase {
+  const char* name;
+  std::string text;
+  int result;
+  int line;
+  std::function<void(const SkinDescription&)> check;
+};
+
+class Grammar : public ::testing::TestWithParam<GrammarCase> {};
+
+TEST_P(Grammar, ReadsAsWritten) {
+  SkinDescription description;
+  const LayoutReadResult read = Read(GetParam().text, description);
+  EXPECT_EQ(read.result, GetParam().result);
+  EXPECT_EQ(read.line, GetParam().line);
+  if (GetParam().check) GetParam().check(description);
+}
+
+const std::string kPlay = "#btn_play1 b.bmp, 1, 2, 3, 4, -50, -30";
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, Grammar,
+    ::testing::Values(
+        GrammarCase{"FullPartLine", Lines({kPlay}), 0, 0,
+                    [](const SkinDescription& d) {
+                      const PartRecord& p = Part(d, "#btn_play1");
+                      EXPECT_TRUE(p.defined);
+                      EXPECT_EQ(p.imagePath, "/p/b.bmp");
+                      EXPECT_EQ(p.srcRect, (RECT{1, 2, 4, 6}));
+                      EXPECT_EQ(p.x, -50);
+                      EXPECT_EQ(p.y, -30);
+                    }},
+        GrammarCase{"CapitalKey", Lines({"#BTN_Play1 b.bmp, 1, 2, 3, 4, 5, 6"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_TRUE(Part(d, "#btn_play1").defined); }},
+        GrammarCase{"IndentedLineIsIgnored", Lines({" " + kPlay, "\t#window 1, 2"}), 0, 0,
+                    [](const SkinDescription& d) {
+                      EXPECT_FALSE(Part(d, "#btn_play1").defined);
+                      EXPECT_FALSE(d.windowDefined);
+                    }},
+        GrammarCase{"BlanksOnly", Lines({"#window 320 120"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.windowRect, (RECT{0, 0, 320, 120})); }},
+        GrammarCase{"CommasOnly", Lines({"#window,320,,120"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.windowRect, (RECT{0, 0, 320, 120})); }},
+        GrammarCase{"MixedSeparatorsAndSigns", Lines({"#movie\t, +8 ,\t-8,, 200 , 104 trailing text"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.movieRect, (RECT{8, -8, 200, 104})); }},
+        GrammarCase{"BlanksBeforeTheCommaBelongToTheName", Lines({"#btn_stop1  my pic.bmp  , 0,0,1,1,0,0"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(Part(d, "#btn_stop1").fileName, "my pic.bmp  "); }},
+        GrammarCase{"SubFolderInTheName", Lines({"#btn_stop1 img\\Stop.bmp, 0,0,1,1,0,0"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(Part(d, "#btn_stop1").imagePath, "/p/img\\Stop.bmp"); }},
+        GrammarCase{"FiveNumbers", Lines({"// comment", kPlay, "#btn_play2 b.bmp, 1, 2, 3, 4, 5"}), -1, 3,
+                    [](const SkinDescription& d) { EXPECT_TRUE(Part(d, "#btn_play1").defined); }},
+        GrammarCase{"PartFifteenFollowedByZero", Lines({"#btn_play10.bmp, 0, 0, 8, 8, 0, 0"}), 0, 0,
+                    [](const SkinDescription& d) {
+                      EXPECT_EQ(Part(d, "#btn_play1").fileName, "0.bmp");
+                      EXPECT_TRUE(d.partTable[15].defined);
+                    }},
+        GrammarCase{"NoComma", Lines({"#btn_play1 b.bmp 1 2 3 4 5 6"}), -1, 1, nullptr},
+        GrammarCase{"EmptyFileName", Lines({"#btn_play1 , 1, 2, 3, 4, 5, 6"}), -1, 1, nullptr},
+        GrammarCase{"SignWithoutDigits", Lines({"#window -, 5"}), -1, 1, nullptr},
+        GrammarCase{"LettersForANumber", Lines({"", "#dummyskin 1, x"}), -1, 2, nullptr},
+        GrammarCase{"WindowWithOneNumber", Lines({"#window 320"}), -1, 1, nullptr},
+        GrammarCase{"NameTakesTheFirstWord", Lines({"#name Sample Player"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "Sample"); }},
+        GrammarCase{"NameAlone", Lines({"#name"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "NoName"); }},
+        GrammarCase{"NameKeepsACarriageReturn", "#name A\rB", 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "A\rB"); }},
+        GrammarCase{"AuthorAndUnknownKeysAreIgnored", Lines({"#author X", "#colour 1", "garbage"}), 0, 0, nullptr},
+        GrammarCase{"ByteOrderMarkIsSkipped", "\xEF\xBB\xBF" + Lines({"#name Marked"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "Marked"); }},
+        GrammarCase{"LineOf254BytesReads", Lines({"#name " + std::string(248, 'a')}), 0, 0, nullptr},
+        GrammarCase{"LineOf255BytesDoesNot", Lines({"#name a", "#name " + std::string(249, 'a')}), 2, 2, nullptr},
+        GrammarCase{"LfOnlyFileIsOneLongLine",
+                    [] {
+                      std::string text;
+                      for (int i = 0; i < 10; ++i) text += "#btn_play1 b.bmp, 1, 2, 3, 4, 5, 6\n";
+                      return text;
+                    }(),
+                    2, 1, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Layout, OneImageNumberPerDistinctPathCaseSensitive) {
+  SkinDescription d;
+  ASSERT_EQ(Read(Lines({"#btn_play1 a.bmp, 0,0,1,1,0,0", "#btn_play2 b.bmp, 0,0,1,1,0,0",
+                        "#btn_play3 a.bmp, 0,0,1,1,0,0", "#btn_play4 A.bmp, 0,0,1,1,0,0"}),
+                 d)
+                .result,
+            0);
+  EXPECT_EQ(d.imageList, (std::vector<std::string>{"/p/a.bmp", "/p/b.bmp", "/p/A.bmp"}));
+  EXPECT_EQ(Part(d, "#btn_play1").imageNumber, 0);
+  EXPECT_EQ(Part(d, "#btn_play2").imageNumber, 1);
+  EXPECT_EQ(Part(d, "#btn_play3").imageNumber, 0);
+  EXPECT_EQ(Part(d, "#btn_play4").imageNumber, 2);
+}
+
+TEST(Layout, APartGivenTwiceKeepsTheLastLineAndTheFirstImage) {
+  SkinDescription d;
+  ASSERT_EQ(Read(Lines({"#btn_exit1 first.bmp, 0,0,1,1,0,0", "#btn_exit1 second.bmp, 5,0,1,1,0,0"}), d).result, 0);
+  EXPECT_EQ(d.imageList.size(), 2u);
+  EXPECT_EQ(Part(d, "#btn_exit1").srcX, 5);
+  EXPECT_EQ(Part(d, "#btn_exit1").imageNumber, 1);
+}
+
+TEST(Layout, WindowMovieAndNamePersistFromThePreviousLayoutButPartsDoNot) {
+  SkinDescription d;
+  ASSERT_EQ(Read(Lines({"#name First", "#window 320, 120", "#movie 1, 2, 3, 4", kPlay}), d).result, 0);
+  ASSERT_EQ(Read(Lines({"#btn_stop1 s.bmp, 0,0,1,1,0,0"}), d).result, 0);
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 320, 120}));
+  EXPECT_EQ(d.movieRect, (RECT{1, 2, 3, 4}));
+  EXPECT_EQ(d.playerName, "First");
+  EXPECT_FALSE(Part(d, "#btn_play1").defined);
+  EXPECT_EQ(d.imageList, (std::vector<std::string>{"/p/s.bmp"}));
+}
+
+TEST(Layout, ErrorsNameTheirLineInTheLog) {
+  SkinDescription d;
+  Read(Lines({"#name x", "#window 1"}), d);
+  Read(Lines({"#name x", "#name y", std::string(300, 'z')}), d);
+  const std::string log = LogText();
+  EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで2行目でエラー\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("CPlayer::ReadPlayerLayout3行目でエラー\n"), std::string::npos) << log;
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The catalogue of installed players: both lists in step, whatever the
+// entries of the player folder hold.
+#include "skin/player_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "skin_test_folder.h"
+
+namespace {
+
+TEST(Catalogue, ListsReadablePlayersInStepAndSkipsTheRest) {
+  SkinTestFolder folder;
+  folder.Write("player/alpha/layout.txt", "#name Alpha\r\n#author Ann\r\n#window 1, 1\r\n");
+  folder.Write("player/beta/readme.txt", "no layout here");
+  folder.Write("player/gamma/layout.txt", "#author \r\n#name Gamma\r\n" + std::string(300, 'x') + "\r\n#name Late\r\n");
+  folder.Write("player/delta/layout.txt", "// nothing but a comment\r\n");
+  folder.Write("player/epsilon/layout.txt", "#name\r\n#name Two Words\r\n");
+  folder.Write("player/plain-file", "#name File");
+
+  std::vector<PlayerInfo> infos;
+  std::vector<std::string> folders;
+  ScanPlayerCatalogue(folder.Path("player"), infos, folders);
+  ASSERT_EQ(infos.size(), folders.size());
+  std::map<std::string, PlayerInfo> byFolder;
+  for (std::size_t i = 0; i < folders.size(); ++i) byFolder[folders[i]] = infos[i];
+
+  EXPECT_EQ(byFolder.size(), 4u);
+  EXPECT_FALSE(byFolder.count("beta"));
+  EXPECT_FALSE(byFolder.count("plain-file"));
+  EXPECT_EQ(byFolder["alpha"].name, "Alpha");
+  EXPECT_EQ(byFolder["alpha"].author, "Ann");
+  // A line too long to read ends the scan with what was read before it.
+  EXPECT_EQ(byFolder["gamma"].name, "Gamma");
+  EXPECT_EQ(byFolder["gamma"].author, "NoData");
+  EXPECT_EQ(byFolder["delta"].name, "");
+  EXPECT_EQ(byFolder["epsilon"].name, "Two");
+}
+
+TEST(Catalogue, AMissingPlayerFolderGivesEmptyLists) {
+  SkinTestFolder folder;
+  std::vector<PlayerInfo> infos{{"old", "old"}};
+  std::vector<std::string> folders{"old"};
+  ScanPlayerCatalogue(folder.Path("player"), infos, folders);
+  EXPECT_TRUE(infos.empty());
+  EXPECT_TRUE(folders.empty());
+}
+
+}  // namespace

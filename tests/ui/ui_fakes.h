@@ -1,0 +1,166 @@
+// Test doubles for the player window's surroundings: the main window, the
+// application's services, the player and the dialogs, each recording what
+// was asked of it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/app/app_services.h"
+#include "kit/window/window.h"
+#include "ui/player_control.h"
+#include "ui/user_dialogs.h"
+
+class FakeWindow : public CWindow {
+ public:
+  void ShowWindow(int command) override { shown.push_back(command); }
+  bool IsMinimized() const override { return false; }
+  bool IsVisible() const override { return true; }
+  bool IsForeground() const override { return true; }
+  RECT GetScreenRect() const override { return {0, 0, 320, 240}; }
+  POINT GetCursorScreenPos() const override { return cursor; }
+  POINT GetScreenSize() const override { return {1024, 768}; }
+
+  std::vector<int> shown;
+  POINT cursor{40, 30};
+
+ protected:
+  void ApplyCursor(bool) override {}
+};
+
+// Records every WM_COMMAND that reaches the main window.
+class CommandRecorder : public CWinHook {
+ public:
+  LRESULT WndProc(HWND, UINT message, WPARAM wParam, LPARAM) override {
+    if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
+    return 0;
+  }
+  std::vector<int> commands;
+};
+
+class FakeApp : public IAppServices {
+ public:
+  int UpdateFrame() override { return 0; }
+  int PresentFrame() override { return 0; }
+  int SetDisplayMode(int&) override { return 0; }
+  CWindow* GetMainWindow() const override { return window; }
+  POINT GetDisplaySize() const override { return {320, 240}; }
+  void CloseApplication() override { ++closeRequests; }
+
+  CWindow* window = nullptr;
+  int closeRequests = 0;
+};
+
+// The player: its calls go to a log ("Stop", "Play", "Open:path", ...).
+class FakePlayer : public IPlayerControl {
+ public:
+  explicit FakePlayer(IAppServices* app) : app_(app) {}
+
+  int Play() override { return Log("Play"); }
+  int Stop() override { return Log("Stop"); }
+  int Pause() override { return Log("Pause"); }
+  int Resume() override { return Log("Resume"); }
+  int Open(const std::string& path) override {
+    Log("Open:" + path);
+    return openFails ? -1 : 0;
+  }
+  void Exit() override { Log("Exit"); }
+  void SetMode(int mode) override {
+    displayMode = mode;
+    Log("SetMode:" + std::to_string(mode));
+  }
+  int GetDisplayMode() const override { return displayMode; }
+  bool ApplyLayout() override {
+    Log("ApplyLayout");
+    return !layoutFails;
+  }
+  bool* GetOption(int id) override {
+    if (id < 10501 || id > 10504) return nullptr;
+    return &options[id - 10501];
+  }
+  void ApplyMovieOptions() override { Log("ApplyMovieOptions"); }
+  std::vector<std::string> GetPlayerNames() override { return names; }
+  std::vector<std::string> GetPlayerFolders() override { return folders; }
+  void SetSkinImage(const std::string& path) override { Log("SetSkinImage:" + path); }
+  void SetPlayerFolder(const std::string& folder) override { Log("SetPlayerFolder:" + folder); }
+  std::string GetPlayerName() const override { return playerName; }
+  bool HasVideo() override { return video; }
+  IAppServices* GetApp() const override { return app_; }
+
+  std::string TakeLog() {
+    std::string text;
+    for (const std::string& call : log) text += (text.empty() ? "" : " ") + call;
+    log.clear();
+    return text;
+  }
+
+  std::vector<std::string> log;
+  int displayMode = 0;
+  bool options[4] = {false, false, false, false};  // loop, resize, aspect, repeat
+  bool video = false;
+  bool openFails = false;
+  bool layoutFails = false;
+  std::string playerName = "Basic";
+  std::vector<std::string> names{"Basic", "Wide"};
+  std::vector<std::string> folders{"basic", "wide"};
+
+ private:
+  int Log(const std::string& call) {
+    log.push_back(call);
+    return 0;
+  }
+  IAppServices* app_;
+};
+
+// Dialogs answered from a script; each call records its options.
+class ScriptedDialogs : public IUserDialogs {
+ public:
+  bool ChooseOpenFile(const FileDialogOptions& options, std::string& path) override {
+    return Answer(options, "open", path);
+  }
+  bool ChooseOpenFiles(const FileDialogOptions& options, std::vector<std::string>& paths) override {
+    asked.push_back({"open-many", options});
+    if (onDialog) onDialog();
+    if (manyAnswers.empty()) return false;
+    paths = manyAnswers.front();
+    manyAnswers.pop_front();
+    return !paths.empty();
+  }
+  bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) override {
+    return Answer(options, "save", path);
+  }
+  void ShowMessage(const std::string& caption, const std::string& text) override {
+    messages.push_back(caption + "/" + text);
+    events.push_back("message:" + caption + "/" + text);
+  }
+  void RunVersionDialog() override {
+    ++versionDialogs;
+    if (onDialog) onDialog();
+  }
+
+  struct Asked {
+    std::string kind;
+    FileDialogOptions options;
+  };
+  std::vector<Asked> asked;
+  std::deque<std::string> answers;  // "" = cancel
+  std::deque<std::vector<std::string>> manyAnswers;
+  std::vector<std::string> messages;
+  std::vector<std::string> events;  // messages and dialogs in order
+  int versionDialogs = 0;
+  std::function<void()> onDialog;  // runs while a dialog is "open"
+
+ private:
+  bool Answer(const FileDialogOptions& options, const std::string& kind, std::string& path) {
+    asked.push_back({kind, options});
+    events.push_back("dialog:" +
+                     (options.filters.empty() ? std::string() : options.filters.front().description));
+    if (onDialog) onDialog();
+    if (answers.empty()) return false;
+    path = answers.front();
+    answers.pop_front();
+    return !path.empty();
+  }
+};

@@ -1,0 +1,105 @@
+// bramble-media: plays or describes one file through the media facade,
+// without a window, printing JSON lines.
+//   bramble-media info FILE
+//   bramble-media play FILE [--seconds S] [--seek MS] [--volume V]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "back_end_info.h"
+#include "media/media.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: bramble-media info FILE\n"
+               "       bramble-media play FILE [--seconds S] [--seek MS] [--volume V]\n");
+  return 2;
+}
+
+int Info(const char* file) {
+  CMedia media(nullptr);
+  int result = media.Open(file);
+  BackEndInfo info = DescribeBackEnd(media, result);
+  std::printf("{\"result\":%d,\"backend\":\"%s\",\"length\":%d,\"video\":%s,\"audio\":%s,\"width\":%d,\"height\":%d}\n",
+              result, info.kind.c_str(), result == 0 ? std::max(0, media.GetLength()) : 0,
+              info.video ? "true" : "false", info.audio ? "true" : "false", info.width, info.height);
+  return result == 0 ? 0 : 1;
+}
+
+struct PlayOptions {
+  double seconds = -1;
+  int seek = -1;
+  bool setVolume = false;
+  int volume = 0;
+};
+
+bool ParsePlayOptions(int argc, char** argv, PlayOptions& options) {
+  for (int i = 3; i < argc; i += 2) {
+    if (i + 1 >= argc) return false;
+    char* end = nullptr;
+    double value = std::strtod(argv[i + 1], &end);
+    if (*end) return false;
+    if (!std::strcmp(argv[i], "--seconds")) options.seconds = value;
+    else if (!std::strcmp(argv[i], "--seek")) options.seek = static_cast<int>(value);
+    else if (!std::strcmp(argv[i], "--volume")) options.setVolume = true, options.volume = static_cast<int>(value);
+    else return false;
+  }
+  return true;
+}
+
+void PrintPosition(CMedia& media) {
+  std::printf("{\"pos\":%d,\"length\":%d}\n", media.GetCurrentPos(), media.GetLength());
+  std::fflush(stdout);
+}
+
+int Play(int argc, char** argv) {
+  PlayOptions options;
+  if (!ParsePlayOptions(argc, argv, options)) return Usage();
+  QCoreApplication app(argc, argv);
+  CMedia media(nullptr);
+  int result = media.Open(argv[2]);
+  if (result != 0) {
+    std::printf("{\"result\":%d}\n", result);
+    return 1;
+  }
+  if (options.setVolume) media.SetVolume(options.volume);
+  media.Play();
+  if (options.seek >= 0) media.Seek(options.seek);
+
+  QElapsedTimer clock;
+  clock.start();
+  long long nextReport = 1000;
+  QTimer poll;
+  // The player's own end-of-track test: the position has reached the length.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    int length = media.GetLength();
+    bool ended = length > 0 && media.GetCurrentPos() >= length;
+    bool timeUp = options.seconds >= 0 && clock.elapsed() >= options.seconds * 1000;
+    if (ended || timeUp) {
+      PrintPosition(media);
+      media.Stop();
+      app.quit();
+    } else if (clock.elapsed() >= nextReport) {
+      PrintPosition(media);
+      nextReport += 1000;
+    }
+  });
+  poll.start(50);
+  app.exec();
+  media.Close();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && !std::strcmp(argv[1], "info") && argc == 3) return Info(argv[2]);
+  if (argc >= 3 && !std::strcmp(argv[1], "play")) return Play(argc, argv);
+  return Usage();
+}

@@ -1,0 +1,169 @@
+// "Bramble", the default player: a plum body with a title tab, a 320 x 180
+// screen, round transport buttons, a green seven-segment time display and
+// translucent knobs, digits and pointer (vxa). The window is cut to the
+// body's outline: everything outside it is pure black in back.bmp.
+#include <array>
+
+#include "bmp_file.h"
+#include "glyphs.h"
+#include "icons.h"
+#include "players.h"
+#include "sheet.h"
+#include "widgets.h"
+
+namespace {
+
+constexpr int kWidth = 420, kHeight = 324;
+
+const Colour kBodyTop = Hex(0x4a2656), kBodyBottom = Hex(0x2a1432), kRim = Hex(0x150a19);
+const Colour kLeaf = Hex(0x8fd14f), kInk = Hex(0xf1e6f5);
+const Colour kPanel = Hex(0x0e1a10), kGhost = Hex(0x1a2c1c), kDigit = Hex(0xa8f060);
+
+struct Spot {
+  int x, y, size;
+};
+// Where the buttons sit (their layout lines give the same numbers).
+constexpr Spot kPlay{50, 276, 36}, kPause{92, 276, 36}, kStop{134, 276, 36};
+constexpr Spot kOpen{176, 281, 26}, kMute{34, 20, 24}, kExit{379, 22, 22};
+constexpr int kDigitWidth = 9, kDigitHeight = 16, kDigitY = 286;
+constexpr std::array<int, 3> kTimeX = {261, 315, 306};  // position, length, separator
+
+Shape Outline() { return Union(RoundedRect(0, 14, kWidth, kHeight, 26), RoundedRect(140, 0, 280, 50, 14)); }
+
+void PaintBody(Canvas& c) {
+  Shape outline = Outline();
+  c.Fill(outline, Solid(kRim));
+  Shape inner = Grow(outline, -2);
+  c.Fill(inner, VerticalGradient(0, kBodyTop, kHeight, kBodyBottom));
+  // A bevel: light along the upper edge, shade along the lower one.
+  c.Fill(Subtract(inner, Offset(inner, 0, 1.5f)), Solid(Hex(0x8a5a98, 0.7f)));
+  c.Fill(Subtract(inner, Offset(inner, 0, -1.5f)), Solid(Hex(0x12081a, 0.6f)));
+}
+
+void PaintTitle(Canvas& c) {
+  PaintBerry(c, 166, 23, 16);
+  c.Fill(LeafIcon(171, 13, 9, -0.5f), Solid(kLeaf));
+  Shape title = BlockText("BRAMBLE", 178, 15, 2);
+  c.Fill(Offset(title, 0, 1), Solid(Hex(0x000000, 0.45f)));
+  c.Fill(title, VerticalGradient(15, kInk, 29, Hex(0xc7a8d6)));
+}
+
+void PaintScreen(Canvas& c) {
+  Shape bezel = RoundedRect(42, 52, 378, 248, 10);
+  c.Shadow(Offset(bezel, 0, 2), 5, Hex(0x000000, 0.5f));
+  c.Fill(bezel, VerticalGradient(52, Hex(0x1b0f20), 248, Hex(0x3a2044)));
+  c.Fill(RoundedRect(47, 57, 373, 243, 6), Solid(Hex(0x0a060c)));
+  c.Fill(RoundedRect(50, 60, 370, 240, 3), VerticalGradient(60, Hex(0x1a1020), 240, Hex(0x0c0810)));
+  // The mark, faint, for when nothing plays.
+  PaintBerry(c, 210, 160, 64, 0.22f);
+  c.Fill(LeafIcon(226, 116, 36, -0.6f), Solid(Hex(0x8fd14f, 0.12f)));
+  c.Fill(LeafIcon(196, 118, 30, -2.4f), Solid(Hex(0x8fd14f, 0.1f)));
+}
+
+void PaintPanels(Canvas& c) {
+  Shape cradle = RoundedRect(44, 270, 208, 318, 24);
+  c.Fill(Offset(cradle, 0, 1), Solid(Hex(0x7a4a88, 0.5f)));
+  c.Fill(cradle, VerticalGradient(270, Hex(0x1c0e22), 318, Hex(0x2c1634)));
+  Shape lcd = RoundedRect(256, 276, 366, 312, 6);
+  c.Fill(Offset(lcd, 0, 1), Solid(Hex(0x7a4a88, 0.5f)));
+  c.Fill(lcd, Solid(Hex(0x081008)));
+  c.Fill(RoundedRect(258, 278, 364, 310, 4), Solid(kPanel));
+  // Unlit segments behind the digits, as on a real display.
+  for (int i = 0; i < 5; ++i) {
+    for (int start : {kTimeX[0], kTimeX[1]}) {
+      int glyph = i == 2 ? 10 : 8;
+      c.Fill(SegmentGlyph(glyph, start + i * kDigitWidth, kDigitY, kDigitWidth, kDigitHeight, false), Solid(kGhost));
+    }
+  }
+  c.Fill(SegmentGlyph(11, kTimeX[2], kDigitY, kDigitWidth, kDigitHeight), Solid(kGhost));
+  // Bottom right: a small mark where a corner picture would go.
+  PaintBerry(c, 396, 301, 22, 0.6f);
+  c.Fill(LeafIcon(401, 288, 11, -0.5f), Solid(Hex(0x8fd14f, 0.45f)));
+}
+
+// A speaker grille on the right of the title tab, to balance the volume on the left.
+void PaintGrille(Canvas& c) {
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 11; ++col) {
+      float x = 298 + col * 6.5f + (row % 2) * 3.25f, y = 24 + row * 5.5f;
+      c.Fill(Circle(x, y + 0.6f, 1.5f), Solid(Hex(0x8a5a98, 0.6f)));
+      c.Fill(Circle(x, y, 1.5f), Solid(Hex(0x12081a)));
+    }
+  }
+}
+
+Canvas PaintBackground() {
+  Canvas c(kWidth, kHeight);
+  PaintBody(c);
+  PaintTitle(c);
+  PaintGrille(c);
+  PaintScreen(c);
+  PaintPanels(c);
+  return c;
+}
+
+const ButtonTheme kTheme{Hex(0x6e3d7e), Hex(0x3a1c45), Hex(0x120816), kLeaf, kInk, Hex(0x7b6585)};
+
+void PlaceFourStates(Sheet& sheet, int row, Spot spot, const IconShape& icon, const Canvas& back) {
+  constexpr std::array looks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld, ButtonLook::kDisabled};
+  for (int i = 0; i < 4; ++i) sheet.Place(RoundButton(spot.size, looks[i], kTheme, icon), i * spot.size, row, back, spot.x, spot.y);
+}
+
+bool WriteButtons(const std::string& folder, const Canvas& back) {
+  Sheet sheet(320, 198);
+  PlaceFourStates(sheet, 0, kPlay, PlayIcon, back);
+  PlaceFourStates(sheet, 36, kPause, PauseIcon, back);
+  PlaceFourStates(sheet, 72, kStop, StopIcon, back);
+  PlaceFourStates(sheet, 158, kExit, ExitIcon, back);
+  constexpr std::array threeLooks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld};
+  for (int i = 0; i < 3; ++i) sheet.Place(RoundButton(kOpen.size, threeLooks[i], kTheme, OpenIcon), i * 26, 108, back, kOpen.x, kOpen.y);
+  // Mute: muted normal, over, held, then unmuted normal, over, held.
+  ButtonTheme muted = kTheme;
+  muted.icon = Hex(0xff8aa8);
+  muted.glow = Hex(0xd84a72);
+  for (int i = 0; i < 6; ++i) {
+    bool isMuted = i < 3;
+    IconShape icon = [isMuted](float cx, float cy, float size) { return SpeakerIcon(cx, cy, size, isMuted); };
+    sheet.Place(RoundButton(kMute.size, threeLooks[i % 3], isMuted ? muted : kTheme, icon), i * 24, 134, back, kMute.x, kMute.y);
+  }
+  sheet.Place(Groove(320, 10, Hex(0x1a0d1f), Hex(0x7a4a88)), 0, 180, back, 50, 254);
+  sheet.Place(Wedge(64, 8, Hex(0x1a0d1f), kLeaf), 0, 190, back, 64, 28);
+  return sheet.Write(folder + "/buttons.bmp");
+}
+
+bool WriteKnobs(const std::string& folder) {
+  Canvas c(54, 32);
+  constexpr std::array looks = {KnobLook::kNormal, KnobLook::kPressed, KnobLook::kDisabled};
+  for (int i = 0; i < 3; ++i) {
+    c.Draw(Knob(18, looks[i], Hex(0xd8c6e0), kLeaf), i * 18, 0);
+    c.Draw(Knob(14, looks[i], Hex(0xd8c6e0), kLeaf), i * 14, 18);
+  }
+  return WriteBlackWhitePair(folder + "/knobs", c);
+}
+
+bool WriteDigits(const std::string& folder) {
+  Canvas c(12 * kDigitWidth, kDigitHeight);
+  for (int g = 0; g < 12; ++g) {
+    Shape glyph = SegmentGlyph(g, g * kDigitWidth, 0, kDigitWidth, kDigitHeight);
+    c.Fill(Grow(glyph, 0.8f), Solid(Hex(0x000000, 0.35f)));  // a dark halo keeps the edges crisp on any panel
+    c.Fill(glyph, Solid(kDigit));
+  }
+  return WriteBlackWhitePair(folder + "/digits", c);
+}
+
+bool WritePointer(const std::string& folder) {
+  Canvas c(24, 28);
+  Shape arrow = Polygon({{1.5f, 1.5f}, {1.5f, 19.5f}, {6, 15.5f}, {9.5f, 22.5f}, {12.5f, 21}, {9.5f, 14.5f}, {15.5f, 14.5f}});
+  c.Shadow(Offset(arrow, 2.5f, 2.5f), 3, Hex(0x000000, 0.5f));
+  c.Fill(Grow(arrow, 0.9f), Solid(Hex(0x2a1432)));
+  c.Fill(arrow, VerticalGradient(1, Hex(0xfaf4fc), 22, Hex(0xd6c2df)));
+  return WriteBlackWhitePair(folder + "/pointer", c);
+}
+
+}  // namespace
+
+bool PaintDefaultPlayer(const std::string& folder) {
+  Canvas back = PaintBackground();
+  return WriteBackground(folder + "/back.bmp", back) && WriteButtons(folder, back) && WriteKnobs(folder) &&
+         WriteDigits(folder) && WritePointer(folder);
+}
