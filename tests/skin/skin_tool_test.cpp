@@ -98,6 +98,29 @@ TEST(SkinTool, RenderWritesOneFrameWithThePointer) {
   EXPECT_EQ(at(fixture::kStopX + 4, fixture::kButtonY + 4), fixture::kState[3]);
 }
 
+TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
+  SkinTestFolder folder;
+  std::string layout = fixture::Layout();
+  for (std::size_t at = layout.find("#btn_exit"); at != std::string::npos; at = layout.find("#btn_exit", at))
+    layout.replace(at, 1, "/");  // nothing over the corner
+  fixture::WritePlayer(folder, "preview", layout);
+  TestPicture corner(4, 4, 0x123456);
+  corner.Set(0, 0, fixture::kKey);  // its top-left pixel is its colour key
+  WriteBmp(folder.Path("corner.bmp"), corner);
+  const std::string out = folder.Path("frame.bmp");
+  ASSERT_EQ(Tool("render " + folder.Path("player/preview") + " " + out + " --skin-image " + folder.Path("corner.bmp"))
+                .exitCode,
+            0);
+  CFile file;
+  ASSERT_EQ(file.Read(out), 0);
+  BmpImage image;
+  ASSERT_TRUE(DecodeBmp(file.GetMemory(), file.GetSize(), image));
+  auto at = [&image](int x, int y) { return image.pixels[y * image.width + x] & 0xFFFFFF; };
+  EXPECT_EQ(at(61, 37), 0x123456u);
+  EXPECT_EQ(at(63, 39), 0x123456u);
+  EXPECT_EQ(at(60, 36), fixture::kBackground);  // its key pixel
+}
+
 TEST(SkinTool, RenderOfABrokenPlayerFails) {
   SkinTestFolder folder;
   folder.Write("player/bad/layout.txt", "#window 1\r\n");
