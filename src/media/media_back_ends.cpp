@@ -1,6 +1,12 @@
 #include "media/media_back_ends.h"
 
-// The stream sound and MIDI output arrive with the kit's sound service;
-// until then a file that needs them has no back end.
-std::unique_ptr<CSoundBase> CreateStreamSound() { return nullptr; }
-std::unique_ptr<CSoundBase> CreateMidiOutput() { return nullptr; }
+#include "kit/sound/midi_output.h"
+#include "kit/sound/stream_sound.h"
+
+std::unique_ptr<CSoundBase> CreateStreamSound() {
+  auto sound = std::make_unique<CStreamSound>();
+  sound->SetLoop(false);
+  return sound;
+}
+
+std::unique_ptr<CSoundBase> CreateMidiOutput() { return std::make_unique<CMIDIOutput>(); }

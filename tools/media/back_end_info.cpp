@@ -1,5 +1,7 @@
 #include "back_end_info.h"
 
+#include "kit/sound/midi_output.h"
+#include "kit/sound/stream_sound.h"
 #include "media/media.h"
 #include "media/movie.h"
 #include "media/movie_dsgb.h"
@@ -30,6 +32,12 @@ BackEndInfo DescribeBackEnd(CMedia& media, int openResult) {
   CSoundBase* backEnd = media.GetBackEnd();
   if (auto* movie = dynamic_cast<CMovie*>(backEnd)) {
     DescribeMovie(*movie, info);
+  } else if (dynamic_cast<CStreamSound*>(backEnd)) {
+    info.kind = "stream";
+    info.audio = openResult == 0;
+  } else if (dynamic_cast<CMIDIOutput*>(backEnd)) {
+    info.kind = "midi";
+    info.audio = openResult == 0;
   }
   return info;
 }

@@ -5,7 +5,11 @@
 // key (pixels equal to the key are skipped).
 //
 // Every blit clips the source rectangle to the source and the destination
-// to the target, and does nothing when the result is empty.
+// to the target, and does nothing when the result is empty. The colour key
+// is compared with the whole 32-bit pixel. The alpha blend computes each
+// colour channel as src * A / 256 + dst * (255 - A) / 256 (each term
+// truncated), takes the source pixel whole when A = 255 and leaves the
+// destination when A = 0; otherwise the destination keeps its alpha byte.
 //
 // Not thread-safe; a surface belongs to one thread at a time.
 #pragma once
@@ -21,7 +25,10 @@ class CDIB32 {
   // Creates width x height pixels, all 0. 0 = done; -1 for a size <= 0
   // or one too large to allocate (the surface is then empty).
   int CreateSurface(int width, int height);
-  void Release();  // back to 0 x 0
+  void Release();  // back to 0 x 0, without alpha
+  // Takes over width x height decoded pixels (rows top-down); an empty or
+  // mismatched set leaves the surface empty. Alpha flag and key unchanged.
+  void Adopt(int width, int height, std::vector<std::uint32_t>&& pixels);
 
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
@@ -41,10 +48,20 @@ class CDIB32 {
   void Clear(std::uint32_t colour = 0);
   void FillRect(const RECT& rect, std::uint32_t colour);
 
-  // Loads a picture: a name whose extension is "vxa" after lower-casing
-  // goes to the vxa reader, any other name to the picture loader (BMP).
-  // The colour key becomes the colour of pixel (0, 0). 0 = loaded.
+  // Loads a picture through the file layer: a name whose extension is
+  // "vxa" after lower-casing goes to the vxa reader (the surface then has
+  // alpha), any other name to the BMP loader (alpha bytes 0). The surface
+  // is emptied first; the colour key becomes the colour of pixel (0, 0).
+  // 0 = loaded; -1 for an empty name; otherwise the reader's code (vxa: 1
+  // unreadable, 2 no surface, 3 cannot unpack; BMP: 1).
   int Load(const std::string& fileName);
+  // The vxa reader alone, whatever the name.
+  int LoadVxa(const std::string& fileName);
+  // Writes the whole surface as vxa (packed when asked for and the packed
+  // form is small enough). 0 done; 1 a sub-rectangle was asked for, the
+  // surface is empty, or the file cannot be created; 2 the write failed;
+  // 3 closing failed.
+  int SaveVxa(const std::string& fileName, const RECT* subRect = nullptr, bool compress = true) const;
 
   // Blits from src into this surface at (x, y); srcRect null = whole src.
   void BltFast(const CDIB32& src, int x, int y, const RECT* srcRect = nullptr);   // plain copy
@@ -55,6 +72,8 @@ class CDIB32 {
   void BltStretch(const CDIB32& src, const RECT& dstRect, const RECT* srcRect = nullptr);
 
  private:
+  std::uint32_t* RowOf(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* RowOf(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;

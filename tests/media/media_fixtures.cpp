@@ -1,0 +1,188 @@
+#include "media_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace fixtures {
+namespace {
+
+struct TempFolder {
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "bramble-media-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path = made;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+  }
+  std::string path;
+};
+
+TempFolder& Temp() {
+  static TempFolder folder;
+  return folder;
+}
+
+const std::map<std::string, std::string>& Recipes() {
+  static const std::map<std::string, std::string> recipes = {
+      {"tone.wav", "-f lavfi -i sine=f=440:d=1:sample_rate=44100 -c:a pcm_s16le"},
+      {"tone.rmp", "-f lavfi -i sine=f=440:d=2 -c:a mp3 -f wav"},
+      {"raw.mp3", "-f lavfi -i sine=f=440:d=2 -c:a libmp3lame -b:a 64k -write_xing 0 -id3v2_version 0"},
+      {"odd8.wav", "-f lavfi -i sine=f=440:d=1:sample_rate=11025 -c:a pcm_u8"},
+      {"clip.avi", "-f lavfi -i testsrc=d=2:s=320x240:r=25 -f lavfi -i sine=d=2 -c:v mjpeg -c:a pcm_s16le -shortest"},
+      {"clip.mpg", "-f lavfi -i testsrc=d=2:s=320x240:r=25 -f lavfi -i sine=d=2 -c:v mpeg1video -c:a mp2 -f mpeg -shortest"},
+      {"clip.wmv", "-f lavfi -i testsrc=d=2:s=320x240:r=25 -f lavfi -i sine=d=2 -c:v wmv2 -c:a wmav2 -shortest"},
+      {"clip.asf", "-f lavfi -i testsrc=d=2:s=160x120:r=25 -f lavfi -i sine=d=2 -c:v wmv2 -c:a wmav2 -shortest -f asf"},
+      {"undecodable.avi",
+       "-f lavfi -i testsrc=d=1:s=160x120:r=25 -f lavfi -i sine=d=1 -c:v rawvideo -pix_fmt yuv420p -vtag ZZZZ "
+       "-c:a pcm_s16le -shortest"},
+  };
+  return recipes;
+}
+
+std::uint32_t ReadLe32(const std::vector<std::uint8_t>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+
+void PutLe32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// MP3 frames in a RIFF WAVE wrapper whose data chunk has an odd size and
+// is followed by its pad byte, as most RIFF-wrapped MP3 files are; the
+// average-rate field is 0, as common tools write it.
+std::vector<std::uint8_t> OddRiffMp3(std::vector<std::uint8_t> mp3) {
+  if (mp3.size() % 2 == 0) mp3.pop_back();
+  std::vector<std::uint8_t> fmt = {0x55, 0, 1, 0};
+  PutLe32(fmt, 44100);
+  PutLe32(fmt, 0);
+  fmt.insert(fmt.end(), {1, 0, 0, 0, 0, 0});
+  std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+  PutLe32(body, static_cast<std::uint32_t>(fmt.size()));
+  body.insert(body.end(), fmt.begin(), fmt.end());
+  body.insert(body.end(), {'d', 'a', 't', 'a'});
+  PutLe32(body, static_cast<std::uint32_t>(mp3.size()));
+  body.insert(body.end(), mp3.begin(), mp3.end());
+  body.push_back(0);
+  std::vector<std::uint8_t> file = {'R', 'I', 'F', 'F'};
+  PutLe32(file, static_cast<std::uint32_t>(body.size()));
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
+
+void Make(const std::string& name, const std::string& target) {
+  if (name == "tone.mp3") {
+    // Two seconds, so the encoder's padding stays a small part of it.
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=f=440:d=2 -c:a libmp3lame '" + target + "'").c_str()), 0);
+  } else if (name == "song.mid") {
+    Write(name, MidiSong());
+  } else if (name == "odd.rmp") {
+    Write(name, OddRiffMp3(ReadAll(Path("raw.mp3"))));
+  } else {
+    auto recipe = Recipes().find(name);
+    ASSERT_NE(recipe, Recipes().end()) << name;
+    std::string command = "ffmpeg -nostdin -v error -y " + recipe->second + " '" + target + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+}
+
+void PutVarLen(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  std::uint8_t bytes[4];
+  int n = 0;
+  do bytes[n++] = v & 0x7F, v >>= 7;
+  while (v);
+  while (n--) b.push_back(bytes[n] | (n ? 0x80 : 0));
+}
+
+}  // namespace
+
+std::string Folder() { return Temp().path; }
+
+std::string Path(const std::string& name) {
+  static std::recursive_mutex lock;  // odd.rmp is made from raw.mp3
+  std::lock_guard<std::recursive_mutex> hold(lock);
+  std::string target = Temp().path + "/" + name;
+  if (!fs::exists(target)) Make(name, target);
+  return target;
+}
+
+std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::string target = Temp().path + "/" + name;
+  std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return target;
+}
+
+std::vector<std::uint8_t> MidiSong() {
+  std::vector<std::uint8_t> track;
+  auto event = [&](std::uint32_t delta, std::initializer_list<std::uint8_t> bytes) {
+    PutVarLen(track, delta);
+    track.insert(track.end(), bytes);
+  };
+  event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 500000 us a quarter: 120 bpm
+  event(0, {0xC0, 0x00});
+  for (int i = 0; i < 4; ++i) {
+    event(0, {0x90, static_cast<std::uint8_t>(60 + i), 100});
+    event(480, {0x80, static_cast<std::uint8_t>(60 + i), 0});
+  }
+  event(0, {0xFF, 0x2F, 0x00});
+  std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
+  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
+  file.insert(file.end(), track.begin(), track.end());
+  return file;
+}
+
+std::vector<std::int16_t> ReadWavSamples(const std::string& path, int* rate) {
+  std::vector<std::uint8_t> b = ReadAll(path);
+  std::vector<std::int16_t> samples;
+  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF") return samples;
+  int channels = 1;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    std::string id(b.begin() + at, b.begin() + at + 4);
+    size_t size = ReadLe32(b, at + 4);
+    if (id == "fmt " && at + 16 <= b.size()) {
+      channels = b[at + 10] | b[at + 11] << 8;
+      if (rate) *rate = static_cast<int>(ReadLe32(b, at + 12));
+    }
+    if (id == "data") {
+      // A writer stopped before the end leaves the size 0: then take the rest.
+      size_t end = size > 0 ? std::min(b.size(), at + 8 + size) : b.size();
+      for (size_t i = at + 8; i + 1 < end; i += 2 * channels)
+        samples.push_back(static_cast<std::int16_t>(b[i] | b[i + 1] << 8));
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return samples;
+}
+
+int CountThreads() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+int CountFileDescriptors() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+}  // namespace fixtures
