@@ -1,0 +1,106 @@
+// CPlayer::Update: one frame of the player. Feeds and draws the controls
+// in window mode, keeps the system cursor right, lets a click on the movie
+// pause or resume it, and handles the end of a track.
+#include <algorithm>
+
+#include "kit/window/window.h"
+#include "media/media.h"
+#include "skin/draw_part.h"
+#include "skin/player.h"
+
+namespace {
+constexpr UINT kPlaylistNextEntry = WM_USER + 202;  // 1226
+}
+
+int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled) {
+  if (disabled) return 3;
+  if (listener.WasClicked()) return 3;
+  if (!button.WasIn()) return 0;
+  return button.IsPushed() ? 2 : 1;
+}
+
+void CPlayer::DrawControls(CDIB32* target, int position) {
+  if (timeDisplay) timeDisplay->position = position;
+  if (playSlider) playSlider->value = std::min(static_cast<unsigned int>(position), playSlider->max);
+  if (volumeSlider && !muted && media_) volumeSlider->value = volumeCache.Map(media_->GetVolume(), volumeSlider->max);
+  DrawBackground(target);
+  for (const smart_ptr<CGUIButton>& button : buttons) {
+    button->Draw(target);
+    auto* listener = static_cast<CGUIPlayerButtonLister*>(button->GetEvent());
+    listener->SetImageOffset(ImageOffsetOf(*button, *listener, listener->disabled));
+  }
+  for (const smart_ptr<CGUISlider>& slider : sliders) slider->Draw(target);
+  if (timeDisplay) timeDisplay->Draw(target);
+}
+
+void CPlayer::DrawMouseCursor(CDIB32* target) {
+  if (!App()) return;
+  CWindow* window = MainWindow();
+  int x, y, held;
+  App()->mouse.GetInfo(x, y, held);
+  if (x < 0 || y < 0 || !window) return;
+  if (App()->menuMode) return window->ShowCursorState(true);
+  const POINT screen = window->GetCursorScreenPos();
+  if (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) return window->ShowCursorState(true);
+  if (!window->IsForeground()) return window->ShowCursorState(true);
+  if (displayMode != 0) return;
+  if (!PtInRect(boundsRect, {x, y})) return window->ShowCursorState(true);
+  window->ShowCursorState(false);
+  const PartRecord& pointer = partTable[FindPart("#mousecursor")];
+  if (!pointer.defined) return;  // nothing to draw in its place
+  CDIB32* plane = PlaneOf(planeLoader.get(), pointer);
+  if (!plane || !target) return;
+  plane->SetColorKeyAt(pointer.srcRect.left, pointer.srcRect.top);
+  target->Blt(*plane, x, y, &pointer.srcRect);
+}
+
+// False when the frame ends here: a file was opened but nothing plays.
+bool CPlayer::HandleMovieClick() {
+  CMouseEx& mouse = App()->mouse;
+  if (mouse.IsGuardTime() || !fileOpened) return true;
+  if (!active) return false;
+  if (!HasVideo() || !mouse.IsPushLButton()) return true;
+  int x, y, held;
+  mouse.GetInfo(x, y, held);
+  const POINT display = App()->GetDisplaySize();
+  const RECT area = displayMode == 0 ? movieRect : RECT{0, 0, display.x, display.y};
+  if (!PtInRect(area, {x, y})) return true;
+  if (paused)
+    Resume();
+  else
+    Pause();
+  mouse.ResetButton();
+  mouse.SetGuardTime(2);
+  return true;
+}
+
+void CPlayer::HandleEndOfTrack(int position) {
+  if (!active || mediaLength == 0 || mediaLength > position) return;
+  Stop();
+  if (media_) media_->Seek(0);
+  if (settings.repeatTrack) {
+    Play();
+    return;
+  }
+  // Sent, not posted: the playlist opens and plays the next entry before
+  // this frame ends.
+  CWindow* playlist = playerWindow_ ? playerWindow_->GetPlaylistWindow() : nullptr;
+  if (playlist) playlist->SendMessage(kPlaylistNextEntry, settings.repeatPlaylist ? 1 : 0, 0);
+}
+
+int CPlayer::Update(CDIB32* target) {
+  if (!target) return 1;
+  const int position = media_ ? media_->GetCurrentPos() : 0;
+  CWindow* window = MainWindow();
+  if (displayMode == 0) {
+    DrawControls(target, position);
+    if (window) window->ShowCursorState(true);
+  } else if (window) {
+    window->ShowCursorState(false);
+  }
+  DrawMouseCursor(target);
+  if (!App()) return 0;
+  if (!HandleMovieClick()) return 0;
+  HandleEndOfTrack(position);
+  return 0;
+}

@@ -1,0 +1,171 @@
+// Headless stand-ins for what the player reaches outside the skin system:
+// the application's services with a window that records what it is told,
+// a player window with a playlist window, and a recording media back end
+// that CMedia is made to choose.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/app/app_services.h"
+#include "kit/window/window.h"
+#include "media/media.h"
+#include "media/movie_base.h"
+#include "skin/player_window.h"
+
+class FakeWindow : public CWindow {
+ public:
+  void ShowWindow(int command) override { shown.push_back(command); }
+  bool IsMinimized() const override { return false; }
+  bool IsVisible() const override { return true; }
+  bool IsForeground() const override { return foreground; }
+  RECT GetScreenRect() const override { return {}; }
+  POINT GetCursorScreenPos() const override { return {1000, 1000}; }
+  POINT GetScreenSize() const override { return {1920, 1080}; }
+
+  std::vector<int> shown;
+  bool foreground = true;
+  int cursorChanges = 0;
+
+ protected:
+  void ApplyCursor(bool) override { ++cursorChanges; }
+};
+
+// Records every message that reaches the window's chain.
+class RecordingHook : public CWinHook {
+ public:
+  LRESULT WndProc(HWND, UINT message, WPARAM wParam, LPARAM) override {
+    messages.emplace_back(message, wParam);
+    if (onMessage) onMessage(message, wParam);
+    return 0;
+  }
+  std::vector<std::pair<UINT, WPARAM>> messages;
+  std::function<void(UINT, WPARAM)> onMessage;
+};
+
+class FakeApp : public IAppServices {
+ public:
+  FakeApp() {
+    window.AddHook(&hook);
+    mouse.SetGuardTime(0);
+    mouse.Poll();
+  }
+  int UpdateFrame() override { return 0; }
+  int PresentFrame() override { return 0; }
+  int SetDisplayMode(int& mode) override {
+    modesSet.push_back(mode);
+    return displayModeResult;
+  }
+  CWindow* GetMainWindow() const override { return const_cast<FakeWindow*>(&window); }
+  POINT GetDisplaySize() const override { return displaySize; }
+  void CloseApplication() override { closed = true; }
+
+  // One frame-loop turn of the mouse.
+  void Mouse(int x, int y, bool left) {
+    mouse.OnMove(x, y);
+    if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
+    leftHeld_ = left;
+    mouse.Poll();
+  }
+
+  FakeWindow window;
+  RecordingHook hook;
+  std::vector<int> modesSet;
+  int displayModeResult = 0;
+  POINT displaySize{640, 480};
+  bool closed = false;
+
+ private:
+  bool leftHeld_ = false;
+};
+
+class FakePlayerWindow : public IPlayerWindow {
+ public:
+  FakePlayerWindow() { playlist.AddHook(&playlistHook); }
+  int Init() override { return 0; }
+  void UpdateMenu() override { ++menuUpdates; }
+  CWindow* GetPlaylistWindow() override { return &playlist; }
+  void LoadCommandLine(const std::string& commandLine) override { commandLines.push_back(commandLine); }
+  bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
+
+  FakeWindow playlist;
+  RecordingHook playlistHook;
+  int menuUpdates = 0;
+  std::vector<std::string> commandLines;
+  bool overPlaylist = false;
+};
+
+// A back end that plays nothing and remembers what it was asked; the test
+// moves its position by hand.
+class RecordingSound : public CMovieBase {
+ public:
+  struct State {
+    std::vector<std::string> calls;
+    int position = 0;
+    int length = 0;
+    int volume = 0;
+    bool video = false;
+    int openResult = 0;
+    int playResult = 0;
+    int stopResult = 0;
+    bool noBackEnd = false;  // the chooser finds none for the next file
+  };
+  explicit RecordingSound(std::shared_ptr<State> state) : s(std::move(state)) {}
+
+  int Open(const char* path) override { return Log("Open " + std::string(path), s->openResult); }
+  int Close() override { return Log("Close"); }
+  int Play() override { return Log("Play", s->playResult); }
+  int Resume() override { return Log("Resume"); }
+  int Stop() override { return Log("Stop", s->stopResult); }
+  int Pause() override { return Log("Pause"); }
+  bool IsPlaying() override { return false; }
+  int SetLoop(bool) override { return 0; }
+  int GetCurrentPos() override { return s->position; }
+  int SetCurrentPos(int ms) override {
+    s->position = ms;
+    return Log("Seek " + std::to_string(ms));
+  }
+  int GetLength() override { return s->length; }
+  int SetVolume(int volume) override {
+    s->volume = volume;
+    return Log("Volume " + std::to_string(volume));
+  }
+  int GetVolume() override { return s->volume; }
+
+  void SetPos(int, int) override {}
+  bool& ShowFlag() override { return flag_; }
+  CPlane* GetPlane() override { return nullptr; }
+  CDIB32* GetDIB() override { return nullptr; }
+  void SetSize(int, int, bool) override {}
+  bool& KeepAspectFlag() override { return flag_; }
+  bool& CenterFlag() override { return flag_; }
+  bool HasAudio() override { return true; }
+  bool HasVideo() override { return s->video; }
+
+ private:
+  int Log(std::string call, int result = 0) {
+    s->calls.push_back(std::move(call));
+    return result;
+  }
+  std::shared_ptr<State> s;
+  bool flag_ = false;
+};
+
+// Makes every CMedia of the test choose a recording back end; restores the
+// normal choice when it goes away.
+class RecordingMedia {
+ public:
+  RecordingMedia() : state(std::make_shared<RecordingSound::State>()) {
+    auto shared = state;
+    CMedia::SetBackEndChooser(
+        [shared](const std::string&, const std::string&) -> std::unique_ptr<CSoundBase> {
+          if (shared->noBackEnd) return nullptr;
+          return std::make_unique<RecordingSound>(shared);
+        });
+  }
+  ~RecordingMedia() { CMedia::SetBackEndChooser({}); }
+  std::shared_ptr<RecordingSound::State> state;
+};

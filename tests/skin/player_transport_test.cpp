@@ -1,0 +1,208 @@
+// The transport state machine, end of track, clicks on the movie, and the
+// buttons that act on the player.
+#include "player_fixture.h"
+
+namespace {
+
+using namespace fixture;
+
+struct Transport {
+  bool playDisabled, stopDisabled, pauseDisabled, sliderLocked;
+  bool operator==(const Transport&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Transport& t) {
+  return out << "play " << !t.playDisabled << " stop " << !t.stopDisabled << " pause " << !t.pauseDisabled
+             << " slider " << !t.sliderLocked;
+}
+
+class TransportTest : public PlayerTest {
+ protected:
+  Transport State() const {
+    auto flag = [this](int i) { return static_cast<CGUIPlayerButtonLister*>(player->buttons[i]->GetEvent())->disabled; };
+    return {flag(0), flag(1), flag(3), player->sliders[0]->GetEvent()->locked};
+  }
+  const std::vector<std::string>& Calls() const { return media.state->calls; }
+};
+
+constexpr Transport kNothingOpened{true, true, true, true};
+constexpr Transport kOpened{false, true, true, true};
+constexpr Transport kPlaying{true, false, false, false};
+constexpr Transport kPaused{false, false, true, false};
+
+TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(State(), kNothingOpened);
+  media.state->length = 5000;
+  ASSERT_EQ(player->Open("a.wav"), 0);
+  EXPECT_TRUE(player->fileOpened);
+  EXPECT_EQ(window->menuUpdates, 1);
+  EXPECT_EQ(State(), kOpened);
+  ASSERT_EQ(player->Play(), 0);
+  EXPECT_EQ(State(), kPlaying);
+  EXPECT_FALSE(app.redrawEachTurn);
+  EXPECT_EQ(player->sliders[0]->max, 5000u);
+  player->Pause();
+  EXPECT_EQ(State(), kPaused);
+  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(app.redrawEachTurn);
+  player->Play();  // after a pause, Play resumes
+  EXPECT_EQ(State(), kPlaying);
+  EXPECT_EQ(Calls().back(), "Resume");
+  player->Stop();
+  EXPECT_EQ(State(), kOpened);
+  EXPECT_FALSE(player->active);
+  player->Play();
+  media.state->position = 5000;
+  Frame();
+  EXPECT_EQ(State(), kOpened);
+  EXPECT_EQ(media.state->position, 0);  // rewound
+}
+
+TEST_F(TransportTest, AFailedPlayLeavesTheControls) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(player->Open("a.wav"), 0);
+  media.state->noBackEnd = true;
+  EXPECT_EQ(player->Open("a.xyz"), -1);
+  EXPECT_EQ(player->Play(), -1);
+  EXPECT_EQ(State(), kOpened);
+  EXPECT_TRUE(player->active);  // set whatever the media answered
+}
+
+TEST_F(TransportTest, AFailedOpenClosesTheMediaAndEnablesNothing) {
+  ASSERT_TRUE(Start());
+  media.state->openResult = 3;
+  EXPECT_EQ(player->Open("broken.wav"), -1);
+  EXPECT_EQ(Calls().back(), "Close");
+  EXPECT_FALSE(player->fileOpened);
+  EXPECT_EQ(State(), kNothingOpened);
+  EXPECT_EQ(player->Open(nullptr), -1);
+}
+
+TEST_F(TransportTest, EndOfTrackAsksThePlaylistSynchronouslyAfterStoppingAtZero) {
+  ASSERT_TRUE(Start());
+  *player->GetOption(10504) = true;
+  OpenAndPlay(3000);
+  bool stoppedAtZeroWhenTold = false;
+  window->playlistHook.onMessage = [&](UINT, WPARAM) {
+    stoppedAtZeroWhenTold = !player->active && media.state->position == 0;
+  };
+  media.state->position = 3000;
+  Frame();
+  ASSERT_EQ(window->playlistHook.messages.size(), 1u);
+  EXPECT_EQ(window->playlistHook.messages[0], (std::pair<UINT, WPARAM>{1226, 1}));
+  EXPECT_TRUE(stoppedAtZeroWhenTold);
+}
+
+TEST_F(TransportTest, RepeatTrackPlaysAgainWithoutTellingThePlaylist) {
+  ASSERT_TRUE(Start());
+  *player->GetOption(10501) = true;
+  OpenAndPlay(3000);
+  media.state->position = 3500;
+  Frame();
+  EXPECT_TRUE(window->playlistHook.messages.empty());
+  EXPECT_TRUE(player->active);
+  EXPECT_EQ(State(), kPlaying);
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Play"), 2);
+  EXPECT_EQ(media.state->position, 0);
+}
+
+TEST_F(TransportTest, MediaOfLengthZeroNeverEnds) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(0);
+  media.state->position = 99999;
+  Frame();
+  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(window->playlistHook.messages.empty());
+}
+
+TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(100000, false);
+  Frame(10, 8);
+  Frame(10, 8, true);
+  Frame(10, 8);
+  EXPECT_FALSE(player->paused);  // audio only: nothing to click on
+  media.state->video = true;
+  Frame(10, 8, true);
+  EXPECT_TRUE(player->paused);
+  Frame(10, 8);
+  EXPECT_TRUE(app.mouse.IsGuardTime());  // the click is not seen twice
+  Frame(10, 8, true);
+  EXPECT_FALSE(player->paused);
+}
+
+TEST_F(TransportTest, ABelowTheMovieClickDoesNothingButFullScreenTakesTheWholeScreen) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(100000, true);
+  Frame(10, 36);
+  Frame(10, 36, true);
+  EXPECT_FALSE(player->paused);
+  Frame(10, 36);
+  player->SetMode(3);
+  Frame(600, 400, true);
+  EXPECT_TRUE(player->paused);
+}
+
+TEST_F(TransportTest, OpeningAudioOutsideWindowModeReturnsToTheWindow) {
+  ASSERT_TRUE(Start());
+  player->SetMode(1);
+  ASSERT_EQ(player->Open("a.wav"), 0);
+  EXPECT_EQ(app.hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10301}));
+  app.hook.messages.clear();
+  media.state->video = true;
+  ASSERT_EQ(player->Open("a.avi"), 0);
+  EXPECT_TRUE(app.hook.messages.empty());
+}
+
+TEST_F(TransportTest, ClickingPlayTwiceActsOnce) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(player->Open("a.wav"), 0);
+  for (int i = 0; i < 2; ++i) {
+    Frame(kPlayX + 4, kButtonY + 4);
+    Frame(kPlayX + 4, kButtonY + 4, true);
+    Frame(kPlayX + 4, kButtonY + 4);
+  }
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Play"), 1);
+  EXPECT_EQ(State(), kPlaying);
+}
+
+TEST_F(TransportTest, ExitEndsTheLoopOnceAndOpenPostsTheOpenCommand) {
+  ASSERT_TRUE(Start());
+  Frame(kExitX + 4, kExitY + 4);
+  Frame(kExitX + 4, kExitY + 4, true);
+  Frame(kExitX + 4, kExitY + 4);
+  EXPECT_FALSE(app.running);
+  app.running = true;
+  Frame(kExitX + 4, kExitY + 4, true);
+  Frame(kExitX + 4, kExitY + 4);
+  EXPECT_TRUE(app.running);
+
+  Frame(0, 0, true);  // pressed elsewhere, released over Open
+  Frame(kOpenX + 4, kRow2Y + 4, true);
+  Frame(kOpenX + 4, kRow2Y + 4);
+  app.window.DeliverPostedMessages();
+  EXPECT_EQ(app.hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10203}));
+}
+
+TEST_F(TransportTest, MuteTogglesOnReleaseAndLocksTheVolumeSlider) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(player->Open("a.wav"), 0);
+  auto* mute = static_cast<CMuteButtonEventListener*>(player->buttons[2]->GetEvent());
+  Frame(kMuteX + 4, kRow2Y + 4);
+  Frame(kMuteX + 4, kRow2Y + 4, true);
+  EXPECT_TRUE(mute->IsToggled());  // held
+  Frame(0, 0, true);
+  Frame(0, 0);
+  EXPECT_TRUE(mute->IsToggled());  // released outside: still held
+  EXPECT_FALSE(player->muted);
+  Frame(0, 0, true);
+  Frame(kMuteX + 4, kRow2Y + 4, true);
+  Frame(kMuteX + 4, kRow2Y + 4);  // a release over it toggles, wherever the press was
+  EXPECT_TRUE(player->muted);
+  EXPECT_FALSE(mute->IsToggled());
+  EXPECT_TRUE(player->sliders[1]->GetEvent()->locked);
+  EXPECT_EQ(player->GetMedia()->GetVolume(), -10000);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The three commands of bramble-skin. Each returns the process exit code.
+#pragma once
+
+#include <string>
+
+// Reads PLAYERDIR/layout.txt and prints the skin description as JSON.
+int CheckPlayer(const std::string& playerDir);
+// Prints the catalogue of BASEDIR/player as a JSON array.
+int ListPlayers(const std::string& baseDir);
+// Assembles the player and writes one frame in window mode as a BMP.
+int RenderPlayer(const std::string& playerDir, const std::string& outFile, const std::string& skinImage,
+                 bool withMouse, int mouseX, int mouseY);
