@@ -20,7 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using F = FixtureSkin;
 
-fs::path BuiltProgram() { return fs::path(std::getenv("BRAMBLE_BUILD_DIR")) / "bramble"; }
+fs::path BuiltProgram() {
+  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+  return fs::path(build ? build : ".") / "bramble";
+}
 
 class RealProgram : public ::testing::Test {
  protected:

@@ -53,8 +53,13 @@ void FixtureSkin::Install(const std::filesystem::path& program, const std::files
     const bool hole = x >= F::kHoleLeft && x < F::kHoleRight && y >= F::kHoleTop && y < F::kHoleBottom;
     return hole ? 0 : F::kBackground;
   });
-  // Four states side by side: normal, over, held, disabled.
-  WriteBmp(player / "buttons.bmp", kButtonSize * 4, kButtonSize, [](int, int) -> std::uint32_t { return F::kButton; });
+  // Four states side by side: normal, over, held, disabled. Pixel (0, 0)
+  // gives the colour key, so each state has a black frame.
+  WriteBmp(player / "buttons.bmp", kButtonSize * 4, kButtonSize, [](int x, int y) -> std::uint32_t {
+    const int inState = x % F::kButtonSize;
+    const bool frame = inState == 0 || inState == F::kButtonSize - 1 || y == 0 || y == F::kButtonSize - 1;
+    return frame ? 0 : F::kButton;
+  });
   std::ofstream layout(player / "layout.txt", std::ios::binary);
   const std::string size = std::to_string(kButtonSize), at = std::to_string(kButtonX) + ", " + std::to_string(kButtonY);
   layout << "#name Fixture\r\n"

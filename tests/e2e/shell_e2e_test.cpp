@@ -16,7 +16,11 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-std::string Program() { return std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/tests/bramble_fixture_shell"; }
+std::string BuildDir() {
+  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+  return build ? build : ".";
+}
+std::string Program() { return BuildDir() + "/tests/bramble_fixture_shell"; }
 
 class ShellOnX : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "xvfb_session.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  // Nothing outlives a test run that is itself killed.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
