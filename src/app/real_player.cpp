@@ -1,9 +1,11 @@
 #include "app/real_player.h"
 
 #include "skin/player.h"
+#include "ui/player_wnd.h"
 
-// The player window of the ui joins here once it can be made for a player
-// alone; until then the player runs without one (it tolerates that).
 std::unique_ptr<IAppPlayer> MakeRealPlayer(IAppServices* app) {
-  return std::make_unique<CAppPlayerOf<CPlayer>>(std::make_unique<CPlayer>(app, PlayerWindowFactory{}));
+  PlayerWindowFactory makeWindow = [](CPlayer* player) -> std::unique_ptr<IPlayerWindow> {
+    return std::make_unique<CPlayerWnd>(player);
+  };
+  return std::make_unique<CAppPlayerOf<CPlayer>>(std::make_unique<CPlayer>(app, std::move(makeWindow)));
 }
