@@ -29,13 +29,15 @@ class RealProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     x_ = std::make_unique<XvfbSession>(93, 1024, 768, false);
-    if (!x_->Start()) x_.reset();
+    busy_ = x_->DisplayInUse();
+    if (busy_ || !x_->Start()) x_.reset();
   }
   static void TearDownTestSuite() { x_.reset(); }
 
   void SetUp() override {
     if (!fs::exists(BuiltProgram())) GTEST_SKIP() << "the program is not part of this build";
-    if (!x_) GTEST_SKIP() << "no Xvfb on :93";
+    if (busy_) GTEST_SKIP() << ":93 is in use by another run";
+    ASSERT_TRUE(x_) << "Xvfb did not start on :93";
     folder_ = fs::temp_directory_path() / ("bramble-e2e-" + std::to_string(getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
@@ -64,10 +66,12 @@ class RealProgram : public ::testing::Test {
   }
 
   static std::unique_ptr<XvfbSession> x_;
+  static bool busy_;
   fs::path folder_;
   std::unique_ptr<ChildProcess> program_;
 };
 std::unique_ptr<XvfbSession> RealProgram::x_;
+bool RealProgram::busy_ = false;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -26,8 +26,16 @@ class ShellOnX : public ::testing::Test {
  protected:
   static void StartDisplay(std::unique_ptr<XvfbSession>& session, int number, bool windowManager) {
     session = std::make_unique<XvfbSession>(number, kScreenWidth, kScreenHeight, windowManager);
-    if (!session->Start()) session.reset();
+    busy_ = session->DisplayInUse();
+    if (busy_ || !session->Start()) session.reset();
   }
+  // Another run holds the display: skip rather than share it. Any other
+  // reason for a missing display is a failure.
+  static void RequireDisplay(const std::unique_ptr<XvfbSession>& session, const char* which) {
+    if (busy_) GTEST_SKIP() << which << " is in use by another run";
+    ASSERT_TRUE(session) << "Xvfb did not start on " << which;
+  }
+  static bool busy_;
 
   std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
     environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
@@ -41,12 +49,14 @@ class ShellOnX : public ::testing::Test {
   }
 };
 
+bool ShellOnX::busy_ = false;
+
 class BareDesktop : public ShellOnX {
  protected:
   static void SetUpTestSuite() { StartDisplay(x_, 91, false); }
   static void TearDownTestSuite() { x_.reset(); }
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no Xvfb on :91";
+    RequireDisplay(x_, ":91");
   }
   static std::unique_ptr<XvfbSession> x_;
 };
@@ -57,7 +67,7 @@ class ManagedDesktop : public ShellOnX {
   static void SetUpTestSuite() { StartDisplay(x_, 92, true); }
   static void TearDownTestSuite() { x_.reset(); }
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no Xvfb with openbox on :92";
+    RequireDisplay(x_, ":92 with openbox");
   }
   static std::unique_ptr<XvfbSession> x_;
 };

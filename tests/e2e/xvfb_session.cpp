@@ -47,19 +47,21 @@ XvfbSession::XvfbSession(int displayNumber, int width, int height, bool windowMa
 
 XvfbSession::~XvfbSession() { Stop(); }
 
-// A lock left by a server that died would keep Xvfb from starting.
-void XvfbSession::RemoveStaleLock() const {
+// A lock left by a server that died would keep Xvfb from starting; a live
+// server on the display belongs to somebody else: false.
+bool XvfbSession::ClaimDisplay() const {
   const std::string lock = "/tmp/.X" + std::to_string(number_) + "-lock";
   std::ifstream in(lock);
   long pid = 0;
-  if (!(in >> pid)) return;
-  if (pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0) return;
+  if (!(in >> pid)) return true;
+  if (pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0) return false;
   std::remove(lock.c_str());
   std::remove(("/tmp/.X11-unix/X" + std::to_string(number_)).c_str());
+  return true;
 }
 
 bool XvfbSession::Start() {
-  RemoveStaleLock();
+  if (!ClaimDisplay()) return false;
   const std::string screen = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
   server_ = Spawn({"Xvfb", Display(), "-screen", "0", screen, "-retro", "-nolisten", "tcp", "-noreset"}, {});
   if (!WaitForServer(5000)) return false;
