@@ -1,0 +1,61 @@
+// CAviFile over libavformat.
+#include <cstring>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+}
+
+#include "kit/avi/avi_file.h"
+
+namespace {
+// One reader of the file, streams found, other streams left unread.
+AVFormatContext* OpenReader(const std::string& path) {
+  av_log_set_level(AV_LOG_QUIET);
+  const AVInputFormat* avi = av_find_input_format("avi");
+  AVFormatContext* context = nullptr;
+  if (!avi || avformat_open_input(&context, path.c_str(), avi, nullptr) != 0) return nullptr;
+  if (avformat_find_stream_info(context, nullptr) < 0) {
+    avformat_close_input(&context);
+    return nullptr;
+  }
+  return context;
+}
+
+AVMediaType MediaType(std::uint32_t type) {
+  if (type == streamtypeVIDEO) return AVMEDIA_TYPE_VIDEO;
+  if (type == streamtypeAUDIO) return AVMEDIA_TYPE_AUDIO;
+  return AVMEDIA_TYPE_UNKNOWN;
+}
+
+int FindStream(const AVFormatContext* context, AVMediaType type, int index) {
+  for (unsigned i = 0; i < context->nb_streams; ++i) {
+    if (context->streams[i]->codecpar->codec_type != type) continue;
+    if (index-- == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+}  // namespace
+
+int CAviFile::Open(const char* path) {
+  open_ = false;
+  if (!path || !*path) return -1;
+  path_ = path;
+  AVFormatContext* context = OpenReader(path_);
+  if (!context) return -1;
+  avformat_close_input(&context);
+  open_ = true;
+  return 0;
+}
+
+std::unique_ptr<CAviStream> CAviFile::GetStream(std::uint32_t type, int index) const {
+  if (!open_ || MediaType(type) == AVMEDIA_TYPE_UNKNOWN) return nullptr;
+  AVFormatContext* context = OpenReader(path_);
+  if (!context) return nullptr;
+  int found = FindStream(context, MediaType(type), index);
+  if (found < 0) {
+    avformat_close_input(&context);
+    return nullptr;
+  }
+  return std::make_unique<CAviStream>(context, found);
+}

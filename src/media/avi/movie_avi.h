@@ -1,0 +1,76 @@
+// CMovieAVI: the movie back end that plays AVI files itself: the picture
+// through the CMovieAVIVIDEO layer, the sound through CMovieAVIAUDIO, both
+// following one movie clock. The position is the clock's reading plus an
+// offset; the clock runs only while playing. UI thread only (the sound
+// track's refill thread never calls back into the movie).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kit/avi/avi_stream_info.h"
+#include "kit/base/smart_ptr.h"
+#include "kit/timer/stopwatch.h"
+#include "media/avi/movie_avi_audio.h"
+#include "media/avi/movie_avi_video.h"
+#include "media/movie_base.h"
+
+class CMovieAVI : public CMovieBase {
+ public:
+  CMovieAVI();
+  ~CMovieAVI() override;
+
+  int Open(const char* path) override;
+  int Close() override;
+  int Play() override;
+  int Resume() override;
+  int Stop() override;
+  int Pause() override { return Stop(); }
+  bool IsPlaying() override { return playing_; }
+  int SetLoop(bool loop) override;
+  int GetCurrentPos() override;
+  int SetCurrentPos(int ms) override;
+  int GetLength() override { return lengthMs_; }
+  int SetVolume(int volume) override;
+  int GetVolume() override;
+
+  void SetPos(int x, int y) override;
+  bool& ShowFlag() override { return show_; }
+  CPlane* GetPlane() override;
+  CDIB32* GetDIB() override;
+  void SetSize(int w, int h, bool fit) override;
+  bool& KeepAspectFlag() override { return keepAspect_; }
+  bool& CenterFlag() override { return center_; }
+  bool HasAudio() override { return hasAudio_; }
+  bool HasVideo() override { return hasVideo_; }
+
+  // The parts of the open file, for the kit's tests and tools; null when closed.
+  CMovieAVIVIDEO* Video() { return video_.get(); }
+  CMovieAVIAUDIO* Audio() { return audio_.get(); }
+
+ private:
+  int FailOpen(const char* message);
+
+  std::unique_ptr<CMovieAVIVIDEO> video_;
+  std::unique_ptr<CMovieAVIAUDIO> audio_;
+  std::string fileName_;
+  smart_ptr<CTimer> clock_;
+  AVISTREAMINFOA streamInfo_;
+  int lengthMs_ = 0;
+  double fps_ = 0;
+  int savedPos_ = 0;
+  int offset_ = 0;
+  bool opened_ = false;
+  StopCount stopCount_;
+  bool keepAspect_ = false;
+  bool center_ = false;
+  bool hasVideo_ = false;
+  bool hasAudio_ = false;
+  bool loop_ = false;
+  bool playing_ = false;
+  bool show_ = true;
+  int movieX_ = 0, movieY_ = 0;
+  int targetW_ = 0, targetH_ = 0;
+  bool fit_ = false;
+  int volume_ = 0;
+};
