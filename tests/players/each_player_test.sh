@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Every shipped player in the real program: a fresh installed copy is
+# started once per player (chosen in its setting.ini, as the player menu
+# leaves it), with a corner picture, and its window must take that
+# player's size. Moss, shipped as an archive, makes its knob.vxa on the way.
+# Screenshots are left in build/player-screenshots/ to look at.
+set -euo pipefail
+build="${BRAMBLE_BUILD_DIR:?}"
+display=:97
+tmp="$(mktemp -d)"
+shots="$build/player-screenshots"
+xvfb_pid=""
+player_pid=""
+stop_player() {
+  if [[ -n "$player_pid" ]]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
+  player_pid=""
+}
+cleanup() {
+  stop_player
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "$*"; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+program="$tmp/prefix/bin/bramble"
+app="$(dirname "$(readlink -f "$program")")"
+mkdir -p "$shots"
+
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp -retro >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -S "/tmp/.X11-unix/X${display#:}" ]] && DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+run_player() {  # folder width height corner-picture
+  printf '[skin]\r\nskin=%s\r\nplayer=%s\r\n' "$app/skin/$4" "$1" >"$app/setting.ini"
+  DISPLAY=$display SDL_AUDIODRIVER=dummy HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" "$program" &
+  player_pid=$!
+  local window=""
+  for _ in $(seq 100); do
+    window="$(DISPLAY=$display xdotool search --onlyvisible --name '^Bramble$' 2>/dev/null | head -n 1 || true)"
+    [[ -n "$window" ]] && break
+    kill -0 "$player_pid" 2>/dev/null || fail "$1: the program ended before its window appeared"
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || fail "$1: no window"
+  DISPLAY=$display xdotool windowmove "$window" 16 16  # room for the desktop around it
+  sleep 0.5
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
+  local left=$(( X > 16 ? X - 16 : 0 )) top=$(( Y > 16 ? Y - 16 : 0 ))
+  DISPLAY=$display import -window root -crop "$((WIDTH + 32))x$((HEIGHT + 32))+$left+$top" +repage "$shots/$1.png"
+  echo "$1: ${WIDTH}x$HEIGHT at $X,$Y"
+  [[ "$WIDTH" == "$2" && "$HEIGHT" == "$3" ]] || fail "$1: the window is ${WIDTH}x$HEIGHT, not $2x$3"
+  stop_player
+}
+
+run_player default 420 324 leaf.vxa
+run_player compact 300 60 berry.bmp
+[[ ! -e "$app/player/moss/knob.vxa" ]] || fail "moss: knob.vxa was shipped, it should be made"
+run_player moss 320 236 berry.bmp
+[[ -s "$app/player/moss/knob.vxa" ]] || fail "moss: knob.vxa was not made from the pair in moss.dat"
+echo "every shipped player starts: ok (screenshots in $shots)"
