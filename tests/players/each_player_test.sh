@@ -2,8 +2,9 @@
 # Every shipped player in the real program: a fresh installed copy is
 # started once per player (chosen in its setting.ini, as the player menu
 # leaves it), with a corner picture, and its window must take that
-# player's size. Moss, shipped as an archive, makes its knob.vxa on the way.
-# Screenshots are left in build/player-screenshots/ to look at.
+# player's size; then one run switches through all three from the popup
+# menu's "プレイヤー変更". Moss, shipped as an archive, makes its knob.vxa
+# on the way. Screenshots are left in build/player-screenshots/.
 set -euo pipefail
 build="${BRAMBLE_BUILD_DIR:?}"
 display=:97
@@ -57,9 +58,54 @@ run_player() {  # folder width height corner-picture
   stop_player
 }
 
+window_of_player() {
+  local window=""
+  for _ in $(seq 100); do
+    window="$(DISPLAY=$display xdotool search --onlyvisible --name '^Bramble$' 2>/dev/null | head -n 1 || true)"
+    [[ -n "$window" ]] && break
+    kill -0 "$player_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || fail "no window"
+  echo "$window"
+}
+
+# Opens the popup menu at (x, y) of the window and picks entry `index` of
+# "プレイヤー変更", the fifth item, by keyboard.
+choose_player() {  # window x y index
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$1")"
+  DISPLAY=$display xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 3
+  sleep 0.5
+  local keys=(Down Down Down Down Down Right)
+  for _ in $(seq "$4"); do keys+=(Down); done
+  for key in "${keys[@]}" Return; do DISPLAY=$display xdotool key "$key"; sleep 0.15; done
+  sleep 0.7
+}
+
 run_player default 420 324 leaf.vxa
 run_player compact 300 60 berry.bmp
 [[ ! -e "$app/player/moss/knob.vxa" ]] || fail "moss: knob.vxa was shipped, it should be made"
 run_player moss 320 236 berry.bmp
-[[ -s "$app/player/moss/knob.vxa" ]] || fail "moss: knob.vxa was not made from the pair in moss.dat"
-echo "every shipped player starts: ok (screenshots in $shots)"
+moss_vxa_made=no
+[[ -s "$app/player/moss/knob.vxa" ]] && moss_vxa_made=yes
+# The same three from the menu, in the catalogue's order.
+catalogue="$("$build/bramble-skin" list "$app")"
+index_of() { python3 -c "import json,sys; print([p['folder'] for p in json.load(sys.stdin)].index('$1'))" <<<"$catalogue"; }
+printf '[skin]\r\nplayer=default\r\n' >"$app/setting.ini"
+DISPLAY=$display SDL_AUDIODRIVER=dummy HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" "$program" &
+player_pid=$!
+window="$(window_of_player)"
+DISPLAY=$display xdotool windowmove "$window" 16 16
+sleep 0.5
+from_x=20 from_y=200  # a spot of the current player's background
+for target in "compact 300 60 10 30" "moss 320 236 10 120" "default 420 324 20 200"; do
+  read -r folder width height next_x next_y <<<"$target"
+  choose_player "$window" "$from_x" "$from_y" "$(index_of "$folder")"
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
+  [[ "$WIDTH" == "$width" && "$HEIGHT" == "$height" ]] || fail "menu to $folder: the window is ${WIDTH}x$HEIGHT"
+  echo "menu to $folder: ${WIDTH}x$HEIGHT"
+  from_x=$next_x from_y=$next_y
+done
+stop_player
+[[ "$moss_vxa_made" == yes ]] || fail "moss: knob.vxa was not made from the pair in moss.dat"
+echo "every shipped player starts and switches from the menu: ok (screenshots in $shots)"
