@@ -6,8 +6,8 @@
 # menu's "プレイヤー変更". Moss, shipped as an archive, makes its knob.vxa
 # on the way. Screenshots are left in build/player-screenshots/.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
 build="${BRAMBLE_BUILD_DIR:?}"
-display=:97
 tmp="$(mktemp -d)"
 shots="$build/player-screenshots"
 xvfb_pid=""
@@ -29,25 +29,14 @@ program="$tmp/prefix/bin/bramble"
 app="$(dirname "$(readlink -f "$program")")"
 mkdir -p "$shots"
 
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp -retro >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -S "/tmp/.X11-unix/X${display#:}" ]] && DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_private_display -retro
 
 run_player() {  # folder width height corner-picture
   printf '[skin]\r\nskin=%s\r\nplayer=%s\r\n' "$app/skin/$4" "$1" >"$app/setting.ini"
   DISPLAY=$display SDL_AUDIODRIVER=dummy HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" "$program" &
   player_pid=$!
-  local window=""
-  for _ in $(seq 100); do
-    window="$(DISPLAY=$display xdotool search --onlyvisible --name '^Bramble$' 2>/dev/null | head -n 1 || true)"
-    [[ -n "$window" ]] && break
-    kill -0 "$player_pid" 2>/dev/null || fail "$1: the program ended before its window appeared"
-    sleep 0.1
-  done
-  [[ -n "$window" ]] || fail "$1: no window"
+  local window
+  window="$(settled_window "$player_pid")" || fail "$1: no window"
   DISPLAY=$display xdotool windowmove "$window" 16 16  # room for the desktop around it
   sleep 0.5
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
@@ -56,18 +45,6 @@ run_player() {  # folder width height corner-picture
   echo "$1: ${WIDTH}x$HEIGHT at $X,$Y"
   [[ "$WIDTH" == "$2" && "$HEIGHT" == "$3" ]] || fail "$1: the window is ${WIDTH}x$HEIGHT, not $2x$3"
   stop_player
-}
-
-window_of_player() {
-  local window=""
-  for _ in $(seq 100); do
-    window="$(DISPLAY=$display xdotool search --onlyvisible --name '^Bramble$' 2>/dev/null | head -n 1 || true)"
-    [[ -n "$window" ]] && break
-    kill -0 "$player_pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.1
-  done
-  [[ -n "$window" ]] || fail "no window"
-  echo "$window"
 }
 
 # Opens the popup menu at (x, y) of the window and picks entry `index` of
@@ -94,7 +71,7 @@ index_of() { python3 -c "import json,sys; print([p['folder'] for p in json.load(
 printf '[skin]\r\nplayer=default\r\n' >"$app/setting.ini"
 DISPLAY=$display SDL_AUDIODRIVER=dummy HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" "$program" &
 player_pid=$!
-window="$(window_of_player)"
+window="$(settled_window "$player_pid")" || fail "no window"
 DISPLAY=$display xdotool windowmove "$window" 16 16
 sleep 0.5
 from_x=20 from_y=200  # a spot of the current player's background
