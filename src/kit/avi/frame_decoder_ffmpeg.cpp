@@ -11,7 +11,7 @@ extern "C" {
 #include "kit/avi/frame_decoder.h"
 
 namespace {
-constexpr int kMaxSide = 8192;  // larger pictures are taken for damage
+constexpr int kMaxSide = 4096;  // larger pictures are taken for damage
 }
 
 CAviFrameDecoder::~CAviFrameDecoder() { Close(); }
