@@ -6,8 +6,10 @@
 // Everything here runs on the UI thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "app/app_player.h"
 #include "kit/app/app_frame.h"
 #include "kit/app/app_services.h"
 #include "kit/window/win_hook.h"
@@ -15,13 +17,15 @@
 class CAppBase;
 class CDirectDraw;
 class CPKey;
-class CPlayer;
 class CMyRegionHook;
+class CQtVideoHost;
+class CQtWindow;
 class CWindow;
 
 class CApp : public CAppFrame, public CWinHook, public IAppServices {
  public:
-  explicit CApp(CAppBase* appBase);
+  // makePlayer builds the player once the base directory is set.
+  CApp(CAppBase* appBase, AppPlayerFactory makePlayer);
   ~CApp() override;
 
   void Run() override;  // start-up steps 7 to 13, then the frame loop
@@ -36,17 +40,25 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   int PollKeys();               // 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
-  CPlayer* GetPlayer() const { return player_.get(); }
+  IAppPlayer* GetPlayer() const { return player_.get(); }
+  CMyRegionHook* GetRegionHook() const { return regionHook_.get(); }
+
+  static constexpr std::uint32_t kTransparentColor = 0xFF00FF;
 
  private:
+  bool StartUp();  // steps 7 to 12; false when the player could not start
+  void FrameLoop();
+  CQtWindow* Window() const;
   int EnterWindowMode();
   int EnterDesktopMode(bool afterResolutionChange);
   int ChangeResolution(int& mode);
 
   CAppBase* appBase_;
+  AppPlayerFactory makePlayer_;
   std::unique_ptr<CDirectDraw> display_;
+  std::unique_ptr<CQtVideoHost> videoHost_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
-  std::unique_ptr<CPlayer> player_;
+  std::unique_ptr<IAppPlayer> player_;
   std::unique_ptr<CMyRegionHook> regionHook_;
 };

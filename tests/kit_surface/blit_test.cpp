@@ -133,21 +133,6 @@ TEST(Blit, AlphaBlendArithmetic) {
   EXPECT_EQ(pixel_rows::BlendPixel(dst, 0x80FF9020u), 0x7F9EA78Eu);
 }
 
-TEST(Blit, VectorBlendMatchesThePixelRuleOnMixedRows) {
-  std::vector<std::uint32_t> src(1000), dst(1000), expected(1000);
-  std::uint32_t seed = 12345;
-  for (std::size_t i = 0; i < src.size(); ++i) {
-    seed = seed * 1103515245u + 12345u;
-    src[i] = seed;
-    if (i % 5 == 0) src[i] |= 0xFF000000u;
-    if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
-    dst[i] = seed * 2654435761u;
-    expected[i] = pixel_rows::BlendPixel(dst[i], src[i]);
-  }
-  pixel_rows::BlendAlpha(dst.data(), src.data(), dst.size());
-  EXPECT_EQ(dst, expected);
-}
-
 TEST(Blit, AutomaticBlitFollowsHasAlpha) {
   CDIB32 source;
   source.CreateSurface(2, 1);

@@ -5,6 +5,7 @@
 #include "bmp_file.h"
 #include "icons.h"
 #include "players.h"
+#include "widgets.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ Canvas Berry() {
   Canvas c(40, 40);
   c.Fill(LeafIcon(26, 9, 16, -0.6f), Solid(Hex(0x2f5a1c)));
   c.Fill(LeafIcon(26, 9, 14, -0.6f), Solid(Hex(0x8fd14f)));
-  c.Fill(Grow(BerryIcon(19, 24, 26), 1.2f), Solid(Hex(0x1a0a18)));
-  c.Fill(BerryIcon(19, 24, 26), RadialGradient(16, 19, 16, Hex(0xc0508c), Hex(0x4a1238)));
+  PaintBerry(c, 19, 24, 28);
   return c;
 }
 

@@ -1,0 +1,55 @@
+// IAppPlayer: what the application object needs of the player: its
+// lifecycle, its frame update and the fields that shape the window. The
+// real player is wrapped by CAppPlayerOf; tests give the application a
+// small player of their own.
+// UI thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/base/rect.h"
+
+class CDIB32;
+class IAppServices;
+
+class IAppPlayer {
+ public:
+  virtual ~IAppPlayer() = default;  // the real player saves its settings here
+
+  virtual bool Init() = 0;
+  virtual int RunFirstStart() = 0;
+  virtual void SetCommandLine(const std::string& commandLine) = 0;
+  virtual int Update(CDIB32* target) = 0;
+
+  virtual const CDIB32& MainPlane() = 0;        // the window's shape, colour key 0
+  virtual RECT WindowRect() = 0;                // where a drag may start
+  virtual std::vector<RECT>* ControlRects() = 0;  // where it may not; may be null
+  virtual int& DisplayMode() = 0;
+};
+
+using AppPlayerFactory = std::function<std::unique_ptr<IAppPlayer>(IAppServices*)>;
+
+// Wraps a player class with the public surface above (Init, RunFirstStart,
+// SetCommandLine, Update, mainPlane, windowRect, controlRects, displayMode).
+template <class Player>
+class CAppPlayerOf : public IAppPlayer {
+ public:
+  explicit CAppPlayerOf(std::unique_ptr<Player> player) : player_(std::move(player)) {}
+
+  bool Init() override { return player_->Init(); }
+  int RunFirstStart() override { return player_->RunFirstStart(); }
+  void SetCommandLine(const std::string& commandLine) override { player_->SetCommandLine(commandLine); }
+  int Update(CDIB32* target) override { return player_->Update(target); }
+  const CDIB32& MainPlane() override { return player_->mainPlane; }
+  RECT WindowRect() override { return player_->windowRect; }
+  std::vector<RECT>* ControlRects() override { return &player_->controlRects; }
+  int& DisplayMode() override { return player_->displayMode; }
+
+  Player* Get() const { return player_.get(); }
+
+ private:
+  std::unique_ptr<Player> player_;
+};

@@ -1,0 +1,50 @@
+#include "app/bramble_main.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/app_main_window.h"
+#include "app/command_line.h"
+#include "app/single_instance.h"
+#include "kit/mutex/mutex.h"
+
+namespace {
+
+void PrintUsage(const char* program) {
+  std::printf(
+      "Usage: %s [FILE]...\n"
+      "A skinnable media player. The files become the playlist and the first one plays.\n"
+      "A second start from the same place brings the running player to the front.\n\n"
+      "  --help     show this text\n"
+      "  --version  show the version\n",
+      program);
+}
+
+}  // namespace
+
+int BrambleMain(int argc, char** argv, AppPlayerFactory makePlayer) {
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      PrintUsage(argv[0]);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("bramble %s\n", BRAMBLE_VERSION);
+      return 0;
+    }
+    files.push_back(command_line::Absolute(argv[i]));
+  }
+  // Qt sees no argument of ours: every one is a file name.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  CMutex guard(single_instance::GuardName(QCoreApplication::applicationFilePath().toStdString()));
+  if (single_instance::HandOverToRunningCopy(guard)) return 0;
+  single_instance::ServeShowRequests(guard);
+  CAppMainWindow app(std::move(makePlayer));
+  app.SetCommandLine(command_line::Join(files));
+  app.Run();
+  return 0;
+}

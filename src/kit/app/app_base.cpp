@@ -1,0 +1,40 @@
+#include "kit/app/app_base.h"
+
+#include <QWidget>
+
+#include "kit/app/app_manager.h"
+#include "kit/input/qt_key_source.h"
+#include "kit/qtwindow/qt_window.h"
+
+CAppBase::CAppBase() = default;
+
+CAppBase::~CAppBase() { CAppManager::Unregister(this); }
+
+int CAppBase::Run() {
+  if (OnPreCreate(options_) != 0) return -1;
+  qt_key_source::Install();
+  window_ = std::make_unique<CQtWindow>();
+  window_->SetCaption(options_.caption);
+  window_->GetWidget()->setObjectName(QString::fromStdString(options_.className));
+  window_->SetClientSize(options_.width, options_.height);
+  valid_ = true;
+  CAppManager::Register(this);
+  window_->AddHook(this);
+  MainThread();
+  window_->SendMessage(WM_DESTROY);
+  window_->RemoveHook(this);
+  CAppManager::Unregister(this);
+  window_.reset();
+  valid_ = false;
+  return 0;
+}
+
+LRESULT CAppBase::WndProc(HWND, UINT message, WPARAM, LPARAM) {
+  if (message == WM_CLOSE && OnPreClose() == 0) Close();
+  return 0;
+}
+
+void CAppBase::Close() {
+  valid_ = false;
+  if (window_) window_->Wake();  // a sleeping frame loop sees it at once
+}

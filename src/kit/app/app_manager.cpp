@@ -1,0 +1,44 @@
+#include "kit/app/app_manager.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+#include "kit/app/app_base.h"
+#include "kit/qtwindow/qt_window.h"
+
+namespace {
+QPointer<QWidget>& Dialog() {
+  static QPointer<QWidget> dialog;
+  return dialog;
+}
+}  // namespace
+
+std::vector<CAppBase*>& CAppManager::Apps() {
+  static std::vector<CAppBase*> apps;
+  return apps;
+}
+
+void CAppManager::Register(CAppBase* app) {
+  if (std::find(Apps().begin(), Apps().end(), app) == Apps().end()) Apps().push_back(app);
+}
+
+void CAppManager::Unregister(CAppBase* app) { Apps().erase(std::remove(Apps().begin(), Apps().end(), app), Apps().end()); }
+
+CAppBase* CAppManager::GetMainApp() { return Apps().empty() ? nullptr : Apps().front(); }
+
+void CAppManager::SetDialog(QWidget* dialog) { Dialog() = dialog; }
+QWidget* CAppManager::GetDialog() { return Dialog(); }
+
+bool CAppManager::Pump() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Outside QCoreApplication::exec nothing else deletes what deleteLater left.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (CAppBase* app : std::vector<CAppBase*>(Apps()))
+    if (CQtWindow* window = app->GetMyWindow()) window->DeliverPostedMessages();
+  CAppBase* main = GetMainApp();
+  return main && main->IsValid();
+}
+
+void CAppManager::WaitMessage() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }

@@ -1,0 +1,22 @@
+// The present's first step: the back buffer goes to the screen plane, and
+// pixels of exactly the key colour (alpha aside) are not drawn: the
+// window's background (black) stands in their place, so a child window
+// beneath them (the video window) is all that shows there.
+#pragma once
+
+#include <cstdint>
+
+#include "kit/base/rect.h"
+
+class CDIB32;
+
+namespace keyed_copy {
+
+constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
+
+// Copies src to dst (same size) and returns the rectangle of dst pixels
+// that changed; empty when none did or the sizes differ. keyed false:
+// every pixel is copied as it is.
+RECT CopyKeyed(const CDIB32& src, CDIB32& dst, bool keyed, std::uint32_t key, std::uint32_t background);
+
+}  // namespace keyed_copy

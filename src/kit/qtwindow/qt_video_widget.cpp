@@ -1,0 +1,24 @@
+#include "kit/qtwindow/qt_video_widget.h"
+
+#include <QPainter>
+
+CQtVideoWidget::CQtVideoWidget(CVideoWindow* window, QWidget* parent) : QWidget(parent), window_(window) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Clicks go through to the main window: the player pauses on a click on
+  // the movie, and a drag must see its press.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CQtVideoWidget::Refresh() {
+  if (window_->GetFrameCount() != frame_.serial && window_->CopyFrame(frame_)) {
+    image_ = QImage(reinterpret_cast<const uchar*>(frame_.pixels.data()), frame_.width, frame_.height,
+                    frame_.width * 4, QImage::Format_RGB32);
+  }
+  update();
+}
+
+void CQtVideoWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (image_.isNull()) painter.fillRect(rect(), Qt::black);
+  else painter.drawImage(rect(), image_);
+}

@@ -1,0 +1,197 @@
+#include "kit/qtwindow/qt_window.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+#include "kit/input/mouse.h"
+#include "kit/qtwindow/qt_window_widget.h"
+
+CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {}
+
+CQtWindow::~CQtWindow() = default;
+
+QWidget* CQtWindow::GetWidget() const { return widget_.get(); }
+
+void CQtWindow::ShowWindow(int command) {
+  switch (command) {
+    case SW_HIDE:
+      widget_->hide();
+      return;
+    case SW_MINIMIZE:
+      widget_->showMinimized();
+      return;
+    case SW_SHOWNA:
+      widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+      widget_->show();
+      widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+      return;
+    default:  // SW_SHOWNORMAL, SW_RESTORE: back from minimized, to the front
+      if (fullScreen_) widget_->showFullScreen();
+      else widget_->showNormal();
+      widget_->raise();
+      widget_->activateWindow();
+      return;
+  }
+}
+
+bool CQtWindow::IsMinimized() const { return widget_->isMinimized(); }
+bool CQtWindow::IsVisible() const { return widget_->isVisible(); }
+bool CQtWindow::IsForeground() const { return widget_->isActiveWindow(); }
+
+RECT CQtWindow::GetScreenRect() const {
+  const QRect frame = widget_->frameGeometry();
+  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+POINT CQtWindow::GetCursorScreenPos() const {
+  const QPoint pos = QCursor::pos();
+  return {pos.x(), pos.y()};
+}
+
+POINT CQtWindow::GetScreenSize() const {
+  const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize size = screen->geometry().size();
+  return {size.width(), size.height()};
+}
+
+void CQtWindow::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
+
+void CQtWindow::SetClientSize(int width, int height) {
+  if (fullScreen_) {
+    fullScreen_ = false;
+    widget_->showNormal();
+  }
+  logicalSize_ = QSize(width, height);
+  widget_->setFixedSize(std::max(width, 1), std::max(height, 1));
+}
+
+void CQtWindow::MoveTo(int x, int y) { widget_->move(x, y); }
+
+void CQtWindow::CenterOnScreen() {
+  const POINT screen = GetScreenSize();
+  const QSize size = widget_->frameGeometry().size();
+  MoveTo((screen.x - size.width()) / 2, (screen.y - size.height()) / 2);
+}
+
+void CQtWindow::SetShape(const QRegion& region) {
+  if (region.isEmpty()) widget_->clearMask();
+  else widget_->setMask(region);
+}
+
+// Toggling the flag on the native window does not re-create it (no
+// flicker, unlike QWidget::setWindowFlag).
+void CQtWindow::SetTopmost(bool topmost) {
+  topmost_ = topmost;
+  widget_->winId();
+  if (QWindow* handle = widget_->windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void CQtWindow::ShowFullScreen(QSize logicalSize) {
+  logicalSize_ = logicalSize;
+  fullScreen_ = true;
+  widget_->clearMask();
+  widget_->setMinimumSize(0, 0);
+  widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const POINT screen = GetScreenSize();
+  widget_->setGeometry(0, 0, screen.x, screen.y);
+  widget_->showFullScreen();
+  RepaintAll();
+}
+
+QRect CQtWindow::GetViewRect() const {
+  if (!fullScreen_ || logicalSize_.isEmpty()) return QRect(QPoint(0, 0), logicalSize_);
+  const QSize area = widget_->size();
+  const QSize drawn = logicalSize_.scaled(area, Qt::KeepAspectRatio);
+  return QRect(QPoint((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2), drawn);
+}
+
+POINT CQtWindow::MapToClient(QPointF widgetPos) const {
+  const QRect view = GetViewRect();
+  if (view.isEmpty()) return {static_cast<int>(std::floor(widgetPos.x())), static_cast<int>(std::floor(widgetPos.y()))};
+  const double x = (widgetPos.x() - view.left()) * logicalSize_.width() / view.width();
+  const double y = (widgetPos.y() - view.top()) * logicalSize_.height() / view.height();
+  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+QRect CQtWindow::MapFromClient(const RECT& logicalRect) const {
+  const QRect view = GetViewRect();
+  if (logicalSize_.isEmpty() || view.size() == logicalSize_)
+    return QRect(view.left() + logicalRect.left, view.top() + logicalRect.top, logicalRect.Width(), logicalRect.Height());
+  const double sx = double(view.width()) / logicalSize_.width();
+  const double sy = double(view.height()) / logicalSize_.height();
+  const int left = view.left() + static_cast<int>(std::lround(logicalRect.left * sx));
+  const int top = view.top() + static_cast<int>(std::lround(logicalRect.top * sy));
+  const int right = view.left() + static_cast<int>(std::lround(logicalRect.right * sx));
+  const int bottom = view.top() + static_cast<int>(std::lround(logicalRect.bottom * sy));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void CQtWindow::Repaint(const RECT& logicalRect) {
+  const QRect view = GetViewRect();
+  if (view.size() == logicalSize_) {
+    widget_->update(QRect(logicalRect.left + view.left(), logicalRect.top + view.top(), logicalRect.Width(),
+                          logicalRect.Height()));
+    return;
+  }
+  // Scaled: widen by a pixel so rounding never leaves a stale seam.
+  const double sx = double(view.width()) / logicalSize_.width();
+  const double sy = double(view.height()) / logicalSize_.height();
+  widget_->update(QRect(view.left() + int(logicalRect.left * sx) - 1, view.top() + int(logicalRect.top * sy) - 1,
+                        int(logicalRect.Width() * sx) + 3, int(logicalRect.Height() * sy) + 3));
+}
+
+void CQtWindow::RepaintAll() { widget_->update(); }
+
+void CQtWindow::OnPaint(QPainter& painter) {
+  if (painter_) painter_(painter, GetViewRect());
+}
+
+void CQtWindow::OnMouse(UINT message, QPointF widgetPos, QPointF screenPos, int button) {
+  const POINT client = MapToClient(widgetPos);
+  lastScreenPos_ = {static_cast<int>(std::lround(screenPos.x())), static_cast<int>(std::lround(screenPos.y()))};
+  if (mouse_) {
+    mouse_->OnMove(client.x, client.y);
+    if (button != 0) mouse_->OnButton(button > 0 ? button : -button, button > 0);
+  }
+  SendMessage(message, 0, MAKELPARAM(client.x, client.y));
+}
+
+void CQtWindow::OnLeave() {
+  if (mouse_) mouse_->OnLeave();
+}
+
+void CQtWindow::OnExposed() { PostMessage(WM_PAINT); }
+
+void CQtWindow::OnClose() {
+  closeRequested_ = true;
+  SendMessage(WM_CLOSE);
+}
+
+void CQtWindow::OnActivation(bool active) { SendMessage(WM_ACTIVATEAPP, active ? 1 : 0); }
+
+void CQtWindow::OnDrop(const std::vector<std::string>& names) {
+  DropFiles drop{names};
+  SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+}
+
+void CQtWindow::ApplyCursor(bool shown) {
+  if (shown) widget_->unsetCursor();
+  else widget_->setCursor(Qt::BlankCursor);
+}
+
+// One wake event at a time is enough: its handler delivers everything
+// queued so far.
+void CQtWindow::WakeUp() {
+  if (wakePending_.exchange(true)) return;
+  QCoreApplication::postEvent(widget_.get(), new QEvent(CQtWindowWidget::WakeEventType()));
+}
+
+void CQtWindow::OnWake() {
+  wakePending_ = false;
+  DeliverPostedMessages();
+}

@@ -1,0 +1,97 @@
+#include "kit/qtwindow/qt_window_widget.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QWindow>
+
+#include "kit/qtwindow/qt_window.h"
+
+CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) { owner_.OnActivation(state == Qt::ApplicationActive); });
+}
+
+QEvent::Type CQtWindowWidget::WakeEventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool CQtWindowWidget::event(QEvent* event) {
+  if (event->type() == WakeEventType()) {
+    owner_.OnWake();
+    return true;
+  }
+  if (event->type() == QEvent::Show) WatchWindowHandle();
+  return QWidget::event(event);
+}
+
+// Expose events reach the native window, not the widget: they are the
+// system's requests to repaint (being mapped, uncovered, restored), unlike
+// the widget's own update requests after a present.
+void CQtWindowWidget::WatchWindowHandle() {
+  if (watchingHandle_ || !windowHandle()) return;
+  windowHandle()->installEventFilter(this);
+  watchingHandle_ = true;
+}
+
+bool CQtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed()) owner_.OnExposed();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CQtWindowWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  owner_.OnPaint(painter);
+}
+
+void CQtWindowWidget::MouseButton(QMouseEvent* event, bool down) {
+  int button = 0;
+  UINT message = 0;
+  if (event->button() == Qt::LeftButton) {
+    button = 2;
+    message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+  } else if (event->button() == Qt::RightButton) {
+    button = 1;
+    message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+  } else {
+    return;
+  }
+  owner_.OnMouse(message, event->position(), event->globalPosition(), down ? button : -button);
+}
+
+void CQtWindowWidget::mousePressEvent(QMouseEvent* event) { MouseButton(event, true); }
+void CQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) { MouseButton(event, false); }
+
+void CQtWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
+}
+
+void CQtWindowWidget::leaveEvent(QEvent*) { owner_.OnLeave(); }
+
+// A close request is always granted by the application, which then ends;
+// the widget itself stays until the application destroys it.
+void CQtWindowWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  owner_.OnClose();
+}
+
+void CQtWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CQtWindowWidget::dropEvent(QDropEvent* event) {
+  std::vector<std::string> names;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  if (names.empty()) return;
+  event->acceptProposedAction();
+  owner_.OnDrop(names);
+}

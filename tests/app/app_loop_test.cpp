@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <thread>
+
+#include "app_harness.h"
+#include "kit/app/message_box.h"
+#include "kit/display/direct_draw.h"
+#include "kit/qtwindow/qt_window.h"
+
+namespace {
+
+constexpr UINT kTestStop = WM_USER + 500;
+
+// Ends the loop when the test's own message arrives.
+class StopHook : public CWinHook {
+ public:
+  explicit StopHook(CApp& app) : app_(app) {}
+  LRESULT WndProc(HWND, UINT message, WPARAM, LPARAM) override {
+    if (message == kTestStop) app_.running = false;
+    return 0;
+  }
+
+ private:
+  CApp& app_;
+};
+
+}  // namespace
+
+TEST(AppLoop, StartUpShapesTheWindowRunsTheFirstStartAndPresentsTheFrame) {
+  AppHarness harness;
+  harness.SetCommandLine("\"/my music/a.mp3\" /b.wav");
+  harness.inLoop = [](CApp& app, FakePlayer& player) {
+    EXPECT_EQ(player.initCalls, 1);
+    EXPECT_EQ(player.firstStartCalls, 1);
+    EXPECT_EQ(player.commandLine, "\"/my music/a.mp3\" /b.wav");
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    EXPECT_EQ(widget->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
+    EXPECT_FALSE(widget->mask().contains(QPoint(50, 30)));
+    EXPECT_NE(app.GetRegionHook(), nullptr);
+    app.running = false;
+  };
+  harness.Run();
+  EXPECT_TRUE(harness.loopEnded);
+}
+
+TEST(AppLoop, FailedInitShowsTheErrorBoxAndRunsNoLoop) {
+  message_box::Request seen;
+  message_box::SetPresenter([&](const message_box::Request& request) {
+    seen = request;
+    return IDOK;
+  });
+  AppHarness harness;
+  harness.configure = [](FakePlayer& player) { player.initResult = false; };
+  bool looped = false;
+  harness.inLoop = [&](CApp&, FakePlayer&) { looped = true; };
+  harness.Run();
+  message_box::SetPresenter({});
+  EXPECT_EQ(seen.caption, "Error");
+  EXPECT_EQ(seen.text, "プレイヤーの初期化に失敗しました。\n終了します。");
+  EXPECT_NE(seen.type & MB_ICONERROR, 0u);
+  EXPECT_EQ(harness.player->firstStartCalls, 0);
+  EXPECT_FALSE(looped);
+}
+
+TEST(AppLoop, AltF4HeldTogetherEndsTheLoop) {
+  AppHarness harness;
+  harness.inLoop = [](CApp& app, FakePlayer&) {
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    QTest::keyPress(widget, Qt::Key_Alt);
+    QTest::keyClick(widget, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyRelease(widget, Qt::Key_Alt);
+  };
+  harness.Run();
+  EXPECT_TRUE(harness.loopEnded);
+}
+
+TEST(AppLoop, CloseRequestEndsTheApplication) {
+  AppHarness harness;
+  bool validBefore = false;
+  harness.inLoop = [&](CApp& app, FakePlayer&) {
+    validBefore = harness.IsValid();
+    static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget()->close();
+  };
+  harness.Run();
+  EXPECT_TRUE(validBefore);
+  EXPECT_TRUE(harness.loopEnded);
+}
+
+TEST(AppLoop, MessagePostedFromAnotherThreadWakesTheSleepingLoop) {
+  AppHarness harness;
+  std::thread poster;
+  std::unique_ptr<StopHook> hook;
+  int updatesBeforePost = 0;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    hook = std::make_unique<StopHook>(app);
+    app.GetMainWindow()->AddHook(hook.get());
+    CWindow* window = app.GetMainWindow();
+    poster = std::thread([window, &player, &updatesBeforePost] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      updatesBeforePost = player.updates;
+      window->PostMessage(WM_APP_UPDATE);
+      window->PostMessage(kTestStop);
+    });
+  };
+  harness.Run();
+  poster.join();
+  EXPECT_TRUE(harness.loopEnded);
+  // 300 ms with nothing to do: the loop slept instead of drawing frames.
+  EXPECT_LT(updatesBeforePost, 20);
+  EXPECT_GT(harness.player->updates, updatesBeforePost);
+}
+
+TEST(AppLoop, PaintRedrawsOnlyWhileNothingPlaysAndTheWindowIsNotMinimized) {
+  AppHarness harness;
+  harness.inLoop = [](CApp& app, FakePlayer& player) {
+    CWindow* window = app.GetMainWindow();
+    int before = player.updates;
+    window->SendMessage(WM_PAINT);
+    EXPECT_EQ(player.updates, before + 1);
+    app.redrawEachTurn = false;
+    window->SendMessage(WM_PAINT);
+    EXPECT_EQ(player.updates, before + 1);
+    window->SendMessage(WM_APP_UPDATE);  // the media timer's way
+    EXPECT_EQ(player.updates, before + 2);
+    app.redrawEachTurn = true;
+    window->ShowWindow(SW_MINIMIZE);
+    if (window->IsMinimized()) {
+      before = player.updates;
+      window->SendMessage(WM_PAINT);
+      EXPECT_EQ(player.updates, before);
+    }
+    app.running = false;
+  };
+  harness.Run();
+}
+
+TEST(AppLoop, NestedFrameCallsDoNothing) {
+  AppHarness harness;
+  int nestedUpdates = -1;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    bool nested = false;
+    player.onUpdate = [&] {
+      if (nested) return;
+      nested = true;
+      const int before = player.updates;
+      app.UpdateFrame();
+      app.PresentFrame();
+      nestedUpdates = player.updates - before;
+    };
+    app.UpdateFrame();
+    player.onUpdate = nullptr;
+    app.running = false;
+  };
+  harness.Run();
+  EXPECT_EQ(nestedUpdates, 0);
+}
+
+TEST(AppLoop, PresentShowsTheFrameWithMagentaLeftOut) {
+  AppHarness harness;
+  harness.configure = [](FakePlayer& player) { player.mainPlane.FillRect({90, 10, 100, 20}, 0xFF00FF); };
+  harness.inLoop = [](CApp& app, FakePlayer&) {
+    app.UpdateFrame();
+    app.PresentFrame();
+    CPlane* screen = app.GetDisplay()->GetScreenPlane();
+    EXPECT_EQ(screen->GetPixel(5, 50) & 0xFFFFFF, 0x336699u);
+    EXPECT_EQ(screen->GetPixel(95, 15) & 0xFFFFFF, 0u);
+    const QImage shown = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixel(5, 50) & 0xFFFFFF, 0x336699u);
+    EXPECT_EQ(shown.pixel(95, 15) & 0xFFFFFF, 0u);
+    app.running = false;
+  };
+  harness.Run();
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+
+#include "kit/input/mouse.h"
+#include "kit/qtwindow/qt_window.h"
+
+namespace {
+
+struct Seen {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  std::vector<std::string> dropped;
+};
+
+class RecordingHook : public CWinHook {
+ public:
+  LRESULT WndProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) override {
+    Seen seen{message, wParam, lParam, {}};
+    if (message == WM_DROPFILES) seen.dropped = reinterpret_cast<const DropFiles*>(wParam)->names;
+    log.push_back(seen);
+    return 0;
+  }
+  bool Saw(UINT message) const {
+    for (const Seen& seen : log)
+      if (seen.message == message) return true;
+    return false;
+  }
+  const Seen* Last(UINT message) const {
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+      if (it->message == message) return &*it;
+    return nullptr;
+  }
+  std::vector<Seen> log;
+};
+
+class QtWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetClientSize(160, 80);
+    window.AddHook(&hook);
+    window.SetMouse(&mouse);
+    window.ShowWindow(SW_SHOWNORMAL);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.GetWidget()));
+    QCoreApplication::processEvents();
+    mouse.Poll();  // past the mouse's start-up guard time
+    mouse.Poll();
+  }
+  void TearDown() override { window.RemoveHook(&hook); }
+
+  CQtWindow window;
+  RecordingHook hook;
+  CMouseEx mouse;
+};
+
+}  // namespace
+
+TEST_F(QtWindowTest, ExposureBecomesAPaintMessage) { EXPECT_TRUE(hook.Saw(WM_PAINT)); }
+
+TEST_F(QtWindowTest, RightButtonCarriesClientCoordinatesAndFeedsThePolledMouse) {
+  QTest::mousePress(window.GetWidget(), Qt::RightButton, {}, QPoint(37, 21));
+  const Seen* press = hook.Last(WM_RBUTTONDOWN);
+  ASSERT_NE(press, nullptr);
+  EXPECT_EQ(press->lParam, MAKELPARAM(37, 21));
+  QTest::mouseRelease(window.GetWidget(), Qt::RightButton, {}, QPoint(37, 21));
+  mouse.Poll();
+  int x = 0, y = 0, buttons = 0;
+  mouse.GetInfo(x, y, buttons);
+  EXPECT_EQ(x, 37);
+  EXPECT_EQ(y, 21);
+  EXPECT_TRUE(mouse.IsPushRButton());  // the quick click is not lost
+}
+
+TEST_F(QtWindowTest, DroppedLocalFilesArriveAsOneListInOrder) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/music/a b.mp3"), QUrl("https://example.invalid/x.mp3"),
+                QUrl::fromLocalFile("/music/c.wav")});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.GetWidget(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.GetWidget(), &drop);
+  const Seen* seen = hook.Last(WM_DROPFILES);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->dropped, (std::vector<std::string>{"/music/a b.mp3", "/music/c.wav"}));
+}
+
+TEST_F(QtWindowTest, CloseRequestIsAMessageAndTheWindowStaysUntilTheProgramEnds) {
+  window.GetWidget()->close();
+  EXPECT_TRUE(hook.Saw(WM_CLOSE));
+  EXPECT_TRUE(window.IsCloseRequested());
+  EXPECT_TRUE(window.IsVisible());
+}
+
+TEST_F(QtWindowTest, CursorSwitchHidesAndShowsTheSystemCursor) {
+  window.ShowCursorState(false);
+  EXPECT_EQ(window.GetWidget()->cursor().shape(), Qt::BlankCursor);
+  window.ShowCursorState(true);
+  EXPECT_EQ(window.GetWidget()->cursor().shape(), Qt::ArrowCursor);
+}

@@ -1,0 +1,225 @@
+// The shell on a real X server: window size and shape, drag, Alt+F4, the
+// single-instance hand-over, and the desktop and full-screen modes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "xvfb_session.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+struct Geometry {
+  int x = -1, y = -1, width = -1, height = -1;
+};
+
+std::string Program() { return std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/tests/bramble_fixture_shell"; }
+
+std::filesystem::path ShotFolder() {
+  const auto folder = std::filesystem::path(std::getenv("BRAMBLE_BUILD_DIR")) / "tests" / "e2e-shots";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+class ShellOnX : public ::testing::Test {
+ protected:
+  static void StartDisplay(std::unique_ptr<XvfbSession>& session, int number, bool windowManager) {
+    session = std::make_unique<XvfbSession>(number, kScreenWidth, kScreenHeight, windowManager);
+    if (!session->Start()) session.reset();
+  }
+
+  std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
+    environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
+                                           "BRAMBLE_FIXTURE_MODE=" + std::to_string(mode)});
+    return std::make_unique<ChildProcess>(std::vector<std::string>{Program()}, environment);
+  }
+
+  static Geometry GeometryOf(const XvfbSession& x, const std::string& window) {
+    std::istringstream lines(x.Run("xdotool getwindowgeometry --shell " + window));
+    Geometry g;
+    std::string line;
+    while (std::getline(lines, line)) {
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      const int value = std::atoi(line.c_str() + eq + 1);
+      if (key == "X") g.x = value;
+      if (key == "Y") g.y = value;
+      if (key == "WIDTH") g.width = value;
+      if (key == "HEIGHT") g.height = value;
+    }
+    return g;
+  }
+
+  static QImage Screenshot(const XvfbSession& x, const std::string& name) {
+    const std::string file = (ShotFolder() / name).string();
+    x.Run("import -window root " + file);
+    return QImage(QString::fromStdString(file));
+  }
+
+  // Presses at a window point, moves by (dx, dy) in steps, releases.
+  static void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy) {
+    const Geometry g = GeometryOf(x, window);
+    const int sx = g.x + px, sy = g.y + py;
+    std::ostringstream command;
+    command << "xdotool mousemove " << sx << " " << sy << " sleep 0.1 mousedown 1 sleep 0.1";
+    for (int step = 1; step <= 4; ++step)
+      command << " mousemove " << sx + dx * step / 4 << " " << sy + dy * step / 4 << " sleep 0.05";
+    command << " mouseup 1 sleep 0.2";
+    x.Run(command.str());
+  }
+};
+
+class BareDesktop : public ShellOnX {
+ protected:
+  static void SetUpTestSuite() { StartDisplay(x_, 91, false); }
+  static void TearDownTestSuite() { x_.reset(); }
+  void SetUp() override {
+    if (!x_) GTEST_SKIP() << "no Xvfb on :91";
+  }
+  static std::unique_ptr<XvfbSession> x_;
+};
+std::unique_ptr<XvfbSession> BareDesktop::x_;
+
+class ManagedDesktop : public ShellOnX {
+ protected:
+  static void SetUpTestSuite() { StartDisplay(x_, 92, true); }
+  static void TearDownTestSuite() { x_.reset(); }
+  void SetUp() override {
+    if (!x_) GTEST_SKIP() << "no Xvfb with openbox on :92";
+  }
+  static std::unique_ptr<XvfbSession> x_;
+};
+std::unique_ptr<XvfbSession> ManagedDesktop::x_;
+
+bool IsRetroPattern(QRgb pixel) {
+  const QRgb rgb = pixel & 0xFFFFFF;
+  return rgb == 0x000000 || rgb == 0xFFFFFF;
+}
+
+}  // namespace
+
+TEST_F(BareDesktop, WindowHasTheSkinsSizeAndItsHoleShowsTheDesktop) {
+  auto program = Launch(*x_);
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  const Geometry g = GeometryOf(*x_, window);
+  EXPECT_EQ(g.width, 240);
+  EXPECT_EQ(g.height, 120);
+  EXPECT_NE(x_->Run("xwininfo -shape -id " + window).find("Window shape extents"), std::string::npos);
+
+  const QImage shot = Screenshot(*x_, "bare-window.png");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.pixel(g.x + 200, g.y + 100) & 0xFFFFFF, 0x2050A0u);  // background
+  EXPECT_EQ(shot.pixel(g.x + 30, g.y + 30) & 0xFFFFFF, 0xC03030u);    // the control
+  int desktop = 0;
+  for (int y = 45; y < 75; ++y)
+    for (int x = 105; x < 135; ++x) desktop += IsRetroPattern(shot.pixel(g.x + x, g.y + y));
+  EXPECT_EQ(desktop, 30 * 30);  // the hole shows the patterned root window
+}
+
+TEST_F(BareDesktop, OnAHighDensityScreenTheWholePictureAndItsShapeAreScaled) {
+  auto program = Launch(*x_, 0, {"QT_SCALE_FACTOR=2"});
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  const Geometry g = GeometryOf(*x_, window);
+  EXPECT_EQ(g.width, 480);
+  EXPECT_EQ(g.height, 240);
+  const QImage shot = Screenshot(*x_, "bare-window-scaled.png");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.pixel(g.x + 400, g.y + 200) & 0xFFFFFF, 0x2050A0u);
+  EXPECT_EQ(shot.pixel(g.x + 60, g.y + 60) & 0xFFFFFF, 0xC03030u);
+  int desktop = 0;
+  for (int y = 90; y < 150; ++y)
+    for (int x = 210; x < 270; ++x) desktop += IsRetroPattern(shot.pixel(g.x + x, g.y + y));
+  EXPECT_EQ(desktop, 60 * 60);
+}
+
+TEST_F(BareDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) {
+  auto program = Launch(*x_);
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  const Geometry start = GeometryOf(*x_, window);
+  Drag(*x_, window, 200, 100, 60, 40);
+  const Geometry moved = GeometryOf(*x_, window);
+  EXPECT_EQ(moved.x, start.x + 60);
+  EXPECT_EQ(moved.y, start.y + 40);
+  Drag(*x_, window, 30, 30, 80, 80);   // the control
+  Drag(*x_, window, 120, 60, 80, 80);  // the movie rectangle
+  const Geometry still = GeometryOf(*x_, window);
+  EXPECT_EQ(still.x, moved.x);
+  EXPECT_EQ(still.y, moved.y);
+}
+
+TEST_F(BareDesktop, AltF4EndsTheProgram) {
+  auto program = Launch(*x_);
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  x_->Run("xdotool key F4 sleep 0.2 key alt sleep 0.2");
+  EXPECT_TRUE(program->IsRunning());  // either key alone does nothing
+  x_->Run("xdotool windowfocus --sync " + window + " key alt+F4");
+  EXPECT_EQ(program->Wait(3000), 0);
+}
+
+TEST_F(BareDesktop, SecondStartHandsOverAndExitsZero) {
+  auto first = Launch(*x_);
+  ASSERT_FALSE(x_->WaitForWindow("Bramble").empty());
+  auto second = Launch(*x_);
+  EXPECT_EQ(second->Wait(5000), 0);
+  EXPECT_TRUE(first->IsRunning());
+  EXPECT_EQ(x_->Run("xdotool search --onlyvisible --name '^Bramble$' | wc -l"), "1\n");
+}
+
+TEST_F(ManagedDesktop, SecondStartBringsTheMinimizedWindowBack) {
+  auto first = Launch(*x_);
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  x_->Run("xdotool windowminimize --sync " + window);
+  EXPECT_NE(x_->Run("xwininfo -id " + window).find("IsUnMapped"), std::string::npos);
+  auto second = Launch(*x_);
+  EXPECT_EQ(second->Wait(5000), 0);
+  bool viewable = false;
+  for (int i = 0; i < 50 && !viewable; ++i, SleepMs(50))
+    viewable = x_->Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
+  EXPECT_TRUE(viewable);
+  EXPECT_EQ(x_->Run("xdotool getactivewindow"), window + "\n");
+}
+
+TEST_F(ManagedDesktop, DesktopAndFullScreenModesFillTheScreen) {
+  for (int mode : {1, 3, 4}) {
+    auto program = Launch(*x_, mode);
+    const std::string window = x_->WaitForWindow("Bramble");
+    ASSERT_FALSE(window.empty()) << "mode " << mode;
+    SleepMs(500);
+    const Geometry g = GeometryOf(*x_, window);
+    EXPECT_EQ(g.x, 0) << "mode " << mode;
+    EXPECT_EQ(g.y, 0) << "mode " << mode;
+    EXPECT_EQ(g.width, kScreenWidth) << "mode " << mode;
+    EXPECT_EQ(g.height, kScreenHeight) << "mode " << mode;
+    if (mode == 3) {
+      const QImage shot = Screenshot(*x_, "fullscreen-640x480.png");
+      EXPECT_EQ(shot.pixel(kScreenWidth / 2, kScreenHeight / 2) & 0xFFFFFF, 0x208040u);
+    }
+    program->Stop();
+  }
+}
+
+TEST_F(ManagedDesktop, AltF4ThroughTheWindowManagerEndsTheProgram) {
+  auto program = Launch(*x_);
+  const std::string window = x_->WaitForWindow("Bramble");
+  ASSERT_FALSE(window.empty());
+  SleepMs(300);
+  x_->Run("xdotool windowactivate --sync " + window + " key alt+F4");
+  EXPECT_EQ(program->Wait(3000), 0);
+}

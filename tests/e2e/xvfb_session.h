@@ -1,0 +1,69 @@
+// A private X display for end-to-end tests: Xvfb on a display number the
+// suite chooses (with -retro, so holes in a window show the patterned
+// desktop), optionally with openbox as window manager. Everything it
+// starts it stops again, by process id.
+//
+// Also small helpers to run the X tools the tests use (xdotool, xwininfo,
+// import) on that display and to start the program under test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+class XvfbSession {
+ public:
+  XvfbSession(int displayNumber, int width, int height, bool windowManager);
+  ~XvfbSession();
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+
+  // True when the server (and the window manager) answer.
+  bool Start();
+  void Stop();
+  std::string Display() const { return ":" + std::to_string(number_); }
+
+  // Runs a command line through the shell with DISPLAY set; its standard
+  // output, and its exit code in *exitCode when given.
+  std::string Run(const std::string& command, int* exitCode = nullptr) const;
+  // The first window whose name is exactly this, polled for up to
+  // timeoutMs; "" when none appears.
+  std::string WaitForWindow(const std::string& name, int timeoutMs = 5000) const;
+
+ private:
+  bool WaitForServer(int timeoutMs) const;
+  bool WaitForWindowManager(int timeoutMs) const;
+  void RemoveStaleLock() const;
+
+  int number_;
+  int width_, height_;
+  bool windowManager_;
+  pid_t server_ = -1;
+  pid_t manager_ = -1;
+};
+
+// A started program; stopped by its process id when destroyed.
+class ChildProcess {
+ public:
+  // environment: extra NAME=VALUE entries on top of this process's.
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool IsRunning();
+  // The exit code, or -1 when it did not end within timeoutMs (or died by
+  // a signal).
+  int Wait(int timeoutMs);
+  void Stop();
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = -1;
+  bool ended_ = false;
+};
+
+// Sleeps for a number of milliseconds.
+void SleepMs(int ms);
