@@ -14,6 +14,11 @@ build="$(cd "${1:-${BRAMBLE_BUILD_DIR:-$top/build}}" && pwd)"
 display=":93"
 [[ -x "$build/bramble" ]] || { echo "shell_bench: $build/bramble is not built" >&2; exit 1; }
 
+if [[ -e "/tmp/.X${display#:}-lock" ]]; then
+  echo "shell_bench: display $display is in use (see /tmp/.X${display#:}-lock)" >&2
+  exit 1
+fi
+
 work="$(mktemp -d)"
 xvfb_pid=""
 player_pid=""
@@ -48,7 +53,7 @@ seconds() { awk -v t="$1" -v hz="$ticks" 'BEGIN { printf "%.3f", t / hz }'; }
 launch() {
   rm -f "$work/run.log"
   local stamp="$work/start.stamp"
-  DISPLAY="$display" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy BRAMBLE_AUDIO_SINK="fakesink sync=true" \
+  DISPLAY="$display" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy BRAMBLE_AUDIO_SINK="fakesink sync=true" \
     BRAMBLE_LOG="$work/run.log" \
     python3 -c 'import os, sys, time
 open(sys.argv[1], "w").write("%.6f" % time.monotonic())

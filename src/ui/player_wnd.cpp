@@ -5,6 +5,7 @@
 #include "kit/app/app_services.h"
 #include "kit/window/window.h"
 #include "ui/command_ids.h"
+#include "ui/main_widget.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
@@ -25,7 +26,7 @@ CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMain
 
 int CPlayerWnd::Init() {
   CreateMenus();
-  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), nullptr);
+  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), MainWidgetOf(MainWindow()));
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
   currentPlayerName_ = control_->GetPlayerName();
   return 0;
