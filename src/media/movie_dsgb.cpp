@@ -80,7 +80,13 @@ int CMovieDSGB::SetCurrentPos(int ms) {
   return 0;
 }
 
-int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(lengthMs_) : 0; }
+int CMovieDSGB::GetLength() {
+  if (!opened_) return 0;
+  // A file without a usable header gets its length only once the graph has
+  // seen enough of it; until then the player could never reach the end.
+  if (lengthMs_ <= 0) lengthMs_ = graph_.GetDurationMs();
+  return static_cast<int>(lengthMs_);
+}
 
 int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_.SetVolume(volume) : -1; }
 
