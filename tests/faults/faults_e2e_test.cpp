@@ -120,14 +120,23 @@ TEST_F(Faults, MediaFileRemovedWhileItPlays) {
   EXPECT_EQ(ExitFromTheMenu(), 0);
 }
 
-// No audio driver and no audio sink: the tracks still play one after the
-// other in real time, silently.
-TEST_F(Faults, MissingSoundDevicePlaysSilentlyInRealTime) {
+// No audio driver and no audio sink, through the graph and through the
+// stream sound it falls back to: the tracks still play one after the
+// other in real time, silently, and the log says why there is no sound.
+struct NoSound {
+  const char* noGraph;
+  const char* logged;
+};
+
+class MissingSound : public Faults, public testing::WithParamInterface<NoSound> {};
+
+TEST_P(MissingSound, PlaysSilentlyInRealTime) {
   const std::string first = MakeTone(temp_.Path() + "first.wav", 1);
   const std::string second = MakeTone(temp_.Path() + "second.mp3", 1);
   const std::string third = MakeTone(temp_.Path() + "third.wav", 1);
   WritePlaylist(temp_.Path() + "list.m3u", {first, second, third});
-  Launch({temp_.Path() + "list.m3u"}, {"SDL_AUDIODRIVER=nosuchdriver", "BRAMBLE_AUDIO_SINK=nosuchsink"});
+  Launch({temp_.Path() + "list.m3u"}, {"SDL_AUDIODRIVER=nosuchdriver", "BRAMBLE_AUDIO_SINK=nosuchsink",
+                                       std::string("BRAMBLE_NO_GRAPH=") + GetParam().noGraph});
   ASSERT_TRUE(WaitForOpens(1, 5000)) << Log();
   const auto start = Clock::now();
   ASSERT_TRUE(WaitForOpens(3, 10000)) << Log();
@@ -135,9 +144,15 @@ TEST_F(Faults, MissingSoundDevicePlaysSilentlyInRealTime) {
   EXPECT_GE(ms, 1500) << "two one-second tracks passed in " << ms << " ms";
   EXPECT_EQ(Opens(), (std::vector<std::string>{"opened " + first, "opened " + second, "opened " + third}))
       << Log();
+  EXPECT_NE(Log().find(GetParam().logged), std::string::npos) << Log();
   EXPECT_TRUE(MenuOpens());
   EXPECT_EQ(ExitFromTheMenu(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, MissingSound,
+                         testing::Values(NoSound{"0", "BRAMBLE_AUDIO_SINK \"nosuchsink\""},
+                                         NoSound{"1", "nosuchdriver"}),
+                         [](const auto& info) { return std::string(*info.param.noGraph == '1' ? "Fallback" : "Graph"); });
 
 // A read-only folder for the playlist: the save fails without a word, and
 // the settings written at exit are all there.

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -54,9 +55,11 @@ void PlayerOnX::Launch(const std::vector<std::string>& arguments, const std::vec
   std::vector<std::string> env{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
                                "BRAMBLE_AUDIO_SINK=fakesink sync=true", "BRAMBLE_LOG=" + temp_.Path() + "log.txt",
                                "HOME=" + temp_.Path()};
-  for (const std::string& entry : environment)
-    for (std::string& old : env)
-      if (NameOf(old) == NameOf(entry)) old = entry;
+  for (const std::string& entry : environment) {
+    auto same = std::find_if(env.begin(), env.end(), [&](const std::string& old) { return NameOf(old) == NameOf(entry); });
+    if (same != env.end()) *same = entry;
+    else env.push_back(entry);
+  }
   program_ = std::make_unique<ChildProcess>(argv, env);
   window_ = x_->WaitForWindow("Bramble", 10000);
   ASSERT_FALSE(window_.empty()) << "the player window did not appear";
