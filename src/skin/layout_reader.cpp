@@ -17,6 +17,12 @@ bool ReadNumbers(LayoutLine& line, int* values, int count) {
   return true;
 }
 
+// Edges past the int range wrap as in the 32-bit arithmetic that layouts
+// were written for, instead of overflowing.
+int WrappingSum(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
 int ImageNumberOf(std::vector<std::string>& imageList, const std::string& path) {
   auto found = std::find(imageList.begin(), imageList.end(), path);
   if (found != imageList.end()) return static_cast<int>(found - imageList.begin());
@@ -35,7 +41,7 @@ bool ReadPart(LayoutLine& line, const std::string& playerPath, SkinDescription& 
   record.srcY = n[1];
   record.width = n[2];
   record.height = n[3];
-  SetRect(record.srcRect, n[0], n[1], n[0] + n[2], n[1] + n[3]);
+  SetRect(record.srcRect, n[0], n[1], WrappingSum(n[0], n[2]), WrappingSum(n[1], n[3]));
   record.x = n[4];
   record.y = n[5];
   record.defined = true;

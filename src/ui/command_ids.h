@@ -28,10 +28,10 @@ constexpr int kOptionAspect = 10503;
 constexpr int kOptionRepeat = 10504;
 constexpr int kPlayCurrent = 10600;
 constexpr int kSkinImage = 20000;
-constexpr int kPlayerBase = 30000;      // + index in the player list
-constexpr int kPlayerEnd = 40000;       // first id past the player range
+constexpr int kPlayerBase = 30000;  // + index in the player list
+constexpr int kPlayerEnd = 40000;   // first id past the player range
 constexpr int kVxaTool = 40000;
-constexpr int kRemoveFromList = 1211;   // the playlist's context menu
+constexpr int kRemoveFromList = 1211;  // the playlist's context menu
 
 }  // namespace command
 

@@ -22,8 +22,8 @@ class IPlayerControl {
   virtual void Exit() = 0;
   virtual void SetMode(int mode) = 0;
   virtual int GetDisplayMode() const = 0;
-  virtual bool ApplyLayout() = 0;                 // true = done
-  virtual bool* GetOption(int id) = 0;            // 10501-10504, else null
+  virtual bool ApplyLayout() = 0;       // true = done
+  virtual bool* GetOption(int id) = 0;  // 10501-10504, else null
   virtual void ApplyMovieOptions() = 0;
   virtual std::vector<std::string> GetPlayerNames() = 0;
   virtual std::vector<std::string> GetPlayerFolders() = 0;

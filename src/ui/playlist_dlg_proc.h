@@ -24,8 +24,8 @@ class CPlaylistDlgProc : public CWinHook {
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // Events of the list view.
-  void OnDoubleClick();                       // plays the selected entry
-  void OnDrop(const DropFiles& drop);         // appends the dropped files
+  void OnDoubleClick();                // plays the selected entry
+  void OnDrop(const DropFiles& drop);  // appends the dropped files
 
  private:
   LRESULT OnCommand(int id);

@@ -11,10 +11,10 @@
 namespace playlist_file {
 
 // ReadListFile's results.
-constexpr int kRead = 0;           // read to its end
-constexpr int kNotAList = 1;       // the extension is neither "m3u" nor "pls"
-constexpr int kLineTooLong = 2;    // stopped at a line longer than kMaxLine bytes
-constexpr int kUnreadable = -1;    // the file cannot be read
+constexpr int kRead = 0;         // read to its end
+constexpr int kNotAList = 1;     // the extension is neither "m3u" nor "pls"
+constexpr int kLineTooLong = 2;  // stopped at a line longer than kMaxLine bytes
+constexpr int kUnreadable = -1;  // the file cannot be read
 
 constexpr std::size_t kMaxLine = 1023;
 

@@ -17,9 +17,9 @@ struct FileFilter {
 
 struct FileDialogOptions {
   std::vector<FileFilter> filters;
-  int selectedFilter = 0;        // index into filters
-  std::string startFolder;       // empty: the dialog's own choice
-  std::string defaultSuffix;     // added to a name typed without one (save)
+  int selectedFilter = 0;     // index into filters
+  std::string startFolder;    // empty: the dialog's own choice
+  std::string defaultSuffix;  // added to a name typed without one (save)
   bool multipleSelection = false;
 };
 

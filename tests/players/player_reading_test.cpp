@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "kit/file/file.h"
+#include "kit/surface/dib32.h"
+#include "kit/surface/vxa_conversion.h"
 #include "skin/layout_reader.h"
 #include "skin/player_catalogue.h"
 
@@ -66,9 +70,68 @@ TEST(PlayerReading, CatalogueListsTheShippedPlayers) {
   };
   EXPECT_TRUE(listed("default", "Bramble"));
   EXPECT_TRUE(listed("compact", "Compact"));
-#ifdef BRAMBLE_ARCHIVE_PLAYER_PACKED
   EXPECT_TRUE(listed("moss", "Moss")) << "player/moss is empty: its layout comes from player/moss.dat";
-#endif
+}
+
+// True when some pixel is neither fully transparent nor fully opaque.
+bool IsTranslucent(const CDIB32& picture) {
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      std::uint32_t alpha = picture.GetPixel(x, y) >> 24;
+      if (alpha > 0 && alpha < 255) return true;
+    }
+  }
+  return false;
+}
+
+TEST(PlayerReading, EveryImageOfTheInstalledPlayersLoads) {
+  for (std::string folder : {"default", "compact"}) {
+    SkinDescription description;
+    ASSERT_EQ(ReadLayoutFile(BuildDir() + "/player/" + folder, description).result, 0) << folder;
+    for (const std::string& image : description.imageList) {
+      CDIB32 picture;
+      EXPECT_EQ(picture.Load(image), 0) << image;
+      EXPECT_FALSE(picture.IsEmpty()) << image;
+      if (IsVxa(image)) EXPECT_TRUE(picture.HasAlpha() && IsTranslucent(picture)) << image << " should blend";
+    }
+  }
+}
+
+TEST(PlayerReading, DefaultBackgroundCutsTheWindowToItsOutline) {
+  // The window's shape leaves out every background pixel whose value is 0.
+  CDIB32 back;
+  ASSERT_EQ(back.Load(BuildDir() + "/player/default/back.bmp"), 0);
+  EXPECT_EQ(back.GetPixel(0, 0), 0u);
+  EXPECT_EQ(back.GetPixel(back.GetWidth() - 1, back.GetHeight() - 1), 0u);
+  EXPECT_NE(back.GetPixel(back.GetWidth() / 2, back.GetHeight() / 2), 0u);
+}
+
+TEST(PlayerReading, ArchivePlayerLoadsFromItsDatAndMakesItsVxa) {
+  // A fresh copy of what we ship: the archive and an empty folder beside it.
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("bramble-moss-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "player" / "moss");
+  std::filesystem::copy_file(BuildDir() + "/player/moss.dat", root / "player" / "moss.dat");
+  std::string folder = (root / "player" / "moss").string();
+
+  SkinDescription description;
+  LayoutReadResult read = ReadLayoutFile(folder, description);
+  ASSERT_EQ(read.result, 0) << "line " << read.line;
+  EXPECT_EQ(description.playerName, "Moss");
+  std::string knob = folder + "/knob.vxa";
+  ASSERT_NE(std::find(description.imageList.begin(), description.imageList.end(), knob), description.imageList.end());
+  EXPECT_FALSE(std::filesystem::exists(knob));
+
+  vxa_conversion::MakeMissingVxaImages(description.imageList);
+  EXPECT_TRUE(std::filesystem::exists(knob)) << "made from knob_b.bmp and knob_w.bmp in the archive";
+  for (const std::string& image : description.imageList) {
+    CDIB32 picture;
+    EXPECT_EQ(picture.Load(image), 0) << image;
+    EXPECT_FALSE(picture.IsEmpty()) << image;
+  }
+  CDIB32 knobPicture;
+  ASSERT_EQ(knobPicture.Load(knob), 0);
+  EXPECT_TRUE(IsTranslucent(knobPicture));
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,8 +17,7 @@ TEST_P(SplitCommandLineTest, GivesTheNamesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitCommandLineTest,
-    testing::Values(SplitCase{"", {}}, SplitCase{"  \t\r\n ", {}},
-                    SplitCase{"a.mp3", {"a.mp3"}},
+    testing::Values(SplitCase{"", {}}, SplitCase{"  \t\r\n ", {}}, SplitCase{"a.mp3", {"a.mp3"}},
                     SplitCase{"\"/music/my song.mp3\" list.m3u", {"/music/my song.mp3", "list.m3u"}},
                     SplitCase{"a.mp3\tb.wav\nc.mid", {"a.mp3", "b.wav", "c.mid"}},
                     SplitCase{"a.mp3\r\nb.wav", {"a.mp3", "b.wav"}},

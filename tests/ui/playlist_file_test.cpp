@@ -32,7 +32,7 @@ TEST_F(PlaylistFileTest, ExtendedListLoadsEveryExistingFileInOrder) {
   const std::string path = List("mix.m3u",
                                 "#EXTM3U\r\n"
                                 "#EXTINF:12,First\r\n"
-                                "a.mp3\r\n"         // beside the program
+                                "a.mp3\r\n"  // beside the program
                                 "\r\n"
                                 "// a comment\r\n"
                                 "b.mp3\r\n"         // beside the list
@@ -40,9 +40,8 @@ TEST_F(PlaylistFileTest, ExtendedListLoadsEveryExistingFileInOrder) {
                                 "music\\c.wav\r\n"  // a Windows-made relative path
                                 "sub/d.mid");       // the last line needs no line end
   EXPECT_EQ(playlist_.ReadListFile(path), 0);
-  EXPECT_EQ(playlist_.entries,
-            (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3", "music\\c.wav",
-                                      temp_.Path() + "lists/sub/d.mid"}));
+  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3",
+                                                         "music\\c.wav", temp_.Path() + "lists/sub/d.mid"}));
   EXPECT_EQ(playlist_.pendingNames, playlist_.entries);
 }
 
@@ -52,18 +51,32 @@ TEST_F(PlaylistFileTest, ProgramFolderComesBeforeTheListFolder) {
   EXPECT_EQ(playlist_.entries, std::vector<std::string>{"a.mp3"});
 }
 
+// Lists made on Windows: names in another case, and in CP932 bytes.
+TEST_F(PlaylistFileTest, WindowsMadeNamesFindTheirFiles) {
+  temp_.Put("lists/\xE6\x9B\xB2.mp3", "x");  // "曲.mp3" in UTF-8
+  const std::string path = List("windows.m3u", "MUSIC\\C.WAV\r\n\x8B\xC8.mp3\r\n");
+  EXPECT_EQ(playlist_.ReadListFile(path), 0);
+  EXPECT_EQ(playlist_.entries,
+            (std::vector<std::string>{"MUSIC\\C.WAV", temp_.Path() + "lists/\x8B\xC8.mp3"}));
+}
+
 TEST_F(PlaylistFileTest, LineFeedOnlyListLoadsNothing) {
   EXPECT_EQ(playlist_.ReadListFile(List("unix.m3u", "a.mp3\nb.mp3\n")), 0);
   EXPECT_TRUE(playlist_.entries.empty());
 }
 
 TEST_F(PlaylistFileTest, ByteOrderMarkIsSkipped) {
-  EXPECT_EQ(playlist_.ReadListFile(List("marked.pls", "\xEF\xBB\xBF" "a.mp3\r\n")), 0);
+  EXPECT_EQ(playlist_.ReadListFile(List("marked.pls",
+                                        "\xEF\xBB\xBF"
+                                        "a.mp3\r\n")),
+            0);
   EXPECT_EQ(playlist_.entries, std::vector<std::string>{"a.mp3"});
 }
 
 TEST_F(PlaylistFileTest, PlsKeyLinesNameNoFileAndAreDropped) {
-  EXPECT_EQ(playlist_.ReadListFile(List("usual.pls", "[playlist]\r\nFile1=a.mp3\r\nNumberOfEntries=1\r\nb.mp3\r\n")), 0);
+  EXPECT_EQ(playlist_.ReadListFile(
+                List("usual.pls", "[playlist]\r\nFile1=a.mp3\r\nNumberOfEntries=1\r\nb.mp3\r\n")),
+            0);
   EXPECT_EQ(playlist_.entries, std::vector<std::string>{temp_.Path() + "lists/b.mp3"});
 }
 

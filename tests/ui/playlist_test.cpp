@@ -1,16 +1,17 @@
 // The playlist's steps: playing an entry, the next entry at the end of a
 // track, removing entries, drops and the command line; the list view is
 // kept in step through the playlist window's messages.
+#include "ui/playlist.h"
+
 #include <gtest/gtest.h>
 
+#include "fake_list_view.h"
 #include "kit/file/file.h"
 #include "kit_file/temp_folder.h"
 #include "ui/command_ids.h"
-#include "ui/playlist.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_view.h"
 #include "ui_fakes.h"
-#include "fake_list_view.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ class PlaylistTest : public testing::Test {
     for (const std::string& name : names) playlist_.AddToPlaylist(name);
     listWindow_.SendMessage(WM_PLAYLIST_SHOW_NEW);
   }
-  LRESULT EndOfTrack(bool repeatList) { return listWindow_.SendMessage(WM_PLAYLIST_NEXT, repeatList ? 1 : 0); }
+  LRESULT EndOfTrack(bool repeatList) {
+    return listWindow_.SendMessage(WM_PLAYLIST_NEXT, repeatList ? 1 : 0);
+  }
 
   // Plays what command 10600 asks for, as the player window does.
   struct PlayerHook : CWinHook {
@@ -36,7 +39,8 @@ class PlaylistTest : public testing::Test {
     CPlaylist* playlist;
     std::vector<std::string> played;
     LRESULT WndProc(HWND, UINT message, WPARAM wParam, LPARAM) override {
-      if (message == WM_COMMAND && LOWORD(wParam) == command::kPlayCurrent) played.push_back(playlist->currentFile);
+      if (message == WM_COMMAND && LOWORD(wParam) == command::kPlayCurrent)
+        played.push_back(playlist->currentFile);
       return 0;
     }
   };
@@ -102,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NextCase{{"a", "b", "c"}, 2, false, 2, {}, {command::kStop}},
                     NextCase{{"a", "b", "c"}, 2, true, 0, {"a"}, {command::kPlayCurrent}},
                     NextCase{{"only"}, 0, true, 0, {"only"}, {command::kPlayCurrent}},
-                    NextCase{{"only"}, 0, false, 0, {}, {command::kStop}},
-                    NextCase{{}, 0, true, 0, {}, {}}));
+                    NextCase{{"only"}, 0, false, 0, {}, {command::kStop}}, NextCase{{}, 0, true, 0, {}, {}}));
 
 TEST_F(PlaylistTest, RemovingTheCurrentEntryKeepsCurrentIndex) {
   Fill({"a", "b", "c", "d"});
@@ -151,7 +154,8 @@ TEST_F(PlaylistTest, DropOntoTheListAppendsAndAListThatCannotBeReadIsAnEntry) {
   temp_.Put("y.mp3", "y");
   Fill({"first.mp3"});
   dlgProc_.OnDrop(DropFiles{{"a.wav", temp_.Path() + "two.m3u", temp_.Path() + "gone.m3u", "c.mid"}});
-  const std::vector<std::string> expected{"first.mp3", "a.wav", "x.mp3", "y.mp3", temp_.Path() + "gone.m3u", "c.mid"};
+  const std::vector<std::string> expected{"first.mp3", "a.wav", "x.mp3", "y.mp3", temp_.Path() + "gone.m3u",
+                                          "c.mid"};
   EXPECT_EQ(playlist_.entries, expected);
   EXPECT_EQ(view_.items, expected);
   EXPECT_TRUE(player_.played.empty());

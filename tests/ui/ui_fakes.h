@@ -150,12 +150,13 @@ class ScriptedDialogs : public IUserDialogs {
   std::vector<std::string> messages;
   std::vector<std::string> events;  // messages and dialogs in order
   int versionDialogs = 0;
-  std::function<void()> onDialog;   // runs while a dialog is "open"
+  std::function<void()> onDialog;  // runs while a dialog is "open"
 
  private:
   bool Answer(const FileDialogOptions& options, const std::string& kind, std::string& path) {
     asked.push_back({kind, options});
-    events.push_back("dialog:" + (options.filters.empty() ? std::string() : options.filters.front().description));
+    events.push_back("dialog:" +
+                     (options.filters.empty() ? std::string() : options.filters.front().description));
     if (onDialog) onDialog();
     if (answers.empty()) return false;
     path = answers.front();

@@ -41,8 +41,7 @@ void PaintBody(Canvas& c) {
 }
 
 void PaintTitle(Canvas& c) {
-  c.Fill(Offset(BerryIcon(167, 22, 14), 0, 1), Solid(Hex(0x000000, 0.4f)));
-  c.Fill(BerryIcon(167, 22, 14), RadialGradient(165, 19, 9, Hex(0xb0487e), Hex(0x5a1a44)));
+  PaintBerry(c, 166, 23, 16);
   c.Fill(LeafIcon(171, 13, 9, -0.5f), Solid(kLeaf));
   Shape title = BlockText("BRAMBLE", 178, 15, 2);
   c.Fill(Offset(title, 0, 1), Solid(Hex(0x000000, 0.45f)));
@@ -56,7 +55,7 @@ void PaintScreen(Canvas& c) {
   c.Fill(RoundedRect(47, 57, 373, 243, 6), Solid(Hex(0x0a060c)));
   c.Fill(RoundedRect(50, 60, 370, 240, 3), VerticalGradient(60, Hex(0x1a1020), 240, Hex(0x0c0810)));
   // The mark, faint, for when nothing plays.
-  c.Fill(BerryIcon(210, 156, 64), Solid(Hex(0xb0487e, 0.16f)));
+  PaintBerry(c, 210, 160, 64, 0.22f);
   c.Fill(LeafIcon(226, 116, 36, -0.6f), Solid(Hex(0x8fd14f, 0.12f)));
   c.Fill(LeafIcon(196, 118, 30, -2.4f), Solid(Hex(0x8fd14f, 0.1f)));
 }
@@ -78,14 +77,26 @@ void PaintPanels(Canvas& c) {
   }
   c.Fill(SegmentGlyph(11, kTimeX[2], kDigitY, kDigitWidth, kDigitHeight), Solid(kGhost));
   // Bottom right: a small mark where a corner picture would go.
-  c.Fill(BerryIcon(396, 300, 20), Solid(Hex(0xb0487e, 0.45f)));
+  PaintBerry(c, 396, 301, 22, 0.6f);
   c.Fill(LeafIcon(401, 288, 11, -0.5f), Solid(Hex(0x8fd14f, 0.45f)));
+}
+
+// A speaker grille on the right of the title tab, to balance the volume on the left.
+void PaintGrille(Canvas& c) {
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 11; ++col) {
+      float x = 298 + col * 6.5f + (row % 2) * 3.25f, y = 24 + row * 5.5f;
+      c.Fill(Circle(x, y + 0.6f, 1.5f), Solid(Hex(0x8a5a98, 0.6f)));
+      c.Fill(Circle(x, y, 1.5f), Solid(Hex(0x12081a)));
+    }
+  }
 }
 
 Canvas PaintBackground() {
   Canvas c(kWidth, kHeight);
   PaintBody(c);
   PaintTitle(c);
+  PaintGrille(c);
   PaintScreen(c);
   PaintPanels(c);
   return c;

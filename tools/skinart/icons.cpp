@@ -52,20 +52,26 @@ Shape SpeakerIcon(float cx, float cy, float size, bool muted) {
   return Union(body, Union(Arc(ax, cy, h * 0.62f, t), Arc(ax, cy, h * 1.02f, t)));
 }
 
-Shape BerryIcon(float cx, float cy, float size) {
-  // Drupelets on a hexagonal grid, trimmed to a berry's rounded outline.
-  float r = size * 0.13f;
-  Shape outline = [=](float x, float y) {
-    float dx = (x - cx) / (size * 0.46f), dy = (y - cy) / (size * 0.5f);
-    return (std::sqrt(dx * dx + dy * dy) - 1) * size * 0.45f;
-  };
-  Shape s = [](float, float) { return 1e9f; };
-  for (int row = -3; row <= 3; ++row) {
-    for (int col = -3; col <= 3; ++col) {
-      float x = cx + (col + (row & 1) * 0.5f) * r * 1.9f, y = cy + row * r * 1.65f;
-      if (outline(x, y) < -r * 0.2f) s = Union(s, Circle(x, y, r));
+std::vector<Point> BerryDrupelets(float cx, float cy, float size) {
+  // Drupelets on a hexagonal grid, kept inside the berry's oval.
+  float r = BerryDrupeletRadius(size);
+  float rx = size * 0.42f - r * 0.6f, ry = size * 0.5f - r * 0.6f;
+  std::vector<Point> centres;
+  for (int row = -6; row <= 6; ++row) {
+    for (int col = -6; col <= 6; ++col) {
+      float x = cx + (col + (row & 1) * 0.5f) * r * 1.85f, y = cy + row * r * 1.6f;
+      float dx = (x - cx) / rx, dy = (y - cy) / ry;
+      if (dx * dx + dy * dy <= 1) centres.push_back({x, y});
     }
   }
+  return centres;
+}
+
+float BerryDrupeletRadius(float size) { return size * 0.1f; }
+
+Shape BerryIcon(float cx, float cy, float size) {
+  Shape s = [](float, float) { return 1e9f; };
+  for (Point p : BerryDrupelets(cx, cy, size)) s = Union(s, Circle(p.x, p.y, BerryDrupeletRadius(size)));
   return s;
 }
 

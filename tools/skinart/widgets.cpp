@@ -1,6 +1,10 @@
 #include "widgets.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "icons.h"
 
 namespace {
 
@@ -65,4 +69,13 @@ Canvas Wedge(int width, int height, Colour shade, Colour fill) {
   c.Fill(outer, Solid(shade));
   c.Fill(Grow(outer, -1.0f), VerticalGradient(0, Lighter(fill, 0.2f), static_cast<float>(height), Darker(fill, 0.3f)));
   return c;
+}
+
+void PaintBerry(Canvas& c, float cx, float cy, float size, float opacity) {
+  float r = BerryDrupeletRadius(size);
+  c.Fill(Grow(BerryIcon(cx, cy, size), std::max(0.8f, r * 0.15f)), Solid(Hex(0x1e0619)), opacity);
+  for (Point p : BerryDrupelets(cx, cy, size)) {
+    c.Fill(Circle(p.x, p.y, r), RadialGradient(p.x - r * 0.35f, p.y - r * 0.4f, r * 1.5f, Hex(0xc86aa8), Hex(0x2a0826)),
+           opacity);
+  }
 }

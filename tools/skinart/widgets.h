@@ -26,6 +26,9 @@ enum class KnobLook { kNormal, kPressed, kDisabled };
 // A round knob with a soft drop shadow, for alpha images.
 Canvas Knob(int size, KnobLook look, Colour face, Colour accent);
 
+// The berry mark, each drupelet shaded as a small sphere.
+void PaintBerry(Canvas& c, float cx, float cy, float size, float opacity = 1.0f);
+
 // A recessed groove with rounded ends.
 Canvas Groove(int width, int height, Colour shade, Colour light);
 // A wedge that widens to the right, the usual picture of loudness.

@@ -10,6 +10,7 @@
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
+#include "kit/profile/ini_document.h"
 #include "kit/profile/profile.h"
 
 namespace {
@@ -34,11 +35,10 @@ std::string ReadText(const std::string& file, const char* section, const char* k
   return buffer;
 }
 
-void WriteFormatted(const std::string& file, const char* section, const char* key, const char* format,
-                    auto value) {
+void SetFormatted(CIniDocument& document, const char* section, const char* key, const char* format, auto value) {
   char buffer[kBufferSize] = {};
   std::snprintf(buffer, sizeof buffer, format, value);
-  WritePrivateProfileString(section, key, buffer, file.c_str());
+  document.Set(section, key, buffer);
 }
 
 }  // namespace
@@ -77,12 +77,19 @@ void SaveSettings(const PlayerSettings& settings) {
   const std::string file = SettingsFilePath();
   std::error_code ignored;  // a folder that cannot be made fails the writes below
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
-  WriteFormatted(file, "skin", "skin", "%s", settings.skinImagePath.c_str());
-  WriteFormatted(file, "skin", "player", "%s", settings.playerFolder.c_str());
-  WriteFormatted(file, "position", "x", "%d", settings.positionX);
-  WriteFormatted(file, "position", "y", "%d", settings.positionY);
-  WriteFormatted(file, "option", "loop", "%d", settings.repeatTrack ? 1 : 0);
-  WriteFormatted(file, "option", "resize", "%d", settings.fitMovie ? 1 : 0);
-  WriteFormatted(file, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
-  WriteFormatted(file, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
+  // All eight keys go into the file in one replacement, so a program
+  // killed while saving leaves either the old set or the new one, never a
+  // mix. A file that exists but cannot be read is not overwritten.
+  CIniDocument document;
+  if (document.Load(file) != 0) return;
+  SetFormatted(document, "skin", "skin", "%s", settings.skinImagePath.c_str());
+  SetFormatted(document, "skin", "player", "%s", settings.playerFolder.c_str());
+  SetFormatted(document, "position", "x", "%d", settings.positionX);
+  SetFormatted(document, "position", "y", "%d", settings.positionY);
+  SetFormatted(document, "option", "loop", "%d", settings.repeatTrack ? 1 : 0);
+  SetFormatted(document, "option", "resize", "%d", settings.fitMovie ? 1 : 0);
+  SetFormatted(document, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
+  SetFormatted(document, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
+  const std::string text = document.Serialize();
+  CFile::WriteAtomically(file, text.data(), text.size());
 }

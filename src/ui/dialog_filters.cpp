@@ -1,0 +1,32 @@
+#include "ui/dialog_filters.h"
+
+namespace dialog_filters {
+
+const std::vector<FileFilter>& Media() {
+  static const std::vector<FileFilter> filters = {
+      {"メディアファイル", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.wav;*.mp3;*.rmp;*.mid;*.m3u;*.pls"},
+      {"動画ファイル", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx"},
+      {"音楽ファイル", "*.wav;*.mp3;*.rmp;*.mid"},
+      {"プレイリストファイル", "*.m3u;*.pls"},
+      {"すべてのファイル", "*.*"},
+  };
+  return filters;
+}
+
+const std::vector<FileFilter>& Playlist() {
+  static const std::vector<FileFilter> filters = {
+      {"プレイリストファイル", "*.m3u;*.pls"},
+      {"すべてのファイル", "*.*"},
+  };
+  return filters;
+}
+
+const std::vector<FileFilter>& SkinImage() {
+  static const std::vector<FileFilter> filters = {
+      {"白抜きビットマップ,VXAファイル", "*.bmp;*.vxa"},
+      {"すべてのファイル", "*.*"},
+  };
+  return filters;
+}
+
+}  // namespace dialog_filters

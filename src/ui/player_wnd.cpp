@@ -1,0 +1,131 @@
+#include "ui/player_wnd.h"
+
+#include <QMenu>
+
+#include "kit/app/app_services.h"
+#include "kit/base/error_log.h"
+#include "kit/window/window.h"
+#include "ui/command_ids.h"
+#include "ui/main_widget.h"
+#include "ui/player_control.h"
+#include "ui/playlist_window.h"
+#include "ui/popup_menu.h"
+#include "ui/ui_font.h"
+#include "ui/user_dialogs.h"
+
+CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
+                       std::unique_ptr<IUserDialogs> dialogs)
+    : control_(std::move(control)), dialogs_(std::move(dialogs)), app_(control_->GetApp()) {
+  SetMediator(player);
+  if (CWindow* window = MainWindow()) window->AddHook(this);
+}
+
+CPlayerWnd::~CPlayerWnd() {
+  if (CWindow* window = MainWindow()) window->RemoveHook(this);
+}
+
+CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
+
+int CPlayerWnd::Init() {
+  // Without one the menus show boxes for their texts; nothing else fails.
+  if (!HasJapaneseFont())
+    CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
+  CreateMenus();
+  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), MainWidgetOf(MainWindow()));
+  playlist_.SetWindows(MainWindow(), playlistWindow_.get());
+  currentPlayerName_ = control_->GetPlayerName();
+  return 0;
+}
+
+// The chosen command arrives later, as WM_COMMAND through the main window.
+void CPlayerWnd::CreateMenus() {
+  menu_ = std::make_unique<CPopupMenu>([this](int id) {
+    if (CWindow* window = MainWindow()) window->PostMessage(WM_COMMAND, static_cast<WPARAM>(id));
+  });
+  for (int id = command::kOptionLoop; id <= command::kOptionRepeat; ++id) {
+    const bool* option = control_->GetOption(id);
+    menu_->SetChecked(id, option != nullptr && *option);
+  }
+  menu_->SetEnabled(command::kWindowMode, false);
+  menu_->GetFullScreenMenu()->menuAction()->setEnabled(false);
+  menu_->SetEnabled(command::kDesktopMode, false);
+}
+
+LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(hwnd, LOWORD(wParam));
+      break;
+    case WM_RBUTTONDOWN:
+      ShowPopupMenu(hwnd);
+      break;
+    case WM_DROPFILES:
+      if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
+  if (!menu_ || menu_->GetPopupMenu()->isVisible()) return;
+  const POINT cursor = hwnd != nullptr ? hwnd->GetCursorScreenPos() : POINT{};
+  menu_->RefillPlayerMenu(control_->GetPlayerNames(), currentPlayerName_);
+  popupBracket_.emplace(app_, bracketDepth_);
+  QMenu* popup = menu_->GetPopupMenu();
+  QObject::connect(
+      popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); }, Qt::SingleShotConnection);
+  popup->popup(QPoint(cursor.x, cursor.y));
+}
+
+// The click that closed the menu must not act on the skin.
+void CPlayerWnd::OnPopupMenuClosed() {
+  popupBracket_.reset();
+  app_->mouse.ResetButton();
+  app_->mouse.SetGuardTime(2);
+}
+
+void CPlayerWnd::UpdateMenu() {
+  if (!menu_) return;
+  const int mode = control_->GetDisplayMode();
+  if (mode < 0 || mode > 4) return;
+  const bool video = control_->HasVideo();
+  for (int id = command::kFullScreen320; id <= command::kFullScreen800; ++id) {
+    menu_->SetChecked(id, false);
+    menu_->SetEnabled(id, true);
+  }
+  const bool window = mode == 0;
+  const bool desktop = mode == 1;
+  const bool fullScreen = mode >= 2;
+  menu_->SetEnabled(command::kWindowMode, fullScreen || (desktop && video));
+  menu_->GetFullScreenMenu()->menuAction()->setEnabled(video);
+  menu_->SetEnabled(command::kDesktopMode, window && video);
+  menu_->SetEnabled(command::kMinimize, !fullScreen);
+  menu_->SetEnabled(command::kSkinImage, window);
+  menu_->GetPlayerMenu()->menuAction()->setEnabled(window);
+  menu_->SetEnabled(command::kPlaylistWindow, !fullScreen);
+  menu_->SetEnabled(command::kVxaTool, !fullScreen);
+  if (fullScreen) {
+    if (playlistWindow_) playlistWindow_->ShowWindow(SW_HIDE);
+    menu_->SetChecked(command::kFullScreenBase + mode, true);
+    menu_->SetEnabled(command::kFullScreenBase + mode, false);
+  }
+}
+
+CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
+
+void CPlayerWnd::LoadCommandLine(const std::string& commandLine) { playlist_.LoadCommandLine(commandLine); }
+
+bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
+  if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;
+  return PtInRect(playlistWindow_->GetScreenRect(), POINT{screenX, screenY});
+}
+
+// Files dropped onto the player replace the playlist; the first one plays.
+void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
+  playlist_.AddDroppedFiles(drop, true);
+  playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
+  playlist_.currentIndex = 0;
+  if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);
+}

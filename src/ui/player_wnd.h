@@ -1,0 +1,88 @@
+// CPlayerWnd: the player's window object. It hooks into the main window's
+// message chain and owns what the skin's buttons do not offer: the popup
+// menu on a right click, the commands (WM_COMMAND numbers from the menu,
+// the Open button, the playlist window and the player), the dialogs,
+// files dropped onto the player, and the playlist with its window.
+//
+// UI thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "kit/base/mediator.h"
+#include "kit/window/win_hook.h"
+#include "skin/player_window.h"
+#include "ui/menu_bracket.h"
+#include "ui/playlist.h"
+
+class CPlaylistWindow;
+class CPopupMenu;
+class IAppServices;
+class IPlayerControl;
+class IUserDialogs;
+
+class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWindow {
+ public:
+  // The player's own window: forwards to the player, real dialogs.
+  explicit CPlayerWnd(CPlayer* player);
+  // Any player and dialogs (tests script both).
+  CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs);
+  ~CPlayerWnd() override;
+
+  // IPlayerWindow.
+  int Init() override;
+  void UpdateMenu() override;
+  CWindow* GetPlaylistWindow() override;
+  void LoadCommandLine(const std::string& commandLine) override;
+  bool IsPlaylistWindowAt(int screenX, int screenY) const override;
+
+  LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+  // 1 when the id was handled; 0 for an unknown id, a cancelled dialog or
+  // a failed full-screen switch.
+  int OnCommand(HWND hwnd, int id);
+  void ShowPopupMenu(HWND hwnd);
+
+  CPlaylist& GetPlaylist() { return playlist_; }
+  CPopupMenu* GetMenu() const { return menu_.get(); }
+  CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
+  bool IsDialogOpen() const { return dialogOpen_; }
+  const std::string& GetCurrentPlayerName() const { return currentPlayerName_; }
+
+ private:
+  void CreateMenus();
+  void OnPopupMenuClosed();
+  void OnDropFiles(const DropFiles& drop);
+  CWindow* MainWindow() const;
+
+  // Commands.
+  int RunVersionDialog();
+  int PlayFromStart();
+  int EnterWindowMode();
+  int EnterDesktopMode();
+  int EnterFullScreen(int id);
+  int TogglePlaylistWindow();
+  int ToggleOption(int id);
+  int PlayCurrentFile();
+  int ChangePlayer(int index);
+  int RunVxaTool();
+
+  // File commands with their dialogs.
+  int OpenFile();
+  int SavePlaylist();
+  int AddFilesToPlaylist();
+  int ChangeSkinImage();
+  void ShowOnlyNewEntries();
+
+  std::unique_ptr<IPlayerControl> control_;
+  std::unique_ptr<IUserDialogs> dialogs_;
+  IAppServices* app_ = nullptr;
+  std::string currentPlayerName_;
+  std::unique_ptr<CPopupMenu> menu_;
+  bool dialogOpen_ = false;
+  int bracketDepth_ = 0;
+  std::optional<CMenuBracket> popupBracket_;
+  CPlaylist playlist_;
+  std::unique_ptr<CPlaylistWindow> playlistWindow_;
+};

@@ -1,0 +1,114 @@
+// CPlayerWnd's file commands: open a file, save the playlist, add files to
+// the playlist and change the corner picture, each through its dialog.
+// The three playlist dialogs keep dialogOpen set while they run, since
+// commands still arrive meanwhile and must not open a second one.
+#include "kit/file/file.h"
+#include "ui/command_ids.h"
+#include "ui/dialog_filters.h"
+#include "ui/player_control.h"
+#include "ui/player_wnd.h"
+#include "ui/playlist_file.h"
+#include "ui/user_dialogs.h"
+
+namespace {
+
+// Sets a flag for as long as it lives.
+class CFlagScope {
+ public:
+  explicit CFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~CFlagScope() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+FileDialogOptions MediaDialog() {
+  FileDialogOptions options;
+  options.filters = dialog_filters::Media();
+  return options;
+}
+
+}  // namespace
+
+// The list shows exactly the new entries.
+void CPlayerWnd::ShowOnlyNewEntries() {
+  playlist_.NotifyListWindow(WM_PLAYLIST_CLEAR);
+  playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
+}
+
+int CPlayerWnd::OpenFile() {
+  if (dialogOpen_) return 0;
+  std::string path;
+  {
+    CFlagScope open(dialogOpen_);
+    CMenuBracket bracket(app_, bracketDepth_);
+    if (!dialogs_->ChooseOpenFile(MediaDialog(), path)) return 0;
+  }
+  playlist_.Clear();
+  const int result = playlist_.ReadListFile(path);
+  if (result == playlist_file::kRead) {
+    if (!playlist_.IsEmpty()) playlist_.PlayEntry(playlist_.currentIndex);
+  } else if (result == playlist_file::kNotAList) {
+    playlist_.AddToPlaylist(path);
+    if (control_->Open(path) == 0) {
+      control_->Stop();
+      control_->Play();
+    }
+  }
+  ShowOnlyNewEntries();
+  return 1;
+}
+
+int CPlayerWnd::SavePlaylist() {
+  if (dialogOpen_) return 0;
+  std::string path;
+  {
+    CFlagScope open(dialogOpen_);
+    CMenuBracket bracket(app_, bracketDepth_);
+    FileDialogOptions options;
+    options.filters = dialog_filters::Playlist();
+    options.defaultSuffix = "txt";
+    if (!dialogs_->ChooseSaveFile(options, path)) return 0;
+  }
+  playlist_.Save(path);
+  return 1;
+}
+
+int CPlayerWnd::AddFilesToPlaylist() {
+  if (dialogOpen_) return 0;
+  std::vector<std::string> paths;
+  {
+    CFlagScope open(dialogOpen_);
+    CMenuBracket bracket(app_, bracketDepth_);
+    FileDialogOptions options = MediaDialog();
+    options.multipleSelection = true;
+    options.selectedFilter = dialog_filters::kPlaylistFilterIndex;
+    if (!dialogs_->ChooseOpenFiles(options, paths) || paths.empty()) return 0;
+  }
+  playlist_.Clear();
+  if (paths.size() == 1) {
+    if (playlist_.ReadListFile(paths.front()) == playlist_file::kNotAList)
+      playlist_.AddToPlaylist(paths.front());
+  } else {
+    for (const std::string& path : paths)
+      if (playlist_.ReadListFile(path) != playlist_file::kRead) playlist_.AddToPlaylist(path);
+  }
+  ShowOnlyNewEntries();
+  playlist_.currentIndex = 0;
+  if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);
+  return 1;
+}
+
+int CPlayerWnd::ChangeSkinImage() {
+  std::string path;
+  {
+    CMenuBracket bracket(app_, bracketDepth_);
+    FileDialogOptions options;
+    options.filters = dialog_filters::SkinImage();
+    options.startFolder = CFile::GetBaseDirectory() + "skin";
+    if (!dialogs_->ChooseOpenFile(options, path)) return 0;
+  }
+  control_->SetSkinImage(path);
+  control_->ApplyLayout();
+  return 1;
+}

@@ -1,0 +1,32 @@
+// CQtUserDialogs: the real file dialogs, message boxes and version dialog,
+// owned by the player's window so they stay in front of it. Loads Qt's
+// Japanese translations once, so the dialogs' own buttons speak the same
+// language as the player.
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+#include "ui/user_dialogs.h"
+
+class CQtUserDialogs : public IUserDialogs {
+ public:
+  explicit CQtUserDialogs(QWidget* owner);
+
+  bool ChooseOpenFile(const FileDialogOptions& options, std::string& path) override;
+  bool ChooseOpenFiles(const FileDialogOptions& options, std::vector<std::string>& paths) override;
+  bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) override;
+  void ShowMessage(const std::string& caption, const std::string& text) override;
+  void RunVersionDialog() override;
+
+ private:
+  QWidget* owner_;
+};
+
+// Sets a dialog up as the options say: file types and the one chosen at
+// first, the first folder, the suffix a bare name gets, one file or many
+// (open), and any name with a question before overwriting (save).
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options, QFileDialog::AcceptMode mode);
+
+// "メディアファイル (*.avi *.mpg ...)": a filter line in Qt's syntax.
+QString ToQtFilter(const FileFilter& filter);

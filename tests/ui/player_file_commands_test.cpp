@@ -1,0 +1,157 @@
+// Open, save, add to the playlist, the corner picture and dropped files:
+// what the dialogs are asked, what the list shows and what plays.
+#include "player_wnd_fixture.h"
+#include "ui/command_ids.h"
+#include "ui/dialog_filters.h"
+
+namespace {
+
+class FileCommandTest : public PlayerWndTest {
+ protected:
+  void SetUp() override {
+    PlayerWndTest::SetUp();
+    song_ = temp_.Put("songs/one.mp3", "x");
+    temp_.Put("songs/two.wav", "x");
+    list_ = temp_.Put("songs/mix.m3u", "#EXTM3U\r\nmissing.mp3\r\none.mp3\r\ntwo.wav\r\n");
+    // Something from before, which every replacing command must clear.
+    wnd_->GetPlaylist().AddToPlaylist("old.mp3");
+    ListWindow().SendMessage(WM_PLAYLIST_SHOW_NEW);
+    wnd_->GetPlaylist().currentIndex = 5;
+  }
+  std::string InSongs(const std::string& name) { return temp_.Path() + "songs/" + name; }
+
+  std::string song_;
+  std::string list_;
+};
+
+TEST_F(FileCommandTest, OpenPlaylistShowsItsEntriesAndPlaysTheFirst) {
+  dialogs_->answers = {list_};
+  EXPECT_EQ(Command(command::kOpen), 1);
+  const std::vector<std::string> expected{InSongs("one.mp3"), InSongs("two.wav")};
+  EXPECT_EQ(wnd_->GetPlaylist().entries, expected);
+  EXPECT_EQ(ListItems(), expected);
+  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("one.mp3") + " Stop Play");
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].kind, "open");
+  EXPECT_EQ(dialogs_->asked[0].options.filters, dialog_filters::Media());
+}
+
+TEST_F(FileCommandTest, OpenMediaFileShowsThatFileAndPlaysIt) {
+  dialogs_->answers = {song_};
+  EXPECT_EQ(Command(command::kOpen), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{song_});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + song_ + " Stop Play");
+}
+
+TEST_F(FileCommandTest, PlaylistNamedInCapitalsIsHandedToThePlayerAsMedia) {
+  const std::string upper = temp_.Put("songs/MIX.M3U", "one.mp3\r\n");
+  dialogs_->answers = {upper};
+  EXPECT_EQ(Command(command::kOpen), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{upper});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + upper + " Stop Play");
+}
+
+TEST_F(FileCommandTest, OpenThatCannotBePlayedStillListsTheFile) {
+  player_->openFails = true;
+  dialogs_->answers = {song_};
+  EXPECT_EQ(Command(command::kOpen), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{song_});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + song_);
+}
+
+TEST_F(FileCommandTest, CancelledOpenChangesNothing) {
+  dialogs_->answers = {""};
+  EXPECT_EQ(Command(command::kOpen), 0);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{"old.mp3"});
+  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 5);
+  EXPECT_EQ(player_->TakeLog(), "");
+}
+
+TEST_F(FileCommandTest, DialogsRunInsideTheBracketAndAreNotOpenedTwice) {
+  int nested = -1;
+  bool bracketed = false;
+  bool inDialog = false;
+  dialogs_->onDialog = [&] {
+    if (inDialog) return;
+    inDialog = true;
+    bracketed = app_.menuMode && main_.IsCursorShown() && wnd_->IsDialogOpen();
+    nested = Command(command::kOpen) + Command(command::kSavePlaylist) + Command(command::kAddToPlaylist);
+  };
+  dialogs_->answers = {""};
+  EXPECT_EQ(Command(command::kOpen), 0);
+  EXPECT_TRUE(bracketed);
+  EXPECT_EQ(nested, 0);
+  EXPECT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_FALSE(wnd_->IsDialogOpen());
+  EXPECT_FALSE(app_.menuMode);
+}
+
+TEST_F(FileCommandTest, AddOneFileReplacesTheListAndPlaysIt) {
+  dialogs_->manyAnswers = {{song_}};
+  EXPECT_EQ(Command(command::kAddToPlaylist), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{song_});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + song_ + " Stop Play");
+  const FileDialogOptions& options = dialogs_->asked.at(0).options;
+  EXPECT_TRUE(options.multipleSelection);
+  EXPECT_EQ(options.filters, dialog_filters::Media());
+  EXPECT_EQ(options.filters.at(options.selectedFilter).description, "プレイリストファイル");
+}
+
+TEST_F(FileCommandTest, AddOneUnreadablePlaylistAddsNothing) {
+  dialogs_->manyAnswers = {{InSongs("gone.m3u")}};
+  EXPECT_EQ(Command(command::kAddToPlaylist), 1);
+  EXPECT_TRUE(ListItems().empty());
+  EXPECT_EQ(player_->TakeLog(), "");
+}
+
+TEST_F(FileCommandTest, AddSeveralKeepsTheDialogsOrderAndListsAnUnreadablePlaylist) {
+  dialogs_->manyAnswers = {{song_, list_, InSongs("gone.m3u")}};
+  EXPECT_EQ(Command(command::kAddToPlaylist), 1);
+  EXPECT_EQ(ListItems(),
+            (std::vector<std::string>{song_, InSongs("one.mp3"), InSongs("two.wav"), InSongs("gone.m3u")}));
+  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(player_->TakeLog(), "Open:" + song_ + " Stop Play");
+}
+
+TEST_F(FileCommandTest, SaveWritesTheEntriesWithLineEnds) {
+  wnd_->GetPlaylist().AddToPlaylist("b.wav");
+  const std::string saved = InSongs("saved.m3u");
+  dialogs_->answers = {saved};
+  EXPECT_EQ(Command(command::kSavePlaylist), 1);
+  EXPECT_EQ(temp_.Get("songs/saved.m3u"), "old.mp3\r\nb.wav\r\n");
+  const FileDialogOptions& options = dialogs_->asked.at(0).options;
+  EXPECT_EQ(dialogs_->asked[0].kind, "save");
+  EXPECT_EQ(options.defaultSuffix, "txt");
+  EXPECT_EQ(options.filters, dialog_filters::Playlist());
+}
+
+TEST_F(FileCommandTest, CancelledSaveWritesNothing) {
+  dialogs_->answers = {""};
+  EXPECT_EQ(Command(command::kSavePlaylist), 0);
+  EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{"old.mp3"});
+}
+
+TEST_F(FileCommandTest, SkinImageStartsInTheSkinFolder) {
+  dialogs_->answers = {temp_.Path() + "skin/corner.bmp"};
+  EXPECT_EQ(Command(command::kSkinImage), 1);
+  EXPECT_EQ(player_->TakeLog(), "SetSkinImage:" + temp_.Path() + "skin/corner.bmp ApplyLayout");
+  const FileDialogOptions& options = dialogs_->asked.at(0).options;
+  EXPECT_EQ(options.startFolder, temp_.Path() + "skin");
+  EXPECT_EQ(options.filters, dialog_filters::SkinImage());
+  dialogs_->answers = {""};
+  EXPECT_EQ(Command(command::kSkinImage), 0);
+  EXPECT_EQ(player_->TakeLog(), "");
+}
+
+TEST_F(FileCommandTest, DropOntoThePlayerReplacesTheListAndPlaysTheFirst) {
+  DropFiles drop{{InSongs("two.wav"), list_, song_}};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  const std::vector<std::string> expected{InSongs("two.wav"), InSongs("one.mp3"), InSongs("two.wav"), song_};
+  EXPECT_EQ(ListItems(), expected);
+  EXPECT_EQ(wnd_->GetPlaylist().entries, expected);
+  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("two.wav") + " Stop Play");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// A player window over fake surroundings: a main window, the application's
+// services, a recording player and scripted dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <memory>
+
+#include "kit/file/file.h"
+#include "kit_file/temp_folder.h"
+#include "qt_test_app.h"
+#include "ui/player_wnd.h"
+#include "ui/playlist_window.h"
+#include "ui/popup_menu.h"
+#include "ui_fakes.h"
+
+class PlayerWndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureQtApplication();
+    CFile::SetBaseDirectory(temp_.Path());
+    app_.window = &main_;
+    auto player = std::make_unique<FakePlayer>(&app_);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    player_ = player.get();
+    dialogs_ = dialogs.get();
+    ConfigurePlayer(*player_);
+    wnd_ = std::make_unique<CPlayerWnd>(nullptr, std::move(player), std::move(dialogs));
+    ASSERT_EQ(wnd_->Init(), 0);
+    main_.AddHook(&recorder_);
+  }
+  void TearDown() override {
+    wnd_.reset();
+    main_.RemoveHook(&recorder_);
+  }
+  virtual void ConfigurePlayer(FakePlayer&) {}
+
+  int Command(int id) { return wnd_->OnCommand(&main_, id); }
+  CPopupMenu& Menu() { return *wnd_->GetMenu(); }
+  CPlaylistWindow& ListWindow() { return *wnd_->GetPlaylistDialog(); }
+  std::vector<std::string> ListItems() {
+    std::vector<std::string> items;
+    CPlaylistWindow& list = ListWindow();
+    for (int i = 0; i < list.GetItemCount(); ++i) items.push_back(ItemText(i));
+    return items;
+  }
+  std::string ItemText(int row);
+
+  TempFolder temp_;
+  FakeWindow main_;
+  FakeApp app_;
+  CommandRecorder recorder_;
+  FakePlayer* player_ = nullptr;
+  ScriptedDialogs* dialogs_ = nullptr;
+  std::unique_ptr<CPlayerWnd> wnd_;
+};
+
+#include <QTreeWidget>
+
+inline std::string PlayerWndTest::ItemText(int row) {
+  return ListWindow().GetListWidget()->topLevelItem(row)->text(0).toStdString();
+}
