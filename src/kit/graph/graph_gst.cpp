@@ -248,7 +248,7 @@ CGraph::~CGraph() { Release(); }
 
 int CGraph::RenderFile(const std::string& path, CVideoWindow* video, int timeoutMs) {
   Release();
-  if (!graph::EnsureGstInitialised() || !IsReadableFile(path)) return -1;
+  if (graph::DisabledByEnvironment() || !graph::EnsureGstInitialised() || !IsReadableFile(path)) return -1;
   std::string uri = impl_->UriFor(path);
   if (uri.empty() || impl_->Build(uri, video) != 0 || impl_->Preroll(timeoutMs) != 0 ||
       impl_->InspectStreams() != 0) {
