@@ -68,15 +68,17 @@ void LzssUnpack(benchmark::State& state) {
 }
 BENCHMARK(LzssUnpack)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Source with every kind of pixel: keyed, opaque, translucent, clear.
-CDIB32 BlitSource() {
+// Source with every kind of pixel: keyed, opaque, translucent, clear; or,
+// the worst case for the blend, translucent pixels only.
+CDIB32 BlitSource(bool translucentOnly = false) {
   CDIB32 source;
   source.CreateSurface(kWidth, kHeight);
   const auto pixels = SkinLikePixels();
   std::uint32_t* p = source.GetPtr();
   for (int i = 0; i < kWidth * kHeight; ++i) {
     const int band = (i % kWidth) / 80;
-    const std::uint32_t alpha = band < 3 ? 255u : band < 5 ? 0u : static_cast<std::uint32_t>(i * 31 % 256);
+    std::uint32_t alpha = band < 3 ? 255u : band < 5 ? 0u : static_cast<std::uint32_t>(i * 31 % 256);
+    if (translucentOnly) alpha = 1 + static_cast<std::uint32_t>(i * 31 % 254);
     p[i] = (pixels[i] & 0x00FFFFFFu) | alpha << 24;
   }
   source.SetColorKey(0xFF808890u);
@@ -84,7 +86,7 @@ CDIB32 BlitSource() {
 }
 
 void Blit(benchmark::State& state, int kind) {
-  const CDIB32 source = BlitSource();
+  const CDIB32 source = BlitSource(kind == 3);
   CDIB32 target;
   target.CreateSurface(kWidth, kHeight);
   target.Clear(0x00FF00FFu);
@@ -104,6 +106,7 @@ void Blit(benchmark::State& state, int kind) {
 BENCHMARK_CAPTURE(Blit, memcpy, 0);
 BENCHMARK_CAPTURE(Blit, colour_key, 1);
 BENCHMARK_CAPTURE(Blit, alpha, 2);
+BENCHMARK_CAPTURE(Blit, alpha_translucent_only, 3);
 
 }  // namespace
 

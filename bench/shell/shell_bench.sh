@@ -77,6 +77,11 @@ measure() {
   p0="$(cpu_ticks "$player_pid")"
   x0="$(cpu_ticks "$xvfb_pid")"
   sleep "$period"
+  if [[ ! -e "/proc/$player_pid/stat" ]]; then
+    echo "shell_bench: the player ended early; its log:" >&2
+    tail -n 5 "$work/run.log" >&2
+    exit 1
+  fi
   player_cpu="$(seconds $(( $(cpu_ticks "$player_pid") - p0 )))"
   x_cpu="$(seconds $(( $(cpu_ticks "$xvfb_pid") - x0 )))"
 }

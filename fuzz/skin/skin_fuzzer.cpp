@@ -1,15 +1,18 @@
 // Fuzzes the whole skin load: a fuzzed layout.txt plus fuzzed images in a
 // player folder, loaded and assembled by the player (LoadSkin) and drawn
-// once. Nothing may crash, and the result is 0 or -1.
+// frame after frame while the mouse moves and clicks. Nothing may crash.
 //
 // Input: the layout text, then the images that the layout names, in order
 // of their first use, each one introduced by kImageMark. Images the input
 // does not supply are missing from the folder; one more piece after them
-// is the corner picture.
+// is the corner picture, and the last one moves the mouse: three bytes a
+// frame (x, y within the window or just outside, buttons).
 #include <cstdint>
 #include <string_view>
 
+#include "kit/app/app_services.h"
 #include "kit/file/file.h"
+#include "kit/window/window.h"
 #include "kit/surface/dib32.h"
 #include "skin/layout_reader.h"
 #include "skin/player.h"
@@ -21,7 +24,9 @@ constexpr std::string_view kImageMark = "\n--image--\n";
 // Windows beyond this many pixels are left out: the player would allocate
 // their picture, and the fuzzer's memory limit is no finding about the
 // code under test.
-constexpr std::int64_t kMaxWindowPixels = 4096 * 4096;
+constexpr std::int64_t kMaxWindowPixels = 1024 * 1024;
+// Enough frames for a press, a drag and a release on every control.
+constexpr std::size_t kMaxFrames = 32;
 
 // Writes what it can; a name the file system refuses is simply missing.
 void TryPutFile(const std::string& path, std::string_view bytes) {
@@ -41,6 +46,48 @@ std::string_view NextPiece(std::string_view& rest) {
   const std::string_view piece = rest.substr(0, mark);
   rest = mark == std::string_view::npos ? std::string_view() : rest.substr(mark + kImageMark.size());
   return piece;
+}
+
+// A window and application that do nothing but answer.
+class QuietWindow : public CWindow {
+ public:
+  void ShowWindow(int) override {}
+  bool IsMinimized() const override { return false; }
+  bool IsVisible() const override { return true; }
+  bool IsForeground() const override { return true; }
+  RECT GetScreenRect() const override { return {}; }
+  POINT GetCursorScreenPos() const override { return {0, 0}; }
+  POINT GetScreenSize() const override { return {1920, 1080}; }
+
+ protected:
+  void ApplyCursor(bool) override {}
+};
+
+class QuietApp : public IAppServices {
+ public:
+  QuietApp() { mouse.SetGuardTime(0); }
+  int UpdateFrame() override { return 0; }
+  int PresentFrame() override { return 0; }
+  int SetDisplayMode(int&) override { return 0; }
+  CWindow* GetMainWindow() const override { return const_cast<QuietWindow*>(&window); }
+  POINT GetDisplaySize() const override { return {640, 480}; }
+  void CloseApplication() override {}
+  QuietWindow window;
+};
+
+// One frame per three bytes: the mouse moves and its buttons change, then
+// the player draws.
+void MoveMouseAndDraw(QuietApp& app, CPlayer& player, CDIB32& frame, std::string_view moves) {
+  const int w = player.windowRect.right + 2;
+  const int h = player.windowRect.bottom + 2;
+  for (std::size_t i = 0; i + 3 <= moves.size() && i < 3 * kMaxFrames; i += 3) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(moves[i + k]); };
+    app.mouse.OnMove(w > 0 ? byte(0) % w - 1 : -1, h > 0 ? byte(1) % h - 1 : -1);
+    app.mouse.OnButton(CMouseEx::kLeft, (byte(2) & 1) != 0);
+    app.mouse.OnButton(CMouseEx::kRight, (byte(2) & 2) != 0);
+    app.mouse.Poll();
+    FUZZ_CHECK(player.Update(&frame) == 0);
+  }
 }
 
 }  // namespace
@@ -66,17 +113,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string corner = ScratchFolder() + "skin/corner.bmp";
   std::filesystem::remove(corner, ignored);
   if (!rest.empty()) TryPutFile(corner, NextPiece(rest));
+  const std::string_view moves = NextPiece(rest);
 
   CFile::SetBaseDirectory(ScratchFolder());
-  CPlayer player(nullptr, nullptr);
-  player.playerPath = playerPath;
-  player.layoutPath = playerPath + "/layout.txt";
+  std::filesystem::remove(ScratchFolder() + kSettingFileName, ignored);
+  QuietApp app;
+  CPlayer player(&app, nullptr);
+  player.settings.playerFolder = "fuzzed";
   player.settings.skinImagePath = std::filesystem::exists(corner) ? corner : "";
-  const int loaded = player.LoadSkin();
-  FUZZ_CHECK(loaded == 0 || loaded == -1);
-  if (loaded != 0) return 0;
+  // Init loads the skin (LoadSkin) and builds the rest of the player.
+  if (!player.Init()) return 0;
   CDIB32 frame;
   frame.CreateSurface(player.windowRect.right, player.windowRect.bottom);
   FUZZ_CHECK(player.Update(&frame) == 0);
+  MoveMouseAndDraw(app, player, frame, moves);
   return 0;
 }

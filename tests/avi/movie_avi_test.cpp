@@ -182,6 +182,25 @@ TEST(MovieAVIPicture, FrameOfTheClockInEitherCodecForwardAndBack) {
   }
 }
 
+// Only every third frame is stored; the file leaves the others out.
+std::string LeftOutFrames() {
+  return MakeFile("left_out.avi",
+                  "-f lavfi -i color=black:size=32x24:rate=5:duration=4,geq=r='N*4':g=128:b=0,"
+                  "select='not(mod(n\\,3))' -fps_mode passthrough -c:v mjpeg -q:v 2");
+}
+
+TEST(MovieAVIPicture, LeftOutFrameShowsTheOneBefore) {
+  CMovieAVI movie;
+  ASSERT_EQ(0, movie.Open(LeftOutFrames().c_str()));
+  struct Case {
+    int ms, frame;
+  };
+  for (Case c : {Case{800, 3}, Case{1000, 3}, Case{1200, 6}, Case{1900, 9}, Case{400, 0}, Case{3000, 15}}) {
+    movie.SetCurrentPos(c.ms);
+    EXPECT_NEAR(4 * c.frame, Red(movie.GetDIB()->GetPixel(5, 5)), 8) << c.ms;
+  }
+}
+
 TEST(MovieAVITransport, SeekWhilePlayingJumpsThePictureAndTheClock) {
   CMovieAVI movie;
   ASSERT_EQ(0, movie.Open(SeekAvi().c_str()));

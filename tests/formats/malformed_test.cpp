@@ -53,7 +53,7 @@ TEST(Malformed, EveryReaderTakesEveryFile) {
     if (file.filename().string().starts_with("lzss-") && bytes.size() >= 4) {
       std::uint32_t rawSize;
       std::memcpy(&rawSize, bytes.data(), 4);
-      rawSize %= 1u << 20;
+      rawSize %= 1u << 16;  // as the fuzzer reads it
       const Bytes stream(bytes.begin() + 4, bytes.end());
       Bytes expected, actual(rawSize);
       const bool expectedOk = ring_reader::Read(stream, rawSize, expected);

@@ -221,6 +221,36 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
   ExitFromTheMenu();
 }
 
+// With a movie open, the desktop mode is on the menu; from there the window
+// mode comes back. Enabled items with a movie in the window: 開く...,
+// 再生, 停止, スキン変更, プレイヤー変更, プレイリスト, フルスクリーン,
+// 全画面化; on the desktop: 開く..., 再生, 停止, プレイリスト, ウィンドウモード.
+TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
+  const std::string movie = temp_.Path() + "movie.avi";
+  ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=5:size=160x120:rate=10 "
+                         "-c:v mjpeg '" +
+                         movie + "'")
+                            .c_str()),
+            0);
+  Launch({movie});
+  SleepMs(500);
+  const Geometry window = GeometryOf(window_);
+  OpenPopupMenu();
+  Screenshot("ui-menu-movie.png");
+  Keys(Down(8) + " key Return sleep 1");
+  const Geometry desktop = GeometryOf(window_);
+  EXPECT_EQ(desktop.width, 1024);
+  EXPECT_EQ(desktop.height, 768);
+
+  OpenPopupMenu();
+  Screenshot("ui-menu-desktop.png");
+  Keys(Down(5) + " key Return sleep 1");
+  const Geometry back = GeometryOf(window_);
+  EXPECT_EQ(back.width, window.width);
+  EXPECT_EQ(back.height, window.height);
+  ExitFromTheMenu();
+}
+
 // Files dropped on the player replace the list; files dropped on the list
 // window are appended to it.
 TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {

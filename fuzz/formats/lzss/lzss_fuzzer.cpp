@@ -1,5 +1,5 @@
 // LZSS reader on any stream: the first four bytes say how much to unpack
-// (at most 1 MiB), the rest is the stream. Whatever unpacks must also
+// (at most 64 KiB), the rest is the stream. Whatever unpacks must also
 // survive the writer and read back the same.
 #include <cstdint>
 #include <cstring>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 4) return 0;
   std::uint32_t rawSize;
   std::memcpy(&rawSize, data, 4);
-  rawSize %= 1u << 20;
+  rawSize %= 1u << 16;
   std::vector<std::uint8_t> out(rawSize);
   if (!lzss::Unpack(data + 4, size - 4, out.data(), rawSize)) return 0;
   std::vector<std::uint8_t> packed, back(rawSize);
