@@ -14,6 +14,11 @@ build="$(cd "${1:-${BRAMBLE_BUILD_DIR:-$top/build}}" && pwd)"
 display=":93"
 [[ -x "$build/bramble" ]] || { echo "shell_bench: $build/bramble is not built" >&2; exit 1; }
 
+if [[ -e "/tmp/.X${display#:}-lock" ]]; then
+  echo "shell_bench: display $display is in use (see /tmp/.X${display#:}-lock)" >&2
+  exit 1
+fi
+
 work="$(mktemp -d)"
 xvfb_pid=""
 player_pid=""
@@ -48,7 +53,7 @@ seconds() { awk -v t="$1" -v hz="$ticks" 'BEGIN { printf "%.3f", t / hz }'; }
 launch() {
   rm -f "$work/run.log"
   local stamp="$work/start.stamp"
-  DISPLAY="$display" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy BRAMBLE_AUDIO_SINK="fakesink sync=true" \
+  DISPLAY="$display" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy BRAMBLE_AUDIO_SINK="fakesink sync=true" \
     BRAMBLE_LOG="$work/run.log" \
     python3 -c 'import os, sys, time
 open(sys.argv[1], "w").write("%.6f" % time.monotonic())
@@ -72,6 +77,11 @@ measure() {
   p0="$(cpu_ticks "$player_pid")"
   x0="$(cpu_ticks "$xvfb_pid")"
   sleep "$period"
+  if [[ ! -e "/proc/$player_pid/stat" ]]; then
+    echo "shell_bench: the player ended early; its log:" >&2
+    tail -n 5 "$work/run.log" >&2
+    exit 1
+  fi
   player_cpu="$(seconds $(( $(cpu_ticks "$player_pid") - p0 )))"
   x_cpu="$(seconds $(( $(cpu_ticks "$xvfb_pid") - x0 )))"
 }

@@ -5,6 +5,7 @@
 #include "kit/app/app_base.h"
 #include "kit/app/app_manager.h"
 #include "kit/app/message_box.h"
+#include "kit/base/error_log.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
 #include "kit/qtwindow/qt_video_host.h"
@@ -68,15 +69,19 @@ bool CApp::StartUp() {
 // rather than at the next event.
 void CApp::FrameLoop() {
   while (running) {
-    if (!CAppManager::Pump()) return;
-    PollKeys();
+    if (!CAppManager::Pump()) {
+      CErrorLog::Out("frame loop: the application was closed");
+      return;
+    }
+    if (PollKeys()) CErrorLog::Out("frame loop: Alt+F4");
     if (redrawEachTurn) {
       UpdateFrame();
       PresentFrame();
     }
-    if (!running) return;
+    if (!running) break;
     CAppManager::WaitMessage();
   }
+  CErrorLog::Out("frame loop: running was cleared");
 }
 
 int CApp::PollKeys() {

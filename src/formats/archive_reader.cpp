@@ -8,7 +8,7 @@
 
 bool CMemoryArchiveSource::ReadAt(std::uint64_t offset, void* to, std::size_t size) {
   if (offset > size_ || size > size_ - offset) return false;
-  std::memcpy(to, data_ + offset, size);
+  if (size > 0) std::memcpy(to, data_ + offset, size);  // an empty entry may have no buffer at all
   return true;
 }
 

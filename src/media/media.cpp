@@ -1,8 +1,8 @@
 #include "media/media.h"
 
+#include "kit/file/path.h"
 #include "kit/graph/direct_show.h"
 #include "media/media_back_ends.h"
-#include "media/media_extension.h"
 #include "media/media_timer.h"
 #include "media/movie.h"
 
@@ -23,7 +23,7 @@ CMedia::~CMedia() {
   mediaTimer_.reset();
 }
 
-std::string CMedia::ExtensionOf(const std::string& path) { return MediaExtension(path); }
+std::string CMedia::ExtensionOf(const std::string& path) { return path::ToLowerAscii(path::Extension(path)); }
 
 int CMedia::Open(const char* path) {
   Stop();

@@ -1,19 +1,6 @@
 #include "media/movie_dsgb.h"
 
-#include <algorithm>
-
 #include "kit/surface/dib32.h"
-
-namespace {
-// The rectangle, clipped to the surface, in one colour.
-void FillClipped(CDIB32& target, const RECT& rect, std::uint32_t colour) {
-  int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
-  int right = std::min(rect.right, target.GetWidth()), bottom = std::min(rect.bottom, target.GetHeight());
-  if (left >= right || top >= bottom) return;
-  std::uint32_t* pixels = target.GetPtr();
-  for (int y = top; y < bottom; ++y) std::fill(pixels + y * target.GetWidth() + left, pixels + y * target.GetWidth() + right, colour);
-}
-}  // namespace
 
 CMovieDSGB::CMovieDSGB() = default;
 
@@ -123,5 +110,5 @@ void CMovieDSGB::OnDraw(CDIB32* target) {
   if (layoutDirty_) LayOut();
   if (!hasVideo_ || !target) return;
   RECT movie{movieX_, movieY_, movieX_ + targetW_, movieY_ + targetH_};
-  FillClipped(*target, movie, kColorKey);
+  target->FillRect(movie, kColorKey);
 }

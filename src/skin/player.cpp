@@ -2,6 +2,7 @@
 #include "skin/player.h"
 
 #include "kit/file/file.h"
+#include "kit/surface/vxa_conversion.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/layout_reader.h"
@@ -70,6 +71,11 @@ void CPlayer::SetMovieGeometry(int x, int y, int w, int h, bool keepAspect) {
 
 int CPlayer::LoadSkin() {
   if (ReadPlayerLayout() != 0) return -1;
+  // Missing vxa images are made from their "_b.bmp" / "_w.bmp" pairs, at
+  // the names the loader will look for.
+  std::vector<std::string> resolved;
+  for (const std::string& path : skin_.imageList) resolved.push_back(CFile::MakeFullName(path));
+  vxa_conversion::MakeMissingVxaImages(resolved);
   AssembleSkin();
   return 0;
 }

@@ -118,7 +118,7 @@ class CPlayer : public mediator<IAppServices> {
   void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
 
   void DrawControls(CDIB32* target, int position);
-  void DrawMouseCursor(CDIB32* target);
+  void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
   static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);

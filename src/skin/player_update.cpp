@@ -33,23 +33,26 @@ void CPlayer::DrawControls(CDIB32* target, int position) {
   if (timeDisplay) timeDisplay->Draw(target);
 }
 
-void CPlayer::DrawMouseCursor(CDIB32* target) {
-  if (!App()) return;
+// Decides whether the system cursor shows, and draws the skin's pointer
+// in its place inside the player.
+void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
   CWindow* window = MainWindow();
   int x, y, held;
   App()->mouse.GetInfo(x, y, held);
   if (x < 0 || y < 0 || !window) return;
-  if (App()->menuMode) return window->ShowCursorState(true);
   const POINT screen = window->GetCursorScreenPos();
-  if (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) return window->ShowCursorState(true);
-  if (!window->IsForeground()) return window->ShowCursorState(true);
+  if (App()->menuMode || (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) ||
+      !window->IsForeground()) {
+    cursorShown = true;
+    return;
+  }
   if (displayMode != 0) return;
-  if (!PtInRect(boundsRect, {x, y})) return window->ShowCursorState(true);
-  window->ShowCursorState(false);
+  cursorShown = !PtInRect(boundsRect, {x, y});
+  if (cursorShown) return;
   const PartRecord& pointer = partTable[FindPart("#mousecursor")];
   if (!pointer.defined) return;  // nothing to draw in its place
   CDIB32* plane = PlaneOf(planeLoader.get(), pointer);
-  if (!plane || !target) return;
+  if (!plane) return;
   plane->SetColorKeyAt(pointer.srcRect.left, pointer.srcRect.top);
   target->Blt(*plane, x, y, &pointer.srcRect);
 }
@@ -91,15 +94,13 @@ void CPlayer::HandleEndOfTrack(int position) {
 int CPlayer::Update(CDIB32* target) {
   if (!target) return 1;
   const int position = media_ ? media_->GetCurrentPos() : 0;
-  CWindow* window = MainWindow();
-  if (displayMode == 0) {
-    DrawControls(target, position);
-    if (window) window->ShowCursorState(true);
-  } else if (window) {
-    window->ShowCursorState(false);
-  }
-  DrawMouseCursor(target);
+  if (displayMode == 0) DrawControls(target, position);
   if (!App()) return 0;
+  // The cursor switch is set once per frame, to the state the pointer
+  // rules end with, so the system cursor never flickers in between.
+  bool cursorShown = displayMode == 0;
+  DrawMouseCursor(target, cursorShown);
+  if (CWindow* window = MainWindow()) window->ShowCursorState(cursorShown);
   if (!HandleMovieClick()) return 0;
   HandleEndOfTrack(position);
   return 0;

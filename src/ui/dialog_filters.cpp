@@ -29,19 +29,4 @@ const std::vector<FileFilter>& SkinImage() {
   return filters;
 }
 
-const std::vector<FileFilter>& BlackBitmap() {
-  static const std::vector<FileFilter> filters = {{"ビットマップ(黒画像)", "*.bmp"}};
-  return filters;
-}
-
-const std::vector<FileFilter>& WhiteBitmap() {
-  static const std::vector<FileFilter> filters = {{"ビットマップ(白画像)", "*.bmp"}};
-  return filters;
-}
-
-const std::vector<FileFilter>& Vxa() {
-  static const std::vector<FileFilter> filters = {{"VXAファイル", "*.vxa"}};
-  return filters;
-}
-
 }  // namespace dialog_filters

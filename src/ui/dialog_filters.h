@@ -14,9 +14,5 @@ constexpr int kPlaylistFilterIndex = 3;  // "プレイリストファイル" in 
 const std::vector<FileFilter>& Playlist();
 // The corner picture (20000).
 const std::vector<FileFilter>& SkinImage();
-// The vxa tool's two bitmaps and its output.
-const std::vector<FileFilter>& BlackBitmap();
-const std::vector<FileFilter>& WhiteBitmap();
-const std::vector<FileFilter>& Vxa();
 
 }  // namespace dialog_filters

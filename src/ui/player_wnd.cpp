@@ -3,11 +3,14 @@
 #include <QMenu>
 
 #include "kit/app/app_services.h"
+#include "kit/base/error_log.h"
 #include "kit/window/window.h"
 #include "ui/command_ids.h"
+#include "ui/main_widget.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
+#include "ui/ui_font.h"
 #include "ui/user_dialogs.h"
 
 CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
@@ -24,8 +27,11 @@ CPlayerWnd::~CPlayerWnd() {
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 
 int CPlayerWnd::Init() {
+  // Without one the menus show boxes for their texts; nothing else fails.
+  if (!HasJapaneseFont())
+    CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
   CreateMenus();
-  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), nullptr);
+  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), MainWidgetOf(MainWindow()));
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
   currentPlayerName_ = control_->GetPlayerName();
   return 0;

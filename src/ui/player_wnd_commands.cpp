@@ -9,6 +9,7 @@
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui/user_dialogs.h"
+#include "ui/vxa_menu_tool.h"
 
 int CPlayerWnd::OnCommand(HWND hwnd, int id) {
   switch (id) {
@@ -50,6 +51,8 @@ int CPlayerWnd::OnCommand(HWND hwnd, int id) {
       return PlayCurrentFile();
     case command::kSkinImage:
       return ChangeSkinImage();
+    case command::kVxaTool:
+      return RunVxaTool();
     default:
       if (id >= command::kPlayerBase && id < command::kPlayerEnd)
         return ChangePlayer(id - command::kPlayerBase);
@@ -137,5 +140,11 @@ int CPlayerWnd::ChangePlayer(int index) {
   currentPlayerName_ = names[index];
   control_->SetPlayerFolder(folders[index]);
   control_->ApplyLayout();
+  return 1;
+}
+
+int CPlayerWnd::RunVxaTool() {
+  CMenuBracket bracket(app_, bracketDepth_);
+  RunVxaMenuTool(*dialogs_);
   return 1;
 }

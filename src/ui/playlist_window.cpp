@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "kit/file/path.h"
 #include "ui/command_ids.h"
@@ -95,6 +96,7 @@ void CPlaylistWindow::ShowWindow(int command) {
       break;
     case SW_SHOWNA:
       setAttribute(Qt::WA_ShowWithoutActivating, true);
+      KeepAboveOwner();
       show();
       break;
     case SW_MINIMIZE:
@@ -102,11 +104,18 @@ void CPlaylistWindow::ShowWindow(int command) {
       break;
     default:
       setAttribute(Qt::WA_ShowWithoutActivating, false);
+      KeepAboveOwner();
       showNormal();
       raise();
       activateWindow();
       break;
   }
+}
+
+void CPlaylistWindow::KeepAboveOwner() {
+  if (owner_ == nullptr || owner_->windowHandle() == nullptr) return;
+  winId();  // creates the native window, so it can name its owner
+  if (windowHandle() != nullptr) windowHandle()->setTransientParent(owner_->windowHandle());
 }
 
 bool CPlaylistWindow::IsMinimized() const { return isMinimized(); }

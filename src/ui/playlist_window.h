@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 #include "kit/window/window.h"
@@ -25,7 +26,8 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   Q_OBJECT
 
  public:
-  // owner: the main window's widget (the list stays above it); may be null.
+  // owner: the main window's widget, which the list stays above; may be
+  // null. The list is not its child: it lives as long as the playlist.
   CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner);
   ~CPlaylistWindow() override;
 
@@ -64,6 +66,9 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   int RowAt(int viewportY) const;
   bool OnListDrop(QEvent* event);
 
+  void KeepAboveOwner();
+
+  QPointer<QWidget> owner_;
   std::unique_ptr<CPlaylistDlgProc> dlgProc_;
   QTreeWidget* list_ = nullptr;
   QMenu* contextMenu_ = nullptr;

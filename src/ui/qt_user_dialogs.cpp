@@ -28,12 +28,23 @@ QStringList ToQtFilters(const std::vector<FileFilter>& filters) {
 }
 
 // Runs a configured dialog; the chosen files, empty when cancelled.
-QStringList RunFileDialog(QWidget* owner, const FileDialogOptions& options, QFileDialog::AcceptMode mode,
-                          QFileDialog::FileMode fileMode) {
+QStringList RunFileDialog(QWidget* owner, const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner);
+  ConfigureFileDialog(dialog, options, mode);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+}  // namespace
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options,
+                         QFileDialog::AcceptMode mode) {
   dialog.setFont(UiFont());
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(fileMode);
+  if (mode == QFileDialog::AcceptSave)
+    dialog.setFileMode(QFileDialog::AnyFile);
+  else
+    dialog.setFileMode(options.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   const QStringList filters = ToQtFilters(options.filters);
   dialog.setNameFilters(filters);
   if (options.selectedFilter >= 0 && options.selectedFilter < filters.size())
@@ -41,11 +52,7 @@ QStringList RunFileDialog(QWidget* owner, const FileDialogOptions& options, QFil
   if (!options.startFolder.empty()) dialog.setDirectory(QString::fromStdString(options.startFolder));
   if (!options.defaultSuffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.defaultSuffix));
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.selectedFiles();
 }
-
-}  // namespace
 
 QString ToQtFilter(const FileFilter& filter) {
   QString patterns = QString::fromStdString(filter.patterns);
@@ -56,23 +63,23 @@ QString ToQtFilter(const FileFilter& filter) {
 CQtUserDialogs::CQtUserDialogs(QWidget* owner) : owner_(owner) { InstallJapaneseTranslations(); }
 
 bool CQtUserDialogs::ChooseOpenFile(const FileDialogOptions& options, std::string& path) {
-  const QStringList files =
-      RunFileDialog(owner_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+  FileDialogOptions single = options;
+  single.multipleSelection = false;
+  const QStringList files = RunFileDialog(owner_, single, QFileDialog::AcceptOpen);
   if (files.isEmpty()) return false;
   path = files.front().toStdString();
   return true;
 }
 
 bool CQtUserDialogs::ChooseOpenFiles(const FileDialogOptions& options, std::vector<std::string>& paths) {
-  const QStringList files =
-      RunFileDialog(owner_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+  const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptOpen);
   paths.clear();
   for (const QString& file : files) paths.push_back(file.toStdString());
   return !paths.empty();
 }
 
 bool CQtUserDialogs::ChooseSaveFile(const FileDialogOptions& options, std::string& path) {
-  const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+  const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptSave);
   if (files.isEmpty()) return false;
   path = files.front().toStdString();
   return true;

@@ -4,11 +4,10 @@
 // language as the player.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 
 #include "ui/user_dialogs.h"
-
-class QWidget;
 
 class CQtUserDialogs : public IUserDialogs {
  public:
@@ -23,6 +22,11 @@ class CQtUserDialogs : public IUserDialogs {
  private:
   QWidget* owner_;
 };
+
+// Sets a dialog up as the options say: file types and the one chosen at
+// first, the first folder, the suffix a bare name gets, one file or many
+// (open), and any name with a question before overwriting (save).
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options, QFileDialog::AcceptMode mode);
 
 // "メディアファイル (*.avi *.mpg ...)": a filter line in Qt's syntax.
 QString ToQtFilter(const FileFilter& filter);

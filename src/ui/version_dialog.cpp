@@ -68,7 +68,8 @@ QPixmap CVersionDialog::Picture(int size) {
   return pixmap;
 }
 
-CVersionDialog::CVersionDialog(QWidget* owner) : QDialog(owner) {
+CVersionDialog::CVersionDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("バージョン情報"));
   setFont(UiFont());
   setModal(true);

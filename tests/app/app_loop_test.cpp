@@ -7,6 +7,7 @@
 #include "app_harness.h"
 #include "kit/app/message_box.h"
 #include "kit/display/direct_draw.h"
+#include "kit/display/layer.h"
 #include "kit/qtwindow/qt_window.h"
 
 namespace {
@@ -24,6 +25,17 @@ class StopHook : public CWinHook {
 
  private:
   CApp& app_;
+};
+
+// A movie back end's layer: fills a rectangle on every present.
+class FillLayer : public CLayer {
+ public:
+  FillLayer(RECT rect, std::uint32_t colour) : rect_(rect), colour_(colour) {}
+  void OnDraw(CDIB32* target) override { target->FillRect(rect_, colour_); }
+
+ private:
+  RECT rect_;
+  std::uint32_t colour_;
 };
 
 }  // namespace
@@ -169,6 +181,22 @@ TEST(AppLoop, PresentShowsTheFrameWithMagentaLeftOut) {
     const QImage shown = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget()->grab().toImage();
     EXPECT_EQ(shown.pixel(5, 50) & 0xFFFFFF, 0x336699u);
     EXPECT_EQ(shown.pixel(95, 15) & 0xFFFFFF, 0u);
+    app.running = false;
+  };
+  harness.Run();
+}
+
+TEST(AppLoop, LayersDrawOnEveryPresentAndTheirKeyColourIsLeftOutToo) {
+  AppHarness harness;
+  harness.inLoop = [](CApp& app, FakePlayer&) {
+    FillLayer picture({0, 0, 10, 10}, 0xFF11EE22);
+    FillLayer movie({100, 40, 110, 50}, 0xFFFF00FF);
+    app.UpdateFrame();
+    app.PresentFrame();
+    CPlane* screen = app.GetDisplay()->GetScreenPlane();
+    EXPECT_EQ(screen->GetPixel(5, 5) & 0xFFFFFF, 0x11EE22u);
+    EXPECT_EQ(screen->GetPixel(105, 45) & 0xFFFFFF, 0u);
+    EXPECT_EQ(screen->GetPixel(20, 50) & 0xFFFFFF, 0x336699u);
     app.running = false;
   };
   harness.Run();

@@ -10,8 +10,8 @@ constexpr std::uint32_t kBlack = 0xFF000000;
 
 TEST(KeyedCopy, MagentaIsNotDrawnWhateverItsAlphaAndTheChangedRectangleIsReported) {
   CDIB32 back, screen;
-  back.CreateSurface(8, 4);
-  screen.CreateSurface(8, 4);
+  back.CreateSurface(40, 4);
+  screen.CreateSurface(40, 4);
   back.Clear(0xFF112233);
   screen.Clear(0xFF112233);
   back.SetPixel(2, 1, kMagenta);
@@ -22,7 +22,9 @@ TEST(KeyedCopy, MagentaIsNotDrawnWhateverItsAlphaAndTheChangedRectangleIsReporte
   EXPECT_EQ(screen.GetPixel(5, 2), kBlack);
   EXPECT_EQ(screen.GetPixel(6, 3), 0xFF00FEu);
   EXPECT_EQ(screen.GetPixel(0, 0), 0xFF112233u);
-  EXPECT_EQ(changed, (RECT{2, 1, 7, 4}));
+  EXPECT_EQ(changed, (RECT{0, 1, 16, 4}));  // rounded out to 16 pixels
+  back.SetPixel(35, 0, 0xFF445566);
+  EXPECT_EQ(keyed_copy::CopyKeyed(back, screen, true, kMagenta, kBlack), (RECT{32, 0, 40, 1}));
 }
 
 TEST(KeyedCopy, UnchangedFrameReportsNothingAndPlainCopyKeepsMagenta) {

@@ -120,6 +120,20 @@ TEST(DirectSound, RingOnTheDeviceMovesItsCursorsInRealTime) {
   ring->Stop();
 }
 
+TEST(DirectSound, FallsBackToTheDummyDriverWhenNoneOpens) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    CDirectSound device;
+    DSBUFFERDESC desc;
+    desc.dwBufferBytes = 4096;
+    desc.lpwfxFormat = &kMono16;
+    std::unique_ptr<CDirectSoundBuffer> ring;
+    EXPECT_EQ(DS_OK, device.CreateSoundBuffer(desc, ring));
+    EXPECT_STREQ("dummy", device.DriverName());
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(DirectSound, RejectsFormatsItCannotPlay) {
   CDirectSound device;
   WAVEFORMATEX compressed = kMono16;

@@ -160,6 +160,47 @@ TEST(MovieAVITransport, PauseSeekResumeContinuesFromTheNewPosition) {
   EXPECT_NEAR(4 * (pos / 200), Red(movie.GetDIB()->GetPixel(5, 5)), 8);
 }
 
+// Red is four times the frame number, green 128: the clip's frame is known
+// from its colour. MPEG-4 has a key frame every 12 frames only.
+std::string CountingMpeg4() {
+  return MakeFile("counting_mpeg4.avi",
+                  "-f lavfi -i color=black:size=32x24:rate=5:duration=12,geq=r='N*4':g=128:b=0 -c:v mpeg4 -q:v 2 -g 12");
+}
+
+TEST(MovieAVIPicture, FrameOfTheClockInEitherCodecForwardAndBack) {
+  for (std::string (*make)() : {SeekAvi, CountingMpeg4}) {
+    CMovieAVI movie;
+    ASSERT_EQ(0, movie.Open(make().c_str()));
+    // The first frame is there before anything plays.
+    EXPECT_NEAR(128, Green(movie.GetDIB()->GetPixel(5, 5)), 8);
+    EXPECT_NEAR(0, Red(movie.GetDIB()->GetPixel(5, 5)), 8);
+    for (int ms : {199, 200, 6000, 6400, 2000, 11999, 60000, 0, 7000}) {
+      movie.SetCurrentPos(ms);
+      int frame = std::min(ms / 200, 59);
+      EXPECT_NEAR(4 * frame, Red(movie.GetDIB()->GetPixel(5, 5)), 8) << make() << " at " << ms;
+    }
+  }
+}
+
+// Only every third frame is stored; the file leaves the others out.
+std::string LeftOutFrames() {
+  return MakeFile("left_out.avi",
+                  "-f lavfi -i color=black:size=32x24:rate=5:duration=4,geq=r='N*4':g=128:b=0,"
+                  "select='not(mod(n\\,3))' -fps_mode passthrough -c:v mjpeg -q:v 2");
+}
+
+TEST(MovieAVIPicture, LeftOutFrameShowsTheOneBefore) {
+  CMovieAVI movie;
+  ASSERT_EQ(0, movie.Open(LeftOutFrames().c_str()));
+  struct Case {
+    int ms, frame;
+  };
+  for (Case c : {Case{800, 3}, Case{1000, 3}, Case{1200, 6}, Case{1900, 9}, Case{400, 0}, Case{3000, 15}}) {
+    movie.SetCurrentPos(c.ms);
+    EXPECT_NEAR(4 * c.frame, Red(movie.GetDIB()->GetPixel(5, 5)), 8) << c.ms;
+  }
+}
+
 TEST(MovieAVITransport, SeekWhilePlayingJumpsThePictureAndTheClock) {
   CMovieAVI movie;
   ASSERT_EQ(0, movie.Open(SeekAvi().c_str()));

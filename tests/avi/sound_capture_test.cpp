@@ -103,3 +103,29 @@ TEST_F(SoundCapture, LostBufferIsRecoveredAndTheSoundGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past the ring's end and round again: the tone must stay whole, with no
+// stale or missing stretch (a pure tone never jumps by more than its slope).
+TEST_F(SoundCapture, ToneStaysWholeWhenTheRingWrapsAround) {
+  CMovieAVI movie;
+  ASSERT_EQ(0, movie.Open(SeekAvi().c_str()));
+  auto pcm = PlayAndCapture(movie, 4600);
+  ASSERT_EQ(16, format.wBitsPerSample);
+  size_t end = LastLoud(pcm);
+  ASSERT_GT(end, Frames(4300));
+  auto sample = [&](size_t i) { return static_cast<std::int16_t>(pcm[i * 2] | pcm[i * 2 + 1] << 8); };
+  size_t first = 0;
+  while (std::abs(sample(first)) < 1000) ++first;
+  int loudest = 0, steepest = 0;
+  for (size_t i = first + 1; i < end - Frames(50); ++i) {
+    loudest = std::max(loudest, std::abs(int{sample(i)}));
+    steepest = std::max(steepest, std::abs(sample(i) - sample(i - 1)));
+  }
+  EXPECT_LT(steepest, loudest * 2 * 3.1416 * 440 / 22050 * 1.1);
+  for (size_t from = first; from + Frames(250) < end; from += Frames(250))
+    EXPECT_NEAR(440, ToneFrequency(pcm, format, from, from + Frames(250)), 10) << from;
+}
+
+}  // namespace

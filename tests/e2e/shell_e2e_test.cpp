@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "x_tools.h"
 #include "xvfb_session.h"
 
 namespace {
@@ -15,24 +16,26 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-struct Geometry {
-  int x = -1, y = -1, width = -1, height = -1;
-};
-
-std::string Program() { return std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/tests/bramble_fixture_shell"; }
-
-std::filesystem::path ShotFolder() {
-  const auto folder = std::filesystem::path(std::getenv("BRAMBLE_BUILD_DIR")) / "tests" / "e2e-shots";
-  std::filesystem::create_directories(folder);
-  return folder;
+std::string BuildDir() {
+  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+  return build ? build : ".";
 }
+std::string Program() { return BuildDir() + "/tests/bramble_fixture_shell"; }
 
 class ShellOnX : public ::testing::Test {
  protected:
   static void StartDisplay(std::unique_ptr<XvfbSession>& session, int number, bool windowManager) {
     session = std::make_unique<XvfbSession>(number, kScreenWidth, kScreenHeight, windowManager);
-    if (!session->Start()) session.reset();
+    busy_ = session->DisplayInUse();
+    if (busy_ || !session->Start()) session.reset();
   }
+  // Another run holds the display: skip rather than share it. Any other
+  // reason for a missing display is a failure.
+  static void RequireDisplay(const std::unique_ptr<XvfbSession>& session, const char* which) {
+    if (busy_) GTEST_SKIP() << which << " is in use by another run";
+    ASSERT_TRUE(session) << "Xvfb did not start on " << which;
+  }
+  static bool busy_;
 
   std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
     environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
@@ -40,48 +43,20 @@ class ShellOnX : public ::testing::Test {
     return std::make_unique<ChildProcess>(std::vector<std::string>{Program()}, environment);
   }
 
-  static Geometry GeometryOf(const XvfbSession& x, const std::string& window) {
-    std::istringstream lines(x.Run("xdotool getwindowgeometry --shell " + window));
-    Geometry g;
-    std::string line;
-    while (std::getline(lines, line)) {
-      const auto eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      const std::string key = line.substr(0, eq);
-      const int value = std::atoi(line.c_str() + eq + 1);
-      if (key == "X") g.x = value;
-      if (key == "Y") g.y = value;
-      if (key == "WIDTH") g.width = value;
-      if (key == "HEIGHT") g.height = value;
-    }
-    return g;
-  }
-
-  static QImage Screenshot(const XvfbSession& x, const std::string& name) {
-    const std::string file = (ShotFolder() / name).string();
-    x.Run("import -window root " + file);
-    return QImage(QString::fromStdString(file));
-  }
-
-  // Presses at a window point, moves by (dx, dy) in steps, releases.
-  static void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy) {
-    const Geometry g = GeometryOf(x, window);
-    const int sx = g.x + px, sy = g.y + py;
-    std::ostringstream command;
-    command << "xdotool mousemove " << sx << " " << sy << " sleep 0.1 mousedown 1 sleep 0.1";
-    for (int step = 1; step <= 4; ++step)
-      command << " mousemove " << sx + dx * step / 4 << " " << sy + dy * step / 4 << " sleep 0.05";
-    command << " mouseup 1 sleep 0.2";
-    x.Run(command.str());
+  static QImage Shot(const XvfbSession& x, const std::string& name) {
+    const std::string file = ShotFolder() + "/" + name;
+    return Screenshot(x, file) ? QImage(QString::fromStdString(file)) : QImage();
   }
 };
+
+bool ShellOnX::busy_ = false;
 
 class BareDesktop : public ShellOnX {
  protected:
   static void SetUpTestSuite() { StartDisplay(x_, 91, false); }
   static void TearDownTestSuite() { x_.reset(); }
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no Xvfb on :91";
+    RequireDisplay(x_, ":91");
   }
   static std::unique_ptr<XvfbSession> x_;
 };
@@ -92,16 +67,11 @@ class ManagedDesktop : public ShellOnX {
   static void SetUpTestSuite() { StartDisplay(x_, 92, true); }
   static void TearDownTestSuite() { x_.reset(); }
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no Xvfb with openbox on :92";
+    RequireDisplay(x_, ":92 with openbox");
   }
   static std::unique_ptr<XvfbSession> x_;
 };
 std::unique_ptr<XvfbSession> ManagedDesktop::x_;
-
-bool IsRetroPattern(QRgb pixel) {
-  const QRgb rgb = pixel & 0xFFFFFF;
-  return rgb == 0x000000 || rgb == 0xFFFFFF;
-}
 
 }  // namespace
 
@@ -115,7 +85,7 @@ TEST_F(BareDesktop, WindowHasTheSkinsSizeAndItsHoleShowsTheDesktop) {
   EXPECT_EQ(g.height, 120);
   EXPECT_NE(x_->Run("xwininfo -shape -id " + window).find("Window shape extents"), std::string::npos);
 
-  const QImage shot = Screenshot(*x_, "bare-window.png");
+  const QImage shot = Shot(*x_, "bare-window.png");
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.pixel(g.x + 200, g.y + 100) & 0xFFFFFF, 0x2050A0u);  // background
   EXPECT_EQ(shot.pixel(g.x + 30, g.y + 30) & 0xFFFFFF, 0xC03030u);    // the control
@@ -133,7 +103,7 @@ TEST_F(BareDesktop, OnAHighDensityScreenTheWholePictureAndItsShapeAreScaled) {
   const Geometry g = GeometryOf(*x_, window);
   EXPECT_EQ(g.width, 480);
   EXPECT_EQ(g.height, 240);
-  const QImage shot = Screenshot(*x_, "bare-window-scaled.png");
+  const QImage shot = Shot(*x_, "bare-window-scaled.png");
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.pixel(g.x + 400, g.y + 200) & 0xFFFFFF, 0x2050A0u);
   EXPECT_EQ(shot.pixel(g.x + 60, g.y + 60) & 0xFFFFFF, 0xC03030u);
@@ -177,7 +147,7 @@ TEST_F(BareDesktop, SecondStartHandsOverAndExitsZero) {
   auto second = Launch(*x_);
   EXPECT_EQ(second->Wait(5000), 0);
   EXPECT_TRUE(first->IsRunning());
-  EXPECT_EQ(x_->Run("xdotool search --onlyvisible --name '^Bramble$' | wc -l"), "1\n");
+  EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
 }
 
 TEST_F(ManagedDesktop, SecondStartBringsTheMinimizedWindowBack) {
@@ -208,7 +178,7 @@ TEST_F(ManagedDesktop, DesktopAndFullScreenModesFillTheScreen) {
     EXPECT_EQ(g.width, kScreenWidth) << "mode " << mode;
     EXPECT_EQ(g.height, kScreenHeight) << "mode " << mode;
     if (mode == 3) {
-      const QImage shot = Screenshot(*x_, "fullscreen-640x480.png");
+      const QImage shot = Shot(*x_, "fullscreen-640x480.png");
       EXPECT_EQ(shot.pixel(kScreenWidth / 2, kScreenHeight / 2) & 0xFFFFFF, 0x208040u);
     }
     program->Stop();

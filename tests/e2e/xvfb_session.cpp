@@ -1,6 +1,7 @@
 #include "xvfb_session.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  // Nothing outlives a test run that is itself killed.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -44,19 +47,21 @@ XvfbSession::XvfbSession(int displayNumber, int width, int height, bool windowMa
 
 XvfbSession::~XvfbSession() { Stop(); }
 
-// A lock left by a server that died would keep Xvfb from starting.
-void XvfbSession::RemoveStaleLock() const {
+// A lock left by a server that died would keep Xvfb from starting; a live
+// server on the display belongs to somebody else: false.
+bool XvfbSession::ClaimDisplay() const {
   const std::string lock = "/tmp/.X" + std::to_string(number_) + "-lock";
   std::ifstream in(lock);
   long pid = 0;
-  if (!(in >> pid)) return;
-  if (pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0) return;
+  if (!(in >> pid)) return true;
+  if (pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0) return false;
   std::remove(lock.c_str());
   std::remove(("/tmp/.X11-unix/X" + std::to_string(number_)).c_str());
+  return true;
 }
 
 bool XvfbSession::Start() {
-  RemoveStaleLock();
+  if (!ClaimDisplay()) return false;
   const std::string screen = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
   server_ = Spawn({"Xvfb", Display(), "-screen", "0", screen, "-retro", "-nolisten", "tcp", "-noreset"}, {});
   if (!WaitForServer(5000)) return false;

@@ -19,8 +19,11 @@ class XvfbSession {
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
 
-  // True when the server (and the window manager) answer.
+  // True when the server (and the window manager) answer; false also when
+  // another server already runs on that display.
   bool Start();
+  // Whether another X server holds this display (another test run, say).
+  bool DisplayInUse() const { return !ClaimDisplay(); }
   void Stop();
   std::string Display() const { return ":" + std::to_string(number_); }
 
@@ -34,7 +37,7 @@ class XvfbSession {
  private:
   bool WaitForServer(int timeoutMs) const;
   bool WaitForWindowManager(int timeoutMs) const;
-  void RemoveStaleLock() const;
+  bool ClaimDisplay() const;
 
   int number_;
   int width_, height_;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "formats/lzss.h"
+#include "formats/ring_reader.h"
 
 namespace {
 
@@ -87,6 +88,28 @@ TEST(Lzss, ReferencesReachTheInitialZerosAndTheWholeRing) {
   const Bytes out = Unpacked(packed, 3 + 1 + 5, &ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(out, (Bytes{0, 0, 0, 'A', 'A', 'A', 'A', 'A', 'A'}));
+}
+
+TEST(Lzss, AnyStreamReadsAsTheRingReaderReadsIt) {
+  std::mt19937 random(11);
+  int complete = 0;
+  for (int round = 0; round < 300; ++round) {
+    // Random streams: references near and far, into zeros and overlapping.
+    Bytes stream(random() % 3000);
+    for (auto& b : stream) b = static_cast<std::uint8_t>(random());
+    if (round % 3 == 0)
+      for (std::size_t i = 1; i < stream.size(); i += 2) stream[i] = static_cast<std::uint8_t>(0xF0 | (stream[i] & 0x0F));
+    const std::size_t rawSize = 1 + random() % 20000;
+    Bytes expected, actual(rawSize);
+    const bool expectedOk = ring_reader::Read(stream, rawSize, expected);
+    const bool ok = lzss::Unpack(stream.data(), stream.size(), actual.data(), rawSize);
+    ASSERT_EQ(ok, expectedOk) << "round " << round;
+    if (ok) {
+      ASSERT_EQ(actual, expected) << "round " << round;
+      ++complete;
+    }
+  }
+  EXPECT_GT(complete, 50) << "too few streams were long enough to compare";
 }
 
 TEST(Lzss, RoundTripsAreExact) {

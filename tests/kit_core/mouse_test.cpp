@@ -23,13 +23,18 @@ TEST(Mouse, AClickBetweenTwoPollsIsSeenAsPressThenRelease) {
   EXPECT_TRUE(mouse.IsReleaseLButton());
 }
 
-TEST(Mouse, GuardTimeCountsDownPerPollAndHidesEdges) {
+TEST(Mouse, GuardTimeCoversTheNextTwoPollsAndHidesEdges) {
   CMouseEx mouse;
+  mouse.SetGuardTime(0);
+  mouse.Poll();
   mouse.SetGuardTime(2);
+  EXPECT_TRUE(mouse.IsGuardTime());  // the rest of the frame that set it
   mouse.OnButton(CMouseEx::kLeft, true);
   mouse.Poll();
   EXPECT_TRUE(mouse.IsGuardTime());
   EXPECT_FALSE(mouse.IsPushLButton());
+  mouse.Poll();
+  EXPECT_TRUE(mouse.IsGuardTime());
   mouse.Poll();
   EXPECT_FALSE(mouse.IsGuardTime());
 }

@@ -69,8 +69,9 @@ TEST(Blit, PlainCopyAndColourKeyCopy) {
   EXPECT_EQ(keyed.GetPixel(3, 5), kBack);
 }
 
-TEST(Blit, ClipsAtEveryEdge) {
-  const CDIB32 source = Source();
+TEST(Blit, EveryBlitClipsAtEveryEdge) {
+  CDIB32 source = Source();
+  source.SetColorKey(0x12345678u);  // no pixel is keyed and all are opaque: every blit copies all
   struct Case {
     const char* edge;
     int x, y;
@@ -81,18 +82,19 @@ TEST(Blit, ClipsAtEveryEdge) {
       {"bottom", 4, 9, 3, 6, 9, 2, 0},   {"top-left corner", -2, -2, 1, 0, 0, 2, 2},
       {"bottom-right corner", 9, 9, 1, 9, 9, 0, 0},
   };
-  for (const Case& c : cases) {
-    CDIB32 target = Target();
-    target.BltFast(source, c.x, c.y);
-    EXPECT_EQ(Changed(target), c.changed) << c.edge;
-    EXPECT_EQ(target.GetPixel(c.tx, c.ty), SourcePixel(c.sx, c.sy)) << c.edge;
-  }
-  for (auto [x, y] : {std::pair{-3, 0}, {10, 0}, {0, -3}, {0, 10}, {-2000000000, 5}, {2000000000, 2000000000}}) {
-    CDIB32 target = Target();
-    target.BltFast(source, x, y);
-    target.BltKeyed(source, x, y);
-    target.BltAlpha(source, x, y);
-    EXPECT_EQ(Changed(target), 0) << x << "," << y;
+  using Blit = void (CDIB32::*)(const CDIB32&, int, int, const RECT*);
+  for (Blit blit : {&CDIB32::BltFast, &CDIB32::BltKeyed, &CDIB32::BltAlpha}) {
+    for (const Case& c : cases) {
+      CDIB32 target = Target();
+      (target.*blit)(source, c.x, c.y, nullptr);
+      EXPECT_EQ(Changed(target), c.changed) << c.edge;
+      EXPECT_EQ(target.GetPixel(c.tx, c.ty), SourcePixel(c.sx, c.sy)) << c.edge;
+    }
+    for (auto [x, y] : {std::pair{-3, 0}, {10, 0}, {0, -3}, {0, 10}, {-2000000000, 5}, {2000000000, 2000000000}}) {
+      CDIB32 target = Target();
+      (target.*blit)(source, x, y, nullptr);
+      EXPECT_EQ(Changed(target), 0) << x << "," << y;
+    }
   }
 }
 
@@ -131,21 +133,6 @@ TEST(Blit, AlphaBlendArithmetic) {
   }
   // A = 128 worked by hand: blue 0x20*128/256 + 0xFF*127/256 = 16 + 126.
   EXPECT_EQ(pixel_rows::BlendPixel(dst, 0x80FF9020u), 0x7F9EA78Eu);
-}
-
-TEST(Blit, VectorBlendMatchesThePixelRuleOnMixedRows) {
-  std::vector<std::uint32_t> src(1000), dst(1000), expected(1000);
-  std::uint32_t seed = 12345;
-  for (std::size_t i = 0; i < src.size(); ++i) {
-    seed = seed * 1103515245u + 12345u;
-    src[i] = seed;
-    if (i % 5 == 0) src[i] |= 0xFF000000u;
-    if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
-    dst[i] = seed * 2654435761u;
-    expected[i] = pixel_rows::BlendPixel(dst[i], src[i]);
-  }
-  pixel_rows::BlendAlpha(dst.data(), src.data(), dst.size());
-  EXPECT_EQ(dst, expected);
 }
 
 TEST(Blit, AutomaticBlitFollowsHasAlpha) {

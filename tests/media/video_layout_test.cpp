@@ -1,6 +1,7 @@
 // Where the picture goes inside the movie rectangle.
 #include <gtest/gtest.h>
 
+#include "kit/surface/dib32.h"
 #include "media/movie_dsgb.h"
 #include "media/video_layout.h"
 #include "media_fixtures.h"
@@ -57,6 +58,29 @@ TEST(VideoLayout, VideoWindowFollowsSizeNotPosition) {
   movie.SetSize(0, -1, true);  // sides <= 0 stay; fit now fills the rectangle
   movie.OnDraw(nullptr);
   EXPECT_EQ(movie.GetVideoWindow().GetWindowPosition(), (RECT{0, 0, 640, 480}));
+}
+
+// The whole movie rectangle, borders included, becomes the colour key so
+// the video window shows through; nothing else is touched.
+TEST(VideoLayout, LayerFillsTheMovieRectangleWithTheColourKey) {
+  CDIB32 frame;
+  ASSERT_EQ(frame.CreateSurface(200, 100), 0);
+  frame.Clear(0x123456);
+  CMovieDSGB movie;
+  ASSERT_EQ(movie.Open(fixtures::Path("clip.avi").c_str()), 0);
+  movie.SetPos(10, 20);
+  movie.SetSize(150, 90, false);  // reaches past the bottom edge: clipped
+  movie.OnDraw(&frame);
+  EXPECT_EQ(frame.GetPixel(10, 20), 0xFF00FFu);
+  EXPECT_EQ(frame.GetPixel(159, 99), 0xFF00FFu);
+  EXPECT_EQ(frame.GetPixel(9, 20), 0x123456u);
+  EXPECT_EQ(frame.GetPixel(160, 50), 0x123456u);
+  EXPECT_EQ(frame.GetPixel(50, 19), 0x123456u);
+
+  ASSERT_EQ(movie.Open(fixtures::Path("tone.wav").c_str()), 0);  // no picture: no fill
+  frame.Clear(0x123456);
+  movie.OnDraw(&frame);
+  EXPECT_EQ(frame.GetPixel(50, 50), 0x123456u);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ echo "$output"
 
 grep -q "no display" <<<"$output" || { echo "it does not say that there is no display"; exit 1; }
 grep -q "$build/screenshot.png" <<<"$output" || { echo "it does not say where the screenshot is"; exit 1; }
-read -r format width height < <(identify -format '%m %w %h' "$build/screenshot.png")
+picture="$(identify -format '%m %w %h' "$build/screenshot.png")"
+read -r format width height <<<"$picture"
 [[ "$format" == PNG ]] && (( width >= 300 && height >= 60 )) || { echo "no PNG of the player: $format $width $height"; exit 1; }
 # The player's plum body is in the picture (the virtual display alone is grey).
 colours="$(convert "$build/screenshot.png" -format %c histogram:info:- | wc -l)"

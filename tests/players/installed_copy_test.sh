@@ -2,8 +2,8 @@
 # An installed copy, run by a user who cannot write to its folder: it
 # shows the default player, and its settings go to the user's config folder.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
 build="${BRAMBLE_BUILD_DIR:?}"
-display=:97
 tmp="$(mktemp -d)"
 xvfb_pid=""
 player_pid=""
@@ -33,22 +33,13 @@ else
   chmod -R a-w "$tmp/prefix"
 fi
 
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_private_display
 
 env -i PATH="$PATH" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
   DISPLAY=$display SDL_AUDIODRIVER=dummy BRAMBLE_LOG=stderr "${runner[@]}" "$program" &
 player_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window="$(DISPLAY=$display xdotool search --onlyvisible --name '^Bramble$' 2>/dev/null | head -n 1 || true)"
-  [[ -n "$window" ]] && break
-  kill -0 "$player_pid" 2>/dev/null || { echo "the installed copy ended before its window appeared"; exit 1; }
-  sleep 0.1
-done
-[[ -n "$window" ]] || { echo "no window"; exit 1; }
+window="$(settled_window "$player_pid")" || exit 1
 eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH" == 420 && "$HEIGHT" == 324 ]] || { echo "the window is ${WIDTH}x$HEIGHT, not the default player's 420x324"; exit 1; }
 

@@ -95,6 +95,16 @@ TEST(PlayerFixPosition, BackgroundAtMinusOneWithTheWindowsWidthLandsAtZero) {
   EXPECT_EQ(player.movieRect, (RECT{64, 40, 64, 40}));  // the movie subtracts nothing
 }
 
+TEST_F(PlayerTest, ImageNamesWithWindowsFoldersAndOtherLetterCaseAreFound) {
+  std::string layout = Layout();
+  layout.replace(layout.find("back.bmp"), 8, "Pictures\\BACK.Bmp");
+  folder.Write("player/default/layout.txt", layout);
+  std::filesystem::create_directories(folder.Path("player/default/pictures"));
+  std::filesystem::rename(folder.Path("player/default/back.bmp"), folder.Path("player/default/pictures/back.bmp"));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(player->mainPlane.GetPixel(10, 10) & 0xFFFFFF, kBackground);
+}
+
 TEST_F(PlayerTest, ALayoutWithoutWindowMovieOrBackgroundIsRejectedOnTheFirstRead) {
   for (const char* missing : {"#window", "#movie", "#main_window"}) {
     std::string layout = Layout();

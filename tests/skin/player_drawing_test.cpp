@@ -127,6 +127,16 @@ TEST_F(DrawingTest, TheSkinPointerReplacesTheCursorInsideTheBounds) {
   EXPECT_TRUE(app.window.IsCursorShown());
 }
 
+TEST_F(DrawingTest, TheSystemCursorSwitchesOnlyWhenThePointerCrossesTheBounds) {
+  ASSERT_TRUE(Start());
+  const int changesAtStart = app.window.cursorChanges;
+  for (int i = 0; i < 3; ++i) Frame(10 + i, 36);
+  EXPECT_EQ(app.window.cursorChanges, changesAtStart);  // hidden since Init, and stays so
+  app.window.foreground = false;
+  for (int i = 0; i < 3; ++i) Frame(10 + i, 36);
+  EXPECT_EQ(app.window.cursorChanges, changesAtStart + 1);
+}
+
 TEST_F(DrawingTest, OutsideWindowModeNothingIsDrawnAndTheCursorIsHidden) {
   ASSERT_TRUE(Start());
   player->SetMode(2);

@@ -127,7 +127,9 @@ TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
   Frame(10, 8, true);
   EXPECT_TRUE(player->paused);
   Frame(10, 8);
-  EXPECT_TRUE(app.mouse.IsGuardTime());  // the click is not seen twice
+  Frame(10, 8, true);  // presses are ignored for two frames after the click
+  EXPECT_TRUE(player->paused);
+  Frame(10, 8);
   Frame(10, 8, true);
   EXPECT_FALSE(player->paused);
 }

@@ -106,6 +106,16 @@ TEST_F(PlayerWndTest, VersionDialogRunsInsideTheBracket) {
   EXPECT_FALSE(main_.IsCursorShown());
 }
 
+TEST_F(PlayerWndTest, VxaToolRunsInsideTheBracket) {
+  bool bracketed = false;
+  dialogs_->onDialog = [&] { bracketed = app_.menuMode && main_.IsCursorShown(); };
+  dialogs_->answers = {""};
+  EXPECT_EQ(Command(command::kVxaTool), 1);
+  EXPECT_TRUE(bracketed);
+  EXPECT_FALSE(app_.menuMode);
+  EXPECT_EQ(dialogs_->messages.back(), "エラー/処理はキャンセルされました");
+}
+
 TEST_F(PlayerWndTest, CommandsArriveThroughTheMainWindow) {
   main_.SendMessage(WM_COMMAND, command::kPlay | (1 << 16));  // the high word is the source
   EXPECT_EQ(player_->TakeLog(), "Stop Play");

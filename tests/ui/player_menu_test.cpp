@@ -123,6 +123,8 @@ TEST_F(PlayerWndTest, RightClickShowsThePlayerListAndTheMenuBracket) {
   app_.mouse.Poll();
   EXPECT_TRUE(app_.mouse.IsGuardTime());
   app_.mouse.Poll();
+  EXPECT_TRUE(app_.mouse.IsGuardTime());
+  app_.mouse.Poll();
   EXPECT_FALSE(app_.mouse.IsGuardTime());
   EXPECT_TRUE(recorder_.commands.empty());  // nothing chosen, nothing done
 }

@@ -51,6 +51,15 @@ TEST_F(PlaylistFileTest, ProgramFolderComesBeforeTheListFolder) {
   EXPECT_EQ(playlist_.entries, std::vector<std::string>{"a.mp3"});
 }
 
+// Lists made on Windows: names in another case, and in CP932 bytes.
+TEST_F(PlaylistFileTest, WindowsMadeNamesFindTheirFiles) {
+  temp_.Put("lists/\xE6\x9B\xB2.mp3", "x");  // "曲.mp3" in UTF-8
+  const std::string path = List("windows.m3u", "MUSIC\\C.WAV\r\n\x8B\xC8.mp3\r\n");
+  EXPECT_EQ(playlist_.ReadListFile(path), 0);
+  EXPECT_EQ(playlist_.entries,
+            (std::vector<std::string>{"MUSIC\\C.WAV", temp_.Path() + "lists/\x8B\xC8.mp3"}));
+}
+
 TEST_F(PlaylistFileTest, LineFeedOnlyListLoadsNothing) {
   EXPECT_EQ(playlist_.ReadListFile(List("unix.m3u", "a.mp3\nb.mp3\n")), 0);
   EXPECT_TRUE(playlist_.entries.empty());

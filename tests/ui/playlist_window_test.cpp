@@ -70,6 +70,13 @@ TEST_F(PlaylistWindowTest, HiddenUntilAskedForAndTheColumnFitsItsText) {
             List()->fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
 }
 
+TEST_F(PlaylistWindowTest, NamesInCp932ShowAsText) {
+  wnd_->GetPlaylist().AddToPlaylist("\x8B\xC8.mp3");
+  ListWindow().SendMessage(WM_PLAYLIST_SHOW_NEW);
+  EXPECT_EQ(ItemText(3), "\xE6\x9B\xB2.mp3");  // "曲.mp3"
+  EXPECT_EQ(wnd_->GetPlaylist().entries.back(), "\x8B\xC8.mp3");
+}
+
 TEST_F(PlaylistWindowTest, RightClickOnARowOpensTheMenuWithoutSelecting) {
   Select(0);
   RightClick(RowCentre(2));

@@ -4,7 +4,6 @@
 //   bramble-media play FILE [--seconds S] [--seek MS] [--volume V]
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,11 +57,51 @@ void PrintPosition(CMedia& media) {
   std::fflush(stdout);
 }
 
+// Stands in for the application: the media timer's frame is where the
+// player looks at the position, so the tool does its checks there too, at
+// the player's pace and with no clock of its own.
+class FrameWatch : public IAppServices {
+ public:
+  FrameWatch(const PlayOptions& options, QCoreApplication& app) : options_(options), app_(app) { clock_.start(); }
+  void Watch(CMedia* media) { media_ = media; }
+
+  int UpdateFrame() override {
+    if (!media_) return 0;
+    // The player's own end-of-track test: the position has reached the length.
+    int length = media_->GetLength();
+    bool ended = length > 0 && media_->GetCurrentPos() >= length;
+    bool timeUp = options_.seconds >= 0 && clock_.elapsed() >= options_.seconds * 1000;
+    if (ended || timeUp) {
+      PrintPosition(*media_);
+      media_->Stop();
+      media_ = nullptr;
+      app_.quit();
+    } else if (clock_.elapsed() >= nextReportMs_) {
+      PrintPosition(*media_);
+      nextReportMs_ += 1000;
+    }
+    return 0;
+  }
+  int PresentFrame() override { return 0; }
+  int SetDisplayMode(int&) override { return 0; }
+  CWindow* GetMainWindow() const override { return nullptr; }
+  POINT GetDisplaySize() const override { return {0, 0}; }
+  void CloseApplication() override { app_.quit(); }
+
+ private:
+  const PlayOptions& options_;
+  QCoreApplication& app_;
+  QElapsedTimer clock_;
+  CMedia* media_ = nullptr;
+  long long nextReportMs_ = 1000;
+};
+
 int Play(int argc, char** argv) {
   PlayOptions options;
   if (!ParsePlayOptions(argc, argv, options)) return Usage();
   QCoreApplication app(argc, argv);
-  CMedia media(nullptr);
+  FrameWatch watch(options, app);
+  CMedia media(&watch);
   int result = media.Open(argv[2]);
   if (result != 0) {
     std::printf("{\"result\":%d}\n", result);
@@ -71,26 +110,7 @@ int Play(int argc, char** argv) {
   if (options.setVolume) media.SetVolume(options.volume);
   media.Play();
   if (options.seek >= 0) media.Seek(options.seek);
-
-  QElapsedTimer clock;
-  clock.start();
-  long long nextReport = 1000;
-  QTimer poll;
-  // The player's own end-of-track test: the position has reached the length.
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    int length = media.GetLength();
-    bool ended = length > 0 && media.GetCurrentPos() >= length;
-    bool timeUp = options.seconds >= 0 && clock.elapsed() >= options.seconds * 1000;
-    if (ended || timeUp) {
-      PrintPosition(media);
-      media.Stop();
-      app.quit();
-    } else if (clock.elapsed() >= nextReport) {
-      PrintPosition(media);
-      nextReport += 1000;
-    }
-  });
-  poll.start(50);
+  watch.Watch(&media);
   app.exec();
   media.Close();
   return 0;

@@ -66,7 +66,11 @@ std::string Absolute(const std::string& name) {
 }
 
 int WriteFrame(const CDIB32& frame, const std::string& outFile) {
-  const std::vector<std::uint8_t> bmp = EncodeBmp32(frame.GetWidth(), frame.GetHeight(), frame.GetPtr());
+  // The frame's alpha bytes mean nothing once drawn: write it opaque, so
+  // viewers show what the screen would.
+  std::vector<std::uint32_t> opaque(frame.GetPtr(), frame.GetPtr() + frame.GetWidth() * frame.GetHeight());
+  for (std::uint32_t& pixel : opaque) pixel |= 0xFF000000u;
+  const std::vector<std::uint8_t> bmp = EncodeBmp32(frame.GetWidth(), frame.GetHeight(), opaque.data());
   if (CFile::Write(outFile, bmp.data(), bmp.size()) != 0) {
     std::fprintf(stderr, "bramble-skin: cannot write %s\n", outFile.c_str());
     return 1;

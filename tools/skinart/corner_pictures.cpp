@@ -10,18 +10,18 @@
 namespace {
 
 Canvas Berry() {
-  Canvas c(40, 40);
-  c.Fill(LeafIcon(26, 9, 16, -0.6f), Solid(Hex(0x2f5a1c)));
-  c.Fill(LeafIcon(26, 9, 14, -0.6f), Solid(Hex(0x8fd14f)));
-  PaintBerry(c, 19, 24, 28);
+  Canvas c(32, 32);
+  c.Fill(LeafIcon(21, 7, 13, -0.6f), Solid(Hex(0x2f5a1c)));
+  c.Fill(LeafIcon(21, 7, 11, -0.6f), Solid(Hex(0x8fd14f)));
+  PaintBerry(c, 15, 19, 23);
   return c;
 }
 
 Canvas Leaf() {
-  Canvas c(36, 36);
-  c.Fill(Grow(LeafIcon(19, 19, 30, -0.8f), 1.0f), Solid(Hex(0x1c3410)));
-  c.Fill(LeafIcon(19, 19, 30, -0.8f), VerticalGradient(4, Hex(0xa8e060), 34, Hex(0x4f8a2a)));
-  c.Fill(Segment({9, 29}, {29, 9}, 0.7f), Solid(Hex(0x2f5a1c)));
+  Canvas c(30, 30);
+  c.Fill(Grow(LeafIcon(16, 16, 25, -0.8f), 1.0f), Solid(Hex(0x1c3410)));
+  c.Fill(LeafIcon(16, 16, 25, -0.8f), VerticalGradient(4, Hex(0xa8e060), 28, Hex(0x4f8a2a)));
+  c.Fill(Segment({8, 24}, {24, 8}, 0.6f), Solid(Hex(0x2f5a1c)));
   return c;
 }
 
@@ -29,6 +29,6 @@ Canvas Leaf() {
 
 bool PaintCornerPictures(const std::string& folder) {
   Canvas berry = Berry();
-  return WriteKeyed(folder + "/berry.bmp", berry, Canvas(40, 40, Hex(0x1a0a18))) &&
+  return WriteKeyed(folder + "/berry.bmp", berry, Canvas(32, 32, Hex(0x1a0a18))) &&
          WriteBlackWhitePair(folder + "/leaf", Leaf());
 }

@@ -1,7 +1,6 @@
 #include "glyphs.h"
 
 #include <array>
-#include <cstring>
 
 namespace {
 

@@ -11,7 +11,7 @@
 // unlit "8" (or colon, slash) that a display shows faintly behind the digits.
 Shape SegmentGlyph(int glyph, float x, float y, float width, float height, bool lit = true);
 
-// Text in the 5 x 7 alphabet (capitals, digits and a space), each dot
-// `dot` pixels square, one dot between letters.
+// Text in the 5 x 7 alphabet (the capitals our titles use; anything else
+// is a blank), each dot `dot` pixels square, one dot between letters.
 Shape BlockText(const std::string& text, float x, float y, float dot);
 float BlockTextWidth(const std::string& text, float dot);

@@ -1,6 +1,8 @@
 #include "widgets.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "icons.h"
 

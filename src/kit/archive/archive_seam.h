@@ -8,7 +8,9 @@
 // Looks for a file that does not exist as a plain file in the archive
 // beside its folder ("folder.dat"), member name compared in lower case.
 // Result codes as CFile::Read: 0 found (content filled), 1 not found or
-// the archive is unreadable, 4 a packed entry failed to unpack.
+// the archive is unreadable (records or data outside the file, a name
+// without its zero), 3 no memory for the content, 4 the entry's data
+// cannot be read or a packed entry does not unpack to its size.
 int ReadFromArchive(const std::string& fullPath, std::vector<std::uint8_t>& content);
 
 // Content that starts with the scramble marker loses the marker and is

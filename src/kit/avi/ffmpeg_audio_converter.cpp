@@ -113,7 +113,7 @@ int CFFmpegAudioConverter::Convert(const std::uint8_t* src, unsigned srcLen, std
   else if (Held() < dstLen && !flushed_) Flush();
   unsigned n = std::min(Held(), dstLen);
   n -= n % DestinationBlock();
-  std::memcpy(dst, held_.data() + heldOffset_, n);
+  if (n > 0) std::memcpy(dst, held_.data() + heldOffset_, n);
   heldOffset_ += n;
   if (heldOffset_ == held_.size()) {
     held_.clear();

@@ -1,10 +1,11 @@
 // CAviFrameDecoder: the pictures of a video stream by frame index, as
 // 32-bit BGRA pixels (the kit's CDIB32 layout, alpha 0xFF).
 //
-// Asking for the next frame decodes on; asking for one further ahead
-// decodes forward from where the decoder is, or from the nearest key
-// frame at or before the wanted one when that is closer; frames passed on
-// the way are decoded but never converted. One thread at a time.
+// A sample shows the latest frame at or before it (files may leave frames
+// out). Asking for the next frame decodes on; asking for one further ahead
+// decodes forward from where the decoder is, or from the nearest key frame
+// at or before the wanted one when that is closer; frames passed on the
+// way are decoded but never converted. One thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -37,20 +38,23 @@ class CAviFrameDecoder {
  private:
   bool SeekBefore(int sample);
   bool DecodeUntil(int sample);
-  bool ReceiveUntil(int sample, bool* reached);
+  bool NextFrame();
   bool Convert(const AVFrame* frame);
   int KeyFrameAtOrBefore(int sample) const;
 
   CAviStream* stream_ = nullptr;
   AVCodecContext* codec_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVFrame* lastFrame_ = nullptr;  // the latest frame decoded, kept for the stream's end
+  AVFrame* lastFrame_ = nullptr;  // the latest frame at or before the last sample asked for
+  AVFrame* pending_ = nullptr;    // a frame decoded ahead, waiting for its time
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
   std::vector<std::uint32_t> pixels_;
   int width_ = 0;
   int height_ = 0;
-  int decoded_ = -1;   // sample of the last frame the decoder gave
-  int shown_ = -1;     // sample whose picture is in pixels_
-  bool drained_ = false;
+  int decoded_ = -1;     // time (sample) of lastFrame_
+  int pendingTime_ = 0;  // time of pending_
+  int shown_ = -1;       // sample whose picture is in pixels_
+  bool hasLast_ = false;
+  bool hasPending_ = false;
+  bool drained_ = false;  // the decoder has been given the stream's end
 };

@@ -11,7 +11,7 @@ extern "C" {
 #include "kit/avi/frame_decoder.h"
 
 namespace {
-constexpr int kMaxSide = 8192;  // larger pictures are taken for damage
+constexpr int kMaxSide = 4096;  // larger pictures are taken for damage
 }
 
 CAviFrameDecoder::~CAviFrameDecoder() { Close(); }
@@ -20,14 +20,14 @@ void CAviFrameDecoder::Close() {
   sws_freeContext(scaler_);
   scaler_ = nullptr;
   av_packet_free(&packet_);
-  av_frame_free(&frame_);
   av_frame_free(&lastFrame_);
+  av_frame_free(&pending_);
   avcodec_free_context(&codec_);
   stream_ = nullptr;
   pixels_.clear();
   width_ = height_ = 0;
   decoded_ = shown_ = -1;
-  drained_ = false;
+  hasLast_ = hasPending_ = drained_ = false;
 }
 
 int CAviFrameDecoder::Open(CAviStream* stream) {
@@ -37,10 +37,10 @@ int CAviFrameDecoder::Open(CAviStream* stream) {
   const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
   if (!codec) return -1;
   codec_ = avcodec_alloc_context3(codec);
-  frame_ = av_frame_alloc();
   lastFrame_ = av_frame_alloc();
+  pending_ = av_frame_alloc();
   packet_ = av_packet_alloc();
-  if (!codec_ || !frame_ || !lastFrame_ || !packet_ || avcodec_parameters_to_context(codec_, parameters) < 0 ||
+  if (!codec_ || !lastFrame_ || !pending_ || !packet_ || avcodec_parameters_to_context(codec_, parameters) < 0 ||
       avcodec_open2(codec_, codec, nullptr) < 0) {
     Close();
     return -1;
@@ -58,8 +58,10 @@ const std::uint32_t* CAviFrameDecoder::GetFrame(int sample) {
   int last = std::max(stream_->End() - 1, stream_->Start());
   sample = std::clamp(sample, stream_->Start(), last);
   if (sample == shown_) return pixels_.data();
-  bool behind = sample < decoded_ || decoded_ < 0 || drained_;
-  if ((behind || KeyFrameAtOrBefore(sample) > decoded_) && !SeekBefore(sample)) return nullptr;
+  // Seek back, or ahead when a key frame comes before the decoder would get there.
+  int next = hasPending_ ? pendingTime_ : decoded_ + 1;
+  bool seek = !hasLast_ || sample < decoded_ || KeyFrameAtOrBefore(sample) > next;
+  if (seek && !SeekBefore(sample)) return nullptr;
   if (!DecodeUntil(sample)) return shown_ >= 0 ? pixels_.data() : nullptr;
   shown_ = sample;
   return pixels_.data();
@@ -78,44 +80,48 @@ bool CAviFrameDecoder::SeekBefore(int sample) {
       av_seek_frame(context, stream_->Index(), stream_->Start(), AVSEEK_FLAG_BACKWARD) < 0)
     return false;
   avcodec_flush_buffers(codec_);
+  av_frame_unref(lastFrame_);
+  av_frame_unref(pending_);
+  hasLast_ = hasPending_ = false;
   decoded_ = -1;
   drained_ = false;
   return true;
 }
 
-// Decodes on until a frame at or after the sample comes out (or the stream
-// ends: then the last frame decoded stands for the rest of it).
+// Decodes on to the latest frame whose time is at or before the sample; a
+// later frame waits for its own time (a file may leave frames out). At the
+// stream's end the last frame stands for the rest of it.
 bool CAviFrameDecoder::DecodeUntil(int sample) {
-  bool reached = false;
-  while (!drained_) {
-    if (!ReceiveUntil(sample, &reached)) return false;
-    if (reached) return true;
-    int read = av_read_frame(stream_->Context(), packet_);
-    if (read < 0) {
-      avcodec_send_packet(codec_, nullptr);
-      drained_ = true;
-      if (!ReceiveUntil(sample, &reached)) return false;
-      break;
-    }
-    if (packet_->stream_index == stream_->Index()) avcodec_send_packet(codec_, packet_);
-    av_packet_unref(packet_);
+  while (!hasLast_ || decoded_ < sample) {
+    if (!hasPending_ && !NextFrame()) break;
+    if (hasLast_ && pendingTime_ > sample) break;
+    av_frame_unref(lastFrame_);
+    av_frame_move_ref(lastFrame_, pending_);
+    decoded_ = pendingTime_;
+    hasLast_ = true;
+    hasPending_ = false;
   }
-  if (reached) return true;
-  return lastFrame_->width > 0 && Convert(lastFrame_);
+  return hasLast_ && Convert(lastFrame_);
 }
 
-bool CAviFrameDecoder::ReceiveUntil(int sample, bool* reached) {
-  while (avcodec_receive_frame(codec_, frame_) == 0) {
-    std::int64_t time = frame_->best_effort_timestamp;
-    decoded_ = time == AV_NOPTS_VALUE ? decoded_ + 1 : static_cast<int>(time);
-    av_frame_unref(lastFrame_);
-    av_frame_move_ref(lastFrame_, frame_);
-    if (decoded_ >= sample) {
-      *reached = true;
-      return Convert(lastFrame_);
+bool CAviFrameDecoder::NextFrame() {
+  for (;;) {
+    if (avcodec_receive_frame(codec_, pending_) == 0) {
+      std::int64_t time = pending_->best_effort_timestamp;
+      pendingTime_ = time == AV_NOPTS_VALUE ? decoded_ + 1 : static_cast<int>(time);
+      hasPending_ = true;
+      return true;
     }
+    if (drained_) return false;
+    if (av_read_frame(stream_->Context(), packet_) < 0) {
+      avcodec_send_packet(codec_, nullptr);  // the end: let the decoder give what it holds
+      drained_ = true;
+      continue;
+    }
+    // An empty chunk repeats the previous frame; sent on, it would end the decoding.
+    if (packet_->stream_index == stream_->Index() && packet_->size > 0) avcodec_send_packet(codec_, packet_);
+    av_packet_unref(packet_);
   }
-  return true;
 }
 
 bool CAviFrameDecoder::Convert(const AVFrame* frame) {

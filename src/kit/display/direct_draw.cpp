@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <vector>
 
 #include <time.h>
 
@@ -109,11 +110,13 @@ int CDirectDraw::RecreateBuffers() {
 
 int CDirectDraw::Present() {
   if (screenImage_.isNull()) return -1;
-  RECT changed = keyed_copy::CopyKeyed(backBuffer_, screenPlane_, transparent_, screenPlane_.GetColorKey(), kBackground);
-  if (layersOn_ && !CLayer::All().empty()) {
-    for (CLayer* layer : CLayer::All()) layer->OnDraw(&screenPlane_);
-    changed = {0, 0, screenPlane_.GetWidth(), screenPlane_.GetHeight()};
-  }
+  // Layers draw over the frame before the keyed copy, so what they draw in
+  // the key colour is left out like the rest, and the copy still finds the
+  // part of the screen that really changed.
+  if (layersOn_)
+    for (CLayer* layer : std::vector<CLayer*>(CLayer::All())) layer->OnDraw(&backBuffer_);
+  const RECT changed =
+      keyed_copy::CopyKeyed(backBuffer_, screenPlane_, transparent_, screenPlane_.GetColorKey(), kBackground);
   if (!IsRectEmpty(changed)) window_->Repaint(changed);
   presented_ = true;
   return 0;

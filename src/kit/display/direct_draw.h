@@ -9,10 +9,10 @@
 // whole screen, keeping its aspect, so a full-screen size can be set when
 // it fits the screen at the screen's depth (0 = the current depth).
 //
-// Present: the back buffer is copied to the screen plane, with the colour
-// key when transparent presentation is on; every layer then draws on the
-// screen plane; only the changed part of the window is repainted. The
-// window paints the screen plane straight from its pixels.
+// Present: every layer draws over the back buffer, which is then copied to
+// the screen plane, with the colour key when transparent presentation is
+// on; only the changed part of the window is repainted. The window paints
+// the screen plane straight from its pixels.
 //
 // UI thread only.
 #pragma once

@@ -4,8 +4,30 @@
 
 #include "kit/surface/dib32.h"
 
+namespace {
+
+constexpr int kChunk = 16;
+
+// Copies count pixels with the key replaced; answers whether any target
+// pixel changed. Branch-free, so the compiler vectorizes it.
+inline bool CopyRun(const std::uint32_t* in, std::uint32_t* out, int count, bool keyed, std::uint32_t keyRgb,
+                    std::uint32_t background) {
+  std::uint32_t difference = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t pixel = in[i];
+    const std::uint32_t shown = keyed && (pixel & keyed_copy::kRgbMask) == keyRgb ? background : pixel;
+    difference |= shown ^ out[i];
+    out[i] = shown;
+  }
+  return difference != 0;
+}
+
+}  // namespace
+
 namespace keyed_copy {
 
+// The changed rectangle is found chunk by chunk along each row, so its
+// left and right edges are exact to a chunk of 16 pixels.
 RECT CopyKeyed(const CDIB32& src, CDIB32& dst, bool keyed, std::uint32_t key, std::uint32_t background) {
   const int width = src.GetWidth(), height = src.GetHeight();
   if (src.IsEmpty() || width != dst.GetWidth() || height != dst.GetHeight()) return {};
@@ -14,17 +36,15 @@ RECT CopyKeyed(const CDIB32& src, CDIB32& dst, bool keyed, std::uint32_t key, st
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* in = src.GetPtr() + static_cast<std::size_t>(y) * width;
     std::uint32_t* out = dst.GetPtr() + static_cast<std::size_t>(y) * width;
-    int first = width, last = -1;
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t pixel = keyed && (in[x] & kRgbMask) == keyRgb ? background : in[x];
-      if (out[x] == pixel) continue;
-      out[x] = pixel;
-      if (first == width) first = x;
-      last = x;
+    bool rowChanged = false;
+    for (int x = 0; x < width; x += kChunk) {
+      const int count = std::min(kChunk, width - x);
+      if (!CopyRun(in + x, out + x, count, keyed, keyRgb, background)) continue;
+      rowChanged = true;
+      left = std::min(left, x);
+      right = std::max(right, x + count);
     }
-    if (last < 0) continue;
-    left = std::min(left, first);
-    right = std::max(right, last + 1);
+    if (!rowChanged) continue;
     top = std::min(top, y);
     bottom = y + 1;
   }

@@ -26,6 +26,7 @@ constexpr unsigned kFlagAudio = 1 << 1;
 constexpr unsigned kFlagSoftVolume = 1 << 4;
 constexpr unsigned kFlagNativeVideo = 1 << 6;
 constexpr int kSeekSettleMs = 1000;
+constexpr int kPrerollIdleMs = 1200;
 
 // A regular file we may read; anything else (a folder, a pipe, a missing or
 // forbidden file) fails here, before a graph could block on it.
@@ -125,24 +126,26 @@ int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
 }
 
 // Pauses the graph and waits until every sink holds its first buffer, or
-// for the first error, a missing decoder or the time-out.
+// for the first error, a missing decoder or the time-out. A graph that has
+// gone quiet for kPrerollIdleMs without reaching preroll has stalled: the
+// decoder builder sometimes swallows a demuxer's error on a broken file
+// and then waits for ever.
 int CGraph::Impl::Preroll(int timeoutMs) {
   needsPreroll = false;
   if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     PollBus();
     return -1;
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  auto types = static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR | GST_MESSAGE_EOS |
-                                           GST_MESSAGE_ELEMENT);
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      CErrorLog::Out("graph: no preroll within %d ms", timeoutMs);
+    auto left = std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()),
+                         std::chrono::nanoseconds(std::chrono::milliseconds(kPrerollIdleMs)));
+    GstMessage* message = left.count() > 0 ? gst_bus_timed_pop(bus, left.count()) : nullptr;
+    if (!message) {
+      CErrorLog::Out("graph: no preroll (%s)", Clock::now() < deadline ? "the graph stalled" : "time-out");
       return -1;
     }
-    GstMessage* message = gst_bus_timed_pop_filtered(bus, left.count(), types);
-    if (!message) continue;
     GstMessageType type = GST_MESSAGE_TYPE(message);
     bool done = type == GST_MESSAGE_ASYNC_DONE && GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline);
     bool failed = type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS || IsMissingPlugin(message);

@@ -33,6 +33,7 @@ void CMouseEx::Poll() {
   releaseEdges_ = previous & ~buttons_;
   pressedSincePoll_ = 0;
   releasedSincePoll_ = quickClicks;  // delivered at the next poll
+  guardedPoll_ = guard_ != 0;
   if (guard_ > 0) --guard_;
 }
 

@@ -22,8 +22,10 @@ class CMouseEx {
 
   // Position in client coordinates and the buttons held (kLeft | kRight).
   void GetInfo(int& x, int& y, int& buttons) const;
-  // True while the guard counter is not 0.
-  bool IsGuardTime() const { return guard_ != 0; }
+  // True while the guard counter is not 0: the frames of the next `polls`
+  // polls after SetGuardTime(polls) see no mouse action, and so does the
+  // rest of the frame that set it.
+  bool IsGuardTime() const { return guard_ != 0 || guardedPoll_; }
   void SetGuardTime(int polls) { guard_ = polls; }
   // Clears this frame's press and release edges (a control consumed them).
   void ResetButton();
@@ -43,4 +45,5 @@ class CMouseEx {
   int x_ = -1, y_ = -1, buttons_ = 0;
   int pushEdges_ = 0, releaseEdges_ = 0;
   int guard_ = 2;
+  bool guardedPoll_ = false;  // the counter was not 0 when this poll took it
 };

@@ -59,8 +59,8 @@ class CDIB32 {
   int LoadVxa(const std::string& fileName);
   // Writes the whole surface as vxa (packed when asked for and the packed
   // form is small enough). 0 done; 1 a sub-rectangle was asked for, the
-  // surface is empty, or the file cannot be created; 2 the write failed;
-  // 3 closing failed.
+  // surface is empty or too large for the format's 32-bit sizes, or the
+  // file cannot be created; 2 the write failed; 3 closing failed.
   int SaveVxa(const std::string& fileName, const RECT* subRect = nullptr, bool compress = true) const;
 
   // Blits from src into this surface at (x, y); srcRect null = whole src.

@@ -41,6 +41,8 @@ int CDIB32::LoadVxa(const std::string& fileName) {
 
 int CDIB32::SaveVxa(const std::string& fileName, const RECT* subRect, bool compress) const {
   if (subRect != nullptr || IsEmpty()) return 1;
+  // rawSize is a 32-bit field: larger surfaces have no vxa form.
+  if (static_cast<std::uint64_t>(width_) * height_ * 4 > UINT32_MAX) return 1;
   const std::vector<std::uint8_t> file = vxa::Encode(width_, height_, pixels_.data(), compress);
   return CFile::Write(fileName, file.data(), file.size());
 }

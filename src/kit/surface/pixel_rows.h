@@ -1,5 +1,5 @@
 // One row of each blit kind: count pixels from src to dst. Vectorised
-// with SSE2 where the compiler offers it; the results equal the scalar
+// with AVX2 or SSE2 as the processor allows; the results equal the scalar
 // forms exactly.
 #pragma once
 
@@ -7,6 +7,11 @@
 #include <cstdint>
 
 namespace pixel_rows {
+
+// The widest instruction set the rows use: the best the processor has,
+// unless limited (tests compare every path; it only ever goes down).
+enum class VectorLevel { kScalar, kSse2, kAvx2 };
+VectorLevel LimitVectorLevel(VectorLevel most);
 
 void CopyKeyed(std::uint32_t* dst, const std::uint32_t* src, std::size_t count, std::uint32_t key);
 void BlendAlpha(std::uint32_t* dst, const std::uint32_t* src, std::size_t count);

@@ -38,8 +38,7 @@ void CAviAudioFeed::Grow(std::vector<std::uint8_t>& block, unsigned size) {
 
 unsigned CAviAudioFeed::TakeRemainder(std::uint8_t* dst, unsigned len) {
   unsigned n = std::min(remainderLeft_, len);
-  if (n == 0) return 0;  // the remainder block may not exist yet
-  std::memcpy(dst, remainder_.data() + remainderOffset_, n);
+  if (n > 0) std::memcpy(dst, remainder_.data() + remainderOffset_, n);
   remainderLeft_ -= n;
   remainderOffset_ = remainderLeft_ == 0 ? 0 : remainderOffset_ + n;
   return n;

@@ -1,5 +1,8 @@
 #include "media/avi/movie_avi.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "kit/avi/avi_file.h"
 #include "kit/base/error_log.h"
 
@@ -28,7 +31,8 @@ int CMovieAVI::Open(const char* path) {
   streamInfo_ = video_->Stream()->Info();
   fps_ = streamInfo_.dwScale ? static_cast<double>(streamInfo_.dwRate) / streamInfo_.dwScale : 0;
   if (streamInfo_.dwLength < 0 || fps_ <= 0) return FailOpen("CMovieAVI::Open サイズが異常");
-  lengthMs_ = static_cast<int>(streamInfo_.dwLength / fps_ * 1000);
+  // A damaged header may claim more than the position can count.
+  lengthMs_ = static_cast<int>(std::min(streamInfo_.dwLength / fps_ * 1000, double{INT32_MAX}));
   video_->SetPos(movieX_, movieY_);
   video_->SetSize(targetW_, targetH_, fit_);
   audio_->SetVolume(volume_);

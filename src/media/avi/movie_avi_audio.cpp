@@ -32,7 +32,7 @@ CMovieAVIAUDIO::~CMovieAVIAUDIO() {
 
 int CMovieAVIAUDIO::OpenAudioStream(const CAviFile& file) {
   stream_ = file.GetStream(streamtypeAUDIO, 0);
-  if (!stream_ || stream_->ReadFormat(srcFormat_, &srcCodecData_) != 0) {
+  if (!stream_ || stream_->ReadFormat(srcFormat_, nullptr) != 0) {
     stream_.reset();
     CErrorLog::Out("CMovieAVIAUDIO::OpenAudioStrema not found AudioStrema");
     return -1;

@@ -69,7 +69,6 @@ class CMovieAVIAUDIO : public CThread {
   CDirectSound* device_;
   std::unique_ptr<CAviStream> stream_;
   WAVEFORMATEX srcFormat_{};
-  std::vector<std::uint8_t> srcCodecData_;
   WAVEFORMATEX dstFormat_{};
   std::unique_ptr<CAudioConverter> converter_;
   std::unique_ptr<CDirectSoundBuffer> buffer_;

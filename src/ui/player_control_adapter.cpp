@@ -1,0 +1,35 @@
+#include "ui/player_control_adapter.h"
+
+#include "kit/file/file.h"
+#include "skin/player.h"
+
+int CPlayerControl::Play() { return player_->Play(); }
+int CPlayerControl::Stop() { return player_->Stop(); }
+int CPlayerControl::Pause() { return player_->Pause(); }
+int CPlayerControl::Resume() { return player_->Resume(); }
+// Playlist entries are kept as they were found: relative to the program's
+// folder, or Windows-made with '\' and another case. The media back ends
+// take real paths.
+int CPlayerControl::Open(const std::string& path) {
+  if (path.empty()) return player_->Open(nullptr);
+  return player_->Open(CFile::MakeFullName(path).c_str());
+}
+void CPlayerControl::Exit() { player_->Exit(); }
+void CPlayerControl::SetMode(int mode) { player_->SetMode(mode); }
+int CPlayerControl::GetDisplayMode() const { return player_->displayMode; }
+bool CPlayerControl::ApplyLayout() { return player_->ApplyLayout(); }
+bool* CPlayerControl::GetOption(int id) { return player_->GetOption(id); }
+void CPlayerControl::ApplyMovieOptions() { player_->ApplyMovieOptions(); }
+
+std::vector<std::string> CPlayerControl::GetPlayerNames() {
+  std::vector<std::string> names;
+  for (const PlayerInfo& info : player_->GetPlayerInfoList()) names.push_back(info.name);
+  return names;
+}
+
+std::vector<std::string> CPlayerControl::GetPlayerFolders() { return player_->GetPlayerFolders(); }
+void CPlayerControl::SetSkinImage(const std::string& path) { player_->SetSkinImage(path); }
+void CPlayerControl::SetPlayerFolder(const std::string& folder) { player_->SetPlayerFolder(folder); }
+std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerName(); }
+bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
+IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }

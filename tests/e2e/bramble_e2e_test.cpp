@@ -1,0 +1,136 @@
+// The real program with a fixture player: its window has the skin's size
+// and shape, a drag on the background moves it while a drag on a control
+// or on the movie does not, Alt+F4 ends it and leaves a complete
+// setting.ini, and a second start hands over to the first.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "fixture_skin.h"
+#include "x_tools.h"
+#include "xvfb_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using F = FixtureSkin;
+
+fs::path BuiltProgram() {
+  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+  return fs::path(build ? build : ".") / "bramble";
+}
+
+class RealProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    x_ = std::make_unique<XvfbSession>(93, 1024, 768, false);
+    busy_ = x_->DisplayInUse();
+    if (busy_ || !x_->Start()) x_.reset();
+  }
+  static void TearDownTestSuite() { x_.reset(); }
+
+  void SetUp() override {
+    if (!fs::exists(BuiltProgram())) GTEST_SKIP() << "the program is not part of this build";
+    if (busy_) GTEST_SKIP() << ":93 is in use by another run";
+    ASSERT_TRUE(x_) << "Xvfb did not start on :93";
+    folder_ = fs::temp_directory_path() / ("bramble-e2e-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "config");
+    FixtureSkin::Install(BuiltProgram(), folder_);
+  }
+  void TearDown() override {
+    program_.reset();
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  std::unique_ptr<ChildProcess> Launch() {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{(folder_ / "bramble").string()},
+        std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
+                                 "XDG_CONFIG_HOME=" + (folder_ / "config").string(),
+                                 "BRAMBLE_LOG=" + (folder_ / "run.log").string()});
+  }
+
+  // Starts the program and waits for its window.
+  std::string StartAndFindWindow() {
+    program_ = Launch();
+    const std::string window = x_->WaitForWindow("Bramble");
+    if (!window.empty()) SleepMs(400);
+    return window;
+  }
+
+  static std::unique_ptr<XvfbSession> x_;
+  static bool busy_;
+  fs::path folder_;
+  std::unique_ptr<ChildProcess> program_;
+};
+std::unique_ptr<XvfbSession> RealProgram::x_;
+bool RealProgram::busy_ = false;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST_F(RealProgram, WindowHasTheSkinsSizeAndShape) {
+  const std::string window = StartAndFindWindow();
+  ASSERT_FALSE(window.empty()) << ReadFile(folder_ / "run.log");
+  const Geometry g = GeometryOf(*x_, window);
+  EXPECT_EQ(g.width, F::kWidth);
+  EXPECT_EQ(g.height, F::kHeight);
+  const std::string file = ShotFolder() + "/real-program.png";
+  ASSERT_TRUE(Screenshot(*x_, file));
+  const QImage shot(QString::fromStdString(file));
+  EXPECT_EQ(shot.pixel(g.x + 220, g.y + 100) & 0xFFFFFF, F::kBackground);
+  EXPECT_EQ(shot.pixel(g.x + F::kButtonX + 15, g.y + F::kButtonY + 15) & 0xFFFFFF, F::kButton);
+  int desktop = 0;
+  for (int y = F::kHoleTop; y < F::kHoleBottom; ++y)
+    for (int x = F::kHoleLeft; x < F::kHoleRight; ++x) desktop += IsRetroPattern(shot.pixel(g.x + x, g.y + y));
+  EXPECT_EQ(desktop, (F::kHoleRight - F::kHoleLeft) * (F::kHoleBottom - F::kHoleTop));
+}
+
+TEST_F(RealProgram, DragMovesTheWindowOnlyFromTheBackground) {
+  const std::string window = StartAndFindWindow();
+  ASSERT_FALSE(window.empty());
+  const Geometry start = GeometryOf(*x_, window);
+  Drag(*x_, window, 220, 100, 50, 30);
+  const Geometry moved = GeometryOf(*x_, window);
+  EXPECT_EQ(moved.x, start.x + 50);
+  EXPECT_EQ(moved.y, start.y + 30);
+  Drag(*x_, window, F::kButtonX + 15, F::kButtonY + 15, 70, 70);
+  Drag(*x_, window, F::kMovieX + 30, F::kMovieY + 20, 70, 70);
+  const Geometry still = GeometryOf(*x_, window);
+  EXPECT_EQ(still.x, moved.x);
+  EXPECT_EQ(still.y, moved.y);
+  EXPECT_TRUE(program_->IsRunning());
+}
+
+TEST_F(RealProgram, AltF4EndsItAndLeavesACompleteSettingsFile) {
+  const std::string window = StartAndFindWindow();
+  ASSERT_FALSE(window.empty());
+  x_->Run("xdotool windowfocus --sync " + window + " key alt+F4");
+  EXPECT_EQ(program_->Wait(5000), 0);
+  const std::string settings = ReadFile(folder_ / "setting.ini");
+  for (const char* line : {"[skin]", "skin=", "player=default", "[position]", "x=0", "y=0", "[option]", "loop=0",
+                           "resize=1", "aspect=1", "repeat=0"})
+    EXPECT_NE(settings.find(line), std::string::npos) << line << " in:\n" << settings;
+}
+
+TEST_F(RealProgram, SecondStartRaisesTheFirstAndExitsZero) {
+  const std::string window = StartAndFindWindow();
+  ASSERT_FALSE(window.empty());
+  auto second = Launch();
+  EXPECT_EQ(second->Wait(5000), 0);
+  EXPECT_TRUE(program_->IsRunning());
+  EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
+}

@@ -1,0 +1,50 @@
+#include "x_tools.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+Geometry GeometryOf(const XvfbSession& x, const std::string& window) {
+  std::istringstream lines(x.Run("xdotool getwindowgeometry --shell " + window));
+  Geometry g;
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::atoi(line.c_str() + eq + 1);
+    if (key == "X") g.x = value;
+    if (key == "Y") g.y = value;
+    if (key == "WIDTH") g.width = value;
+    if (key == "HEIGHT") g.height = value;
+  }
+  return g;
+}
+
+bool Screenshot(const XvfbSession& x, const std::string& file) {
+  std::filesystem::remove(file);
+  x.Run("import -window root " + file);
+  return std::filesystem::exists(file);
+}
+
+void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy) {
+  const Geometry g = GeometryOf(x, window);
+  const int sx = g.x + px, sy = g.y + py;
+  std::ostringstream command;
+  command << "xdotool mousemove " << sx << " " << sy << " sleep 0.1 mousedown 1 sleep 0.1";
+  for (int step = 1; step <= 4; ++step)
+    command << " mousemove " << sx + dx * step / 4 << " " << sy + dy * step / 4 << " sleep 0.05";
+  command << " mouseup 1 sleep 0.2";
+  x.Run(command.str());
+}
+
+int CountWindows(const XvfbSession& x, const std::string& name) {
+  return std::atoi(x.Run("xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null | wc -l").c_str());
+}
+
+std::string ShotFolder() {
+  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+  const auto folder = std::filesystem::path(build ? build : ".") / "tests" / "e2e-shots";
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}

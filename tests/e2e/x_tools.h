@@ -1,0 +1,27 @@
+// What the end-to-end tests ask of the X tools on a session's display.
+#pragma once
+
+#include <string>
+
+#include "xvfb_session.h"
+
+struct Geometry {
+  int x = -1, y = -1, width = -1, height = -1;
+};
+
+Geometry GeometryOf(const XvfbSession& x, const std::string& window);
+// Saves a PNG of the whole screen; true when the file was written.
+bool Screenshot(const XvfbSession& x, const std::string& file);
+// Presses the left button at a point of the window, moves by (dx, dy) in
+// four steps and releases.
+void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy);
+// How many windows with exactly this name are visible.
+int CountWindows(const XvfbSession& x, const std::string& name);
+
+// The folder under the build tree where the suites leave their screenshots.
+std::string ShotFolder();
+// Whether a screenshot pixel belongs to the root window's -retro pattern.
+inline bool IsRetroPattern(unsigned pixel) {
+  const unsigned rgb = pixel & 0xFFFFFF;
+  return rgb == 0x000000 || rgb == 0xFFFFFF;
+}

@@ -1,0 +1,97 @@
+// bramble-media as a user runs it: one JSON object for info, JSON lines
+// while playing, and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "media_fixtures.h"
+
+namespace {
+
+struct ToolRun {
+  std::vector<std::string> lines;
+  int status = -1;
+};
+
+ToolRun RunTool(const std::string& arguments, const std::string& environment = "") {
+  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+  std::string command = environment + " '" + std::string(build ? build : ".") + "/bramble-media' " + arguments +
+                        " 2>/dev/null";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[1024];
+  while (std::fgets(buffer, sizeof buffer, pipe)) {
+    std::string line(buffer);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    run.lines.push_back(line);
+  }
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// The integer after "key": in a JSON line.
+int Field(const std::string& line, const std::string& key) {
+  size_t at = line.find("\"" + key + "\":");
+  return at == std::string::npos ? -99999 : std::atoi(line.c_str() + at + key.size() + 3);
+}
+
+TEST(MediaTool, InfoDescribesTheFileAndItsBackEnd) {
+  ToolRun clip = RunTool("info " + Quoted(fixtures::Path("clip.avi")));
+  ASSERT_EQ(clip.lines.size(), 1u);
+  EXPECT_EQ(clip.status, 0);
+  const std::string& line = clip.lines[0];
+  EXPECT_EQ(line.find("{\"result\":0,\"backend\":\"graph\","), 0u) << line;
+  EXPECT_NEAR(Field(line, "length"), 2000, 80);
+  EXPECT_NE(line.find("\"video\":true,\"audio\":true,\"width\":320,\"height\":240}"), std::string::npos) << line;
+
+  ToolRun tone = RunTool("info " + Quoted(fixtures::Path("tone.wav")), "BRAMBLE_NO_GRAPH=1");
+  ASSERT_EQ(tone.lines.size(), 1u);
+  EXPECT_EQ(tone.lines[0],
+            "{\"result\":0,\"backend\":\"stream\",\"length\":1000,\"video\":false,\"audio\":true,\"width\":0,"
+            "\"height\":0}");
+  ToolRun midi = RunTool("info " + Quoted(fixtures::Path("song.mid")), "BRAMBLE_NO_GRAPH=1");
+  ASSERT_EQ(midi.lines.size(), 1u);
+  EXPECT_NE(midi.lines[0].find("\"backend\":\"midi\",\"length\":2000"), std::string::npos) << midi.lines[0];
+}
+
+TEST(MediaTool, InfoFailsWithTheResult) {
+  ToolRun missing = RunTool("info " + Quoted(fixtures::Folder() + "/no-such.mp3"));
+  ASSERT_EQ(missing.lines.size(), 1u);
+  EXPECT_EQ(Field(missing.lines[0], "result"), -1);
+  EXPECT_NE(missing.status, 0);
+  ToolRun rmp = RunTool("info " + Quoted(fixtures::Path("tone.rmp")), "BRAMBLE_NO_GRAPH=1");
+  ASSERT_EQ(rmp.lines.size(), 1u);
+  EXPECT_EQ(rmp.lines[0].find("{\"result\":-1,\"backend\":\"none\""), 0u) << rmp.lines[0];
+  EXPECT_NE(rmp.status, 0);
+  EXPECT_EQ(RunTool("frobnicate").status, 2);
+}
+
+TEST(MediaTool, PlayReportsAboutOnceASecondAndEndsAtTheEnd) {
+  ToolRun run = RunTool("play " + Quoted(fixtures::Path("tone.mp3")) + " --seek 500 --volume -2000");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_GE(run.lines.size(), 2u);  // one after a second, one at the end
+  EXPECT_LE(run.lines.size(), 3u);
+  EXPECT_NEAR(Field(run.lines[0], "pos"), 1500, 150);
+  int length = Field(run.lines.back(), "length");
+  EXPECT_NEAR(length, 2000, 80);
+  EXPECT_EQ(Field(run.lines.back(), "pos"), length);
+}
+
+TEST(MediaTool, PlayStopsAfterTheSecondsAsked) {
+  ToolRun run = RunTool("play " + Quoted(fixtures::Path("song.mid")) + " --seconds 0.5", "BRAMBLE_NO_GRAPH=1");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NEAR(Field(run.lines[0], "pos"), 500, 150);
+  ToolRun bad = RunTool("play " + Quoted(fixtures::Path("tone.mp3")) + " --seconds");
+  EXPECT_EQ(bad.status, 2);
+}
+
+}  // namespace

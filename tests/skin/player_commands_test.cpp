@@ -1,0 +1,84 @@
+// The player's lifecycle and the commands the menu and the shell use.
+#include "player_fixture.h"
+
+namespace {
+
+using namespace fixture;
+
+TEST_F(PlayerTest, TheCommandLineRunsOnceThroughThePlayerWindow) {
+  ASSERT_TRUE(Start());
+  player->SetCommandLine("\"a b.mp3\" c.wav");
+  player->RunFirstStart();
+  player->RunFirstStart();
+  EXPECT_EQ(window->commandLines, std::vector<std::string>{"\"a b.mp3\" c.wav"});
+}
+
+TEST_F(PlayerTest, WithoutAPlayerWindowEverythingStillRuns) {
+  player = std::make_unique<CPlayer>(&app, nullptr);
+  ASSERT_TRUE(player->Init());
+  player->SetCommandLine("x.wav");
+  player->RunFirstStart();
+  OpenAndPlay(1000);
+  media.state->position = 1000;
+  Frame(10, 36);
+  EXPECT_FALSE(player->active);
+}
+
+TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay();
+  player->Exit();
+  EXPECT_FALSE(player->active);
+  EXPECT_TRUE(app.closed);
+}
+
+TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(player->GetOption(10501), &player->settings.repeatTrack);
+  EXPECT_EQ(player->GetOption(10502), &player->settings.fitMovie);
+  EXPECT_EQ(player->GetOption(10503), &player->settings.keepAspect);
+  EXPECT_EQ(player->GetOption(10504), &player->settings.repeatPlaylist);
+  EXPECT_EQ(player->GetOption(10500), nullptr);
+  EXPECT_EQ(player->GetOption(10505), nullptr);
+}
+
+TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
+  ASSERT_TRUE(Start());
+  player->settings.keepAspect = false;
+  ASSERT_TRUE(player->ApplyLayout());
+  CMedia* media = player->GetMedia();
+  EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
+            (std::vector<int>{2, 2, 20, 12}));
+  EXPECT_FALSE(media->keepAspect);
+  player->SetMode(2);
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
+            (std::vector<int>{0, 0, 1920, 1080}));
+  EXPECT_TRUE(media->keepAspect);  // full screen always keeps the aspect
+  app.displayModeResult = 1;
+  EXPECT_FALSE(player->ApplyLayout());
+}
+
+TEST_F(PlayerTest, PlayingAMovieRestoresTheWindow) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(1000, true);
+  EXPECT_EQ(app.window.shown, std::vector<int>{SW_RESTORE});
+}
+
+TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {
+  std::string layout = Layout();
+  for (std::size_t at = layout.find(", 30, 12\r\n"); at != std::string::npos; at = layout.find(", 30, 12\r\n", at))
+    layout.replace(at, 10, ", 4, 4\r\n");  // the Mute button, into the movie
+  folder.Write("player/default/layout.txt", layout);
+  ASSERT_TRUE(Start());
+  OpenAndPlay(100000, true);
+  Frame(6, 6);
+  Frame(6, 6, true);
+  EXPECT_FALSE(player->paused);
+  Frame(6, 6);
+  EXPECT_TRUE(player->muted);
+  Frame(18, 10, true);  // the movie beside the button
+  EXPECT_TRUE(player->paused);
+}
+
+}  // namespace

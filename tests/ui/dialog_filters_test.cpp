@@ -1,0 +1,81 @@
+// The dialogs' file-type lists as the Qt dialogs show them.
+#include "ui/dialog_filters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "kit_file/temp_folder.h"
+#include "qt_test_app.h"
+#include "ui/qt_user_dialogs.h"
+
+namespace {
+
+std::vector<std::string> AsQtFilters(const std::vector<FileFilter>& filters) {
+  std::vector<std::string> lines;
+  for (const FileFilter& filter : filters) lines.push_back(ToQtFilter(filter).toStdString());
+  return lines;
+}
+
+TEST(DialogFiltersTest, MediaFilterInQtSyntax) {
+  EXPECT_EQ(
+      AsQtFilters(dialog_filters::Media()),
+      (std::vector<std::string>{
+          "メディアファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.wav *.mp3 *.rmp *.mid *.m3u *.pls)",
+          "動画ファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx)", "音楽ファイル (*.wav *.mp3 *.rmp *.mid)",
+          "プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
+  EXPECT_EQ(dialog_filters::Media().at(dialog_filters::kPlaylistFilterIndex).description,
+            "プレイリストファイル");
+}
+
+TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
+  EXPECT_EQ(AsQtFilters(dialog_filters::Playlist()),
+            (std::vector<std::string>{"プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
+  EXPECT_EQ(
+      AsQtFilters(dialog_filters::SkinImage()),
+      (std::vector<std::string>{"白抜きビットマップ,VXAファイル (*.bmp *.vxa)", "すべてのファイル (*.*)"}));
+  EXPECT_EQ(ToQtFilter({"ビットマップ(黒画像)", "*.bmp"}).toStdString(), "ビットマップ(黒画像) (*.bmp)");
+}
+
+// The real dialogs, set up but never run.
+TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilter) {
+  EnsureQtApplication();
+  FileDialogOptions options;
+  options.filters = dialog_filters::Media();
+  options.multipleSelection = true;
+  options.selectedFilter = dialog_filters::kPlaylistFilterIndex;
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, options, QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+  EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "プレイリストファイル (*.m3u *.pls)");
+  EXPECT_EQ(dialog.nameFilters().size(), 5);
+}
+
+TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
+  EnsureQtApplication();
+  TempFolder temp;
+  const std::string skin = temp.Path() + "skin";
+  QDir().mkpath(QString::fromStdString(skin));
+  FileDialogOptions options;
+  options.filters = dialog_filters::SkinImage();
+  options.startFolder = skin;
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, options, QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(dialog.directory().absolutePath().toStdString(), skin);
+  EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "白抜きビットマップ,VXAファイル (*.bmp *.vxa)");
+}
+
+TEST(FileDialogSetUpTest, SaveDialogAddsTxtAndAsksBeforeOverwriting) {
+  EnsureQtApplication();
+  FileDialogOptions options;
+  options.filters = dialog_filters::Playlist();
+  options.defaultSuffix = "txt";
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, options, QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog.defaultSuffix().toStdString(), "txt");
+  EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+}  // namespace
