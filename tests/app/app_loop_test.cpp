@@ -72,7 +72,7 @@ TEST(AppLoop, FailedInitShowsTheErrorBoxAndRunsNoLoop) {
   EXPECT_EQ(seen.caption, "Error");
   EXPECT_EQ(seen.text, "プレイヤーの初期化に失敗しました。\n終了します。");
   EXPECT_NE(seen.type & MB_ICONERROR, 0u);
-  EXPECT_EQ(harness.player->firstStartCalls, 0);
+  EXPECT_EQ(harness.firstStartCalls, 0);
   EXPECT_FALSE(looped);
 }
 
@@ -121,7 +121,7 @@ TEST(AppLoop, MessagePostedFromAnotherThreadWakesTheSleepingLoop) {
   EXPECT_TRUE(harness.loopEnded);
   // 300 ms with nothing to do: the loop slept instead of drawing frames.
   EXPECT_LT(updatesBeforePost, 20);
-  EXPECT_GT(harness.player->updates, updatesBeforePost);
+  EXPECT_GT(harness.updates, updatesBeforePost);
 }
 
 TEST(AppLoop, PaintRedrawsOnlyWhileNothingPlaysAndTheWindowIsNotMinimized) {
