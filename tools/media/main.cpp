@@ -63,8 +63,7 @@ void PrintPosition(CMedia& media) {
 class FrameWatch : public IAppServices {
  public:
   FrameWatch(const PlayOptions& options, QCoreApplication& app) : options_(options), app_(app) {}
-  // Reports and --seconds count from the start of playback, not from the
-  // open, which may take a while on a busy machine.
+  // From here on the seconds count and reports are due.
   void Watch(CMedia* media) {
     media_ = media;
     clock_.start();

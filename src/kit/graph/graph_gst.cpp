@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kit/base/error_log.h"
 #include "kit/graph/graph.h"
@@ -88,6 +89,7 @@ struct CGraph::Impl {
   int InspectStreams();
   void ReadTimes();
   void PollBus();
+  void DropStaleEnd(guint32 seekSeqnum);
   void Free();
   bool WaitSettled(int timeoutMs, GstState* state);
 };
@@ -204,6 +206,22 @@ void CGraph::Impl::PollBus() {
   }
 }
 
+// Once a flushing seek has settled, an end-of-stream still queued on the
+// bus belongs to the old position (it was posted before the flush reached
+// the sinks): it must not end the new one. An end that the seek itself led
+// to carries the seek's number and counts.
+void CGraph::Impl::DropStaleEnd(guint32 seekSeqnum) {
+  auto types = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+  std::vector<GstMessage*> keep;
+  while (GstMessage* message = gst_bus_pop_filtered(bus, types)) {
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS && gst_message_get_seqnum(message) != seekSeqnum)
+      gst_message_unref(message);
+    else
+      keep.push_back(message);
+  }
+  for (GstMessage* message : keep) gst_bus_post(bus, message);  // for the next poll
+}
+
 bool CGraph::Impl::WaitSettled(int timeoutMs, GstState* state) {
   GstState current = GST_STATE_VOID_PENDING, pending = GST_STATE_VOID_PENDING;
   GstStateChangeReturn result =
@@ -294,9 +312,13 @@ int CGraph::SeekMs(long long ms) {
   long long target = std::max(0LL, ms) * 1000000;
   if (impl_->durationNs > 0) target = std::min(target, impl_->durationNs);
   auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-  if (!gst_element_seek_simple(impl_->pipeline, GST_FORMAT_TIME, flags, impl_->startNs + target)) return -1;
+  GstEvent* seek = gst_event_new_seek(1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, impl_->startNs + target,
+                                      GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
+  guint32 seqnum = gst_event_get_seqnum(seek);
+  if (!gst_element_send_event(impl_->pipeline, seek)) return -1;
   impl_->WaitSettled(kSeekSettleMs, nullptr);
   impl_->ended = false;
+  impl_->DropStaleEnd(seqnum);
   return 0;
 }
 
