@@ -16,6 +16,12 @@ void CGraph::Impl::PollBus() {
   if (!bus) return;
   auto types = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
   while (GstMessage* message = gst_bus_pop_filtered(bus, types)) {
+    // A stream whose duration nobody could tell has one now: as far as it
+    // played. Otherwise its position would fall back to 0 at the end.
+    gint64 position = 0;
+    if (!ended && durationNs <= 0 && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) &&
+        position > startNs)
+      durationNs = position - startNs;
     ended = true;
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
       graph::LogBusError("playing", message);
