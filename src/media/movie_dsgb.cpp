@@ -80,10 +80,10 @@ int CMovieDSGB::SetCurrentPos(int ms) {
   return 0;
 }
 
+// Some streams learn their duration only while they play: until then the
+// length is asked for again, so the end of the track can still be seen.
 int CMovieDSGB::GetLength() {
   if (!opened_) return 0;
-  // A file without a usable header gets its length only once the graph has
-  // seen enough of it; until then the player could never reach the end.
   if (lengthMs_ <= 0) lengthMs_ = graph_.GetDurationMs();
   return static_cast<int>(lengthMs_);
 }

@@ -15,8 +15,11 @@ class AppHarness : public CAppBase {
  public:
   std::function<void(FakePlayer&)> configure;     // before Init
   std::function<void(CApp&, FakePlayer&)> inLoop;
-  FakePlayer* player = nullptr;
+  FakePlayer* player = nullptr;  // null once the application has destroyed it
   bool loopEnded = false;
+  // The player's counters as the loop left them, readable after Run.
+  int firstStartCalls = 0;
+  int updates = 0;
 
  protected:
   void MainThread() override {
@@ -26,10 +29,18 @@ class AppHarness : public CAppBase {
       if (configure) configure(*made);
       return made;
     });
-    QTimer::singleShot(0, [this, &app] {
+    // Bound to a local context: when Init fails the loop never runs, and a
+    // timer left pending would fire in the next test's loop.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [this, &app] {
       if (inLoop && player) inLoop(app, *player);
     });
     app.Run();
     loopEnded = true;
+    if (player) {
+      firstStartCalls = player->firstStartCalls;
+      updates = player->updates;
+    }
+    player = nullptr;  // CApp deletes it on leaving this scope
   }
 };

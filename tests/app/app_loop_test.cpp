@@ -72,7 +72,7 @@ TEST(AppLoop, FailedInitShowsTheErrorBoxAndRunsNoLoop) {
   EXPECT_EQ(seen.caption, "Error");
   EXPECT_EQ(seen.text, "プレイヤーの初期化に失敗しました。\n終了します。");
   EXPECT_NE(seen.type & MB_ICONERROR, 0u);
-  EXPECT_EQ(harness.player->firstStartCalls, 0);
+  EXPECT_EQ(harness.firstStartCalls, 0);
   EXPECT_FALSE(looped);
 }
 
@@ -121,7 +121,7 @@ TEST(AppLoop, MessagePostedFromAnotherThreadWakesTheSleepingLoop) {
   EXPECT_TRUE(harness.loopEnded);
   // 300 ms with nothing to do: the loop slept instead of drawing frames.
   EXPECT_LT(updatesBeforePost, 20);
-  EXPECT_GT(harness.player->updates, updatesBeforePost);
+  EXPECT_GT(harness.updates, updatesBeforePost);
 }
 
 TEST(AppLoop, PaintRedrawsOnlyWhileNothingPlaysAndTheWindowIsNotMinimized) {
@@ -200,4 +200,28 @@ TEST(AppLoop, LayersDrawOnEveryPresentAndTheirKeyColourIsLeftOutToo) {
     app.running = false;
   };
   harness.Run();
+}
+
+// A player whose picture changes on every frame must still let the loop
+// sleep: presenting a frame is no reason for another turn.
+TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
+  AppHarness harness;
+  std::thread poster;
+  std::unique_ptr<StopHook> hook;
+  int updatesAtStop = 0;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    std::uint32_t colour = 0xFF000000;
+    player.onUpdate = [&player, colour]() mutable { player.mainPlane.SetPixel(1, 1, ++colour); };
+    hook = std::make_unique<StopHook>(app);
+    app.GetMainWindow()->AddHook(hook.get());
+    CWindow* window = app.GetMainWindow();
+    poster = std::thread([window, &player, &updatesAtStop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      updatesAtStop = player.updates;
+      window->PostMessage(kTestStop);
+    });
+  };
+  harness.Run();
+  poster.join();
+  EXPECT_LT(updatesAtStop, 20);
 }

@@ -8,6 +8,16 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory
+// grows under it by design; that build checks leaks with LeakSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryTells = false;
+#elif defined(__has_feature)
+constexpr bool kResidentMemoryTells = !__has_feature(address_sanitizer);
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 void Cycle(const std::string& file, int times, bool play) {
   CMedia media(nullptr);
   for (int i = 0; i < times; ++i) {
@@ -28,7 +38,7 @@ void ExpectNoGrowth(const std::string& file, int cycles, bool play) {
   playback::SleepMs(100);
   EXPECT_LE(fixtures::CountThreads(), threads + 1) << file;  // a pooled thread may still be idle
   EXPECT_LE(fixtures::CountFileDescriptors(), fds) << file;
-  EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
+  if (kResidentMemoryTells) EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
 }
 
 TEST(Resources, GraphOpenCloseCycles) {
