@@ -8,7 +8,9 @@
 #include "app/app_main_window.h"
 #include "app/command_line.h"
 #include "app/single_instance.h"
+#include "kit/app/message_box.h"
 #include "kit/mutex/mutex.h"
+#include "kit/surface/vxa_conversion.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ int BrambleMain(int argc, char** argv, AppPlayerFactory makePlayer) {
   CMutex guard(single_instance::GuardName(QCoreApplication::applicationFilePath().toStdString()));
   if (single_instance::HandOverToRunningCopy(guard)) return 0;
   single_instance::ServeShowRequests(guard);
+  // The skin loader's vxa conversion tells the user about a bitmap pair of
+  // different sizes through the kit's message box.
+  vxa_conversion::SetMessageBox([](const std::string& caption, const std::string& text) {
+    message_box::Show(text, caption, MB_OK | MB_SETFOREGROUND | MB_SYSTEMMODAL);
+  });
   CAppMainWindow app(std::move(makePlayer));
   app.SetCommandLine(command_line::Join(files));
   app.Run();

@@ -80,7 +80,13 @@ int CMovieDSGB::SetCurrentPos(int ms) {
   return 0;
 }
 
-int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(lengthMs_) : 0; }
+// Some streams learn their duration only while they play: until then the
+// length is asked for again, so the end of the track can still be seen.
+int CMovieDSGB::GetLength() {
+  if (!opened_) return 0;
+  if (lengthMs_ <= 0) lengthMs_ = graph_.GetDurationMs();
+  return static_cast<int>(lengthMs_);
+}
 
 int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_.SetVolume(volume) : -1; }
 

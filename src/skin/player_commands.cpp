@@ -1,4 +1,5 @@
 // CPlayer's playback commands and the listener flags they set.
+#include "kit/base/error_log.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player.h"
@@ -71,9 +72,12 @@ int CPlayer::Open(const char* path) {
   const int r = media_->Open(path);
   active = false;
   if (r != 0) {
+    // The log is how one follows a playlist from outside the program.
+    CErrorLog::Out("player: cannot open %s", path);
     media_->Close();
     return -1;
   }
+  CErrorLog::Out("player: opened %s", path);
   fileOpened = true;
   if (playListener) playListener->disabled = false;
   if (playerWindow_) playerWindow_->UpdateMenu();

@@ -201,3 +201,27 @@ TEST(AppLoop, LayersDrawOnEveryPresentAndTheirKeyColourIsLeftOutToo) {
   };
   harness.Run();
 }
+
+// A player whose picture changes on every frame must still let the loop
+// sleep: presenting a frame is no reason for another turn.
+TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
+  AppHarness harness;
+  std::thread poster;
+  std::unique_ptr<StopHook> hook;
+  int updatesAtStop = 0;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    std::uint32_t colour = 0xFF000000;
+    player.onUpdate = [&player, colour]() mutable { player.mainPlane.SetPixel(1, 1, ++colour); };
+    hook = std::make_unique<StopHook>(app);
+    app.GetMainWindow()->AddHook(hook.get());
+    CWindow* window = app.GetMainWindow();
+    poster = std::thread([window, &player, &updatesAtStop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      updatesAtStop = player.updates;
+      window->PostMessage(kTestStop);
+    });
+  };
+  harness.Run();
+  poster.join();
+  EXPECT_LT(updatesAtStop, 20);
+}

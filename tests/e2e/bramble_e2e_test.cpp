@@ -4,6 +4,7 @@
 // setting.ini, and a second start hands over to the first.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -49,17 +50,19 @@ class RealProgram : public ::testing::Test {
     if (!folder_.empty()) fs::remove_all(folder_);
   }
 
-  std::unique_ptr<ChildProcess> Launch() {
+  std::unique_ptr<ChildProcess> Launch(std::vector<std::string> files = {}) {
+    files.insert(files.begin(), (folder_ / "bramble").string());
     return std::make_unique<ChildProcess>(
-        std::vector<std::string>{(folder_ / "bramble").string()},
+        files,
         std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
+                                 "BRAMBLE_AUDIO_SINK=fakesink sync=true",
                                  "XDG_CONFIG_HOME=" + (folder_ / "config").string(),
                                  "BRAMBLE_LOG=" + (folder_ / "run.log").string()});
   }
 
   // Starts the program and waits for its window.
-  std::string StartAndFindWindow() {
-    program_ = Launch();
+  std::string StartAndFindWindow(std::vector<std::string> files = {}) {
+    program_ = Launch(std::move(files));
     const std::string window = x_->WaitForWindow("Bramble");
     if (!window.empty()) SleepMs(400);
     return window;
@@ -133,4 +136,23 @@ TEST_F(RealProgram, SecondStartRaisesTheFirstAndExitsZero) {
   EXPECT_EQ(second->Wait(5000), 0);
   EXPECT_TRUE(program_->IsRunning());
   EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
+}
+
+TEST_F(RealProgram, AMovieFromTheCommandLinePlaysInTheMovieRectangle) {
+  const std::string movie = (folder_ / "green.avi").string();
+  ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i color=c=0x20C040:size=60x40:rate=25:duration=8 "
+                         "-c:v mpeg4 -q:v 2 '" + movie + "'").c_str()),
+            0);
+  const std::string window = StartAndFindWindow({movie});
+  ASSERT_FALSE(window.empty());
+  SleepMs(1500);
+  const Geometry g = GeometryOf(*x_, window);
+  const std::string file = ShotFolder() + "/real-program-movie.png";
+  ASSERT_TRUE(Screenshot(*x_, file));
+  const QImage shot(QString::fromStdString(file));
+  const QColor inMovie = shot.pixelColor(g.x + F::kMovieX + F::kMovieWidth / 2, g.y + F::kMovieY + F::kMovieHeight / 2);
+  EXPECT_NEAR(inMovie.red(), 0x20, 24);
+  EXPECT_NEAR(inMovie.green(), 0xC0, 24);
+  EXPECT_NEAR(inMovie.blue(), 0x40, 24);
+  EXPECT_EQ(shot.pixel(g.x + 220, g.y + 100) & 0xFFFFFF, F::kBackground);  // the skin around it
 }

@@ -130,15 +130,17 @@ TEST_F(BareDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) {
   EXPECT_EQ(still.y, moved.y);
 }
 
-TEST_F(BareDesktop, AltF4EndsTheProgram) {
-  auto program = Launch(*x_);
-  const std::string window = x_->WaitForWindow("Bramble");
-  ASSERT_FALSE(window.empty());
-  SleepMs(300);
-  x_->Run("xdotool key F4 sleep 0.2 key alt sleep 0.2");
-  EXPECT_TRUE(program->IsRunning());  // either key alone does nothing
-  x_->Run("xdotool windowfocus --sync " + window + " key alt+F4");
-  EXPECT_EQ(program->Wait(3000), 0);
+TEST_F(BareDesktop, EitherAltWithF4EndsTheProgram) {
+  for (const char* keys : {"alt+F4", "Alt_R+F4"}) {
+    auto program = Launch(*x_);
+    const std::string window = x_->WaitForWindow("Bramble");
+    ASSERT_FALSE(window.empty());
+    SleepMs(300);
+    x_->Run("xdotool windowfocus --sync " + window + " key F4 sleep 0.2 key alt sleep 0.2 key Alt_R sleep 0.2");
+    EXPECT_TRUE(program->IsRunning()) << "either key alone does nothing";
+    x_->Run("xdotool windowfocus --sync " + window + " key " + keys);
+    EXPECT_EQ(program->Wait(3000), 0) << keys;
+  }
 }
 
 TEST_F(BareDesktop, SecondStartHandsOverAndExitsZero) {

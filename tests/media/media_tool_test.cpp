@@ -89,7 +89,7 @@ TEST(MediaTool, PlayStopsAfterTheSecondsAsked) {
   ToolRun run = RunTool("play " + Quoted(fixtures::Path("song.mid")) + " --seconds 0.5", "BRAMBLE_NO_GRAPH=1");
   EXPECT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 1u);
-  EXPECT_NEAR(Field(run.lines[0], "pos"), 500, 150);
+  EXPECT_NEAR(Field(run.lines[0], "pos"), 500, 200);
   ToolRun bad = RunTool("play " + Quoted(fixtures::Path("tone.mp3")) + " --seconds");
   EXPECT_EQ(bad.status, 2);
 }

@@ -251,6 +251,27 @@ TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   ExitFromTheMenu();
 }
 
+// "プレイヤー変更" lists the installed players; choosing one that is not the
+// current one gives the window that player's size at once, and the choice
+// is saved at exit. Of its first two entries at least one is not current.
+TEST_F(PlayerWindowOnX, ChoosingAnotherPlayerReadsItsSkinAtOnce) {
+  Launch();
+  const Geometry first = GeometryOf(window_);
+  OpenPopupMenu();
+  Keys(Down(5) + " key Right sleep 0.3");
+  Screenshot("ui-menu-players.png");
+  Keys("key Return sleep 1");
+  Geometry now = GeometryOf(window_);
+  if (now.width == first.width && now.height == first.height) {
+    OpenPopupMenu();
+    Keys(Down(5) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    now = GeometryOf(window_);
+  }
+  EXPECT_TRUE(now.width != first.width || now.height != first.height);
+  ExitFromTheMenu();
+  EXPECT_EQ(ReadFile(folder_ / "setting.ini").find("player=default"), std::string::npos);
+}
+
 // Files dropped on the player replace the list; files dropped on the list
 // window are appended to it.
 TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {

@@ -62,8 +62,12 @@ void PrintPosition(CMedia& media) {
 // the player's pace and with no clock of its own.
 class FrameWatch : public IAppServices {
  public:
-  FrameWatch(const PlayOptions& options, QCoreApplication& app) : options_(options), app_(app) { clock_.start(); }
-  void Watch(CMedia* media) { media_ = media; }
+  FrameWatch(const PlayOptions& options, QCoreApplication& app) : options_(options), app_(app) {}
+  // From here on the seconds count and reports are due.
+  void Watch(CMedia* media) {
+    media_ = media;
+    clock_.start();
+  }
 
   int UpdateFrame() override {
     if (!media_) return 0;

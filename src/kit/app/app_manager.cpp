@@ -1,19 +1,10 @@
 #include "kit/app/app_manager.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QWidget>
 #include <algorithm>
 
 #include "kit/app/app_base.h"
 #include "kit/qtwindow/qt_window.h"
-
-namespace {
-QPointer<QWidget>& Dialog() {
-  static QPointer<QWidget> dialog;
-  return dialog;
-}
-}  // namespace
 
 std::vector<CAppBase*>& CAppManager::Apps() {
   static std::vector<CAppBase*> apps;
@@ -27,9 +18,6 @@ void CAppManager::Register(CAppBase* app) {
 void CAppManager::Unregister(CAppBase* app) { Apps().erase(std::remove(Apps().begin(), Apps().end(), app), Apps().end()); }
 
 CAppBase* CAppManager::GetMainApp() { return Apps().empty() ? nullptr : Apps().front(); }
-
-void CAppManager::SetDialog(QWidget* dialog) { Dialog() = dialog; }
-QWidget* CAppManager::GetDialog() { return Dialog(); }
 
 bool CAppManager::Pump() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);

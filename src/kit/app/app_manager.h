@@ -1,10 +1,10 @@
 // CAppManager: the registry of kit applications and the message pump.
 //
-// Pump takes every waiting event from the queue and dispatches it (Qt
-// widgets do their own keyboard navigation, so the registered dialog
-// needs no filtering of its own), delivers the windows' posted messages
-// and the timers that are due (kit timers are Qt timers), and answers
-// whether the main application is still valid. WaitMessage sleeps until
+// Pump takes every waiting event from the queue and dispatches it (Qt's
+// dialogs, the playlist window among them, do their own keyboard
+// navigation), delivers the windows' posted messages and the timers that
+// are due (kit timers are Qt timers), and answers whether the main
+// application is still valid. WaitMessage sleeps until
 // the next event arrives and dispatches it: an idle program uses no
 // processor time.
 // UI thread only.
@@ -13,7 +13,6 @@
 #include <vector>
 
 class CAppBase;
-class QWidget;
 
 class CAppManager {
  public:
@@ -21,10 +20,6 @@ class CAppManager {
   static void Unregister(CAppBase* app);
   // The first registered application, or null.
   static CAppBase* GetMainApp();
-
-  // The modeless dialog whose keys belong to it (the playlist window).
-  static void SetDialog(QWidget* dialog);
-  static QWidget* GetDialog();
 
   static bool Pump();
   static void WaitMessage();

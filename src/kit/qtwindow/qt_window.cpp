@@ -131,18 +131,11 @@ QRect CQtWindow::MapFromClient(const RECT& logicalRect) const {
   return QRect(left, top, right - left, bottom - top);
 }
 
+// Painted at once rather than scheduled: a scheduled repaint is an event,
+// and an event would wake the frame loop for another turn, so a picture
+// that changes on every frame would keep it turning.
 void CQtWindow::Repaint(const RECT& logicalRect) {
-  const QRect view = GetViewRect();
-  if (view.size() == logicalSize_) {
-    widget_->update(QRect(logicalRect.left + view.left(), logicalRect.top + view.top(), logicalRect.Width(),
-                          logicalRect.Height()));
-    return;
-  }
-  // Scaled: widen by a pixel so rounding never leaves a stale seam.
-  const double sx = double(view.width()) / logicalSize_.width();
-  const double sy = double(view.height()) / logicalSize_.height();
-  widget_->update(QRect(view.left() + int(logicalRect.left * sx) - 1, view.top() + int(logicalRect.top * sy) - 1,
-                        int(logicalRect.Width() * sx) + 3, int(logicalRect.Height() * sy) + 3));
+  widget_->repaint(MapFromClient(logicalRect).adjusted(-1, -1, 1, 1));
 }
 
 void CQtWindow::RepaintAll() { widget_->update(); }

@@ -67,7 +67,7 @@ class CQtWindow : public CWindow {
   // Draws the window's content (the display's presenter).
   using Painter = std::function<void(QPainter&, const QRect& viewRect)>;
   void SetPainter(Painter painter) { painter_ = std::move(painter); }
-  // Schedules a repaint of a rectangle of the logical picture.
+  // Repaints a rectangle of the logical picture now.
   void Repaint(const RECT& logicalRect);
   void RepaintAll();
 

@@ -1,0 +1,45 @@
+// The version dialog: its caption, picture and lines, and how it ends.
+#include "ui/version_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "qt_test_app.h"
+
+namespace {
+
+std::vector<std::string> Lines(const CVersionDialog& dialog) {
+  std::vector<std::string> lines;
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (!label->text().isEmpty()) lines.push_back(label->text().toStdString());
+  return lines;
+}
+
+TEST(VersionDialogTest, ShowsThePictureAndThreeLines) {
+  EnsureQtApplication();
+  CVersionDialog dialog(nullptr);
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "バージョン情報");
+  EXPECT_EQ(Lines(dialog),
+            (std::vector<std::string>{"Bramble", "Version " BRAMBLE_VERSION, "A skinnable media player"}));
+  const QImage picture = CVersionDialog::Picture(32).toImage();
+  EXPECT_EQ(qAlpha(picture.pixel(0, 31)), 0);     // a transparent corner
+  EXPECT_GT(qAlpha(picture.pixel(16, 20)), 200);  // the berry
+  EXPECT_GT(qBlue(picture.pixel(16, 20)), qGreen(picture.pixel(16, 20)));
+}
+
+TEST(VersionDialogTest, EscAndClosingEndIt) {
+  EnsureQtApplication();
+  CVersionDialog dialog(nullptr);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  dialog.show();
+  dialog.close();
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
