@@ -15,7 +15,7 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow) : makeWindow
 CPlayer::~CPlayer() { SaveSettings(settings); }
 
 void CPlayer::BuildPaths() {
-  playerPath = CFile::MakeFullName("player/" + settings.playerFolder);
+  playerPath = ResolvePlayerPath(settings.playerFolder);
   layoutPath = playerPath + "/layout.txt";
 }
 
@@ -97,12 +97,12 @@ int CPlayer::ReadPlayerLayout() {
 }
 
 std::vector<PlayerInfo>& CPlayer::GetPlayerInfoList() {
-  ScanPlayerCatalogue(CFile::MakeFullName("player"), playerInfoList, playerFolderList);
+  ScanPlayerCatalogue(PlayerRoots(), playerInfoList, playerFolderList);
   return playerInfoList;
 }
 
 std::vector<std::string>& CPlayer::GetPlayerFolders() {
-  ScanPlayerCatalogue(CFile::MakeFullName("player"), playerInfoList, playerFolderList);
+  ScanPlayerCatalogue(PlayerRoots(), playerInfoList, playerFolderList);
   return playerFolderList;
 }
 
