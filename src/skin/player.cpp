@@ -32,6 +32,9 @@ bool CPlayer::Init() {
   media_->fit = settings.fitMovie;
   media_->keepAspect = settings.keepAspect;
   if (App()) App()->SetDisplayMode(displayMode);
+  // The menu was made for window mode; a start in another mode must not
+  // wait for the first opened file to gray and enable the right items.
+  if (playerWindow_) playerWindow_->UpdateMenu();
   if (CWindow* window = MainWindow()) window->ShowCursorState(false);
   assembled = true;
   return true;
