@@ -121,6 +121,7 @@ class CPlayer : public mediator<IAppServices> {
   void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
+  void ShowMediaLength(int length);  // mediaLength, the play slider's max, the time display
   static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);
 
   IAppServices* App() const { return GetMediator(); }

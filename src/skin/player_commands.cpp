@@ -27,11 +27,16 @@ int CPlayer::Play() {
   SetTransport(playListener, true, true);
   SetTransport(stopListener, false, false);
   if (playSliderListener) playSliderListener->locked = false;
-  if (playSlider) playSlider->max = static_cast<unsigned int>(mediaLength);
+  ShowMediaLength(mediaLength);
   SetTransport(pauseListener, false, false);
-  if (timeDisplay) timeDisplay->length = mediaLength;
   if (media_->HasVideo() && MainWindow()) MainWindow()->ShowWindow(SW_RESTORE);
   return 0;
+}
+
+void CPlayer::ShowMediaLength(int length) {
+  mediaLength = length;
+  if (playSlider) playSlider->max = static_cast<unsigned int>(length);
+  if (timeDisplay) timeDisplay->length = length;
 }
 
 int CPlayer::Stop() {

@@ -78,6 +78,9 @@ bool CPlayer::HandleMovieClick() {
 }
 
 void CPlayer::HandleEndOfTrack(int position) {
+  // A stream whose header did not tell its length (a damaged file) may
+  // learn it while it plays; take it then, so the track can still end.
+  if (active && mediaLength == 0 && media_) ShowMediaLength(media_->GetLength());
   if (!active || mediaLength == 0 || mediaLength > position) return;
   Stop();
   if (media_) media_->Seek(0);

@@ -30,6 +30,9 @@ TEST_F(WithoutGraph, BackEndByExtension) {
   EXPECT_FALSE(media.HasVideo());
   EXPECT_EQ(media.Open(fixtures::Path("tone.rmp").c_str()), -1);
   EXPECT_EQ(media.GetBackEnd(), nullptr);
+  // An AVI goes to the movie facade, whose graph back end has no graph now.
+  EXPECT_EQ(media.Open(fixtures::Path("clip.avi").c_str()), -1);
+  EXPECT_NE(media.GetBackEnd(), nullptr);
 }
 
 struct FallbackCase {

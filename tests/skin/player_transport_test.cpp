@@ -117,6 +117,19 @@ TEST_F(TransportTest, MediaOfLengthZeroNeverEnds) {
   EXPECT_TRUE(window->playlistHook.messages.empty());
 }
 
+TEST_F(TransportTest, ALengthLearntWhilePlayingEndsTheTrack) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(0);
+  media.state->position = 1200;
+  Frame();
+  EXPECT_TRUE(player->active);
+  media.state->length = 1200;  // the stream told its length at its end
+  Frame();
+  EXPECT_FALSE(player->active);
+  EXPECT_EQ(window->playlistHook.messages.size(), 1u);
+  EXPECT_EQ(player->timeDisplay->length, 1200);
+}
+
 TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
   ASSERT_TRUE(Start());
   OpenAndPlay(100000, false);

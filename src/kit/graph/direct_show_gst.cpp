@@ -1,19 +1,12 @@
 #include <gst/gst.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <cstring>
 
 #include "kit/graph/direct_show.h"
 #include "kit/graph/gst_init.h"
 
 namespace {
 std::atomic<bool> available{false};
-
-bool DisabledByEnvironment() {
-  const char* value = std::getenv("BRAMBLE_NO_GRAPH");
-  return value && std::strcmp(value, "1") == 0;
-}
 
 bool CanBuildPlaybin() {
   if (!graph::EnsureGstInitialised()) return false;
@@ -24,6 +17,6 @@ bool CanBuildPlaybin() {
 }
 }  // namespace
 
-CDirectShow::CDirectShow() { available = !DisabledByEnvironment() && CanBuildPlaybin(); }
+CDirectShow::CDirectShow() { available = !graph::DisabledByEnvironment() && CanBuildPlaybin(); }
 
 bool CDirectShow::IsAvailable() { return available; }

@@ -30,7 +30,8 @@ class CGraph {
 
   // Builds the whole graph and waits, at most timeoutMs, until it is ready
   // to play. 0 = ready; -1 = the file cannot be read, has no stream we can
-  // play, has a stream that cannot be decoded, or the wait ran out.
+  // play, has a stream that cannot be decoded, or the wait ran out; always
+  // -1 under BRAMBLE_NO_GRAPH=1, when the service counts as missing.
   // Frames go to video (may be null: no picture is decoded then).
   int RenderFile(const std::string& path, CVideoWindow* video, int timeoutMs = kDefaultOpenTimeoutMs);
   void Release();  // stops and frees the graph

@@ -2,6 +2,8 @@
 
 #include <gst/gst.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace graph {
@@ -15,6 +17,11 @@ void PreferLeanDecoders() {
   gst_object_unref(mpg123);
 }
 }  // namespace
+
+bool DisabledByEnvironment() {
+  const char* value = std::getenv("BRAMBLE_NO_GRAPH");
+  return value && std::strcmp(value, "1") == 0;
+}
 
 bool EnsureGstInitialised() {
   static std::once_flag once;

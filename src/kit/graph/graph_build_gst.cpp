@@ -1,0 +1,164 @@
+// Building a graph for a file: GStreamer's playbin, trimmed to what a file
+// needs: no subtitle, visualisation, deinterlacing or colour-balance
+// stages, our own BGRx conversion for the picture, and a software volume
+// stage only when the audio sink has no volume of its own.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "kit/base/error_log.h"
+#include "kit/graph/graph_impl.h"
+#include "kit/graph/graph_sinks.h"
+#include "kit/graph/riff_wave.h"
+
+namespace {
+
+constexpr unsigned kFlagVideo = 1 << 0;
+constexpr unsigned kFlagAudio = 1 << 1;
+constexpr unsigned kFlagSoftVolume = 1 << 4;
+constexpr unsigned kFlagNativeVideo = 1 << 6;
+
+// A regular file we may read; anything else (a folder, a pipe, a missing or
+// forbidden file) fails here, before a graph could block on it.
+bool IsReadableFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return regular;
+}
+
+std::string FileUri(const std::string& path) {
+  gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+  if (!uri) return {};
+  std::string result(uri);
+  g_free(uri);
+  return result;
+}
+
+void OnSourceSetup(GstElement*, GstElement* source, gpointer range) {
+  static_cast<graph::RangeSource*>(range)->Attach(source);
+}
+
+bool IsMissingPlugin(GstMessage* message) {
+  const GstStructure* s = gst_message_get_structure(message);
+  return GST_MESSAGE_TYPE(message) == GST_MESSAGE_ELEMENT && s && gst_structure_has_name(s, "missing-plugin");
+}
+
+}  // namespace
+
+namespace graph {
+void LogBusError(const char* when, GstMessage* message) {
+  GError* error = nullptr;
+  gst_message_parse_error(message, &error, nullptr);
+  CErrorLog::Out("graph: %s: %s", when, error ? error->message : "?");
+  g_clear_error(&error);
+}
+}  // namespace graph
+
+int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeoutMs) {
+  if (!IsReadableFile(path)) return -1;
+  std::string uri = UriFor(path);
+  if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
+  ReadTimes();
+  return 0;
+}
+
+// RIFF WAVE files are not read in pull mode: there the WAV reader trips over
+// an odd-sized last chunk and its pad byte (most RIFF-wrapped MP3 files,
+// 8-bit WAVs with an odd sample count). MPEG audio inside goes to the MPEG
+// parser as a byte range; anything else is read in push mode.
+std::string CGraph::Impl::UriFor(const std::string& path) {
+  RiffWaveInfo riff = ReadRiffWaveInfo(path);
+  std::string uri = FileUri(path);
+  if (!riff.isRiffWave || uri.rfind("file:", 0) != 0) return uri;
+  if (riff.hasData && riff.IsMpegAudio()) {
+    range = std::make_unique<graph::RangeSource>();
+    riffDurationNs = static_cast<long long>(riff.DurationNs());
+    return range->Open(path, riff.dataOffset, riff.dataSize) ? "appsrc://" : "";
+  }
+  return "pushfile:" + uri.substr(5);
+}
+
+int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
+  pipeline = gst_element_factory_make("playbin", nullptr);
+  audioSink = graph::MakeAudioSink();
+  videoSink = video ? graph::MakeVideoSink(video) : nullptr;
+  if (!pipeline || !audioSink || (video && !videoSink)) return -1;
+  gst_object_ref_sink(audioSink);
+  if (videoSink) gst_object_ref_sink(videoSink);
+  unsigned flags = kFlagAudio;
+  if (!graph::HasOwnVolume(audioSink)) flags |= kFlagSoftVolume;
+  if (videoSink) flags |= kFlagVideo | kFlagNativeVideo;
+  g_object_set(pipeline, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr);
+  if (videoSink) g_object_set(pipeline, "video-sink", videoSink, nullptr);
+  if (range) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), range.get());
+  bus = gst_element_get_bus(pipeline);
+  return 0;
+}
+
+// Pauses the graph and waits until every sink holds its first buffer, or
+// for the first error, a missing decoder or the time-out. A graph that has
+// gone quiet for kPrerollIdleMs without reaching preroll has stalled: the
+// decoder builder sometimes swallows a demuxer's error on a broken file
+// and then waits for ever.
+int CGraph::Impl::Preroll(int timeoutMs) {
+  needsPreroll = false;
+  if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+    PollBus();
+    return -1;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    auto left = std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()),
+                         std::chrono::nanoseconds(std::chrono::milliseconds(graph::kPrerollIdleMs)));
+    GstMessage* message = left.count() > 0 ? gst_bus_timed_pop(bus, left.count()) : nullptr;
+    if (!message) {
+      CErrorLog::Out("graph: no preroll (%s)", Clock::now() < deadline ? "the graph stalled" : "time-out");
+      return -1;
+    }
+    GstMessageType type = GST_MESSAGE_TYPE(message);
+    bool done = type == GST_MESSAGE_ASYNC_DONE && GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline);
+    bool failed = type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS || IsMissingPlugin(message);
+    if (type == GST_MESSAGE_ERROR) graph::LogBusError("open", message);
+    if (IsMissingPlugin(message)) CErrorLog::Out("graph: a stream has no decoder");
+    gst_message_unref(message);
+    if (failed) return -1;
+    if (done) return 0;
+  }
+}
+
+// Sound and picture count as rendered when their sink negotiated a format;
+// a stream that exists but did not reach its sink fails the whole file.
+int CGraph::Impl::InspectStreams() {
+  gint videoStreams = 0, audioStreams = 0;
+  g_object_get(pipeline, "n-video", &videoStreams, "n-audio", &audioStreams, nullptr);
+  GstCaps* audioCaps = graph::NegotiatedCaps(audioSink);
+  GstCaps* videoCaps = videoSink ? graph::NegotiatedCaps(videoSink) : nullptr;
+  hasAudio = audioCaps != nullptr;
+  hasVideo = videoCaps != nullptr;
+  if (videoCaps) {
+    GstStructure* s = gst_caps_get_structure(videoCaps, 0);
+    gst_structure_get_int(s, "width", &videoW);
+    gst_structure_get_int(s, "height", &videoH);
+    gst_caps_unref(videoCaps);
+  }
+  if (audioCaps) gst_caps_unref(audioCaps);
+  bool partial = (audioStreams > 0 && !hasAudio) || (videoSink && videoStreams > 0 && !hasVideo);
+  if (partial) CErrorLog::Out("graph: only part of the file could be rendered");
+  return partial || (!hasAudio && !hasVideo) ? -1 : 0;
+}
+
+void CGraph::Impl::ReadTimes() {
+  gint64 position = 0, duration = 0;
+  startNs = gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) && position > 0 ? position : 0;
+  durationNs = gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration) && duration > 0 ? duration : 0;
+  // The MPEG parser estimates a pushed stream's duration only after many
+  // frames; the RIFF header knows it now.
+  if (durationNs <= 0) durationNs = riffDurationNs;
+}

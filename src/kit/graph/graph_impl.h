@@ -1,0 +1,49 @@
+// CGraph's inner state and steps (GStreamer code; kit-internal). Building
+// a graph for a file lives in graph_build_gst.cpp, driving it in
+// graph_gst.cpp.
+#pragma once
+
+#include <gst/gst.h>
+
+#include <memory>
+#include <string>
+
+#include "kit/graph/graph.h"
+#include "kit/graph/graph_range_source.h"
+
+namespace graph {
+constexpr int kSeekSettleMs = 1000;
+// A graph that posts nothing for this long before preroll has stalled.
+constexpr int kPrerollIdleMs = 1200;
+void LogBusError(const char* when, GstMessage* message);
+}  // namespace graph
+
+struct CGraph::Impl {
+  GstElement* pipeline = nullptr;
+  GstBus* bus = nullptr;
+  GstElement* audioSink = nullptr;  // our own references
+  GstElement* videoSink = nullptr;
+  long long startNs = 0;
+  long long durationNs = 0;
+  int videoW = 0;
+  int videoH = 0;
+  int volume = 0;
+  bool hasVideo = false;
+  bool hasAudio = false;
+  bool ended = false;          // end of file or an error while playing
+  bool needsPreroll = false;   // an error dropped the graph to READY
+  std::unique_ptr<graph::RangeSource> range;  // outlives the pipeline
+  long long riffDurationNs = 0;  // what the RIFF header says, for the range
+
+  // Building: the readable file, its source, the graph, preroll, streams.
+  int Open(const std::string& path, CVideoWindow* video, int timeoutMs);
+  std::string UriFor(const std::string& path);
+  int Build(const std::string& uri, CVideoWindow* video);
+  int Preroll(int timeoutMs);
+  int InspectStreams();
+  void ReadTimes();
+  void PollBus();
+  void DropStaleEnd(guint32 seekSeqnum);
+  void Free();
+  bool WaitSettled(int timeoutMs, GstState* state);
+};
