@@ -15,7 +15,7 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow) : makeWindow
 CPlayer::~CPlayer() { SaveSettings(settings); }
 
 void CPlayer::BuildPaths() {
-  playerPath = CFile::MakeFullName("player/" + settings.playerFolder);
+  playerPath = ResolvePlayerPath(settings.playerFolder);
   layoutPath = playerPath + "/layout.txt";
 }
 
@@ -32,6 +32,9 @@ bool CPlayer::Init() {
   media_->fit = settings.fitMovie;
   media_->keepAspect = settings.keepAspect;
   if (App()) App()->SetDisplayMode(displayMode);
+  // The menu was made for window mode; a start in another mode must not
+  // wait for the first opened file to gray and enable the right items.
+  if (playerWindow_) playerWindow_->UpdateMenu();
   if (CWindow* window = MainWindow()) window->ShowCursorState(false);
   assembled = true;
   return true;
@@ -97,12 +100,12 @@ int CPlayer::ReadPlayerLayout() {
 }
 
 std::vector<PlayerInfo>& CPlayer::GetPlayerInfoList() {
-  ScanPlayerCatalogue(CFile::MakeFullName("player"), playerInfoList, playerFolderList);
+  ScanPlayerCatalogue(PlayerRoots(), playerInfoList, playerFolderList);
   return playerInfoList;
 }
 
 std::vector<std::string>& CPlayer::GetPlayerFolders() {
-  ScanPlayerCatalogue(CFile::MakeFullName("player"), playerInfoList, playerFolderList);
+  ScanPlayerCatalogue(PlayerRoots(), playerInfoList, playerFolderList);
   return playerFolderList;
 }
 

@@ -1,5 +1,7 @@
 #include "skin/player_catalogue.h"
 
+#include <cstdlib>
+
 #include "kit/base/error_log.h"
 #include "kit/file/dir.h"
 #include "kit/file/file.h"
@@ -14,7 +16,43 @@ std::string WordOr(LayoutLine& line, const char* fallback) {
   return word.empty() ? fallback : word;
 }
 
+// $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute (a
+// relative one is invalid); empty when HOME is no absolute path either.
+std::string UserDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return dataHome;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.local/share";
+  return {};
+}
+
+bool HasReadableLayout(const std::string& playerPath) {
+  CFile file;
+  return file.Read(playerPath + "/layout.txt") == 0;
+}
+
 }  // namespace
+
+std::vector<std::string> PlayerRoots() {
+  std::vector<std::string> roots{CFile::MakeFullName("player")};
+  const std::string data = UserDataFolder();
+  if (data.empty()) return roots;
+  const std::string user = CFile::MakeFullName(data + "/bramble/player");
+  if (user != roots.front()) roots.push_back(user);
+  return roots;
+}
+
+int FindPlayerRoot(const std::string& name, const std::vector<std::string>& roots) {
+  for (std::size_t i = 0; i < roots.size(); ++i)
+    if (HasReadableLayout(roots[i] + "/" + name)) return static_cast<int>(i);
+  return -1;
+}
+
+std::string ResolvePlayerPath(const std::string& name) {
+  const std::vector<std::string> roots = PlayerRoots();
+  const int root = FindPlayerRoot(name, roots);
+  return CFile::MakeFullName(roots[root < 0 ? 0 : root] + "/" + name);
+}
 
 PlayerInfo ReadPlayerInfo(const std::uint8_t* data, std::size_t size, const std::string& entryPath) {
   PlayerInfo info;
@@ -37,20 +75,26 @@ PlayerInfo ReadPlayerInfo(const std::uint8_t* data, std::size_t size, const std:
   }
 }
 
-void ScanPlayerCatalogue(const std::string& playerRoot, std::vector<PlayerInfo>& infos,
+void ScanPlayerCatalogue(const std::vector<std::string>& roots, std::vector<PlayerInfo>& infos,
                          std::vector<std::string>& folders) {
   infos.clear();
   folders.clear();
-  std::vector<std::string> entries;
-  if (CDir::List(playerRoot, entries) != 0) return;
-  for (const std::string& entry : entries) {
-    const std::string entryPath = playerRoot + "/" + entry;
-    CFile file;
-    if (file.Read(entryPath + "/layout.txt") != 0) {
-      CErrorLog::Out("スキン定義ファイルがない？");
-      continue;
+  for (std::size_t root = 0; root < roots.size(); ++root) {
+    std::vector<std::string> entries;
+    if (CDir::List(roots[root], entries) != 0) continue;
+    for (const std::string& entry : entries) {
+      // Listed only from the folder it would be loaded from, so a name in
+      // both places appears once and the menu loads what it shows.
+      const int from = FindPlayerRoot(entry, roots);
+      if (from != static_cast<int>(root)) {
+        if (from < 0) CErrorLog::Out("スキン定義ファイルがない？");
+        continue;
+      }
+      const std::string entryPath = roots[root] + "/" + entry;
+      CFile file;
+      if (file.Read(entryPath + "/layout.txt") != 0) continue;
+      infos.push_back(ReadPlayerInfo(file.GetMemory(), file.GetSize(), entryPath));
+      folders.push_back(entry);
     }
-    infos.push_back(ReadPlayerInfo(file.GetMemory(), file.GetSize(), entryPath));
-    folders.push_back(entry);
   }
 }

@@ -86,7 +86,10 @@ class FakePlayerWindow : public IPlayerWindow {
  public:
   FakePlayerWindow() { playlist.AddHook(&playlistHook); }
   int Init() override { return 0; }
-  void UpdateMenu() override { ++menuUpdates; }
+  void UpdateMenu() override {
+    ++menuUpdates;
+    if (onMenuUpdate) onMenuUpdate();
+  }
   CWindow* GetPlaylistWindow() override { return &playlist; }
   void LoadCommandLine(const std::string& commandLine) override { commandLines.push_back(commandLine); }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
@@ -94,6 +97,7 @@ class FakePlayerWindow : public IPlayerWindow {
   FakeWindow playlist;
   RecordingHook playlistHook;
   int menuUpdates = 0;
+  std::function<void()> onMenuUpdate;
   std::vector<std::string> commandLines;
   bool overPlaylist = false;
 };

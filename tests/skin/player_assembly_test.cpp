@@ -27,6 +27,22 @@ TEST_F(PlayerTest, InitBuildsTheControlsAtTheirFixedPositions) {
   EXPECT_FALSE(app.window.IsCursorShown());
 }
 
+// Started in full screen, the menu must offer "ウィンドウモード" before any
+// file is opened: Init updates it once the display mode is set.
+TEST_F(PlayerTest, InitUpdatesTheMenuAfterSettingTheDisplayMode) {
+  std::vector<int> modesAtMenuUpdate;
+  player = std::make_unique<CPlayer>(&app, [&](CPlayer*) {
+    auto made = std::make_unique<FakePlayerWindow>();
+    made->onMenuUpdate = [&] { modesAtMenuUpdate = app.modesSet; };
+    window = made.get();
+    return made;
+  });
+  player->SetMode(3);
+  ASSERT_TRUE(player->Init());
+  EXPECT_EQ(window->menuUpdates, 1);
+  EXPECT_EQ(modesAtMenuUpdate, std::vector<int>{3});
+}
+
 TEST_F(PlayerTest, ControlRectsHoldTheMovieEveryButtonAndTheWidenedSliders) {
   ASSERT_TRUE(Start());
   const std::vector<RECT> expected = {

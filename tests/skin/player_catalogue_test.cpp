@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "skin_test_folder.h"
 
@@ -48,5 +49,39 @@ TEST(Catalogue, AMissingPlayerFolderGivesEmptyLists) {
   EXPECT_TRUE(infos.empty());
   EXPECT_TRUE(folders.empty());
 }
+
+struct RootsCase {
+  const char* name;
+  std::optional<std::string> dataHome;  // relative to the test folder when it starts with "@"
+  std::optional<std::string> home;
+  std::vector<std::string> userRoots;   // after the program's; "@" = the test folder
+};
+
+class PlayerRootsTest : public ::testing::TestWithParam<RootsCase> {};
+
+// The user's folder follows the data-home rules; it is never listed twice.
+TEST_P(PlayerRootsTest, ProgramsFolderFirstThenTheUsers) {
+  SkinTestFolder folder;
+  auto inFolder = [&folder](std::optional<std::string> text) {
+    if (text && text->starts_with('@')) text = folder.Path(text->substr(1));
+    return text;
+  };
+  CFile::SetBaseDirectory(folder.Path("bramble/"));
+  ScopedEnvironment dataHome("XDG_DATA_HOME", inFolder(GetParam().dataHome));
+  ScopedEnvironment home("HOME", inFolder(GetParam().home));
+  std::vector<std::string> expected{folder.Path("bramble/player")};
+  for (const std::string& root : GetParam().userRoots) expected.push_back(*inFolder(root));
+  EXPECT_EQ(PlayerRoots(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, PlayerRootsTest,
+    ::testing::Values(
+        RootsCase{"DataHome", "@data", "@home", {"@data/bramble/player"}},
+        RootsCase{"HomeWhenDataHomeIsUnset", std::nullopt, "@home", {"@home/.local/share/bramble/player"}},
+        RootsCase{"HomeWhenDataHomeIsRelative", "data", "@home", {"@home/.local/share/bramble/player"}},
+        RootsCase{"NoneWithoutAnAbsoluteFolder", "data", "home", {}},
+        RootsCase{"NoneWhenItIsTheProgramsFolder", "@", std::nullopt, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,9 +34,10 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(State(), kNothingOpened);
   media.state->length = 5000;
+  const int menuUpdatesBefore = window->menuUpdates;
   ASSERT_EQ(player->Open("a.wav"), 0);
   EXPECT_TRUE(player->fileOpened);
-  EXPECT_EQ(window->menuUpdates, 1);
+  EXPECT_EQ(window->menuUpdates, menuUpdatesBefore + 1);
   EXPECT_EQ(State(), kOpened);
   ASSERT_EQ(player->Play(), 0);
   EXPECT_EQ(State(), kPlaying);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fixture_player.h"
@@ -17,8 +18,8 @@ struct ToolRun {
   std::string output;
 };
 
-ToolRun Tool(const std::string& arguments) {
-  const std::string command = std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin " + arguments;
+ToolRun RunProgram(const std::string& program, const std::string& arguments) {
+  const std::string command = std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/" + program + " " + arguments;
   ToolRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -27,6 +28,25 @@ ToolRun Tool(const std::string& arguments) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+ToolRun Tool(const std::string& arguments) { return RunProgram("bramble-skin", arguments); }
+
+// The picture a render wrote; empty (0 x 0) when there is none.
+BmpImage ReadFrame(const std::string& file) {
+  CFile bmp;
+  BmpImage image;
+  if (bmp.Read(file) != 0 || !DecodeBmp(bmp.GetMemory(), bmp.GetSize(), image)) return {};
+  return image;
+}
+
+// Image viewers show a BMP's alpha: a preview must be opaque everywhere.
+::testing::AssertionResult IsOpaque(const BmpImage& image) {
+  for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    if (image.pixels[i] >> 24 != 0xFF)
+      return ::testing::AssertionFailure() << "pixel " << i % image.width << "," << i / image.width << " has alpha "
+                                           << (image.pixels[i] >> 24);
+  return ::testing::AssertionSuccess();
 }
 
 TEST(SkinTool, CheckPrintsTheDescriptionWithPositionsAsWritten) {
@@ -85,10 +105,7 @@ TEST(SkinTool, RenderWritesOneFrameWithThePointer) {
   const std::string out = folder.Path("frame.bmp");
   const ToolRun run = Tool("render " + folder.Path("player/preview") + " " + out + " --mouse 10,36");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  CFile file;
-  ASSERT_EQ(file.Read(out), 0);
-  BmpImage image;
-  ASSERT_TRUE(DecodeBmp(file.GetMemory(), file.GetSize(), image));
+  const BmpImage image = ReadFrame(out);
   ASSERT_EQ(image.width, 64);
   ASSERT_EQ(image.height, 40);
   auto at = [&image](int x, int y) { return image.pixels[y * image.width + x] & 0xFFFFFF; };
@@ -96,7 +113,56 @@ TEST(SkinTool, RenderWritesOneFrameWithThePointer) {
   EXPECT_EQ(at(11, 37), fixture::kPointer);
   EXPECT_EQ(at(fixture::kPlayX + 4, fixture::kButtonY + 4), fixture::kState[3]);  // Play starts disabled
   EXPECT_EQ(at(fixture::kStopX + 4, fixture::kButtonY + 4), fixture::kState[3]);
+  EXPECT_TRUE(IsOpaque(image));
 }
+
+struct ArchiveCase {
+  const char* name;
+  bool emptyFolder;  // the archive lies beside an empty folder, else beside none
+  std::string argument;  // how PLAYERDIR is written, relative to the test folder
+};
+void PrintTo(const ArchiveCase& c, std::ostream* out) { *out << c.name; }
+
+class SkinToolArchive : public ::testing::TestWithParam<ArchiveCase> {};
+
+// A player shipped as player/NAME.dat alone, its mute images a vxa made at
+// load from a pair in the archive. The preview shows it, opaque, and
+// leaves the author's folder as it was.
+TEST_P(SkinToolArchive, RenderFindsThePlayerInItsArchive) {
+  SkinTestFolder folder;
+  std::string layout = fixture::Layout();
+  for (std::size_t at = layout.find("six.bmp"); at != std::string::npos; at = layout.find("six.bmp", at))
+    layout.replace(at, 7, "six.vxa");
+  fixture::WritePlayer(folder, "source", layout);
+  std::filesystem::copy_file(folder.Path("player/source/six.bmp"), folder.Path("player/source/six_b.bmp"));
+  std::filesystem::copy_file(folder.Path("player/source/six.bmp"), folder.Path("player/source/six_w.bmp"));
+  std::string members;
+  for (const char* member : {"layout.txt", "back.bmp", "buttons.bmp", "six_b.bmp", "six_w.bmp", "digits.bmp",
+                             "slider.bmp", "cursor.bmp"})
+    members += " " + folder.Path("player/source/") + member;
+  ASSERT_EQ(RunProgram("bramble-pack", "create --v2 --pack " + folder.Path("player/Packed.DAT") + members).exitCode, 0);
+  if (GetParam().emptyFolder) std::filesystem::create_directories(folder.Path("player/packed"));
+
+  const std::string out = folder.Path("frame.bmp");
+  const ToolRun run = Tool("render " + folder.Path(GetParam().argument) + " " + out);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const BmpImage image = ReadFrame(out);
+  ASSERT_EQ(image.width, 64);
+  ASSERT_EQ(image.height, 40);
+  auto at = [&image](int x, int y) { return image.pixels[y * image.width + x] & 0xFFFFFF; };
+  EXPECT_EQ(at(10, 16), fixture::kBackground);
+  EXPECT_EQ(at(fixture::kPlayX + 4, fixture::kButtonY + 4), fixture::kState[3]);
+  EXPECT_EQ(at(fixture::kMuteX + 4, fixture::kRow2Y + 4), fixture::kSixState[3]);  // from the made vxa
+  EXPECT_TRUE(IsOpaque(image));
+  if (GetParam().emptyFolder) EXPECT_TRUE(std::filesystem::is_empty(folder.Path("player/packed")));
+  else EXPECT_FALSE(std::filesystem::exists(folder.Path("player/packed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skin, SkinToolArchive,
+                         ::testing::Values(ArchiveCase{"BesideAnEmptyFolder", true, "player/packed"},
+                                           ArchiveCase{"WrittenWithATrailingSlash", true, "player/packed/"},
+                                           ArchiveCase{"WithoutAFolder", false, "player/packed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
   SkinTestFolder folder;
@@ -111,10 +177,8 @@ TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
   ASSERT_EQ(Tool("render " + folder.Path("player/preview") + " " + out + " --skin-image " + folder.Path("corner.bmp"))
                 .exitCode,
             0);
-  CFile file;
-  ASSERT_EQ(file.Read(out), 0);
-  BmpImage image;
-  ASSERT_TRUE(DecodeBmp(file.GetMemory(), file.GetSize(), image));
+  const BmpImage image = ReadFrame(out);
+  ASSERT_EQ(image.width, 64);
   auto at = [&image](int x, int y) { return image.pixels[y * image.width + x] & 0xFFFFFF; };
   EXPECT_EQ(at(61, 37), 0x123456u);
   EXPECT_EQ(at(63, 39), 0x123456u);

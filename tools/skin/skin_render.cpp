@@ -1,10 +1,13 @@
 // bramble-skin render: the player assembled headless, one frame drawn in
 // window mode and written as a BMP. The player runs in a temporary program
-// folder (its "player/preview" points at PLAYERDIR), so the settings of a
-// real installation are neither read nor written.
+// folder (its "player/preview" is a copy of PLAYERDIR, "player/preview.dat"
+// a link to the archive beside it), so the settings and the players of a
+// real installation are neither read nor written: a vxa image made at load
+// lands in the copy, not in the author's folder.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -65,6 +68,40 @@ std::string Absolute(const std::string& name) {
   return name.empty() ? name : std::filesystem::absolute(name).lexically_normal().string();
 }
 
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The archive beside a player folder, "NAME.dat" in any letter case, as
+// the file layer looks for it; empty when there is none.
+std::filesystem::path ArchiveBeside(const std::filesystem::path& playerDir) {
+  const std::string wanted = LowerAscii(playerDir.filename().string() + ".dat");
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(playerDir.parent_path(), error))
+    if (LowerAscii(entry.path().filename().string()) == wanted && entry.is_regular_file(error)) return entry.path();
+  return {};
+}
+
+// Makes "player/preview" of the temporary folder stand for playerDir: a
+// copy of the folder (an empty folder when only its archive exists) and a
+// link to the archive beside it. False with a message on failure.
+bool CopyPlayer(const std::string& playerDir, const std::filesystem::path& programFolder) {
+  std::filesystem::path source(Absolute(playerDir));
+  if (source.filename().empty()) source = source.parent_path();  // written with a trailing '/'
+  const std::filesystem::path preview = programFolder / "player" / "preview";
+  std::error_code error;
+  if (std::filesystem::is_directory(source, error))
+    std::filesystem::copy(source, preview, std::filesystem::copy_options::recursive, error);
+  else
+    std::filesystem::create_directory(preview, error);
+  const std::filesystem::path archive = ArchiveBeside(source);
+  if (!error && !archive.empty()) std::filesystem::create_symlink(archive, preview.string() + ".dat", error);
+  if (error) std::fprintf(stderr, "bramble-skin: %s\n", error.message().c_str());
+  return !error;
+}
+
 int WriteFrame(const CDIB32& frame, const std::string& outFile) {
   // The frame's alpha bytes mean nothing once drawn: write it opaque, so
   // viewers show what the screen would.
@@ -85,13 +122,10 @@ int RenderPlayer(const std::string& playerDir, const std::string& outFile, const
   const std::string out = Absolute(outFile);
   const std::string image = Absolute(skinImage);
   TemporaryFolder folder;
-  std::error_code error;
-  std::filesystem::create_directory_symlink(Absolute(playerDir), folder.Path() / "player" / "preview", error);
-  if (error) {
-    std::fprintf(stderr, "bramble-skin: %s\n", error.message().c_str());
-    return 1;
-  }
+  if (!CopyPlayer(playerDir, folder.Path())) return 1;
   CFile::SetBaseDirectory(folder.Path().string() + "/");
+  // A broken PLAYERDIR must fail, not fall back to a user's "preview".
+  setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1);
   PreviewApp app;
   CPlayer player(&app, nullptr);
   player.SetPlayerFolder("preview");
