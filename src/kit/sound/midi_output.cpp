@@ -1,31 +1,15 @@
 #include "kit/sound/midi_output.h"
 
-#include <fcntl.h>
 #include <fluidsynth.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "kit/sound/midi_synth.h"
 
-namespace {
-bool IsReadableFile(const char* path) {
-  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  ::close(fd);
-  return regular;
-}
-}  // namespace
-
-int CMIDIOutput::Open(const char* path) {
-  Close();
-  if (!path || !IsReadableFile(path) || !timing_.ParseFile(path) || !midi::SharedSynth()) return -1;
-  if (output_.Open(midi::kSampleRate, 2, [this](float* s, int n) { Render(s, n); }) != 0) return -1;
+int CMIDIOutput::OpenMedia(const char* path) {
+  if (!timing_.ParseFile(path) || !midi::SharedSynth()) return -1;
+  if (OpenOutput(midi::kSampleRate, 2) != 0) return -1;
   path_ = path;
-  opened_ = true;
   baseMs_ = renderedFrames_ = 0;
   return 0;
 }
@@ -67,7 +51,7 @@ void CMIDIOutput::Render(float* samples, int frames) {
   if (!playing_ || !player_) return;
   fluid_synth_write_float(midi::SharedSynth(), frames, samples, 0, 2, samples, 1, 2);
   renderedFrames_ += frames;
-  for (int i = 0; i < frames * 2; ++i) samples[i] *= gain_;
+  ApplyGain(samples, frames * 2);
   // The player passes through STOPPING after its last event: that is the end.
   int status = fluid_player_get_status(player_);
   bool finished = status == FLUID_PLAYER_STOPPING || status == FLUID_PLAYER_DONE;
@@ -79,69 +63,20 @@ void CMIDIOutput::Render(float* samples, int frames) {
 
 long long CMIDIOutput::PositionMsLocked() const { return baseMs_ + renderedFrames_ * 1000 / midi::kSampleRate; }
 
-void CMIDIOutput::StartAt(int ms) {
-  {
-    CAudioLock hold(output_);
-    playing_ = StartPlayerAt(std::clamp(ms, 0, timing_.GetLengthMs()));
-  }
-  output_.SetPaused(false);
-}
+bool CMIDIOutput::StartLocked(int ms) { return StartPlayerAt(std::clamp(ms, 0, timing_.GetLengthMs())); }
 
-int CMIDIOutput::Play() {
-  if (!opened_) return -1;
-  StartAt(0);
-  stopCount_.Clear();
-  return 0;
-}
-
-int CMIDIOutput::Resume() {
-  if (!opened_) return -1;
-  if (!stopCount_.OnResume() || IsPlaying()) return 0;
-  StartAt(savedPos_);
-  return 0;
-}
-
-int CMIDIOutput::Stop() {
-  if (!opened_) return -1;
-  stopCount_.OnStop();
-  if (!IsPlaying()) return -1;
-  stopCount_.OnHalt();
-  savedPos_ = GetCurrentPos();
-  {
-    CAudioLock hold(output_);
-    playing_ = false;
-    fluid_synth_all_notes_off(midi::SharedSynth(), -1);
-  }
-  output_.SetPaused(true);
-  return 0;
-}
-
-bool CMIDIOutput::IsPlaying() {
-  if (!opened_) return false;
-  CAudioLock hold(output_);
-  return playing_;
-}
-
-int CMIDIOutput::SetLoop(bool loop) {
-  CAudioLock hold(output_);
-  loop_ = loop;
-  return 0;
-}
+void CMIDIOutput::HaltLocked() { fluid_synth_all_notes_off(midi::SharedSynth(), -1); }
 
 // Clamped to the length, so the end of the last event is the end of track
 // even while the last notes still ring.
-int CMIDIOutput::GetCurrentPos() {
-  if (!opened_) return -1;
-  CAudioLock hold(output_);
+int CMIDIOutput::PositionLocked() {
   if (!playing_ && player_ && renderedFrames_ > 0 && fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING)
     return timing_.GetLengthMs();
   return static_cast<int>(std::min<long long>(PositionMsLocked(), timing_.GetLengthMs()));
 }
 
-int CMIDIOutput::SetCurrentPos(int ms) {
-  if (!opened_) return -1;
+int CMIDIOutput::SeekLocked(int ms) {
   ms = std::clamp(ms, 0, timing_.GetLengthMs());
-  CAudioLock hold(output_);
   if (playing_) {
     StartPlayerAt(ms);
   } else {
@@ -149,14 +84,5 @@ int CMIDIOutput::SetCurrentPos(int ms) {
     renderedFrames_ = 0;
     DropPlayer();
   }
-  savedPos_ = ms;
-  return 0;
-}
-
-int CMIDIOutput::SetVolume(int volume) {
-  if (!opened_) return -1;
-  CAudioLock hold(output_);
-  volume_ = std::clamp(volume, -10000, 0);
-  gain_ = GainOfVolume(volume_);
-  return 0;
+  return ms;
 }
