@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/json_text.h"
 #include "formats/archive_reader.h"
 #include "formats/archive_writer.h"
 #include "formats/scramble.h"
@@ -78,23 +79,6 @@ int Create(const std::vector<std::string>& args) {
   return WriteFile(args[i], bytes);
 }
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 int List(const std::string& name) {
   Bytes bytes;
   if (!ReadFile(name, bytes)) return Fail("cannot read " + name);
@@ -102,7 +86,7 @@ int List(const std::string& name) {
   std::vector<archive::Record> records;
   if (archive::ListRecords(source, records) != archive::kOk) return Fail(name + " is not a readable archive");
   for (const archive::Record& r : records)
-    std::printf("{\"name\":%s,\"offset\":%u,\"size\":%u,\"stored\":%u}\n", JsonString(r.name).c_str(), r.offset,
+    std::printf("{\"name\":%s,\"offset\":%u,\"size\":%u,\"stored\":%u}\n", JsonQuoted(r.name).c_str(), r.offset,
                 r.size, r.stored);
   return 0;
 }
