@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bmp_file.h"
+#include "button_rows.h"
 #include "glyphs.h"
 #include "icons.h"
 #include "players.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr int kWidth = 300, kHeight = 60;
 const Colour kAmber = Hex(0xffb347), kPanel = Hex(0x1c140a), kInk = Hex(0xe9edf2);
 
-struct Spot {
-  int x, y, size;
-};
 constexpr Spot kPlay{22, 19, 22}, kPause{46, 19, 22}, kStop{70, 19, 22}, kOpen{96, 21, 18};
 constexpr Spot kMute{214, 20, 20}, kExit{274, 22, 16};
 constexpr int kDigitWidth = 6, kDigitHeight = 10, kDigitY = 14;
@@ -42,11 +40,6 @@ Canvas PaintBackground() {
 
 const ButtonTheme kTheme{Hex(0x5d6a80), Hex(0x323a48), Hex(0x101318), kAmber, kInk, Hex(0x6c7482)};
 
-void PlaceStates(Sheet& sheet, int row, Spot spot, const IconShape& icon, const Canvas& back, int count, const ButtonTheme& theme) {
-  constexpr std::array looks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld, ButtonLook::kDisabled};
-  for (int i = 0; i < count; ++i) sheet.Place(RoundButton(spot.size, looks[i % 4], theme, icon), i * spot.size, row, back, spot.x, spot.y);
-}
-
 Canvas Pointer() {
   Canvas c(13, 19);
   Shape arrow = Polygon({{2, 2}, {2, 15}, {5, 12}, {7.5f, 17}, {9.5f, 16}, {7, 11}, {11.5f, 11}});
@@ -57,20 +50,15 @@ Canvas Pointer() {
 
 bool WriteParts(const std::string& folder, const Canvas& back) {
   Sheet sheet(120, 150);
-  PlaceStates(sheet, 0, kPlay, PlayIcon, back, 4, kTheme);
-  PlaceStates(sheet, 22, kPause, PauseIcon, back, 4, kTheme);
-  PlaceStates(sheet, 44, kStop, StopIcon, back, 4, kTheme);
-  PlaceStates(sheet, 66, kOpen, OpenIcon, back, 3, kTheme);
-  PlaceStates(sheet, 84, kExit, ExitIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 0, kPlay, PlayIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 22, kPause, PauseIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 44, kStop, StopIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 66, kOpen, OpenIcon, back, 3, kTheme);
+  PlaceButtonStates(sheet, 84, kExit, ExitIcon, back, 4, kTheme);
   ButtonTheme muted = kTheme;
   muted.icon = Hex(0xff7a5c);
   muted.glow = Hex(0xff7a5c);
-  constexpr std::array threeLooks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld};
-  for (int i = 0; i < 6; ++i) {
-    bool isMuted = i < 3;
-    IconShape icon = [isMuted](float cx, float cy, float size) { return SpeakerIcon(cx, cy, size, isMuted); };
-    sheet.Place(RoundButton(kMute.size, threeLooks[i % 3], isMuted ? muted : kTheme, icon), i * 20, 100, back, kMute.x, kMute.y);
-  }
+  PlaceMuteStates(sheet, 100, 20, kMute, back, kTheme, muted);
   sheet.Place(Groove(74, 6, Hex(0x0c0904), Hex(0x4a3a20)), 0, 120, kPanel);
   sheet.Place(Wedge(28, 6, Hex(0x101318), kAmber), 80, 120, back, 238, 27);
   // Slider thumbs: a small amber bead, pressed brighter, disabled grey.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bmp_file.h"
+#include "button_rows.h"
 #include "glyphs.h"
 #include "icons.h"
 #include "players.h"
@@ -19,9 +20,6 @@ const Colour kBodyTop = Hex(0x4a2656), kBodyBottom = Hex(0x2a1432), kRim = Hex(0
 const Colour kLeaf = Hex(0x8fd14f), kInk = Hex(0xf1e6f5);
 const Colour kPanel = Hex(0x0e1a10), kGhost = Hex(0x1a2c1c), kDigit = Hex(0xa8f060);
 
-struct Spot {
-  int x, y, size;
-};
 // Where the buttons sit (their layout lines give the same numbers).
 constexpr Spot kPlay{50, 276, 36}, kPause{92, 276, 36}, kStop{134, 276, 36};
 constexpr Spot kOpen{176, 281, 26}, kMute{34, 20, 24}, kExit{379, 22, 22};
@@ -104,28 +102,18 @@ Canvas PaintBackground() {
 
 const ButtonTheme kTheme{Hex(0x6e3d7e), Hex(0x3a1c45), Hex(0x120816), kLeaf, kInk, Hex(0x7b6585)};
 
-void PlaceFourStates(Sheet& sheet, int row, Spot spot, const IconShape& icon, const Canvas& back) {
-  constexpr std::array looks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld, ButtonLook::kDisabled};
-  for (int i = 0; i < 4; ++i) sheet.Place(RoundButton(spot.size, looks[i], kTheme, icon), i * spot.size, row, back, spot.x, spot.y);
-}
-
 bool WriteButtons(const std::string& folder, const Canvas& back) {
   Sheet sheet(320, 198);
-  PlaceFourStates(sheet, 0, kPlay, PlayIcon, back);
-  PlaceFourStates(sheet, 36, kPause, PauseIcon, back);
-  PlaceFourStates(sheet, 72, kStop, StopIcon, back);
-  PlaceFourStates(sheet, 158, kExit, ExitIcon, back);
-  constexpr std::array threeLooks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld};
-  for (int i = 0; i < 3; ++i) sheet.Place(RoundButton(kOpen.size, threeLooks[i], kTheme, OpenIcon), i * 26, 108, back, kOpen.x, kOpen.y);
+  PlaceButtonStates(sheet, 0, kPlay, PlayIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 36, kPause, PauseIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 72, kStop, StopIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 158, kExit, ExitIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 108, kOpen, OpenIcon, back, 3, kTheme);
   // Mute: muted normal, over, held, then unmuted normal, over, held.
   ButtonTheme muted = kTheme;
   muted.icon = Hex(0xff8aa8);
   muted.glow = Hex(0xd84a72);
-  for (int i = 0; i < 6; ++i) {
-    bool isMuted = i < 3;
-    IconShape icon = [isMuted](float cx, float cy, float size) { return SpeakerIcon(cx, cy, size, isMuted); };
-    sheet.Place(RoundButton(kMute.size, threeLooks[i % 3], isMuted ? muted : kTheme, icon), i * 24, 134, back, kMute.x, kMute.y);
-  }
+  PlaceMuteStates(sheet, 134, 24, kMute, back, kTheme, muted);
   sheet.Place(Groove(320, 10, Hex(0x1a0d1f), Hex(0x7a4a88)), 0, 180, back, 50, 254);
   sheet.Place(Wedge(64, 8, Hex(0x1a0d1f), kLeaf), 0, 190, back, 64, 28);
   return sheet.Write(folder + "/buttons.bmp");

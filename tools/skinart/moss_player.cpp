@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bmp_file.h"
+#include "button_rows.h"
 #include "glyphs.h"
 #include "icons.h"
 #include "players.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr int kWidth = 320, kHeight = 236;
 const Colour kMossLight = Hex(0xc8e07a), kPanel = Hex(0x101a0c), kInk = Hex(0xf0f4e0);
 
-struct Spot {
-  int x, y, size;
-};
 constexpr Spot kPlay{32, 206, 24}, kPause{60, 206, 24}, kStop{88, 206, 24}, kOpen{120, 208, 20};
 constexpr Spot kMute{248, 208, 20}, kExit{291, 10, 18};
 constexpr int kDigitWidth = 7, kDigitHeight = 12, kDigitY = 212;
@@ -62,26 +60,16 @@ Canvas PaintBackground() {
 
 const ButtonTheme kTheme{Hex(0x5f7d3c), Hex(0x2c3f1c), Hex(0x0c1408), kMossLight, kInk, Hex(0x64704e)};
 
-void PlaceStates(Sheet& sheet, int row, Spot spot, const IconShape& icon, const Canvas& back, int count) {
-  constexpr std::array looks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld, ButtonLook::kDisabled};
-  for (int i = 0; i < count; ++i) sheet.Place(RoundButton(spot.size, looks[i], kTheme, icon), i * spot.size, row, back, spot.x, spot.y);
-}
-
 bool WriteParts(const std::string& folder, const Canvas& back) {
   Sheet sheet(256, 164);
-  PlaceStates(sheet, 0, kPlay, PlayIcon, back, 4);
-  PlaceStates(sheet, 24, kPause, PauseIcon, back, 4);
-  PlaceStates(sheet, 48, kStop, StopIcon, back, 4);
-  PlaceStates(sheet, 72, kOpen, OpenIcon, back, 3);
-  PlaceStates(sheet, 112, kExit, ExitIcon, back, 4);
+  PlaceButtonStates(sheet, 0, kPlay, PlayIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 24, kPause, PauseIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 48, kStop, StopIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 72, kOpen, OpenIcon, back, 3, kTheme);
+  PlaceButtonStates(sheet, 112, kExit, ExitIcon, back, 4, kTheme);
   ButtonTheme muted = kTheme;
   muted.icon = Hex(0xf0a050);
-  constexpr std::array threeLooks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld};
-  for (int i = 0; i < 6; ++i) {
-    bool isMuted = i < 3;
-    IconShape icon = [isMuted](float cx, float cy, float size) { return SpeakerIcon(cx, cy, size, isMuted); };
-    sheet.Place(RoundButton(kMute.size, threeLooks[i % 3], isMuted ? muted : kTheme, icon), i * 20, 92, back, kMute.x, kMute.y);
-  }
+  PlaceMuteStates(sheet, 92, 20, kMute, back, kTheme, muted);
   sheet.Place(Groove(256, 8, Hex(0x0c1408), Hex(0x6f8e48)), 0, 130, back, 32, 192);
   sheet.Place(Wedge(28, 6, Hex(0x0c1408), kMossLight), 0, 138, back, 272, 216);
   for (int g = 0; g < 12; ++g) {
