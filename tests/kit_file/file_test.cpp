@@ -1,6 +1,7 @@
 #include "kit/file/file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,27 @@ TEST(BaseDirectory, GainsATrailingSeparator) {
   CFile::SetBaseDirectory("/some/where");
   EXPECT_EQ(CFile::GetBaseDirectory(), "/some/where/");
   EXPECT_EQ(CFile::MakeFullName("a\\b"), "/some/where/a/b");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileTest, AnAtomicWriteRemovesTemporariesThatKilledSavesLeftBehind) {
+  // pid 0x7FFFFFFE never runs; our own pid does, so its file stays.
+  const std::string dead = ".setting.ini.tmp-2147483646-0";
+  const std::string alive = ".setting.ini.tmp-" + std::to_string(getpid()) + "-999";
+  base_.Put(dead, "half");
+  base_.Put(alive, "busy");
+  base_.Put(".other.ini.tmp-2147483646-0", "not ours");
+  const std::string content = "[skin]\r\n";
+  ASSERT_EQ(CFile::WriteAtomically("setting.ini", content.data(), content.size()), 0);
+  CFile file;
+  ASSERT_EQ(file.Read("setting.ini"), 0);
+  EXPECT_EQ(Content(file), content);
+  EXPECT_FALSE(CFile::Exists(dead));
+  EXPECT_TRUE(CFile::Exists(alive));
+  EXPECT_TRUE(CFile::Exists(".other.ini.tmp-2147483646-0"));
 }
 
 }  // namespace

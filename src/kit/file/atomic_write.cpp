@@ -1,7 +1,9 @@
 // CFile::WriteAtomically: the new content goes to a temporary file in the
 // same folder, reaches the disk, and only then takes the old file's name,
 // so a crash or a full disk leaves either the old file or the new one.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,23 @@ void SyncFolderOf(const std::string& target) {
   close(fd);
 }
 
+// A save killed between creating its temporary file and the rename leaves
+// that file behind; the next save removes those whose process is gone.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
+  const std::string prefix = "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp-";
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string entryName = entry->d_name;
+    if (entryName.compare(0, prefix.size(), prefix) != 0) continue;
+    const long pid = std::strtol(entryName.c_str() + prefix.size(), nullptr, 10);
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) unlink((folder + entryName).c_str());
+  }
+  closedir(listing);
+}
+
 }  // namespace
 
 int CFile::WriteAtomically(const std::string& name, const void* data, std::size_t size) {
@@ -75,5 +94,6 @@ int CFile::WriteAtomically(const std::string& name, const void* data, std::size_
     return 4;
   }
   SyncFolderOf(target);
+  RemoveStaleTemporaries(target);
   return 0;
 }
