@@ -21,6 +21,21 @@ Geometry GeometryOf(const XvfbSession& x, const std::string& window) {
   return g;
 }
 
+Geometry ClientAreaOf(const XvfbSession& x, const std::string& window) {
+  std::istringstream lines(x.Run("xwininfo -id " + window));
+  Geometry g;
+  for (std::string line; std::getline(lines, line);) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (line.find("Absolute upper-left X") != std::string::npos) g.x = value;
+    if (line.find("Absolute upper-left Y") != std::string::npos) g.y = value;
+    if (line.find("Width") != std::string::npos) g.width = value;
+    if (line.find("Height") != std::string::npos) g.height = value;
+  }
+  return g;
+}
+
 bool Screenshot(const XvfbSession& x, const std::string& file) {
   std::filesystem::remove(file);
   x.Run("import -window root " + file);

@@ -10,6 +10,10 @@ struct Geometry {
 };
 
 Geometry GeometryOf(const XvfbSession& x, const std::string& window);
+// The window's client area on the screen, from xwininfo: its absolute corner
+// lies below a window manager's frame and title bar, which xdotool's
+// geometry includes.
+Geometry ClientAreaOf(const XvfbSession& x, const std::string& window);
 // Saves a PNG of the whole screen; true when the file was written.
 bool Screenshot(const XvfbSession& x, const std::string& file);
 // Presses the left button at a point of the window, moves by (dx, dy) in

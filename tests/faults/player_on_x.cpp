@@ -75,20 +75,7 @@ bool PlayerOnX::MenuOpens(bool keepOpen) {
   return open;
 }
 
-Geometry PlayerOnX::ClientArea(const std::string& window) const {
-  std::istringstream lines(x_->Run("xwininfo -id " + window));
-  Geometry g;
-  for (std::string line; std::getline(lines, line);) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    const int value = std::atoi(line.c_str() + colon + 1);
-    if (line.find("Absolute upper-left X") != std::string::npos) g.x = value;
-    if (line.find("Absolute upper-left Y") != std::string::npos) g.y = value;
-    if (line.find("Width") != std::string::npos) g.width = value;
-    if (line.find("Height") != std::string::npos) g.height = value;
-  }
-  return g;
-}
+Geometry PlayerOnX::ClientArea(const std::string& window) const { return ClientAreaOf(*x_, window); }
 
 void PlayerOnX::Keys(const std::string& keys) const { x_->Run("xdotool " + keys + " sleep 0.3"); }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "kit_file/temp_folder.h"
+#include "x_tools.h"
 #include "xvfb_session.h"
 
 namespace {
@@ -30,10 +31,6 @@ bool IsDisplayTaken(int number) {
 // スキン変更, プレイヤー変更, プレイリスト, 最小化, オプション.
 constexpr int kToPlaylist = 6;
 constexpr int kToOptions = 8;
-
-struct Geometry {
-  int x = -1, y = -1, width = -1, height = -1;
-};
 
 fs::path BuildDir() { return fs::path(std::getenv("BRAMBLE_BUILD_DIR")); }
 
@@ -86,21 +83,7 @@ class PlayerWindowOnX : public testing::Test {
 
   // The client area on the screen (xwininfo's absolute corner is right
   // under a window manager's frame, too).
-  Geometry GeometryOf(const std::string& window) const {
-    std::istringstream lines(x_->Run("xwininfo -id " + window));
-    Geometry g;
-    std::string line;
-    while (std::getline(lines, line)) {
-      const auto colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const int value = std::atoi(line.c_str() + colon + 1);
-      if (line.find("Absolute upper-left X") != std::string::npos) g.x = value;
-      if (line.find("Absolute upper-left Y") != std::string::npos) g.y = value;
-      if (line.find("Width") != std::string::npos) g.width = value;
-      if (line.find("Height") != std::string::npos) g.height = value;
-    }
-    return g;
-  }
+  Geometry GeometryOf(const std::string& window) const { return ClientAreaOf(*x_, window); }
 
   // Right-clicks the middle of the player; the popup menu opens there.
   void OpenPopupMenu() {
