@@ -12,7 +12,7 @@
 
 #include "kit/app/app_services.h"
 #include "kit/file/file.h"
-#include "kit/window/window.h"
+#include "kit/window/headless_window.h"
 #include "kit/surface/dib32.h"
 #include "skin/layout_reader.h"
 #include "skin/player.h"
@@ -48,31 +48,17 @@ std::string_view NextPiece(std::string_view& rest) {
   return piece;
 }
 
-// A window and application that do nothing but answer.
-class QuietWindow : public CWindow {
- public:
-  void ShowWindow(int) override {}
-  bool IsMinimized() const override { return false; }
-  bool IsVisible() const override { return true; }
-  bool IsForeground() const override { return true; }
-  RECT GetScreenRect() const override { return {}; }
-  POINT GetCursorScreenPos() const override { return {0, 0}; }
-  POINT GetScreenSize() const override { return {1920, 1080}; }
-
- protected:
-  void ApplyCursor(bool) override {}
-};
-
+// An application that does nothing but answer, over a headless window.
 class QuietApp : public IAppServices {
  public:
   QuietApp() { mouse.SetGuardTime(0); }
   int UpdateFrame() override { return 0; }
   int PresentFrame() override { return 0; }
   int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return const_cast<QuietWindow*>(&window); }
+  CWindow* GetMainWindow() const override { return const_cast<CHeadlessWindow*>(&window); }
   POINT GetDisplaySize() const override { return {640, 480}; }
   void CloseApplication() override {}
-  QuietWindow window;
+  CHeadlessWindow window{POINT{0, 0}};
 };
 
 // One frame per three bytes: the mouse moves and its buttons change, then

@@ -14,37 +14,23 @@
 #include "kit/app/app_services.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
-#include "kit/window/window.h"
+#include "kit/window/headless_window.h"
 #include "skin/player.h"
 #include "skin_commands.h"
 
 namespace {
-
-class PreviewWindow : public CWindow {
- public:
-  void ShowWindow(int) override {}
-  bool IsMinimized() const override { return false; }
-  bool IsVisible() const override { return true; }
-  bool IsForeground() const override { return true; }
-  RECT GetScreenRect() const override { return {}; }
-  POINT GetCursorScreenPos() const override { return {-1, -1}; }
-  POINT GetScreenSize() const override { return {1920, 1080}; }
-
- protected:
-  void ApplyCursor(bool) override {}
-};
 
 class PreviewApp : public IAppServices {
  public:
   int UpdateFrame() override { return 0; }
   int PresentFrame() override { return 0; }
   int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return const_cast<PreviewWindow*>(&window_); }
+  CWindow* GetMainWindow() const override { return const_cast<CHeadlessWindow*>(&window_); }
   POINT GetDisplaySize() const override { return {0, 0}; }
   void CloseApplication() override {}
 
  private:
-  PreviewWindow window_;
+  CHeadlessWindow window_;
 };
 
 class TemporaryFolder {
