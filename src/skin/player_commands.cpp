@@ -22,7 +22,7 @@ int CPlayer::Play() {
   paused = false;
   active = true;
   mediaLength = media_->GetLength();
-  if (App()) App()->redrawEachTurn = false;  // the media timer repaints meanwhile
+  if (App()) App()->SetRedrawEachTurn(false);  // the media timer repaints meanwhile
   if (r != 0) return -1;
   SetTransport(playListener, true, true);
   SetTransport(stopListener, false, false);
@@ -43,7 +43,7 @@ int CPlayer::Stop() {
   const int r = media_ ? media_->Stop() : -1;
   paused = false;
   active = false;
-  if (App()) App()->redrawEachTurn = true;
+  if (App()) App()->SetRedrawEachTurn(true);
   if (r != 0) return -1;
   SetTransport(playListener, false, false);
   SetTransport(stopListener, true, true);
@@ -56,7 +56,7 @@ int CPlayer::Pause() {
   paused = true;
   active = true;
   if (media_) media_->Pause();
-  if (App()) App()->redrawEachTurn = true;
+  if (App()) App()->SetRedrawEachTurn(true);
   SetTransport(playListener, false, false);
   SetTransport(pauseListener, true, true);
   return 0;
@@ -66,7 +66,7 @@ int CPlayer::Resume() {
   paused = false;
   active = true;
   if (media_) media_->Resume();
-  if (App()) App()->redrawEachTurn = false;
+  if (App()) App()->SetRedrawEachTurn(false);
   SetTransport(playListener, true, true);
   SetTransport(pauseListener, false, false);
   return 0;
@@ -100,7 +100,7 @@ void CPlayer::SetMute(bool mute) {
 }
 
 int CPlayer::Quit() {
-  if (App()) App()->running = false;
+  if (App()) App()->EndFrameLoop();
   return 0;
 }
 

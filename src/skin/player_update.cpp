@@ -38,10 +38,10 @@ void CPlayer::DrawControls(CDIB32* target, int position) {
 void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
   CWindow* window = MainWindow();
   int x, y, held;
-  App()->mouse.GetInfo(x, y, held);
+  App()->GetMouse().GetInfo(x, y, held);
   if (x < 0 || y < 0 || !window) return;
   const POINT screen = window->GetCursorScreenPos();
-  if (App()->menuMode || (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) ||
+  if (App()->IsMenuMode() || (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) ||
       !window->IsForeground()) {
     cursorShown = true;
     return;
@@ -59,7 +59,7 @@ void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
 
 // False when the frame ends here: a file was opened but nothing plays.
 bool CPlayer::HandleMovieClick() {
-  CMouseEx& mouse = App()->mouse;
+  CMouseEx& mouse = App()->GetMouse();
   if (mouse.IsGuardTime() || !fileOpened) return true;
   if (!active) return false;
   if (!HasVideo() || !mouse.IsPushLButton()) return true;

@@ -82,8 +82,8 @@ void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
 // The click that closed the menu must not act on the skin.
 void CPlayerWnd::OnPopupMenuClosed() {
   popupBracket_.reset();
-  app_->mouse.ResetButton();
-  app_->mouse.SetGuardTime(2);
+  app_->GetMouse().ResetButton();
+  app_->GetMouse().SetGuardTime(2);
 }
 
 void CPlayerWnd::UpdateMenu() {

@@ -29,7 +29,7 @@ TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
   OpenAndPlay();
   player->Exit();
   EXPECT_FALSE(player->active);
-  EXPECT_TRUE(app.closed);
+  EXPECT_EQ(app.GetCloseRequests(), 1);
 }
 
 TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
@@ -55,14 +55,14 @@ TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
   EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
             (std::vector<int>{0, 0, 1920, 1080}));
   EXPECT_TRUE(media->keepAspect);  // full screen always keeps the aspect
-  app.displayModeResult = 1;
+  app.SetDisplayModeResult(1);
   EXPECT_FALSE(player->ApplyLayout());
 }
 
 TEST_F(PlayerTest, PlayingAMovieRestoresTheWindow) {
   ASSERT_TRUE(Start());
   OpenAndPlay(1000, true);
-  EXPECT_EQ(app.window.shown, std::vector<int>{SW_RESTORE});
+  EXPECT_EQ(app.Window().GetShowCommands(), std::vector<int>{SW_RESTORE});
 }
 
 TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {

@@ -41,12 +41,12 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   EXPECT_EQ(State(), kOpened);
   ASSERT_EQ(player->Play(), 0);
   EXPECT_EQ(State(), kPlaying);
-  EXPECT_FALSE(app.redrawEachTurn);
+  EXPECT_FALSE(app.IsRedrawEachTurn());
   EXPECT_EQ(player->sliders[0]->max, 5000u);
   player->Pause();
   EXPECT_EQ(State(), kPaused);
   EXPECT_TRUE(player->active);
-  EXPECT_TRUE(app.redrawEachTurn);
+  EXPECT_TRUE(app.IsRedrawEachTurn());
   player->Play();  // after a pause, Play resumes
   EXPECT_EQ(State(), kPlaying);
   EXPECT_EQ(Calls().back(), "Resume");
@@ -164,11 +164,11 @@ TEST_F(TransportTest, OpeningAudioOutsideWindowModeReturnsToTheWindow) {
   ASSERT_TRUE(Start());
   player->SetMode(1);
   ASSERT_EQ(player->Open("a.wav"), 0);
-  EXPECT_EQ(app.hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10301}));
-  app.hook.messages.clear();
+  EXPECT_EQ(hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10301}));
+  hook.messages.clear();
   media.state->video = true;
   ASSERT_EQ(player->Open("a.avi"), 0);
-  EXPECT_TRUE(app.hook.messages.empty());
+  EXPECT_TRUE(hook.messages.empty());
 }
 
 TEST_F(TransportTest, ClickingPlayTwiceActsOnce) {
@@ -188,17 +188,17 @@ TEST_F(TransportTest, ExitEndsTheLoopOnceAndOpenPostsTheOpenCommand) {
   Frame(kExitX + 4, kExitY + 4);
   Frame(kExitX + 4, kExitY + 4, true);
   Frame(kExitX + 4, kExitY + 4);
-  EXPECT_FALSE(app.running);
-  app.running = true;
+  EXPECT_FALSE(app.IsRunning());
+  app.SetRunning();
   Frame(kExitX + 4, kExitY + 4, true);
   Frame(kExitX + 4, kExitY + 4);
-  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.IsRunning());
 
   Frame(0, 0, true);  // pressed elsewhere, released over Open
   Frame(kOpenX + 4, kRow2Y + 4, true);
   Frame(kOpenX + 4, kRow2Y + 4);
-  app.window.DeliverPostedMessages();
-  EXPECT_EQ(app.hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10203}));
+  app.Window().DeliverPostedMessages();
+  EXPECT_EQ(hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10203}));
 }
 
 TEST_F(TransportTest, MuteTogglesOnReleaseAndLocksTheVolumeSlider) {

@@ -7,6 +7,7 @@
 
 #include "fake_list_view.h"
 #include "kit/file/file.h"
+#include "kit/window/headless_window.h"
 #include "kit_file/temp_folder.h"
 #include "ui/command_ids.h"
 #include "ui/playlist_dlg_proc.h"
@@ -46,8 +47,8 @@ class PlaylistTest : public testing::Test {
   };
 
   TempFolder temp_;
-  FakeWindow main_;
-  FakeWindow listWindow_;  // its one hook: the playlist's message handling
+  CHeadlessWindow main_;
+  CHeadlessWindow listWindow_;  // its one hook: the playlist's message handling
   CommandRecorder recorder_;
   CPlaylist playlist_;
   FakeListView view_;
