@@ -1,13 +1,11 @@
 // CPlayer's playback commands and the listener flags they set.
 #include "kit/base/error_log.h"
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player.h"
 
 namespace {
-constexpr WPARAM kCommandWindowMode = 10301;
-constexpr WPARAM kCommandOpenFile = 10203;
-
 template <class Listener>
 void SetTransport(const smart_ptr<Listener>& listener, bool disabled, bool toggled) {
   if (!listener) return;
@@ -88,7 +86,7 @@ int CPlayer::Open(const char* path) {
   if (playerWindow_) playerWindow_->UpdateMenu();
   // Audio has nothing to show full screen: back to the window.
   if (!media_->HasVideo() && displayMode != 0 && MainWindow())
-    MainWindow()->SendMessage(WM_COMMAND, kCommandWindowMode, 0);
+    MainWindow()->SendMessage(WM_COMMAND, command::kWindowMode, 0);
   return 0;
 }
 
@@ -110,6 +108,6 @@ void CPlayer::Exit() {
 }
 
 int CPlayer::RequestOpen() {
-  if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, kCommandOpenFile, 0);
+  if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, command::kOpen, 0);
   return 0;
 }

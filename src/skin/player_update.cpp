@@ -8,10 +8,6 @@
 #include "skin/draw_part.h"
 #include "skin/player.h"
 
-namespace {
-constexpr UINT kPlaylistNextEntry = WM_USER + 202;  // 1226
-}
-
 int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled) {
   if (disabled) return 3;
   if (listener.WasClicked()) return 3;
@@ -91,7 +87,7 @@ void CPlayer::HandleEndOfTrack(int position) {
   // Sent, not posted: the playlist opens and plays the next entry before
   // this frame ends.
   CWindow* playlist = playerWindow_ ? playerWindow_->GetPlaylistWindow() : nullptr;
-  if (playlist) playlist->SendMessage(kPlaylistNextEntry, settings.repeatPlaylist ? 1 : 0, 0);
+  if (playlist) playlist->SendMessage(WM_PLAYLIST_NEXT, settings.repeatPlaylist ? 1 : 0, 0);
 }
 
 int CPlayer::Update(CDIB32* target) {

@@ -4,8 +4,8 @@
 
 #include "kit/app/app_services.h"
 #include "kit/base/error_log.h"
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/command_ids.h"
 #include "ui/main_widget.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"

@@ -1,4 +1,5 @@
 // The player's lifecycle and the commands the menu and the shell use.
+#include "kit/window/commands.h"
 #include "player_fixture.h"
 
 namespace {
@@ -34,12 +35,12 @@ TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
 
 TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetOption(10501), &player->settings.repeatTrack);
-  EXPECT_EQ(player->GetOption(10502), &player->settings.fitMovie);
-  EXPECT_EQ(player->GetOption(10503), &player->settings.keepAspect);
-  EXPECT_EQ(player->GetOption(10504), &player->settings.repeatPlaylist);
-  EXPECT_EQ(player->GetOption(10500), nullptr);
-  EXPECT_EQ(player->GetOption(10505), nullptr);
+  EXPECT_EQ(player->GetOption(command::kOptionLoop), &player->settings.repeatTrack);
+  EXPECT_EQ(player->GetOption(command::kOptionResize), &player->settings.fitMovie);
+  EXPECT_EQ(player->GetOption(command::kOptionAspect), &player->settings.keepAspect);
+  EXPECT_EQ(player->GetOption(command::kOptionRepeat), &player->settings.repeatPlaylist);
+  EXPECT_EQ(player->GetOption(command::kOptionLoop - 1), nullptr);
+  EXPECT_EQ(player->GetOption(command::kOptionRepeat + 1), nullptr);
 }
 
 TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {

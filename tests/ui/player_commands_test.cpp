@@ -1,8 +1,8 @@
 // The commands: what each one asks of the player and its result.
 #include <functional>
 
+#include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Open, save, add to the playlist, the corner picture and dropped files:
 // what the dialogs are asked, what the list shows and what plays.
+#include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 #include "ui/dialog_filters.h"
 
 namespace {

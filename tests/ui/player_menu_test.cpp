@@ -2,9 +2,9 @@
 // of the options and the states the display modes give the items.
 #include <QMenu>
 
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 
 namespace {
 

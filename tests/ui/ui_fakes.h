@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/app/app_services.h"
+#include "kit/window/commands.h"
 #include "kit/window/win_hook.h"
 #include "ui/player_control.h"
 #include "ui/user_dialogs.h"
@@ -47,8 +48,8 @@ class FakePlayer : public IPlayerControl {
     return !layoutFails;
   }
   bool* GetOption(int id) override {
-    if (id < 10501 || id > 10504) return nullptr;
-    return &options[id - 10501];
+    if (id < command::kOptionLoop || id > command::kOptionRepeat) return nullptr;
+    return &options[id - command::kOptionLoop];
   }
   void ApplyMovieOptions() override { Log("ApplyMovieOptions"); }
   std::vector<std::string> GetPlayerNames() override { return names; }
