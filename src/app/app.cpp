@@ -8,33 +8,26 @@
 #include "kit/base/error_log.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
-#include "kit/qtwindow/qt_video_host.h"
-#include "kit/qtwindow/qt_window.h"
-#include "kit/video/video_window.h"
+#include "kit/window/main_window.h"
 
 CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
     : appBase_(appBase), makePlayer_(std::move(makePlayer)) {
   display_ = std::make_unique<CDirectDraw>(Window());
   display_->SetLayerDrawing(true);
-  videoHost_ = std::make_unique<CQtVideoHost>();
-  CVideoWindow::SetDefaultOwner(Window());
   key_ = std::make_unique<CPKey>();
   Window()->SetMouse(&mouse_);
 }
 
-// Reverse order of creation: player, region hook, key map, video host,
-// display.
+// Reverse order of creation: player, region hook, key map, display.
 CApp::~CApp() {
   player_.reset();
   regionHook_.reset();
   key_.reset();
   Window()->SetMouse(nullptr);
-  CVideoWindow::SetDefaultOwner(nullptr);
-  videoHost_.reset();
   display_.reset();
 }
 
-CQtWindow* CApp::Window() const { return appBase_->GetMyWindow(); }
+CMainWindow* CApp::Window() const { return appBase_->GetMyWindow(); }
 CWindow* CApp::GetMainWindow() const { return Window(); }
 
 POINT CApp::GetDisplaySize() const {

@@ -16,10 +16,9 @@
 
 class CAppBase;
 class CDirectDraw;
+class CMainWindow;
 class CPKey;
 class CMyRegionHook;
-class CQtVideoHost;
-class CQtWindow;
 class CWindow;
 
 class CApp : public CAppFrame, public CWinHook, public IAppServices {
@@ -55,7 +54,7 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
  private:
   bool StartUp();  // steps 7 to 12; false when the player could not start
   void FrameLoop();
-  CQtWindow* Window() const;
+  CMainWindow* Window() const;
   int EnterWindowMode();
   int EnterDesktopMode(bool afterResolutionChange);
   int ChangeResolution(int& mode);
@@ -64,7 +63,6 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   AppPlayerFactory makePlayer_;
   std::unique_ptr<CDirectDraw> display_;
   CMouseEx mouse_;
-  std::unique_ptr<CQtVideoHost> videoHost_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
   std::unique_ptr<IAppPlayer> player_;
