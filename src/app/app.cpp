@@ -15,7 +15,7 @@ CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
   display_ = std::make_unique<CDirectDraw>(Window());
   display_->SetLayerDrawing(true);
   key_ = std::make_unique<CPKey>();
-  Window()->SetMouse(&mouse_);
+  Window()->SetMouse(&GetMouse());
 }
 
 // Reverse order of creation: player, region hook, key map, display.
@@ -61,17 +61,17 @@ bool CApp::StartUp() {
 // before it sleeps, so an Alt+F4 or Quit seen in this turn ends it now
 // rather than at the next event.
 void CApp::FrameLoop() {
-  while (running_) {
+  while (IsRunning()) {
     if (!CAppManager::Pump()) {
       CErrorLog::Out("frame loop: the application was closed");
       return;
     }
     if (PollKeys()) CErrorLog::Out("frame loop: Alt+F4");
-    if (redrawEachTurn_) {
+    if (IsRedrawEachTurn()) {
       UpdateFrame();
       PresentFrame();
     }
-    if (!running_) break;
+    if (!IsRunning()) break;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");
@@ -79,9 +79,9 @@ void CApp::FrameLoop() {
 
 int CApp::PollKeys() {
   key_->Input();
-  mouse_.Poll();
+  GetMouse().Poll();
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
-    running_ = false;
+    EndFrameLoop();
     return 1;
   }
   return 0;
@@ -112,7 +112,7 @@ LRESULT CApp::WndProc(HWND, UINT message, WPARAM wParam, LPARAM) {
       UpdateFrame();
       break;
     case WM_PAINT:
-      if (redrawEachTurn_ && !Window()->IsMinimized()) {
+      if (IsRedrawEachTurn() && !Window()->IsMinimized()) {
         UpdateFrame();
         PresentFrame();
       }
