@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "Marked"); }},
         GrammarCase{"LineOf254BytesReads", Lines({"#name " + std::string(248, 'a')}), 0, 0, nullptr},
         GrammarCase{"LineOf255BytesDoesNot", Lines({"#name a", "#name " + std::string(249, 'a')}), 2, 2, nullptr},
-        GrammarCase{"LfOnlyFileIsOneLongLine",
-                    [] {
-                      std::string text;
-                      for (int i = 0; i < 10; ++i) text += "#btn_play1 b.bmp, 1, 2, 3, 4, 5, 6\n";
-                      return text;
-                    }(),
-                    2, 1, nullptr}),
+        GrammarCase{"LfEndsLinesAsCrLfDoes", "#window 7, 8\n#name Unix\r\n#movie 1, 2, 3, 4\n", 0, 0,
+                    [](const SkinDescription& d) {
+                      EXPECT_EQ(d.windowRect.right, 7);
+                      EXPECT_EQ(d.playerName, "Unix");
+                      EXPECT_EQ(d.movieRect.bottom, 4);
+                    }},
+        GrammarCase{"LfLineOf255BytesDoesNotRead", "#name a\n#name " + std::string(249, 'a') + "\n", 2, 2, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, OneImageNumberPerDistinctPathCaseSensitive) {
