@@ -2,6 +2,8 @@
 #include "skin/layout_reader.h"
 
 #include <gtest/gtest.h>
+
+#include "skin/layout_writer.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -163,6 +165,47 @@ TEST(Layout, ErrorsNameTheirLineInTheLog) {
   const std::string log = LogText();
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで2行目でエラー\n"), std::string::npos) << log;
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayout3行目でエラー\n"), std::string::npos) << log;
+}
+
+// What the writer makes reads back as the description it was made from,
+// blanks in file names and negative positions included.
+TEST(Layout, WrittenLayoutsReadBackAsTheyWere) {
+  SkinDescription written;
+  written.playerName = "Made";
+  SetRect(written.windowRect, 0, 0, 275, 116);
+  SetRect(written.movieRect, 1, 2, 3, 4);
+  const struct {
+    const char* part;
+    const char* file;
+    int numbers[6];
+  } parts[] = {{"#main_window", "back ground.bmp", {0, 0, 275, 116, 0, 0}},
+               {"#btn_exit3", "sub/parts.bmp", {0, 215, 10, 10, -12, -3}},
+               {"#playtime1", "sub/parts.bmp", {5, 6, 10, 13, 48, 26}}};
+  for (const auto& p : parts) {
+    PartRecord& r = written.partTable[FindPart(p.part)];
+    r.fileName = p.file;
+    r.srcX = p.numbers[0], r.srcY = p.numbers[1], r.width = p.numbers[2], r.height = p.numbers[3];
+    r.x = p.numbers[4], r.y = p.numbers[5];
+    r.defined = true;
+  }
+  const std::string text = WriteLayoutText(written, "made by a test");
+  EXPECT_TRUE(text.starts_with("// made by a test\r\n")) << text;
+  SkinDescription read;
+  ASSERT_EQ(Read(text, read).result, 0) << text;
+  EXPECT_EQ(read.playerName, "Made");
+  EXPECT_EQ(read.windowRect, written.windowRect);
+  EXPECT_EQ(read.movieRect, written.movieRect);
+  EXPECT_EQ(read.imageList, (std::vector<std::string>{"/p/back ground.bmp", "/p/sub/parts.bmp"}));
+  for (int i = 0; i < kPartCount; ++i) {
+    const PartRecord& a = written.partTable[i];
+    const PartRecord& b = read.partTable[i];
+    ASSERT_EQ(a.defined, b.defined) << kPartNames[i];
+    if (!a.defined) continue;
+    EXPECT_EQ(b.fileName, a.fileName);
+    EXPECT_EQ(b.srcRect, (RECT{a.srcX, a.srcY, a.srcX + a.width, a.srcY + a.height})) << kPartNames[i];
+    EXPECT_EQ(b.x, a.x);
+    EXPECT_EQ(b.y, a.y);
+  }
 }
 
 }  // namespace

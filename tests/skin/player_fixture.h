@@ -26,7 +26,7 @@ class PlayerTest : public ::testing::Test {
   // One frame: the mouse is polled, then the player draws into the frame.
   void Frame(int x = -1, int y = -1, bool left = false) {
     app.Mouse(x, y, left);
-    frame.CreateSurface(64, 40);
+    frame.CreateSurface(player->windowRect.right, player->windowRect.bottom);
     player->Update(&frame);
   }
 
