@@ -1,5 +1,9 @@
 // A classic skin imported and played: what the assembled player draws
 // from it, and the shape of its window.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "classic_skin_fixture.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
@@ -70,6 +74,53 @@ TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   EXPECT_EQ(player->mainPlane.GetPixel(274, 115), 0u);  // cut out
   EXPECT_NE(player->mainPlane.GetPixel(258, 115), 0u);
   EXPECT_NE(player->mainPlane.GetPixel(kBlackPixelX, kBlackPixelY), 0u);  // black art stays
+}
+
+// A .wsz in the player folder is a player of the menu, imported into the
+// cache when it is chosen and again only when the file changes.
+class ClassicSkinFileTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    ASSERT_TRUE(WriteArchive(folder.Path("player/Blue Steel.wsz")));
+    folder.Write("player/broken.wsz", "no archive");
+  }
+  std::string Cached() const { return folder.Path("cache/bramble/players/Blue Steel"); }
+};
+
+TEST_F(ClassicSkinFileTest, IsListedUnderItsNameAndImportedWhenChosen) {
+  ASSERT_TRUE(Start());
+  const std::vector<std::string> folders = player->GetPlayerFolders();
+  const std::vector<PlayerInfo> infos = player->GetPlayerInfoList();
+  const auto at = std::find(folders.begin(), folders.end(), "Blue Steel.wsz");
+  ASSERT_NE(at, folders.end());
+  EXPECT_EQ(infos[at - folders.begin()].name, "Blue_Steel");
+  EXPECT_FALSE(std::filesystem::exists(Cached()));  // listing imports nothing
+
+  player->SetPlayerFolder("Blue Steel.wsz");
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_EQ(player->GetPlayerName(), "Blue_Steel");  // what the menu showed
+  EXPECT_EQ(player->playerPath, Cached());
+  EXPECT_EQ(player->windowRect, (RECT{0, 0, 275, 116}));
+  Frame();
+  EXPECT_EQ(Pixel(230, 40), kMain);
+
+  folder.Write("cache/bramble/players/Blue Steel/left.txt", "");
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_TRUE(std::filesystem::exists(Cached() + "/left.txt"));  // the copy was still good
+  ASSERT_TRUE(WriteArchive(folder.Path("player/Blue Steel.wsz"), {.png = true}));
+  std::filesystem::last_write_time(folder.Path("player/Blue Steel.wsz"),
+                                   std::filesystem::last_write_time(Cached()) + std::chrono::seconds(5));
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_FALSE(std::filesystem::exists(Cached() + "/left.txt"));  // imported again
+}
+
+TEST_F(ClassicSkinFileTest, ABrokenOneFailsToLoadAndTheOldSkinStays) {
+  ASSERT_TRUE(Start());
+  player->SetPlayerFolder("broken.wsz");
+  EXPECT_FALSE(player->ApplyLayout());
+  EXPECT_EQ(player->GetPlayerName(), "Fixture");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("cache/bramble/players/broken")));
 }
 
 }  // namespace

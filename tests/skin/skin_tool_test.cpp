@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "classic_skin_fixture.h"
 #include "fixture_player.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
@@ -27,8 +28,9 @@ struct ToolRun {
 // Runs a program of the build in folder (the current one when empty), in
 // English; its standard output and exit code.
 ToolRun RunProgram(const std::string& program, const std::string& arguments, const std::string& folder = "") {
-  const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + "LC_ALL=C LANGUAGE= " +
-                              std::getenv("BRAMBLE_BUILD_DIR") + "/" + program + " " + arguments;
+  const std::string path = program.starts_with("../") ? program : std::getenv("BRAMBLE_BUILD_DIR") + ("/" + program);
+  const std::string command =
+      (folder.empty() ? "" : "cd '" + folder + "' && ") + "LC_ALL=C LANGUAGE= " + path + " " + arguments;
   ToolRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -275,8 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0},
         DiagnosticCase{"LettersForANumber",
                        "#window 20, 10\r\n#movie 0, O, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
-                       {"p/layout.txt:2: error: #movie needs 4 numbers: number 2 is missing or not a number",
-                        "p/layout.txt: error: #movie is missing: the player refuses a layout without it"},
+                       {"p/layout.txt:2: error: #movie needs 4 numbers: number 2 is missing or not a number"},
                        1},
         DiagnosticCase{"NoComma",
                        Sound({"#mousecursor back.bmp 0 0 4 4 0 0"}),
@@ -329,5 +330,56 @@ INSTANTIATE_TEST_SUITE_P(
                         "CR LF"},
                        0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A classic skin imported by the tool is a player that checks clean and
+// renders as the classic window.
+TEST(SkinTool, ImportMakesAPlayerThatChecksCleanAndRenders) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue Steel.wsz"), {.region = classic_fixture::kCornerRegion}));
+  const ToolRun run = RunProgram("bramble-skin", "import 'Blue Steel.wsz' players/mine/ 2>said.txt", folder.Path(""));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, folder.Path("players/mine") + "\n");
+  const ToolRun check = RunProgram("bramble-skin", "check players/mine 2>said.txt", folder.Path(""));
+  EXPECT_EQ(check.exitCode, 0);
+  EXPECT_NE(check.output.find("\"name\":\"Blue_Steel\",\"window\":[275,116]"), std::string::npos) << check.output;
+  CFile said;
+  ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+  EXPECT_EQ(said.GetSize(), 0u) << said.GetMemory();
+
+  ASSERT_EQ(Tool("render " + folder.Path("players/mine") + " " + folder.Path("frame.bmp")).exitCode, 0);
+  const BmpImage image = ReadFrame(folder.Path("frame.bmp"));
+  ASSERT_EQ(image.width, 275);
+  ASSERT_EQ(image.height, 116);
+  auto at = [&image](int x, int y) { return image.pixels[y * image.width + x] & 0xFFFFFF; };
+  EXPECT_EQ(at(230, 40), classic_fixture::kMain);
+  EXPECT_EQ(at(100, 5), classic_fixture::kTitleBar);
+  EXPECT_EQ(at(268, 7), classic_fixture::kClose);
+  EXPECT_EQ(at(146, 96), classic_fixture::kEject);
+  EXPECT_EQ(at(274, 115), 0u);  // cut out of the shape
+}
+
+// Without a folder named, a player goes beside the program when it has a
+// player folder it may write, else into the user's; a folder it did not
+// make is never overwritten.
+TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
+  std::filesystem::create_directories(folder.Path("program/player"));
+  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
+                             folder.Path("program/bramble-skin"));
+  auto import = [&folder](const std::string& arguments) {
+    return RunProgram("../program/bramble-skin", "import " + arguments + " 2>/dev/null", folder.Path("data"));
+  };
+  std::filesystem::create_directories(folder.Path("data"));
+  EXPECT_EQ(import("../Blue.wsz").output, folder.Path("program/player/Blue") + "\n");
+  EXPECT_TRUE(CFile::Exists(folder.Path("program/player/Blue/layout.txt")));
+  EXPECT_EQ(import("../Blue.wsz Mine").output, folder.Path("program/player/Mine") + "\n");
+  std::filesystem::remove_all(folder.Path("program/player"));
+  EXPECT_EQ(import("../Blue.wsz").output, folder.Path("data/bramble/player/Blue") + "\n");
+  folder.Write("data/bramble/player/Own/layout.txt", "#name Own\r\n");
+  const ToolRun refused = import("../Blue.wsz Own");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_FALSE(CFile::Exists(folder.Path("data/bramble/player/Own/background.bmp")));
+}
 
 }  // namespace

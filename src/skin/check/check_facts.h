@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,7 @@ struct CheckFacts {
   PartTable parts;                          // as the reader fills them
   std::array<int, kPartCount> partLine{};    // the line that defines each, 0 for none
   std::map<std::string, PictureUse> pictures;  // by full path
-  bool window = false;
-  bool movie = false;
+  std::set<std::string> keysWritten;  // on some line, broken or not
 };
 
 // Pictures that are missing or unreadable, and parts whose rectangles do

@@ -30,10 +30,8 @@ std::string Token(std::string_view text) {
 struct NumberKey {
   const char* key;
   int count;
-  bool CheckFacts::*seen;  // what a well-formed line of it tells, if anything
 };
-constexpr NumberKey kNumberKeys[] = {
-    {"#window", 2, &CheckFacts::window}, {"#movie", 4, &CheckFacts::movie}, {"#dummyskin", 2, nullptr}};
+constexpr NumberKey kNumberKeys[] = {{"#window", 2}, {"#movie", 4}, {"#dummyskin", 2}};
 
 // One pass over the lines, mirroring the layout reader, that goes on past
 // the first error so an author sees every problem at once.
@@ -61,6 +59,7 @@ class LineChecker {
 // something other than a blank or comma follows it.
 bool LineChecker::Key(LayoutLine& line, const char* key) {
   if (!line.MatchKey(key)) return false;
+  facts_.keysWritten.insert(key);
   const std::string glued = Token(line.Rest());
   if (!glued.empty())
     Add(Severity::kWarning, Text(QT_TRANSLATE_NOOP("SkinCheck", "%1%2 is read as %1 followed by \"%2\""),
@@ -144,7 +143,7 @@ void LineChecker::Check(int number, std::string_view text) {
   int n[4];
   for (const NumberKey& key : kNumberKeys) {
     if (!Key(line, key.key)) continue;
-    if (Numbers(line, key.key, key.count, n) && key.seen) facts_.*key.seen = true;
+    Numbers(line, key.key, key.count, n);
     return;
   }
   if (Key(line, "#name") || Key(line, "#author")) return;
@@ -177,14 +176,13 @@ class LineEnds {
   bool mixed_ = false;
 };
 
+// A key whose line is broken has its error there already.
 void CheckRequired(const CheckFacts& facts, std::vector<LayoutProblem>& problems) {
-  const bool present[] = {facts.window, facts.movie, facts.partLine[FindPart("#main_window")] != 0};
-  const char* keys[] = {"#window", "#movie", "#main_window"};
-  for (int i = 0; i < 3; ++i)
-    if (!present[i])
+  for (const char* key : {"#window", "#movie", "#main_window"})
+    if (!facts.keysWritten.count(key))
       problems.push_back({Severity::kError, 0,
                           Text(QT_TRANSLATE_NOOP("SkinCheck", "%1 is missing: the player refuses a layout without it"),
-                               {keys[i]})});
+                               {key})});
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ std::string InstallClassicSkin(const std::string& file, const std::string& root)
   const std::string name(path::FileName(file));
   const std::string target = root + "/" + name;
   std::error_code error;
-  if (fs::equivalent(file, target, error)) return name;
+  if (fs::equivalent(file, target, error)) return CachedClassicPlayer(target).empty() ? std::string() : name;
   const std::uintmax_t size = fs::file_size(file, error);
   CFile content;
   if (error || size > kLargestSkinFile || content.Read(file) != 0) {
@@ -72,5 +72,7 @@ std::string InstallClassicSkin(const std::string& file, const std::string& root)
     CErrorLog::Out("%s: cannot be written", target.c_str());
     return {};
   }
-  return name;
+  if (!CachedClassicPlayer(target).empty()) return name;
+  fs::remove(target, error);
+  return {};
 }

@@ -45,7 +45,8 @@ std::string MakeFolderBeside(const fs::path& target, const char* purpose) {
 
 bool WritePlayerFolder(const ImportedPlayer& player, const std::string& folder, const std::string& layoutComment,
                        const std::string& importMark, std::string& error) {
-  const fs::path target = fs::path(folder).lexically_normal();
+  fs::path target = fs::path(folder).lexically_normal();
+  if (target.filename().empty()) target = target.parent_path();  // written with a trailing '/'
   std::error_code code;
   fs::create_directories(target.parent_path(), code);
   const std::string fresh = MakeFolderBeside(target, ".new-");
