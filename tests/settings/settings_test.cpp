@@ -106,4 +106,21 @@ TEST(Settings, AFolderThatCannotBeWrittenSendsThemToTheUsersConfigFolder) {
   EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
 }
 
+TEST(Settings, AnInstalledCopyKeepsThemInTheUsersConfigFolderThoughItsOwnIsWritable) {
+  TempFolder home;
+  TempFolder program;
+  program.Put("installed", "marker\n");
+  CFile::SetBaseDirectory(program.Path());
+  setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);
+  PlayerSettings settings;
+  settings.playerFolder = "blue";
+  SaveSettings(settings);
+  PlayerSettings loaded;
+  LoadSettings(loaded);
+  EXPECT_EQ(loaded.playerFolder, "blue");
+  EXPECT_TRUE(std::filesystem::exists(home.Path() + "config/bramble/setting.ini"));
+  EXPECT_FALSE(std::filesystem::exists(program.Path() + "setting.ini"));
+  unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace
