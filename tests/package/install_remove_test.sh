@@ -9,15 +9,6 @@ players_tests="$(dirname "${BASH_SOURCE[0]}")/../players"
 source "$players_tests/private_display.sh"
 source "$players_tests/installed_copy.sh"
 build="${BRAMBLE_BUILD_DIR:?}"
-tmp="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  # Killed processes make `wait` fail; that must not cut the clean-up short.
-  if [[ -n "$player_pid" ]]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
 fail() { echo "$1"; [[ -z "${2:-}" ]] || cat "$2"; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 || fail "cpack failed:" "$tmp/cpack.log"

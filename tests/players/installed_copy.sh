@@ -3,9 +3,20 @@
 # [RUNNER...] runs the installed PROGRAM, whose files lie in FOLDER, with
 # HOME as its home (through RUNNER, e.g. setpriv, when given): it must show
 # the default player and end with its Exit button, and its settings must
-# land in HOME/config/bramble/ and nowhere in FOLDER. Sets `player_pid`
-# while the program runs, for the caller's clean-up.
+# land in HOME/config/bramble/ and nowhere in FOLDER.
+#
+# It also makes the test's folder `tmp` and sets the EXIT trap that stops
+# the program and the display and removes that folder.
 player_pid=""
+xvfb_pid=""
+tmp="$(mktemp -d)"
+end_installed_copy_test() {
+  # Killed processes make `wait` fail; that must not cut the clean-up short.
+  if [[ -n "$player_pid" ]]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap end_installed_copy_test EXIT
 
 check_installed_copy() {
   local program=$1 folder=$2 home=$3

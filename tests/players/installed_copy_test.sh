@@ -8,15 +8,6 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/private_display.sh"
 source "$here/installed_copy.sh"
 build="${BRAMBLE_BUILD_DIR:?}"
-tmp="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  # Killed processes make `wait` fail; that must not cut the clean-up short.
-  if [[ -n "$player_pid" ]]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
 chmod 755 "$tmp"
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
