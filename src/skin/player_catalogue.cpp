@@ -2,12 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "kit/base/error_log.h"
 #include "kit/file/dir.h"
 #include "kit/file/file.h"
 #include "kit/file/line_reader.h"
+#include "kit/file/user_folders.h"
 #include "skin/classic/classic_players.h"
 #include "skin/layout_line.h"
 #include "skin/layout_reader.h"
@@ -17,16 +16,6 @@ namespace {
 std::string WordOr(LayoutLine& line, const char* fallback) {
   std::string word = line.ReadWord();
   return word.empty() ? fallback : word;
-}
-
-// $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute (a
-// relative one is invalid); empty when HOME is no absolute path either.
-std::string UserDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return dataHome;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/share";
-  return {};
 }
 
 bool HasReadableLayout(const std::string& playerPath) {
@@ -40,7 +29,7 @@ bool IsPlayerIn(const std::string& root, const std::string& name) {
 }
 
 std::string UserPlayerRoot() {
-  const std::string data = UserDataFolder();
+  const std::string data = UserBaseFolder("XDG_DATA_HOME", ".local/share");
   return data.empty() ? std::string() : CFile::MakeFullName(data + "/bramble/player");
 }
 

@@ -3,34 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/layout_writer.h"
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
+
+#include "skin/layout_writer.h"
+#include "test_log.h"
 
 namespace {
 
-// The error log goes to a file of this test's own, set before the first
-// message is written.
-const std::filesystem::path kLogFile =
-    std::filesystem::temp_directory_path() / ("bramble-layout-log-" + std::to_string(getpid()));
-const bool kLogRedirected = [] {
-  std::filesystem::remove(kLogFile);
-  setenv("BRAMBLE_LOG", kLogFile.c_str(), 1);
-  return true;
-}();
-
-std::string LogText() {
-  std::ifstream in(kLogFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+const bool kLogRedirected = !LogFile().empty();
 
 LayoutReadResult Read(const std::string& text, SkinDescription& description) {
   return ReadLayoutText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), "/p", description);

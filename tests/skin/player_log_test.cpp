@@ -1,36 +1,18 @@
 // The player's error log names the file, line and reason of what is wrong
 // with a layout, besides the reader's own line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "fake_app.h"
 #include "skin/player.h"
 #include "skin_test_folder.h"
+#include "test_log.h"
 
 namespace {
 
-// The log goes to a file of this test's own, in English, set before the
-// first message is written.
-const std::filesystem::path kLogFile =
-    std::filesystem::temp_directory_path() / ("bramble-player-log-" + std::to_string(getpid()));
-const bool kLogRedirected = [] {
-  std::filesystem::remove(kLogFile);
-  setenv("BRAMBLE_LOG", kLogFile.c_str(), 1);
-  setenv("LC_ALL", "C", 1);
-  return true;
-}();
-
-std::string LogText() {
-  std::ifstream in(kLogFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// In English.
+const bool kLogRedirected = !LogFile().empty() && setenv("LC_ALL", "C", 1) == 0;
 
 TEST(PlayerLog, ALayoutThatFailsIsExplainedWithItsFileAndLine) {
   SkinTestFolder folder;

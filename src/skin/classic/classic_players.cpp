@@ -1,11 +1,11 @@
 #include "skin/classic/classic_players.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
+#include "kit/file/user_folders.h"
 #include "skin/classic/classic_converter.h"
 #include "skin/classic/classic_files.h"
 #include "skin/classic/classic_import.h"
@@ -19,14 +19,9 @@ namespace {
 // larger is no skin.
 constexpr std::uintmax_t kLargestSkinFile = 64u << 20;
 
-// $XDG_CACHE_HOME, or ~/.cache when it is unset or relative; empty when
-// HOME is no absolute path either.
 std::string CacheFolder() {
-  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-  if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/bramble/players";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.cache/bramble/players";
-  return {};
+  const std::string cache = UserBaseFolder("XDG_CACHE_HOME", ".cache");
+  return cache.empty() ? cache : cache + "/bramble/players";
 }
 
 std::string Stem(const std::string& fileName) {
