@@ -42,7 +42,10 @@ std::string CachedClassicPlayer(const std::string& source) {
     CErrorLog::Out("classic skin %s: no cache folder (neither XDG_CACHE_HOME nor HOME is set)", source.c_str());
     return {};
   }
-  const std::string folder = cache + "/" + Stem(source);
+  // "..wsz" must not name the cache itself, nor ".wsz" a hidden folder.
+  std::string name = Stem(source);
+  if (name.empty() || name[0] == '.') name.insert(0, "_");
+  const std::string folder = cache + "/" + name;
   if (ReadImportMark(folder) == ImportMarkOf(source)) return folder;
   const ImportResult result = ImportClassicSkin(source, folder, Stem(source));
   for (const std::string& note : result.notes) CErrorLog::Out("%s: %s", source.c_str(), note.c_str());
