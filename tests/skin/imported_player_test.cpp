@@ -7,6 +7,8 @@
 #include "classic_skin_fixture.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
+#include "skin/classic/classic_players.h"
+#include "skin/classic/classic_skin.h"
 
 namespace {
 
@@ -121,6 +123,22 @@ TEST_F(ClassicSkinFileTest, ABrokenOneFailsToLoadAndTheOldSkinStays) {
   EXPECT_FALSE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Fixture");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("cache/bramble/players/broken")));
+}
+
+// A dropped skin is copied beside the others and imported; a file that is
+// no skin never takes the place of one.
+TEST_F(ClassicSkinFileTest, InstallingCopiesAndImportsButNeverReplacesASkinWithJunk) {
+  ASSERT_TRUE(WriteArchive(folder.Path("downloads/Drop.wsz")));
+  EXPECT_EQ(InstallClassicSkin(folder.Path("downloads/Drop.wsz"), folder.Path("player")), "Drop.wsz");
+  EXPECT_TRUE(CFile::Exists(folder.Path("player/Drop.wsz")));
+  EXPECT_TRUE(CFile::Exists(folder.Path("cache/bramble/players/Drop/layout.txt")));
+
+  folder.Write("downloads/Blue Steel.wsz", "no archive");
+  EXPECT_EQ(InstallClassicSkin(folder.Path("downloads/Blue Steel.wsz"), folder.Path("player")), "");
+  std::vector<std::string> notes;
+  ClassicSkinFiles files;
+  ClassicSkin skin;
+  EXPECT_TRUE(files.Open(folder.Path("player/Blue Steel.wsz")) && LoadClassicSkin(files, skin, notes));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "skin/classic/classic_converter.h"
 #include "skin/classic/classic_files.h"
 #include "skin/classic/classic_import.h"
+#include "skin/classic/classic_skin.h"
 #include "skin/classic/player_folder_writer.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,14 @@ constexpr std::uintmax_t kLargestSkinFile = 64u << 20;
 std::string CacheFolder() {
   const std::string cache = UserBaseFolder("XDG_CACHE_HOME", ".cache");
   return cache.empty() ? cache : cache + "/bramble/players";
+}
+
+// Checked before a dropped file takes the place of an installed one.
+bool HasMainPicture(const std::string& file) {
+  ClassicSkinFiles files;
+  ClassicSkin skin;
+  std::vector<std::string> notes;
+  return files.Open(file) && LoadClassicSkin(files, skin, notes);
 }
 
 std::string Stem(const std::string& fileName) {
@@ -61,8 +70,8 @@ std::string InstallClassicSkin(const std::string& file, const std::string& root)
   if (fs::equivalent(file, target, error)) return CachedClassicPlayer(target).empty() ? std::string() : name;
   const std::uintmax_t size = fs::file_size(file, error);
   CFile content;
-  if (error || size > kLargestSkinFile || content.Read(file) != 0) {
-    CErrorLog::Out("%s: cannot be read, or too large for a classic skin", file.c_str());
+  if (error || size > kLargestSkinFile || !HasMainPicture(file) || content.Read(file) != 0) {
+    CErrorLog::Out("%s: no classic skin, or too large for one", file.c_str());
     return {};
   }
   fs::create_directories(root, error);
@@ -70,7 +79,5 @@ std::string InstallClassicSkin(const std::string& file, const std::string& root)
     CErrorLog::Out("%s: cannot be written", target.c_str());
     return {};
   }
-  if (!CachedClassicPlayer(target).empty()) return name;
-  fs::remove(target, error);
-  return {};
+  return CachedClassicPlayer(target).empty() ? std::string() : name;
 }

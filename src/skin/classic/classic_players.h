@@ -19,7 +19,7 @@ std::string ClassicSkinPlayerName(const std::string& fileName);
 std::string CachedClassicPlayer(const std::string& source);
 
 // Copies the classic skin file into the player folder root, where the menu
-// finds it (an existing file of that name is replaced), and imports it. The
-// entry's name in root, or empty when it cannot be copied or imported; the
-// copy is then removed again and the log says why.
+// finds it (an existing file of that name is replaced, but only by a skin
+// with a main picture), and imports it. The entry's name in root, or empty
+// when it cannot be copied or imported; the log says why.
 std::string InstallClassicSkin(const std::string& file, const std::string& root);
