@@ -1,7 +1,7 @@
 // The time line of standard MIDI files, and malformed ones refused.
 #include <gtest/gtest.h>
 
-#include "kit/sound/midi_timing.h"
+#include "kit/mediafile/midi_timing.h"
 #include "media_fixtures.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "kit/base/error_log.h"
 #include "kit/graph/graph_impl.h"
 #include "kit/graph/graph_sinks.h"
-#include "kit/graph/riff_wave.h"
+#include "kit/mediafile/riff_wave.h"
 
 namespace {
 
