@@ -41,7 +41,9 @@ TEST_P(GraphTransport, PlayPauseSeekResumeToTheEnd) {
   SleepMs(150);
   EXPECT_GE(media.GetCurrentPos(), length - 600);
   ASSERT_TRUE(WaitFor([&] { return ReachedEnd(media); }, 3000));
-  EXPECT_EQ(media.GetCurrentPos(), length);
+  // An estimated length becomes the measured end there, within a frame or so.
+  EXPECT_EQ(media.GetCurrentPos(), media.GetLength());
+  EXPECT_NEAR(media.GetLength(), length, 60);
   // The player's end-of-track step: stop, rewind and play again.
   media.Stop();
   media.Seek(0);
