@@ -14,6 +14,7 @@
 #include "kit/graph/graph_range_source.h"
 #include "kit/graph/graph_sample_feed.h"
 #include "kit/graph/graph_sinks.h"
+#include "kit/graph/preroll_watch.h"
 #include "kit/mediafile/media_sniff.h"
 #include "kit/mediafile/mpeg_audio.h"
 #include "kit/mediafile/riff_wave.h"
@@ -25,6 +26,12 @@ constexpr unsigned kFlagVideo = 1 << 0;
 constexpr unsigned kFlagAudio = 1 << 1;
 constexpr unsigned kFlagSoftVolume = 1 << 4;
 constexpr unsigned kFlagNativeVideo = 1 << 6;
+constexpr int kPrerollCheckMs = 100;  // how often a quiet graph is looked at
+
+long long NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 // A regular file we may read; anything else (a folder, a pipe, a missing or
 // forbidden file) fails here, before a graph could block on it.
@@ -136,26 +143,26 @@ int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
 }
 
 // Pauses the graph and waits until every sink holds its first buffer, or
-// for the first error, a missing decoder or the time-out. A graph that has
-// gone quiet for kPrerollIdleMs without reaching preroll has stalled: the
-// decoder builder sometimes swallows a demuxer's error on a broken file
-// and then waits for ever.
+// for the first error, a missing decoder, a stall (see PrerollWatch) or
+// the time-out.
 int CGraph::Impl::Preroll(int timeoutMs) {
   needsPreroll = false;
   if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     PollBus();
     return -1;
   }
-  using Clock = std::chrono::steady_clock;
-  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  auto deadline = NowMs() + timeoutMs;
+  graph::PrerollWatch watch(graph::kPrerollIdleMs, NowMs(), graph::ProcessCpuMs());
   for (;;) {
-    auto left = std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()),
-                         std::chrono::nanoseconds(std::chrono::milliseconds(graph::kPrerollIdleMs)));
-    GstMessage* message = left.count() > 0 ? gst_bus_timed_pop(bus, left.count()) : nullptr;
+    long long left = std::min<long long>(deadline - NowMs(), kPrerollCheckMs);
+    GstMessage* message = left > 0 ? gst_bus_timed_pop(bus, left * GST_MSECOND) : nullptr;
     if (!message) {
-      CErrorLog::Out("graph: no preroll (%s)", Clock::now() < deadline ? "the graph stalled" : "time-out");
+      bool timeUp = NowMs() >= deadline;
+      if (!timeUp && !watch.Stalled(NowMs(), graph::ProcessCpuMs())) continue;
+      CErrorLog::Out("graph: no preroll (%s)", timeUp ? "time-out" : "the graph stalled");
       return -1;
     }
+    watch.OnMessage(NowMs(), graph::ProcessCpuMs());
     GstMessageType type = GST_MESSAGE_TYPE(message);
     bool done = type == GST_MESSAGE_ASYNC_DONE && GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline);
     bool failed = type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS || IsMissingPlugin(message);

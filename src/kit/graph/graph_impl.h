@@ -14,7 +14,7 @@
 
 namespace graph {
 constexpr int kSeekSettleMs = 1000;
-// A graph that posts nothing for this long before preroll has stalled.
+// A graph that makes no progress for this long before preroll has stalled.
 constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
 }  // namespace graph
