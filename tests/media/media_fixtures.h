@@ -15,7 +15,9 @@ namespace fixtures {
 // an odd data chunk and its pad byte), "odd8.wav" (8-bit, odd sample
 // count), "song.mid" (2 s at 120 bpm), "clip.avi" (320x240 + sound, 2 s),
 // "clip.mpg" (MPEG-1 program stream), "clip.wmv" and "clip.asf",
-// "undecodable.avi" (a picture stream no decoder knows).
+// "undecodable.avi" (a picture stream no decoder knows); the kinds of file
+// the graph got wrong (see media_files_test.cpp and fixture_writers.h) and
+// the formats offered beyond the original list.
 std::string Path(const std::string& name);
 // A fresh file in the temporary folder with the given bytes.
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
