@@ -2,6 +2,7 @@
 
 #include "kit/graph/direct_show.h"
 #include "kit/mediafile/media_sniff.h"
+#include "kit/mediafile/readable_file.h"
 #include "media/avi/movie_avi.h"
 #include "media/movie_dsgb.h"
 #include "media/movie_null.h"
@@ -20,7 +21,7 @@ std::unique_ptr<CMovieBase> CreateMovieBackEnd(int kind) {
 }
 
 std::unique_ptr<CMovieBase> FallbackMovieBackEndFor(int kind, const char* path) {
-  if (kind != 1) return nullptr;
+  if (kind != 1 || !IsReadableRegularFile(path)) return nullptr;
   MediaFileKind file = SniffMediaFile(path);
   if (file == MediaFileKind::kMidi || file == MediaFileKind::kWave) return nullptr;
   CDirectShow probe;

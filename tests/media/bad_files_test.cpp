@@ -100,6 +100,10 @@ TEST(BadFiles, TheFacadeReportsFailureAndStaysUsable) {
   CMedia media(nullptr);
   EXPECT_EQ(media.Open(nullptr), -1);
   EXPECT_EQ(media.Open((fixtures::Folder() + "/random.mp3").c_str()), -1);
+  // Neither the graph nor the reader it hands movies over to opens a pipe.
+  std::string pipe = fixtures::Folder() + "/pipe.avi";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(media.Open(pipe.c_str()), -1);
   media.Close();
   EXPECT_EQ(media.GetLength(), 0);
   EXPECT_EQ(media.Open(fixtures::Path("tone.wav").c_str()), 0);

@@ -2,10 +2,6 @@
 // needs: no subtitle, visualisation, deinterlacing or colour-balance
 // stages, our own BGRx conversion for the picture, and a software volume
 // stage only when the audio sink has no volume of its own.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -17,6 +13,7 @@
 #include "kit/graph/preroll_watch.h"
 #include "kit/mediafile/media_sniff.h"
 #include "kit/mediafile/mpeg_audio.h"
+#include "kit/mediafile/readable_file.h"
 #include "kit/mediafile/riff_wave.h"
 #include "kit/probe/stream_duration.h"
 
@@ -31,17 +28,6 @@ constexpr int kPrerollCheckMs = 100;  // how often a quiet graph is looked at
 long long NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
-}
-
-// A regular file we may read; anything else (a folder, a pipe, a missing or
-// forbidden file) fails here, before a graph could block on it.
-bool IsReadableFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  ::close(fd);
-  return regular;
 }
 
 std::string FileUri(const std::string& path) {
@@ -73,7 +59,7 @@ void LogBusError(const char* when, GstMessage* message) {
 }  // namespace graph
 
 int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeoutMs) {
-  if (!IsReadableFile(path)) return -1;
+  if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
   ReadTimes(path);

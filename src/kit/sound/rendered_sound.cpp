@@ -1,25 +1,12 @@
 #include "kit/sound/rendered_sound.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 
-namespace {
-bool IsReadableFile(const char* path) {
-  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  ::close(fd);
-  return regular;
-}
-}  // namespace
+#include "kit/mediafile/readable_file.h"
 
 int CRenderedSound::Open(const char* path) {
   Close();
-  if (!path || !IsReadableFile(path)) return -1;
+  if (!path || !IsReadableRegularFile(path)) return -1;
   std::unique_ptr<CSampleSource> source = OpenSource(path);
   if (!source || output_.Open(source->Rate(), source->Channels(), [this](float* s, int n) { Render(s, n); }) != 0)
     return -1;
