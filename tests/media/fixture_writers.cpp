@@ -26,33 +26,49 @@ std::vector<std::uint8_t> MidiFile(const std::vector<std::uint8_t>& track, std::
   return file;
 }
 
+// One track's events, at 480 ticks a quarter note.
+struct Track {
+  std::vector<std::uint8_t> bytes;
+
+  void Event(std::uint32_t delta, std::initializer_list<std::uint8_t> data) {
+    PutVarLen(bytes, delta);
+    bytes.insert(bytes.end(), data);
+  }
+  void Tempo(std::uint32_t microsPerQuarter) {
+    Event(0, {0xFF, 0x51, 3, static_cast<std::uint8_t>(microsPerQuarter >> 16),
+              static_cast<std::uint8_t>(microsPerQuarter >> 8), static_cast<std::uint8_t>(microsPerQuarter)});
+  }
+  void Quarters(int count, std::uint8_t key) {
+    for (int i = 0; i < count; ++i) {
+      Event(0, {0x90, static_cast<std::uint8_t>(key + i), 100});
+      Event(480, {0x80, static_cast<std::uint8_t>(key + i), 0});
+    }
+  }
+  std::vector<std::uint8_t> File() const { return MidiFile(bytes, static_cast<std::uint32_t>(bytes.size())); }
+};
+
 }  // namespace
 
+std::vector<std::uint8_t> MidiSong() {
+  Track track;
+  track.Tempo(500000);  // 120 bpm
+  track.Event(0, {0xC0, 0x00});
+  track.Quarters(4, 60);
+  track.Event(0, {0xFF, 0x2F, 0x00});
+  return track.File();
+}
+
 std::vector<std::uint8_t> MidiWithTempoChanges() {
-  std::vector<std::uint8_t> track;
-  auto event = [&](std::uint32_t delta, std::initializer_list<std::uint8_t> bytes) {
-    PutVarLen(track, delta);
-    track.insert(track.end(), bytes);
-  };
-  auto tempo = [&](std::uint32_t microsPerQuarter) {
-    event(0, {0xFF, 0x51, 3, static_cast<std::uint8_t>(microsPerQuarter >> 16),
-              static_cast<std::uint8_t>(microsPerQuarter >> 8), static_cast<std::uint8_t>(microsPerQuarter)});
-  };
-  auto quarters = [&](int count, std::uint8_t key) {
-    for (int i = 0; i < count; ++i) {
-      event(0, {0x90, static_cast<std::uint8_t>(key + i), 100});
-      event(480, {0x80, static_cast<std::uint8_t>(key + i), 0});
-    }
-  };
-  event(0, {0xC0, 16});  // an organ: its notes hold their level
-  tempo(500000);
-  quarters(2, 60);
-  tempo(1000000);
-  quarters(1, 64);
-  tempo(250000);
-  quarters(2, 67);
-  event(480, {0xFF, 0x2F, 0x00});
-  return MidiFile(track, static_cast<std::uint32_t>(track.size()));
+  Track track;
+  track.Event(0, {0xC0, 16});  // an organ: its notes hold their level
+  track.Tempo(500000);
+  track.Quarters(2, 60);
+  track.Tempo(1000000);
+  track.Quarters(1, 64);
+  track.Tempo(250000);
+  track.Quarters(2, 67);
+  track.Event(480, {0xFF, 0x2F, 0x00});
+  return track.File();
 }
 
 std::vector<std::uint8_t> MidiWithEndlessTrack() {

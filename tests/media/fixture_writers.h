@@ -7,6 +7,8 @@
 
 namespace fixtures {
 
+// A standard MIDI file: four quarter notes at 120 bpm (2000 ms).
+std::vector<std::uint8_t> MidiSong();
 // Organ notes: two quarters at 120 bpm (1 s), one at 60 bpm (1 s), two at 240 bpm
 // (0.5 s), then a quarter's rest at 240 bpm before the end of track: 2750
 // ms. Applying the last tempo to the whole piece would give 1500 ms.

@@ -41,9 +41,7 @@ TEST_P(GraphTransport, PlayPauseSeekResumeToTheEnd) {
   SleepMs(150);
   EXPECT_GE(media.GetCurrentPos(), length - 600);
   ASSERT_TRUE(WaitFor([&] { return ReachedEnd(media); }, 3000));
-  // An estimated length becomes the measured end there, within a frame or so.
-  EXPECT_EQ(media.GetCurrentPos(), media.GetLength());
-  EXPECT_NEAR(media.GetLength(), length, 60);
+  EXPECT_EQ(media.GetCurrentPos(), length);
   // The player's end-of-track step: stop, rewind and play again.
   media.Stop();
   media.Seek(0);

@@ -131,14 +131,6 @@ void Make(const std::string& name, const std::string& target) {
   }
 }
 
-void PutVarLen(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  std::uint8_t bytes[4];
-  int n = 0;
-  do bytes[n++] = v & 0x7F, v >>= 7;
-  while (v);
-  while (n--) b.push_back(bytes[n] | (n ? 0x80 : 0));
-}
-
 }  // namespace
 
 std::string Folder() { return Temp().path; }
@@ -155,25 +147,6 @@ std::string Write(const std::string& name, const std::vector<std::uint8_t>& byte
   std::string target = Temp().path + "/" + name;
   std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return target;
-}
-
-std::vector<std::uint8_t> MidiSong() {
-  std::vector<std::uint8_t> track;
-  auto event = [&](std::uint32_t delta, std::initializer_list<std::uint8_t> bytes) {
-    PutVarLen(track, delta);
-    track.insert(track.end(), bytes);
-  };
-  event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 500000 us a quarter: 120 bpm
-  event(0, {0xC0, 0x00});
-  for (int i = 0; i < 4; ++i) {
-    event(0, {0x90, static_cast<std::uint8_t>(60 + i), 100});
-    event(480, {0x80, static_cast<std::uint8_t>(60 + i), 0});
-  }
-  event(0, {0xFF, 0x2F, 0x00});
-  std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
-  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
-  file.insert(file.end(), track.begin(), track.end());
-  return file;
 }
 
 std::vector<std::int16_t> ReadWavSamples(const std::string& path, int* rate) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fixture_writers.h"
+
 namespace fixtures {
 
 // Path of a generated file by name: "tone.wav" (440 Hz, 1 s), "tone.mp3" (2 s),
@@ -22,9 +24,6 @@ std::string Path(const std::string& name);
 // A fresh file in the temporary folder with the given bytes.
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
 std::string Folder();
-
-// A standard MIDI file: four quarter notes at 120 bpm (2000 ms).
-std::vector<std::uint8_t> MidiSong();
 
 // The 16-bit samples of a WAV file (channel 0), read without trusting the
 // header's sizes; empty when it is not a WAV file.

@@ -15,7 +15,8 @@
 // through its sample sources) and for MPEG program and video streams
 // (measured by their time stamps); for the rest it is the graph's, which
 // may be an estimate: then it follows newer estimates, stays ahead of a
-// position that passes it, and is the end reached when the stream ends.
+// position that passes it, and at the end is where the stream ended, or
+// the estimate when the stream ended short of it.
 //
 // UI thread only; the graph's streaming threads are its own.
 #pragma once

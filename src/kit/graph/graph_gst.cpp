@@ -30,13 +30,13 @@ void CGraph::Impl::PollBus() {
   }
 }
 
-// At the end a length that was only estimated becomes as far as the stream
-// played; otherwise the position would jump to the estimate.
+// At the end the position is the length. A stream that played on past an
+// estimated length makes that the length; one that ended short of it keeps
+// it, for whoever took it as the end to wait for.
 void CGraph::Impl::NoteEnd() {
   gint64 position = 0;
-  if (!ended && !durationExact && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) &&
-      position > startNs)
-    durationNs = position - startNs;
+  if (!ended && !durationExact && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position))
+    durationNs = std::max<long long>(durationNs, position - startNs);
   ended = true;
 }
 
