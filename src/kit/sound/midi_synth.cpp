@@ -12,9 +12,11 @@ namespace {
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/default-GM.sf3";
 
 std::mutex poolLock;
+// Kept as long as the process, never destroyed: the synths stay reachable
+// until it ends.
 std::vector<fluid_synth_t*>& IdleSynths() {
-  static std::vector<fluid_synth_t*> idle;  // kept as long as the process
-  return idle;
+  static auto* idle = new std::vector<fluid_synth_t*>;
+  return *idle;
 }
 
 fluid_synth_t* MakeSynth() {
