@@ -73,5 +73,4 @@ class CMovieDSGB : public CMovieBase, public CLayer {
   VideoLayout layout_;
   StopCount stopCount_;
   int savedPos_ = 0;
-  long long lengthMs_ = 0;
 };

@@ -78,9 +78,13 @@ bool CPlayer::HandleMovieClick() {
 }
 
 void CPlayer::HandleEndOfTrack(int position) {
-  // A stream whose header did not tell its length (a damaged file) may
-  // learn it while it plays; take it then, so the track can still end.
-  if (active && mediaLength == 0 && media_) ShowMediaLength(media_->GetLength());
+  // A stream may learn or correct its length while it plays (a damaged
+  // header, an estimate from the first frames): the slider, the time
+  // display and the end of the track follow it.
+  if (active && media_) {
+    const int length = media_->GetLength();
+    if (length > 0 && length != mediaLength) ShowMediaLength(length);
+  }
   if (!active || mediaLength == 0 || mediaLength > position) return;
   Stop();
   if (media_) media_->Seek(0);
