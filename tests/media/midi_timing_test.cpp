@@ -1,7 +1,10 @@
 // The time line of standard MIDI files, and malformed ones refused.
 #include <gtest/gtest.h>
 
-#include "kit/sound/midi_timing.h"
+#include <climits>
+
+#include "fixture_writers.h"
+#include "kit/mediafile/midi_timing.h"
 #include "media_fixtures.h"
 
 namespace {
@@ -56,6 +59,9 @@ TEST(MidiTiming, MalformedFilesAreRefused) {
       WithTrack({0x00, 0xFF, 0x51, 0x7F}),                               // meta longer than the track
       WithTrack({0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),                         // endless length
       WithTrack({0x00, 0xFF, 0x2F, 0x00}, 0),                            // division 0
+      WithTrack({0x00, 0xF3, 0x01, 0x00, 0xFF, 0x2F, 0x00}),             // a system message
+      fixtures::MidiWithEndlessTrack(),                                  // track length 0xFFFFFFFF
+      {'M', 'T', 'h', 'd', 0, 0, 0x10, 0, 0, 0, 0, 1, 1, 0xE0},          // a header larger than the file
   };
   for (size_t i = 0; i < bad.size(); ++i) {
     CMidiTiming timing;
@@ -65,6 +71,62 @@ TEST(MidiTiming, MalformedFilesAreRefused) {
   longTrack[21] = 0x7F;  // the track claims more bytes than the file has
   CMidiTiming timing;
   EXPECT_FALSE(timing.Parse(longTrack));
+}
+
+TEST(MidiTiming, TheEndIsTheLastEndOfTrackThroughTheTempoMap) {
+  CMidiTiming timing;
+  ASSERT_TRUE(timing.Parse(fixtures::MidiWithTempoChanges()));
+  EXPECT_EQ(timing.GetLastTick(), 2880);  // a quarter's rest after the last note
+  EXPECT_EQ(timing.GetLengthMs(), 2750);
+  EXPECT_EQ(timing.TicksToMs(1440), 2000);
+  EXPECT_EQ(timing.MsToTicks(2500), 2400);
+}
+
+// The synthesizer gets the header and the tracks as they were read: no
+// other chunk, no track the header promises but the file lacks, nothing
+// after an end of track, and an end of track where the file had none.
+TEST(MidiTiming, CheckedFileHoldsOnlyWhatWasRead) {
+  std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 3, 0x01, 0xE0,
+                                    'X', 'F', 'I', 'H', 0, 0, 0, 2, 0xAB, 0xCD,
+                                    'M', 'T', 'r', 'k', 0, 0, 0, 10, 0x00, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00,
+                                    0xDE, 0xAD,
+                                    'M', 'T', 'r', 'k', 0, 0, 0, 5, 0x83, 0x60, 0x80, 60, 0};
+  CMidiTiming timing;
+  ASSERT_TRUE(timing.Parse(file));
+  EXPECT_EQ(timing.GetLastTick(), 480);
+  std::vector<std::uint8_t> expected = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,
+                                        'M', 'T', 'r', 'k', 0, 0, 0, 8, 0x00, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00,
+                                        'M', 'T', 'r', 'k', 0, 0, 0, 9, 0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F,
+                                        0x00};
+  EXPECT_EQ(timing.CheckedFile(), expected);
+  CMidiTiming again;
+  ASSERT_TRUE(again.Parse(timing.CheckedFile()));
+  EXPECT_EQ(again.GetLastTick(), 480);
+  EXPECT_EQ(again.CheckedFile(), expected);
+}
+
+TEST(MidiTiming, RiffMidiIsReadThroughToTheStandardFile) {
+  std::vector<std::uint8_t> song = fixtures::MidiSong();
+  std::vector<std::uint8_t> riff = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a'};
+  for (int i = 0; i < 4; ++i) riff.push_back(static_cast<std::uint8_t>(song.size() >> (8 * i)));
+  riff.insert(riff.end(), song.begin(), song.end());
+  CMidiTiming wrapped, plain;
+  ASSERT_TRUE(wrapped.Parse(riff));
+  ASSERT_TRUE(plain.Parse(song));
+  EXPECT_EQ(wrapped.GetLengthMs(), 2000);
+  EXPECT_EQ(wrapped.CheckedFile(), plain.CheckedFile());
+}
+
+// Ticks times the slowest tempo beyond 64 bits: the length saturates,
+// nothing wraps.
+TEST(MidiTiming, HugeTimesSaturate) {
+  std::vector<std::uint8_t> track = {0x00, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF};
+  for (int i = 0; i < 4096; ++i) track.insert(track.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x01, 0x00});
+  track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+  CMidiTiming timing;
+  ASSERT_TRUE(timing.Parse(WithTrack(track, 1)));
+  EXPECT_EQ(timing.GetLengthMs(), INT_MAX);
+  EXPECT_GT(timing.MsToTicks(INT_MAX), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A fresh temporary folder for one test, removed afterwards; it also
-// becomes the file layer's base directory, and its "data" folder the
-// user's data folder, so no player of the real user's is ever listed.
+// becomes the file layer's base directory, its "data" folder the user's
+// data folder and its "cache" folder the user's cache, so no player of the
+// real user's is ever listed or written.
 #pragma once
 
 #include <unistd.h>
@@ -39,7 +40,10 @@ class ScopedEnvironment {
 
 class SkinTestFolder {
  public:
-  SkinTestFolder() : root_(MakeRoot()), dataHome_("XDG_DATA_HOME", (root_ / "data").string()) {
+  SkinTestFolder()
+      : root_(MakeRoot()),
+        dataHome_("XDG_DATA_HOME", (root_ / "data").string()),
+        cacheHome_("XDG_CACHE_HOME", (root_ / "cache").string()) {
     CFile::SetBaseDirectory(root_.string() + "/");
   }
   ~SkinTestFolder() { std::filesystem::remove_all(root_); }
@@ -64,4 +68,5 @@ class SkinTestFolder {
 
   std::filesystem::path root_;
   ScopedEnvironment dataHome_;
+  ScopedEnvironment cacheHome_;
 };

@@ -10,6 +10,9 @@
 #include <memory>
 #include <sstream>
 
+#include <QImage>
+
+#include "classic_skin_fixture.h"
 #include "kit_file/temp_folder.h"
 #include "x_tools.h"
 #include "xvfb_session.h"
@@ -75,7 +78,8 @@ class PlayerWindowOnX : public testing::Test {
     program_ = std::make_unique<ChildProcess>(
         arguments,
         std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
-                                 "BRAMBLE_AUDIO_SINK=fakesink sync=true"});
+                                 "BRAMBLE_AUDIO_SINK=fakesink sync=true", "XDG_DATA_HOME=" + temp_.Path() + "data",
+                                 "XDG_CACHE_HOME=" + temp_.Path() + "cache"});
     window_ = x_->WaitForWindow("Bramble");
     ASSERT_FALSE(window_.empty()) << "the player window did not appear";
     SleepMs(500);
@@ -143,8 +147,8 @@ class PlayerWindowOnX : public testing::Test {
     x_->Run(command.str());
   }
 
-  std::string MakeSound(const std::string& path, int frequency = 440) {
-    const std::string source = "sine=frequency=" + std::to_string(frequency) + ":duration=1";
+  std::string MakeSound(const std::string& path, int frequency = 440, int seconds = 1) {
+    const std::string source = "sine=frequency=" + std::to_string(frequency) + ":duration=" + std::to_string(seconds);
     EXPECT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i " + source + " '" + path + "'").c_str()),
               0);
     return path;
@@ -277,6 +281,45 @@ TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {
   EXPECT_EQ(ReadFile(saved), a + "\r\n" + b + "\r\n" + c + "\r\n");
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
   ExitFromTheMenu();
+}
+
+// A classic skin dropped onto the playing player becomes the player at
+// once: the window takes its size and picture, its time display counts,
+// and the choice is remembered.
+TEST_F(PlayerWindowOnX, ADroppedClassicSkinBecomesThePlayerAndPlays) {
+  using namespace classic_fixture;
+  const std::string skin = temp_.Path() + "Blue.wsz";
+  ASSERT_TRUE(WriteArchive(skin, {.region = kCornerRegion}));
+  Launch({MakeSound(temp_.Path() + "long.wav", 440, 8)});
+  const Geometry before = GeometryOf(window_);
+  DropFiles({skin}, before.x + before.width / 2, before.y + before.height / 2);
+  SleepMs(500);
+  const Geometry g = GeometryOf(window_);
+  EXPECT_EQ(g.width, 275);
+  EXPECT_EQ(g.height, 116);
+
+  // The seconds' last digit: the number of ink pixels in its glyph's row.
+  auto shot = [&](const std::string& name) {
+    Screenshot(name);
+    return QImage(QString::fromStdString((ShotFolder() / name).string()));
+  };
+  auto secondsDigit = [&g](const QImage& image) {
+    int ink = 0;
+    for (int x = 1; x < 10; ++x) ink += (image.pixel(g.x + 88 + x, g.y + 26 + kDigitInkRow) & 0xFFFFFF) == kInk;
+    return ink;
+  };
+  const QImage first = shot("ui-classic-skin.png");
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(first.pixel(g.x + 230, g.y + 40) & 0xFFFFFF, kMain);
+  EXPECT_EQ(first.pixel(g.x + 100, g.y + 5) & 0xFFFFFF, kTitleBar);
+  EXPECT_NE(first.pixel(g.x + 274, g.y + 115) & 0xFFFFFF, kMain);  // cut out: the desktop shows
+  SleepMs(1300);
+  const QImage later = shot("ui-classic-skin-later.png");
+  EXPECT_NE(secondsDigit(later), secondsDigit(first)) << "the time display does not count";
+
+  ExitFromTheMenu();
+  EXPECT_NE(ReadFile(folder_ / "setting.ini").find("player=Blue.wsz"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder_ / "player" / "Blue.wsz"));  // installed where the menu finds it
 }
 
 }  // namespace

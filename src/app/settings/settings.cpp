@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
+#include "kit/file/user_folders.h"
 #include "kit/profile/ini_document.h"
 #include "kit/profile/profile.h"
 
@@ -21,12 +21,15 @@ bool IsWritableFolder(const std::string& folder) {
   return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// A build folder or a copy unpacked to run in place; never an installed copy.
+bool KeepsSettingsBesideTheProgram() {
+  return !CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)) &&
+         IsWritableFolder(CFile::GetBaseDirectory());
+}
+
 std::string ConfigFolder() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome && configHome[0] == '/') return std::string(configHome) + "/bramble/";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config/bramble/";
-  return {};
+  const std::string config = UserBaseFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? config : config + "/bramble/";
 }
 
 std::string ReadText(const std::string& file, const char* section, const char* key, const char* fallback) {
@@ -44,9 +47,8 @@ void SetFormatted(CIniDocument& document, const char* section, const char* key, 
 }  // namespace
 
 std::string SettingsFilePath() {
-  const std::string& base = CFile::GetBaseDirectory();
   const std::string config = ConfigFolder();
-  if (IsWritableFolder(base) || config.empty()) return CFile::MakeFullName(kSettingFileName);
+  if (config.empty() || KeepsSettingsBesideTheProgram()) return CFile::MakeFullName(kSettingFileName);
   return CFile::MakeFullName(config + kSettingFileName);
 }
 
