@@ -79,7 +79,6 @@ void CApp::FrameLoop() {
 
 int CApp::PollKeys() {
   key_->Input();
-  GetMouse().Poll();
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
     EndFrameLoop();
     return 1;
@@ -87,9 +86,14 @@ int CApp::PollKeys() {
   return 0;
 }
 
+// The mouse is polled here, once per frame, not once per loop turn: while
+// media plays the loop turns on every event but draws only on the media
+// timer's ticks, and a poll between two frames would drop the press that
+// the next frame's controls and movie click must see.
 int CApp::UpdateFrame() {
   if (drawing_ || !player_) return 0;
   drawing_ = true;
+  GetMouse().Poll();
   player_->Update(display_->GetBackBuffer());
   drawing_ = false;
   return 0;

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWidget>
 #include <thread>
+#include <vector>
 
 #include "app_harness.h"
 #include "kit/app/message_box.h"
@@ -224,4 +225,39 @@ TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
   harness.Run();
   poster.join();
   EXPECT_LT(updatesAtStop, 20);
+}
+
+// While media plays the loop turns on every event but draws only when the
+// media timer asks: a press that came between two of its frames, with
+// other events waking the loop meanwhile, still reaches the next frame,
+// and so does the release after it.
+TEST(AppLoop, APressBetweenTwoTimerFramesReachesTheNextFrame) {
+  AppHarness harness;
+  std::vector<bool> pressSeen, releaseSeen;
+  QObject scope;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    app.GetMouse().SetGuardTime(0);
+    app.SetRedrawEachTurn(false);  // as while media plays
+    player.onUpdate = [&] {
+      pressSeen.push_back(app.GetMouse().IsPushLButton());
+      releaseSeen.push_back(app.GetMouse().IsReleaseLButton());
+    };
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    // Each timer wakes the loop for a turn of its own, as video frames and
+    // pointer moves do.
+    for (int turn = 1; turn <= 4; ++turn) QTimer::singleShot(5 * turn, &scope, [] {});
+    QTimer::singleShot(40, &scope, [&app, widget] {
+      app.UpdateFrame();  // the media timer's frame
+      QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+      for (int turn = 1; turn <= 4; ++turn) QTimer::singleShot(5 * turn, widget, [] {});
+      QTimer::singleShot(40, widget, [&app] {
+        app.UpdateFrame();
+        app.EndFrameLoop();
+      });
+    });
+  };
+  harness.Run();
+  EXPECT_EQ(pressSeen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(releaseSeen, (std::vector<bool>{false, true}));
 }
