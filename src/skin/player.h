@@ -46,7 +46,8 @@ class CPlayer : public mediator<IAppServices> {
   int LoadSkin();
   int DrawBackground(CDIB32* target);
 
-  // Commands: 0 done, -1 the media call failed.
+  // Commands: 0 done, -1 the media call failed. A Play that fails (nothing
+  // is open) changes nothing.
   int Play();
   int Stop();
   int Pause();

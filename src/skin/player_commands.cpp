@@ -22,15 +22,18 @@ void Disable(const smart_ptr<Listener>& listener) {
 }
 }  // namespace
 
+// The media facade fails only when it has no back end, that is when no
+// file is open: then nothing plays and nothing changes. In particular the
+// frame loop keeps drawing the face, as no media timer would take over.
 int CPlayer::Play() {
   SkinControls& c = Controls();
   if (!media_) return -1;
   const int r = paused_ ? media_->Resume() : media_->Play();
+  if (r != 0) return -1;
   paused_ = false;
   active_ = true;
   mediaLength_ = media_->GetLength();
   if (App()) App()->SetRedrawEachTurn(false);  // the media timer repaints meanwhile
-  if (r != 0) return -1;
   Disable(c.playListener);
   Enable(c.stopListener);
   if (c.playSliderListener) c.playSliderListener->locked = false;
