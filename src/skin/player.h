@@ -103,6 +103,7 @@ class CPlayer : public mediator<IAppServices> {
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
   void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
+  void HandRedrawToTheLoop();        // after the media timer stopped repainting
   static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);
 
   IAppServices* App() const { return GetMediator(); }

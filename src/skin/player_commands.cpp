@@ -1,6 +1,7 @@
 // CPlayer's playback commands and the listener flags they set.
 #include "kit/base/error_log.h"
 #include "kit/window/commands.h"
+#include "kit/window/messages.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player.h"
@@ -55,7 +56,7 @@ int CPlayer::Stop() {
   const int r = media_ ? media_->Stop() : -1;
   paused_ = false;
   active_ = false;
-  if (App()) App()->SetRedrawEachTurn(true);
+  HandRedrawToTheLoop();
   if (r != 0) return -1;
   Enable(c.playListener);
   Disable(c.stopListener);
@@ -69,10 +70,24 @@ int CPlayer::Pause() {
   paused_ = true;
   active_ = true;
   if (media_) media_->Pause();
-  if (App()) App()->SetRedrawEachTurn(true);
+  HandRedrawToTheLoop();
   Enable(c.playListener);
   Disable(c.pauseListener);
   return 0;
+}
+
+// The media timer has stopped repainting and the frame loop draws again,
+// but only on its turns, and a turn needs an event: after a stop at the
+// end of a track nothing else may come. The two frames asked for here (the
+// posted one, then the loop's own turn) show the new state, which the
+// buttons' pictures follow one frame late.
+void CPlayer::HandRedrawToTheLoop() {
+  if (!App()) return;
+  App()->SetRedrawEachTurn(true);
+  if (CWindow* window = MainWindow()) {
+    window->PostMessage(WM_APP_UPDATE);
+    window->PostMessage(WM_APP_PRESENT);
+  }
 }
 
 int CPlayer::Resume() {
