@@ -13,6 +13,7 @@
 #include "kit/sound/midi_output.h"
 #include "kit/sound/stream_sound.h"
 #include "media/movie_dsgb.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ struct Media {
   Media() {
     setenv("BRAMBLE_AUDIO_SINK", "fakesink sync=true", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string pattern = (std::filesystem::temp_directory_path() / "bramble-bench-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
     const std::map<std::string, std::string> recipes = {
         {"wav", "-f lavfi -i sine=f=440:d=10 -c:a pcm_s16le"},
         {"mp3", "-f lavfi -i sine=f=440:d=10 -c:a libmp3lame"},
@@ -31,15 +30,11 @@ struct Media {
         {"wmv", "-f lavfi -i testsrc=d=10:s=320x240:r=25 -f lavfi -i sine=d=10 -c:v wmv2 -c:a wmav2 -shortest"},
     };
     for (const auto& [ext, recipe] : recipes) {
-      std::string target = folder + "/media." + ext;
+      std::string target = Path(ext.c_str());
       std::string command = "ffmpeg -nostdin -v error -y " + recipe + " '" + target + "'";
       if (std::system(command.c_str()) != 0) std::abort();
     }
-    WriteMidi(folder + "/media.mid");
-  }
-  ~Media() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    WriteMidi(Path("mid"));
   }
   // Forty quarter notes at 120 bpm: 20 s.
   static void WriteMidi(const std::string& path) {
@@ -50,8 +45,8 @@ struct Media {
     for (int shift = 24; shift >= 0; shift -= 8) file += static_cast<char>(track.size() >> shift);
     std::ofstream(path, std::ios::binary) << file << track;
   }
-  std::string Path(const char* ext) const { return folder + "/media." + ext; }
-  std::string folder;
+  std::string Path(const char* ext) const { return folder.Path("media.") + ext; }
+  TempFolder folder;
 };
 
 const Media& Files() {

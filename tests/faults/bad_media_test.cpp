@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "damaged_media.h"
-#include "kit_file/temp_folder.h"
 #include "media/media.h"
 #include "media_fixtures.h"
 #include "playback_helpers.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Case {
 class DamagedMedia : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    if (!GetParam().graph) noGraph_ = std::make_unique<playback::ScopedEnv>("BRAMBLE_NO_GRAPH", "1");
+    if (!GetParam().graph) noGraph_ = std::make_unique<ScopedEnvironment>("BRAMBLE_NO_GRAPH", "1");
     // The first good file of a kind brings up the process-wide services
     // (the graph's registry and thread pools, the audio device, the shared
     // synthesizer), which then stay.
@@ -79,7 +79,7 @@ class DamagedMedia : public testing::TestWithParam<Case> {
     return playing;
   }
 
-  std::unique_ptr<playback::ScopedEnv> noGraph_;
+  std::unique_ptr<ScopedEnvironment> noGraph_;
   TempFolder temp_;
 };
 

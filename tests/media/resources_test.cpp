@@ -48,7 +48,7 @@ TEST(Resources, GraphOpenCloseCycles) {
 }
 
 TEST(Resources, FallbackOpenCloseCycles) {
-  playback::ScopedEnv noGraph("BRAMBLE_NO_GRAPH", "1");
+  ScopedEnvironment noGraph("BRAMBLE_NO_GRAPH", "1");
   ExpectNoGrowth(fixtures::Path("tone.mp3"), 60, true);
   ExpectNoGrowth(fixtures::Path("song.mid"), 60, true);
 }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bmp_writer.h"
 #include "skin_test_folder.h"
+#include "support/bmp_fixture.h"
 
 namespace fixture {
 
@@ -95,7 +95,7 @@ inline void WriteImages(const SkinTestFolder& folder, const std::string& dir) {
 // Writes the player into folder/player/<dir>.
 inline void WritePlayer(const SkinTestFolder& folder, const std::string& dir = "default",
                         const std::string& layout = Layout()) {
-  folder.Write("player/" + dir + "/layout.txt", layout);
+  folder.Put("player/" + dir + "/layout.txt", layout);
   WriteImages(folder, "player/" + dir);
 }
 

@@ -2,33 +2,15 @@
 #include "skin/layout_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
+
+#include "support/log_file.h"
 
 namespace {
 
-// The error log goes to a file of this test's own, set before the first
-// message is written.
-const std::filesystem::path kLogFile =
-    std::filesystem::temp_directory_path() / ("bramble-layout-log-" + std::to_string(getpid()));
-const bool kLogRedirected = [] {
-  std::filesystem::remove(kLogFile);
-  setenv("BRAMBLE_LOG", kLogFile.c_str(), 1);
-  return true;
-}();
-
-std::string LogText() {
-  std::ifstream in(kLogFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+const LogFile kLog;
 
 LayoutReadResult Read(const std::string& text, SkinDescription& description) {
   return ReadLayoutText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), "/p", description);
@@ -160,7 +142,7 @@ TEST(Layout, ErrorsNameTheirLineInTheLog) {
   SkinDescription d;
   Read(Lines({"#name x", "#window 1"}), d);
   Read(Lines({"#name x", "#name y", std::string(300, 'z')}), d);
-  const std::string log = LogText();
+  const std::string log = kLog.Text();
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで2行目でエラー\n"), std::string::npos) << log;
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayout3行目でエラー\n"), std::string::npos) << log;
 }

@@ -51,7 +51,7 @@ BmpImage ReadFrame(const std::string& file) {
 
 TEST(SkinTool, CheckPrintsTheDescriptionWithPositionsAsWritten) {
   SkinTestFolder folder;
-  folder.Write("p/layout.txt",
+  folder.Put("p/layout.txt",
                "#name Tiny\r\n#window 40, 20\r\n#movie 1, 2, 3, 4\r\n#main_window img\\Back.bmp, 0, 0, 40, 20, 0, 0\r\n"
                "#btn_exit1 btn.bmp , 0, 0, 8, 8, -9, -1\r\n#BTN_EXIT2 img\\Back.bmp, 8, 0, 8, 8, 2, 3\r\n");
   const ToolRun run = Tool("check " + folder.Path("p"));
@@ -74,7 +74,7 @@ class SkinToolFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SkinToolFailure, ReportsTheResultAndLine) {
   SkinTestFolder folder;
-  if (!GetParam().layout.empty()) folder.Write("p/layout.txt", GetParam().layout);
+  if (!GetParam().layout.empty()) folder.Put("p/layout.txt", GetParam().layout);
   const ToolRun run = Tool("check " + folder.Path("p"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, GetParam().output);
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkinTool, ListPrintsTheCatalogue) {
   SkinTestFolder folder;
-  folder.Write("player/one/layout.txt", "#name One\r\n#author \"Q\"\r\n");
-  folder.Write("player/two/nothing.txt", "");
+  folder.Put("player/one/layout.txt", "#name One\r\n#author \"Q\"\r\n");
+  folder.Put("player/two/nothing.txt", "");
   const ToolRun run = Tool("list " + folder.Path(""));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "[{\"folder\":\"one\",\"name\":\"One\",\"author\":\"\\\"Q\\\"\"}]\n");
@@ -187,7 +187,7 @@ TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
 
 TEST(SkinTool, RenderOfABrokenPlayerFails) {
   SkinTestFolder folder;
-  folder.Write("player/bad/layout.txt", "#window 1\r\n");
+  folder.Put("player/bad/layout.txt", "#window 1\r\n");
   EXPECT_EQ(Tool("render " + folder.Path("player/bad") + " " + folder.Path("x.bmp")).exitCode, 1);
   EXPECT_FALSE(CFile::Exists(folder.Path("x.bmp")));
 }

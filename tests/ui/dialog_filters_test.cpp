@@ -5,8 +5,8 @@
 
 #include <QDir>
 
-#include "kit_file/temp_folder.h"
 #include "qt_test_app.h"
+#include "support/temp_folder.h"
 #include "ui/qt_user_dialogs.h"
 
 namespace {

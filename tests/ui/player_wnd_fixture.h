@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
 #include "qt_test_app.h"
+#include "support/temp_folder.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"

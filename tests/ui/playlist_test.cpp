@@ -7,7 +7,7 @@
 
 #include "fake_list_view.h"
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ui/command_ids.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_view.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 #include "x_tools.h"
 #include "xvfb_session.h"
 
