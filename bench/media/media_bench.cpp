@@ -1,14 +1,17 @@
 // Opening and seeking: time from Open to ready for each format through the
-// graph and through the fallback back ends, and the latency of a seek on
-// an opened graph. Media are generated with ffmpeg into a temporary folder.
+// graph and through the fallback back ends, the latency of a seek on an
+// opened graph, and how far the position is from the wall clock a second
+// into playing. Media are generated with ffmpeg into a temporary folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "kit/sound/midi_output.h"
 #include "kit/sound/stream_sound.h"
@@ -100,6 +103,27 @@ void BM_GraphSeek(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GraphSeek)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How far the reported position is from the wall clock after a second of
+// playing through the graph (the media tool's first report is read then):
+// drift_ms above 0 runs ahead, below 0 lags.
+void BM_GraphPositionAfterOneSecond(benchmark::State& state) {
+  std::string path = Files().Path(kExtensions[state.range(0)]);
+  state.SetLabel(kExtensions[state.range(0)]);
+  double drift = 0;
+  for (auto _ : state) {
+    CMovieDSGB movie;
+    if (movie.Open(path.c_str()) != 0) return state.SkipWithError("open failed");
+    movie.Play();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+    drift += movie.GetCurrentPos() - waited.count();
+    movie.Close();
+  }
+  state.counters["drift_ms"] = benchmark::Counter(drift, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GraphPositionAfterOneSecond)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
