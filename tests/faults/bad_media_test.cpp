@@ -109,9 +109,10 @@ TEST_P(DamagedMedia, PlaysToItsEndOrIsRefusedWithoutLeaks) {
     for (auto& p : playing) {
       std::printf("  %-4s %-10s played, length %d ms, position %d ms\n", p.file.format.c_str(),
                   p.file.damage.c_str(), p.length, p.media->GetCurrentPos());
-      if (!KnownToStall(p.file, GetParam().graph))
+      if (!KnownToStall(p.file, GetParam().graph)) {
         EXPECT_TRUE(ReachedEnd(p)) << p.file.path << " opened but never reached its end: length " << p.length
-                                 << " ms, position " << p.media->GetCurrentPos() << " ms";
+                                   << " ms, position " << p.media->GetCurrentPos() << " ms";
+      }
       p.media->Stop();
       p.media->Close();
     }

@@ -114,7 +114,9 @@ TEST_F(Faults, MediaFileRemovedWhileItPlays) {
   const std::vector<std::string> opens = Opens();
   ASSERT_GE(opens.size(), 1u);
   EXPECT_EQ(opens[0], "opened " + doomed);
-  if (wentOn) EXPECT_EQ(opens[1], "opened " + next);
+  if (wentOn) {
+    EXPECT_EQ(opens[1], "opened " + next);
+  }
   EXPECT_TRUE(program_->IsRunning());
   EXPECT_TRUE(MenuOpens());
   EXPECT_EQ(ExitFromTheMenu(), 0);

@@ -38,7 +38,9 @@ void ExpectNoGrowth(const std::string& file, int cycles, bool play) {
   playback::SleepMs(100);
   EXPECT_LE(fixtures::CountThreads(), threads + 1) << file;  // a pooled thread may still be idle
   EXPECT_LE(fixtures::CountFileDescriptors(), fds) << file;
-  if (kResidentMemoryTells) EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
+  if (kResidentMemoryTells) {
+    EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
+  }
 }
 
 TEST(Resources, GraphOpenCloseCycles) {

@@ -91,7 +91,9 @@ TEST(PlayerReading, EveryImageOfTheInstalledPlayersLoads) {
       CDIB32 picture;
       EXPECT_EQ(picture.Load(image), 0) << image;
       EXPECT_FALSE(picture.IsEmpty()) << image;
-      if (IsVxa(image)) EXPECT_TRUE(picture.HasAlpha() && IsTranslucent(picture)) << image << " should blend";
+      if (IsVxa(image)) {
+        EXPECT_TRUE(picture.HasAlpha() && IsTranslucent(picture)) << image << " should blend";
+      }
     }
   }
 }

@@ -154,7 +154,9 @@ TEST_P(SkinToolArchive, RenderFindsThePlayerInItsArchive) {
   EXPECT_EQ(at(fixture::kPlayX + 4, fixture::kButtonY + 4), fixture::kState[3]);
   EXPECT_EQ(at(fixture::kMuteX + 4, fixture::kRow2Y + 4), fixture::kSixState[3]);  // from the made vxa
   EXPECT_TRUE(IsOpaque(image));
-  if (GetParam().emptyFolder) EXPECT_TRUE(std::filesystem::is_empty(folder.Path("player/packed")));
+  if (GetParam().emptyFolder) {
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path("player/packed")));
+  }
   else EXPECT_FALSE(std::filesystem::exists(folder.Path("player/packed")));
 }
 
