@@ -10,9 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kit/app/app_services.h"
+#include "kit/app/headless_app.h"
 #include "kit/file/file.h"
-#include "kit/window/headless_window.h"
 #include "kit/surface/dib32.h"
 #include "skin/layout_reader.h"
 #include "skin/player.h"
@@ -48,30 +47,18 @@ std::string_view NextPiece(std::string_view& rest) {
   return piece;
 }
 
-// An application that does nothing but answer, over a headless window.
-class QuietApp : public IAppServices {
- public:
-  QuietApp() { mouse.SetGuardTime(0); }
-  int UpdateFrame() override { return 0; }
-  int PresentFrame() override { return 0; }
-  int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return const_cast<CHeadlessWindow*>(&window); }
-  POINT GetDisplaySize() const override { return {640, 480}; }
-  void CloseApplication() override {}
-  CHeadlessWindow window{POINT{0, 0}};
-};
-
 // One frame per three bytes: the mouse moves and its buttons change, then
 // the player draws.
-void MoveMouseAndDraw(QuietApp& app, CPlayer& player, CDIB32& frame, std::string_view moves) {
+void MoveMouseAndDraw(CHeadlessApp& app, CPlayer& player, CDIB32& frame, std::string_view moves) {
   const int w = player.windowRect.right + 2;
   const int h = player.windowRect.bottom + 2;
+  CMouseEx& mouse = app.GetMouse();
   for (std::size_t i = 0; i + 3 <= moves.size() && i < 3 * kMaxFrames; i += 3) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(moves[i + k]); };
-    app.mouse.OnMove(w > 0 ? byte(0) % w - 1 : -1, h > 0 ? byte(1) % h - 1 : -1);
-    app.mouse.OnButton(CMouseEx::kLeft, (byte(2) & 1) != 0);
-    app.mouse.OnButton(CMouseEx::kRight, (byte(2) & 2) != 0);
-    app.mouse.Poll();
+    mouse.OnMove(w > 0 ? byte(0) % w - 1 : -1, h > 0 ? byte(1) % h - 1 : -1);
+    mouse.OnButton(CMouseEx::kLeft, (byte(2) & 1) != 0);
+    mouse.OnButton(CMouseEx::kRight, (byte(2) & 2) != 0);
+    mouse.Poll();
     FUZZ_CHECK(player.Update(&frame) == 0);
   }
 }
@@ -103,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CFile::SetBaseDirectory(ScratchFolder());
   std::filesystem::remove(ScratchFolder() + kSettingFileName, ignored);
-  QuietApp app;
+  CHeadlessApp app;
+  app.Window().SetCursorScreenPos({0, 0});
+  app.GetMouse().SetGuardTime(0);
   CPlayer player(&app, nullptr);
   player.settings.playerFolder = "fuzzed";
   player.settings.skinImagePath = std::filesystem::exists(corner) ? corner : "";

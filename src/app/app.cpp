@@ -19,7 +19,7 @@ CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
   videoHost_ = std::make_unique<CQtVideoHost>();
   CVideoWindow::SetDefaultOwner(Window());
   key_ = std::make_unique<CPKey>();
-  Window()->SetMouse(&mouse);
+  Window()->SetMouse(&mouse_);
 }
 
 // Reverse order of creation: player, region hook, key map, video host,
@@ -68,17 +68,17 @@ bool CApp::StartUp() {
 // before it sleeps, so an Alt+F4 or Quit seen in this turn ends it now
 // rather than at the next event.
 void CApp::FrameLoop() {
-  while (running) {
+  while (running_) {
     if (!CAppManager::Pump()) {
       CErrorLog::Out("frame loop: the application was closed");
       return;
     }
     if (PollKeys()) CErrorLog::Out("frame loop: Alt+F4");
-    if (redrawEachTurn) {
+    if (redrawEachTurn_) {
       UpdateFrame();
       PresentFrame();
     }
-    if (!running) break;
+    if (!running_) break;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");
@@ -86,9 +86,9 @@ void CApp::FrameLoop() {
 
 int CApp::PollKeys() {
   key_->Input();
-  mouse.Poll();
+  mouse_.Poll();
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
-    running = false;
+    running_ = false;
     return 1;
   }
   return 0;
@@ -119,7 +119,7 @@ LRESULT CApp::WndProc(HWND, UINT message, WPARAM wParam, LPARAM) {
       UpdateFrame();
       break;
     case WM_PAINT:
-      if (redrawEachTurn && !Window()->IsMinimized()) {
+      if (redrawEachTurn_ && !Window()->IsMinimized()) {
         UpdateFrame();
         PresentFrame();
       }

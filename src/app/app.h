@@ -37,6 +37,13 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
+  CMouseEx& GetMouse() override { return mouse_; }
+  void EndFrameLoop() override { running_ = false; }
+  bool IsRunning() const override { return running_; }
+  void SetRedrawEachTurn(bool on) override { redrawEachTurn_ = on; }
+  bool IsRedrawEachTurn() const override { return redrawEachTurn_; }
+  void SetMenuMode(bool on) override { menuMode_ = on; }
+  bool IsMenuMode() const override { return menuMode_; }
   int PollKeys();               // 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
@@ -56,9 +63,13 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   CAppBase* appBase_;
   AppPlayerFactory makePlayer_;
   std::unique_ptr<CDirectDraw> display_;
+  CMouseEx mouse_;
   std::unique_ptr<CQtVideoHost> videoHost_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
   std::unique_ptr<IAppPlayer> player_;
   std::unique_ptr<CMyRegionHook> regionHook_;
+  bool running_ = true;
+  bool redrawEachTurn_ = true;
+  bool menuMode_ = false;
 };

@@ -2,6 +2,7 @@
 #include "skin/player.h"
 
 #include "kit/file/file.h"
+#include "kit/window/commands.h"
 #include "kit/surface/vxa_conversion.h"
 #include "kit/window/window.h"
 #include "media/media.h"
@@ -111,10 +112,10 @@ std::vector<std::string>& CPlayer::GetPlayerFolders() {
 
 bool* CPlayer::GetOption(int id) {
   switch (id) {
-    case 10501: return &settings.repeatTrack;
-    case 10502: return &settings.fitMovie;
-    case 10503: return &settings.keepAspect;
-    case 10504: return &settings.repeatPlaylist;
+    case command::kOptionLoop: return &settings.repeatTrack;
+    case command::kOptionResize: return &settings.fitMovie;
+    case command::kOptionAspect: return &settings.keepAspect;
+    case command::kOptionRepeat: return &settings.repeatPlaylist;
     default: return nullptr;
   }
 }

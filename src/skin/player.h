@@ -61,7 +61,7 @@ class CPlayer : public mediator<IAppServices> {
   void Exit();
   int RequestOpen();
   int SetMode(int mode);
-  bool* GetOption(int id);  // 10501 to 10504, else null
+  bool* GetOption(int id);  // command::kOptionLoop to kOptionRepeat, else null
   void ApplyMovieOptions();
   bool HasVideo();
 

@@ -97,7 +97,7 @@ void CPlayer::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& list
     listener->disabled = disabled;
     slot->SetEvent(listener);
   }
-  if (App()) slot->SetMouse(NotOwned(&App()->mouse));
+  if (App()) slot->SetMouse(NotOwned(&App()->GetMouse()));
   slot->SetXY(pos.x, pos.y);
   buttons.push_back(slot);
   controlRects.push_back({pos.x, pos.y, pos.x + r.width, pos.y + r.height});
@@ -134,7 +134,7 @@ void CPlayer::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& list
     listener->SetType(14);
     slot->SetEvent(listener);
   }
-  if (App()) slot->SetMouse(NotOwned(&App()->mouse));
+  if (App()) slot->SetMouse(NotOwned(&App()->GetMouse()));
   slot->SetXY(pos.x, pos.y);
   const POINT thumbOffset = FixPosition(b1.x, b1.y, kZeroRect);
   slot->thumbOffsetX = thumbOffset.x;

@@ -1,13 +1,11 @@
 // CPlayer's playback commands and the listener flags they set.
 #include "kit/base/error_log.h"
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player.h"
 
 namespace {
-constexpr WPARAM kCommandWindowMode = 10301;
-constexpr WPARAM kCommandOpenFile = 10203;
-
 template <class Listener>
 void SetTransport(const smart_ptr<Listener>& listener, bool disabled, bool toggled) {
   if (!listener) return;
@@ -22,7 +20,7 @@ int CPlayer::Play() {
   paused = false;
   active = true;
   mediaLength = media_->GetLength();
-  if (App()) App()->redrawEachTurn = false;  // the media timer repaints meanwhile
+  if (App()) App()->SetRedrawEachTurn(false);  // the media timer repaints meanwhile
   if (r != 0) return -1;
   SetTransport(playListener, true, true);
   SetTransport(stopListener, false, false);
@@ -43,7 +41,7 @@ int CPlayer::Stop() {
   const int r = media_ ? media_->Stop() : -1;
   paused = false;
   active = false;
-  if (App()) App()->redrawEachTurn = true;
+  if (App()) App()->SetRedrawEachTurn(true);
   if (r != 0) return -1;
   SetTransport(playListener, false, false);
   SetTransport(stopListener, true, true);
@@ -56,7 +54,7 @@ int CPlayer::Pause() {
   paused = true;
   active = true;
   if (media_) media_->Pause();
-  if (App()) App()->redrawEachTurn = true;
+  if (App()) App()->SetRedrawEachTurn(true);
   SetTransport(playListener, false, false);
   SetTransport(pauseListener, true, true);
   return 0;
@@ -66,7 +64,7 @@ int CPlayer::Resume() {
   paused = false;
   active = true;
   if (media_) media_->Resume();
-  if (App()) App()->redrawEachTurn = false;
+  if (App()) App()->SetRedrawEachTurn(false);
   SetTransport(playListener, true, true);
   SetTransport(pauseListener, false, false);
   return 0;
@@ -88,7 +86,7 @@ int CPlayer::Open(const char* path) {
   if (playerWindow_) playerWindow_->UpdateMenu();
   // Audio has nothing to show full screen: back to the window.
   if (!media_->HasVideo() && displayMode != 0 && MainWindow())
-    MainWindow()->SendMessage(WM_COMMAND, kCommandWindowMode, 0);
+    MainWindow()->SendMessage(WM_COMMAND, command::kWindowMode, 0);
   return 0;
 }
 
@@ -100,7 +98,7 @@ void CPlayer::SetMute(bool mute) {
 }
 
 int CPlayer::Quit() {
-  if (App()) App()->running = false;
+  if (App()) App()->EndFrameLoop();
   return 0;
 }
 
@@ -110,6 +108,6 @@ void CPlayer::Exit() {
 }
 
 int CPlayer::RequestOpen() {
-  if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, kCommandOpenFile, 0);
+  if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, command::kOpen, 0);
   return 0;
 }

@@ -8,10 +8,6 @@
 #include "skin/draw_part.h"
 #include "skin/player.h"
 
-namespace {
-constexpr UINT kPlaylistNextEntry = WM_USER + 202;  // 1226
-}
-
 int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled) {
   if (disabled) return 3;
   if (listener.WasClicked()) return 3;
@@ -38,10 +34,10 @@ void CPlayer::DrawControls(CDIB32* target, int position) {
 void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
   CWindow* window = MainWindow();
   int x, y, held;
-  App()->mouse.GetInfo(x, y, held);
+  App()->GetMouse().GetInfo(x, y, held);
   if (x < 0 || y < 0 || !window) return;
   const POINT screen = window->GetCursorScreenPos();
-  if (App()->menuMode || (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) ||
+  if (App()->IsMenuMode() || (playerWindow_ && playerWindow_->IsPlaylistWindowAt(screen.x, screen.y)) ||
       !window->IsForeground()) {
     cursorShown = true;
     return;
@@ -59,7 +55,7 @@ void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
 
 // False when the frame ends here: a file was opened but nothing plays.
 bool CPlayer::HandleMovieClick() {
-  CMouseEx& mouse = App()->mouse;
+  CMouseEx& mouse = App()->GetMouse();
   if (mouse.IsGuardTime() || !fileOpened) return true;
   if (!active) return false;
   if (!HasVideo() || !mouse.IsPushLButton()) return true;
@@ -91,7 +87,7 @@ void CPlayer::HandleEndOfTrack(int position) {
   // Sent, not posted: the playlist opens and plays the next entry before
   // this frame ends.
   CWindow* playlist = playerWindow_ ? playerWindow_->GetPlaylistWindow() : nullptr;
-  if (playlist) playlist->SendMessage(kPlaylistNextEntry, settings.repeatPlaylist ? 1 : 0, 0);
+  if (playlist) playlist->SendMessage(WM_PLAYLIST_NEXT, settings.repeatPlaylist ? 1 : 0, 0);
 }
 
 int CPlayer::Update(CDIB32* target) {

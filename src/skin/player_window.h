@@ -18,7 +18,7 @@ class IPlayerWindow {
 
   virtual int Init() = 0;            // menus, drops; hooks into the main window
   virtual void UpdateMenu() = 0;     // after a mode change or an opened file
-  // The playlist window: receives the private messages 1224 to 1228.
+  // The playlist window: receives the private messages WM_PLAYLIST_*.
   virtual CWindow* GetPlaylistWindow() = 0;
   // The command-line step: its files become the playlist, the first plays.
   virtual void LoadCommandLine(const std::string& commandLine) = 0;

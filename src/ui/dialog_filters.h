@@ -7,12 +7,12 @@
 
 namespace dialog_filters {
 
-// Open (10203) and add to the playlist (10205).
+// Open (command::kOpen) and add to the playlist (command::kAddToPlaylist).
 const std::vector<FileFilter>& Media();
 constexpr int kPlaylistFilterIndex = 3;  // "プレイリストファイル" in Media()
-// Saving the playlist (10204).
+// Saving the playlist (command::kSavePlaylist).
 const std::vector<FileFilter>& Playlist();
-// The corner picture (20000).
+// The corner picture (command::kSkinImage).
 const std::vector<FileFilter>& SkinImage();
 
 }  // namespace dialog_filters

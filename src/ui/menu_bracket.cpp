@@ -6,11 +6,11 @@
 CMenuBracket::CMenuBracket(IAppServices* app, int& depth) : app_(app), depth_(depth) {
   if (depth_++ > 0) return;
   if (CWindow* window = app_->GetMainWindow()) window->ShowCursorState(true);
-  app_->menuMode = true;
+  app_->SetMenuMode(true);
 }
 
 CMenuBracket::~CMenuBracket() {
   if (--depth_ > 0) return;
-  app_->menuMode = false;
+  app_->SetMenuMode(false);
   if (CWindow* window = app_->GetMainWindow()) window->ShowCursorState(false);
 }

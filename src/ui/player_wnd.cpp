@@ -4,8 +4,8 @@
 
 #include "kit/app/app_services.h"
 #include "kit/base/error_log.h"
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/command_ids.h"
 #include "ui/main_widget.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
@@ -82,8 +82,8 @@ void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
 // The click that closed the menu must not act on the skin.
 void CPlayerWnd::OnPopupMenuClosed() {
   popupBracket_.reset();
-  app_->mouse.ResetButton();
-  app_->mouse.SetGuardTime(2);
+  app_->GetMouse().ResetButton();
+  app_->GetMouse().SetGuardTime(2);
 }
 
 void CPlayerWnd::UpdateMenu() {

@@ -2,8 +2,8 @@
 #include <QMenu>
 
 #include "kit/app/app_services.h"
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/command_ids.h"
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"

@@ -3,7 +3,7 @@
 // The three playlist dialogs keep dialogOpen set while they run, since
 // commands still arrive meanwhile and must not open a second one.
 #include "kit/file/file.h"
-#include "ui/command_ids.h"
+#include "kit/window/commands.h"
 #include "ui/dialog_filters.h"
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"

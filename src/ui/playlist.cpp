@@ -1,7 +1,7 @@
 #include "ui/playlist.h"
 
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/command_ids.h"
 #include "ui/command_line.h"
 #include "ui/playlist_file.h"
 

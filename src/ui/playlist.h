@@ -1,7 +1,7 @@
 // CPlaylist: the one ordered list of files that the player plays one after
 // the other, with the names added since the list view was last updated
-// and the current entry. Playing is always done by sending command 10600
-// to the main window, which opens and plays currentFile before the send
+// and the current entry. Playing is always done by sending
+// command::kPlayCurrent to the main window, which opens and plays currentFile before the send
 // returns.
 //
 // Plain C++; the list view is reached only through the playlist window's
@@ -17,12 +17,13 @@ class CWindow;
 
 class CPlaylist {
  public:
-  // mainWindow receives command 10600, listWindow the messages 1224-1228.
+  // mainWindow receives command::kPlayCurrent, listWindow the WM_PLAYLIST_*
+  // messages.
   void SetWindows(CWindow* mainWindow, CWindow* listWindow);
 
   std::vector<std::string> entries;       // paths in play order
-  std::vector<std::string> pendingNames;  // added since the last 1224
-  std::string currentFile;                // what command 10600 plays
+  std::vector<std::string> pendingNames;  // added since the last WM_PLAYLIST_SHOW_NEW
+  std::string currentFile;                // what command::kPlayCurrent plays
   int currentIndex = 0;
 
   // 0 read, 1 not a list file, 2 stopped at an overlong line, -1 unreadable;
@@ -35,7 +36,8 @@ class CPlaylist {
   // when it is no list or cannot be read); replace empties the list first.
   // Returns the first dropped name.
   std::string AddDroppedFiles(const DropFiles& drop, bool replace);
-  // currentFile := entries[index], then command 10600 to the main window.
+  // currentFile := entries[index], then command::kPlayCurrent to the main
+  // window.
   void PlayEntry(int index);
   // The command line's files become the playlist; the first one plays.
   void LoadCommandLine(const std::string& commandLine);

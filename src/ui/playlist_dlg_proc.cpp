@@ -1,7 +1,7 @@
 #include "ui/playlist_dlg_proc.h"
 
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/command_ids.h"
 #include "ui/playlist.h"
 #include "ui/playlist_view.h"
 

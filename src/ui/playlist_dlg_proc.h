@@ -2,11 +2,13 @@
 // playlist window's chain. It keeps the list view in step with the
 // playlist and turns the window's own commands into the main window's:
 //
-//   1224 show new entries   1225 clear the view   1226 next entry (wParam =
-//   repeat the list)   1227 nothing   1228 rebuild the view from entries
-//   WM_COMMAND 10203 "開く" -> main 10205, 10204 "保存" -> main 10204,
-//   10201 "再生" plays the selected entry, 1211 "リストから削除" removes the
-//   selected entries.
+//   WM_PLAYLIST_SHOW_NEW shows new entries, WM_PLAYLIST_CLEAR clears the
+//   view, WM_PLAYLIST_NEXT goes to the next entry (wParam = repeat the
+//   list), WM_PLAYLIST_NOTHING does nothing, WM_PLAYLIST_REBUILD rebuilds
+//   the view from the entries;
+//   WM_COMMAND kOpen "開く" -> main kAddToPlaylist, kSavePlaylist "保存" ->
+//   main kSavePlaylist, kPlay "再生" plays the selected entry,
+//   kRemoveFromList "リストから削除" removes the selected entries.
 //
 // Each message of its own returns 1. UI thread only.
 #pragma once

@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "kit/file/path.h"
-#include "ui/command_ids.h"
+#include "kit/window/commands.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/ui_font.h"
 

@@ -2,7 +2,7 @@
 // hidden until asked for, a one-column list view "ファイル名" filling it, a
 // menu bar "ファイル" with "開く" and "保存", and a context menu "再生" /
 // "リストから削除" over the rows. It is a CWindow too: the playlist's
-// messages 1224 to 1228 and its commands run through its hook chain, whose
+// messages WM_PLAYLIST_* and its commands run through its hook chain, whose
 // one hook is CPlaylistDlgProc.
 //
 // Keys in the list: Space plays the selected entry, Delete removes the

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "ui/command_ids.h"
+#include "kit/window/commands.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_window.h"
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "kit/file/path.h"
-#include "ui/command_ids.h"
+#include "kit/window/commands.h"
 #include "ui/ui_font.h"
 
 CPopupMenu::CPopupMenu(CommandSink sink) : sink_(std::move(sink)), popupMenu_(std::make_unique<QMenu>()) {

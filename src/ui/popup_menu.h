@@ -33,7 +33,8 @@ class CPopupMenu {
   bool IsChecked(int id) const;
   void SetEnabled(int id, bool enabled);
 
-  // One item per player, id 30000 + index, the current one checked.
+  // One item per player, id command::kPlayerBase + index, the current one
+  // checked.
   void RefillPlayerMenu(const std::vector<std::string>& names, const std::string& currentName);
 
  private:

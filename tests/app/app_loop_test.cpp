@@ -19,7 +19,7 @@ class StopHook : public CWinHook {
  public:
   explicit StopHook(CApp& app) : app_(app) {}
   LRESULT WndProc(HWND, UINT message, WPARAM, LPARAM) override {
-    if (message == kTestStop) app_.running = false;
+    if (message == kTestStop) app_.EndFrameLoop();
     return 0;
   }
 
@@ -51,7 +51,7 @@ TEST(AppLoop, StartUpShapesTheWindowRunsTheFirstStartAndPresentsTheFrame) {
     EXPECT_EQ(widget->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
     EXPECT_FALSE(widget->mask().contains(QPoint(50, 30)));
     EXPECT_NE(app.GetRegionHook(), nullptr);
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
   EXPECT_TRUE(harness.loopEnded);
@@ -131,19 +131,19 @@ TEST(AppLoop, PaintRedrawsOnlyWhileNothingPlaysAndTheWindowIsNotMinimized) {
     int before = player.updates;
     window->SendMessage(WM_PAINT);
     EXPECT_EQ(player.updates, before + 1);
-    app.redrawEachTurn = false;
+    app.SetRedrawEachTurn(false);
     window->SendMessage(WM_PAINT);
     EXPECT_EQ(player.updates, before + 1);
     window->SendMessage(WM_APP_UPDATE);  // the media timer's way
     EXPECT_EQ(player.updates, before + 2);
-    app.redrawEachTurn = true;
+    app.SetRedrawEachTurn(true);
     window->ShowWindow(SW_MINIMIZE);
     if (window->IsMinimized()) {
       before = player.updates;
       window->SendMessage(WM_PAINT);
       EXPECT_EQ(player.updates, before);
     }
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
 }
@@ -163,7 +163,7 @@ TEST(AppLoop, NestedFrameCallsDoNothing) {
     };
     app.UpdateFrame();
     player.onUpdate = nullptr;
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
   EXPECT_EQ(nestedUpdates, 0);
@@ -181,7 +181,7 @@ TEST(AppLoop, PresentShowsTheFrameWithMagentaLeftOut) {
     const QImage shown = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget()->grab().toImage();
     EXPECT_EQ(shown.pixel(5, 50) & 0xFFFFFF, 0x336699u);
     EXPECT_EQ(shown.pixel(95, 15) & 0xFFFFFF, 0u);
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
 }
@@ -197,7 +197,7 @@ TEST(AppLoop, LayersDrawOnEveryPresentAndTheirKeyColourIsLeftOutToo) {
     EXPECT_EQ(screen->GetPixel(5, 5) & 0xFFFFFF, 0x11EE22u);
     EXPECT_EQ(screen->GetPixel(105, 45) & 0xFFFFFF, 0u);
     EXPECT_EQ(screen->GetPixel(20, 50) & 0xFFFFFF, 0x336699u);
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
 }

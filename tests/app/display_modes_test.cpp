@@ -86,7 +86,7 @@ TEST(DisplayModes, DesktopModeCoversTheScreenAndIsTopmostOnlyWhileActive) {
     EXPECT_FALSE(window->IsTopmost());  // only mode 1 follows activation
     EXPECT_NE(app.GetRegionHook(), nullptr);
     EXPECT_EQ(WidgetOf(app)->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
 }
@@ -118,7 +118,7 @@ TEST(DisplayModes, FullScreenScalesTheLogicalPictureAndMapsTheMouseBack) {
     EXPECT_EQ(app.SetDisplayMode(player.displayMode), 0);
     EXPECT_FALSE(window->IsFullScreen());
     EXPECT_EQ(WidgetOf(app)->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
-    app.running = false;
+    app.EndFrameLoop();
   };
   harness.Run();
 }

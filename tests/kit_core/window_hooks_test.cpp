@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(WindowHooks, CalledInInsertionOrderUntilOneAnswersNonZero) {
   window.AddHook(&first);
   window.AddHook(&second);
   window.AddHook(&third);
-  EXPECT_EQ(window.SendMessage(WM_COMMAND, 10201, 0), 7);
+  EXPECT_EQ(window.SendMessage(WM_COMMAND, command::kPlay, 0), 7);
   EXPECT_EQ(log, "a273 b273 ");
 }
 
@@ -67,7 +68,7 @@ TEST(WindowHooks, PostedMessagesArriveInOrderWhenThePumpDeliversThem) {
   std::string log;
   RecordingHook hook("h", log, 0);
   window.AddHook(&hook);
-  window.PostMessage(WM_COMMAND, 10203);
+  window.PostMessage(WM_COMMAND, command::kOpen);
   window.PostMessage(WM_APP_PRESENT);
   EXPECT_EQ(log, "");
   EXPECT_EQ(window.DeliverPostedMessages(), 2);

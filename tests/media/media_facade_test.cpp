@@ -6,22 +6,11 @@
 #include <thread>
 
 #include "fake_back_end.h"
+#include "kit/app/headless_app.h"
 #include "media/media.h"
 #include "media/media_timer.h"
 
 namespace {
-
-class FakeApp : public IAppServices {
- public:
-  int UpdateFrame() override { return ++updates, 0; }
-  int PresentFrame() override { return ++presents, 0; }
-  int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return nullptr; }
-  POINT GetDisplaySize() const override { return {0, 0}; }
-  void CloseApplication() override {}
-  int updates = 0;
-  int presents = 0;
-};
 
 enum class Kind { None, Sound, Movie, VideoMovie };
 
@@ -209,33 +198,33 @@ TEST_F(MediaFacade, RedrawTimerFollowsTransport) {
 }
 
 TEST(MediaTimer, FrameOnlyWhenRunningAndAfterTheGap) {
-  FakeApp app;
+  CHeadlessApp app;
   CMediaTimer timer(&app);
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
   timer.Tick();
-  EXPECT_EQ(app.updates, 0);  // not running
+  EXPECT_EQ(app.GetUpdateCount(), 0);  // not running
   timer.StartRedraw();
   timer.Tick();
-  EXPECT_EQ(app.updates, 1);
-  EXPECT_EQ(app.presents, 1);
+  EXPECT_EQ(app.GetUpdateCount(), 1);
+  EXPECT_EQ(app.GetPresentCount(), 1);
   timer.Tick();  // right after a frame: too soon
-  EXPECT_EQ(app.updates, 1);
+  EXPECT_EQ(app.GetUpdateCount(), 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
   timer.Tick();
-  EXPECT_EQ(app.updates, 2);
+  EXPECT_EQ(app.GetUpdateCount(), 2);
 }
 
 TEST(MediaTimer, TicksFromTheEventLoop) {
-  FakeApp app;
+  CHeadlessApp app;
   CMedia media(&app);
   CMediaTimer* timer = media.GetMediaTimer();
   timer->StartRedraw();
   // Nothing but the event loop draws frame after frame.
   QDeadlineTimer deadline(10000);
-  while (app.updates < 3 && !deadline.hasExpired())
+  while (app.GetUpdateCount() < 3 && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_GE(app.updates, 3);
-  EXPECT_EQ(app.presents, app.updates);
+  EXPECT_GE(app.GetUpdateCount(), 3);
+  EXPECT_EQ(app.GetPresentCount(), app.GetUpdateCount());
 }
 
 }  // namespace

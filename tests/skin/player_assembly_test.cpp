@@ -23,8 +23,8 @@ TEST_F(PlayerTest, InitBuildsTheControlsAtTheirFixedPositions) {
   EXPECT_EQ(player->movieRect, (RECT{2, 2, 22, 14}));
   EXPECT_EQ(player->windowRect, (RECT{0, 0, 64, 40}));
   EXPECT_EQ(player->GetPlayerName(), "Fixture");
-  EXPECT_EQ(app.modesSet, std::vector<int>{0});
-  EXPECT_FALSE(app.window.IsCursorShown());
+  EXPECT_EQ(app.GetDisplayModesSet(), std::vector<int>{0});
+  EXPECT_FALSE(app.Window().IsCursorShown());
 }
 
 // Started in full screen, the menu must offer "ウィンドウモード" before any
@@ -33,7 +33,7 @@ TEST_F(PlayerTest, InitUpdatesTheMenuAfterSettingTheDisplayMode) {
   std::vector<int> modesAtMenuUpdate;
   player = std::make_unique<CPlayer>(&app, [&](CPlayer*) {
     auto made = std::make_unique<FakePlayerWindow>();
-    made->onMenuUpdate = [&] { modesAtMenuUpdate = app.modesSet; };
+    made->onMenuUpdate = [&] { modesAtMenuUpdate = app.GetDisplayModesSet(); };
     window = made.get();
     return made;
   });
@@ -78,7 +78,7 @@ TEST_P(FixPosition, PlacesPartsFromTheRightEdge) {
   folder.Put("player/default/layout.txt", "#window 320, 120\r\n#movie 0, 0, 0, 0\r\n"
                                             "#main_window back.bmp, 0, 0, 64, 40, 0, 0\r\n" +
                                                 GetParam().part + "\r\n");
-  FakeApp app;
+  CHeadlessApp app;
   RecordingMedia media;
   CPlayer player(&app, nullptr);
   ASSERT_TRUE(player.Init());
@@ -102,7 +102,7 @@ TEST(PlayerFixPosition, BackgroundAtMinusOneWithTheWindowsWidthLandsAtZero) {
   fixture::WriteImages(folder, "player/default");
   folder.Put("player/default/layout.txt",
                "#window 64, 40\r\n#movie -1, -1, 0, 0\r\n#main_window back.bmp, 0, 0, 64, 40, -1, -1\r\n");
-  FakeApp app;
+  CHeadlessApp app;
   RecordingMedia media;
   CPlayer player(&app, nullptr);
   ASSERT_TRUE(player.Init());

@@ -1,4 +1,5 @@
 // The player's lifecycle and the commands the menu and the shell use.
+#include "kit/window/commands.h"
 #include "player_fixture.h"
 
 namespace {
@@ -29,17 +30,17 @@ TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
   OpenAndPlay();
   player->Exit();
   EXPECT_FALSE(player->active);
-  EXPECT_TRUE(app.closed);
+  EXPECT_EQ(app.GetCloseRequests(), 1);
 }
 
 TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetOption(10501), &player->settings.repeatTrack);
-  EXPECT_EQ(player->GetOption(10502), &player->settings.fitMovie);
-  EXPECT_EQ(player->GetOption(10503), &player->settings.keepAspect);
-  EXPECT_EQ(player->GetOption(10504), &player->settings.repeatPlaylist);
-  EXPECT_EQ(player->GetOption(10500), nullptr);
-  EXPECT_EQ(player->GetOption(10505), nullptr);
+  EXPECT_EQ(player->GetOption(command::kOptionLoop), &player->settings.repeatTrack);
+  EXPECT_EQ(player->GetOption(command::kOptionResize), &player->settings.fitMovie);
+  EXPECT_EQ(player->GetOption(command::kOptionAspect), &player->settings.keepAspect);
+  EXPECT_EQ(player->GetOption(command::kOptionRepeat), &player->settings.repeatPlaylist);
+  EXPECT_EQ(player->GetOption(command::kOptionLoop - 1), nullptr);
+  EXPECT_EQ(player->GetOption(command::kOptionRepeat + 1), nullptr);
 }
 
 TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
@@ -55,14 +56,14 @@ TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
   EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
             (std::vector<int>{0, 0, 1920, 1080}));
   EXPECT_TRUE(media->keepAspect);  // full screen always keeps the aspect
-  app.displayModeResult = 1;
+  app.SetDisplayModeResult(1);
   EXPECT_FALSE(player->ApplyLayout());
 }
 
 TEST_F(PlayerTest, PlayingAMovieRestoresTheWindow) {
   ASSERT_TRUE(Start());
   OpenAndPlay(1000, true);
-  EXPECT_EQ(app.window.shown, std::vector<int>{SW_RESTORE});
+  EXPECT_EQ(app.Window().GetShowCommands(), std::vector<int>{SW_RESTORE});
 }
 
 TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {

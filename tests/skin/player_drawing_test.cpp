@@ -110,38 +110,38 @@ TEST_F(DrawingTest, SlidersDrawTrackAndThumbUnlessLocked) {
 TEST_F(DrawingTest, TheSkinPointerReplacesTheCursorInsideTheBounds) {
   ASSERT_TRUE(Start());
   Frame(10, 30 + 6);
-  EXPECT_FALSE(app.window.IsCursorShown());
+  EXPECT_FALSE(app.Window().IsCursorShown());
   EXPECT_EQ(Pixel(11, 37), kPointer);
   EXPECT_EQ(Pixel(10, 36), kBackground);  // its key pixel
-  app.window.foreground = false;
+  app.Window().SetForeground(false);
   Frame(10, 36);
-  EXPECT_TRUE(app.window.IsCursorShown());
+  EXPECT_TRUE(app.Window().IsCursorShown());
   EXPECT_EQ(Pixel(11, 37), kBackground);
-  app.window.foreground = true;
-  app.menuMode = true;
+  app.Window().SetForeground(true);
+  app.SetMenuMode(true);
   Frame(10, 36);
-  EXPECT_TRUE(app.window.IsCursorShown());
-  app.menuMode = false;
+  EXPECT_TRUE(app.Window().IsCursorShown());
+  app.SetMenuMode(false);
   window->overPlaylist = true;
   Frame(10, 36);
-  EXPECT_TRUE(app.window.IsCursorShown());
+  EXPECT_TRUE(app.Window().IsCursorShown());
 }
 
 TEST_F(DrawingTest, TheSystemCursorSwitchesOnlyWhenThePointerCrossesTheBounds) {
   ASSERT_TRUE(Start());
-  const int changesAtStart = app.window.cursorChanges;
+  const int changesAtStart = app.Window().GetCursorChanges();
   for (int i = 0; i < 3; ++i) Frame(10 + i, 36);
-  EXPECT_EQ(app.window.cursorChanges, changesAtStart);  // hidden since Init, and stays so
-  app.window.foreground = false;
+  EXPECT_EQ(app.Window().GetCursorChanges(), changesAtStart);  // hidden since Init, and stays so
+  app.Window().SetForeground(false);
   for (int i = 0; i < 3; ++i) Frame(10 + i, 36);
-  EXPECT_EQ(app.window.cursorChanges, changesAtStart + 1);
+  EXPECT_EQ(app.Window().GetCursorChanges(), changesAtStart + 1);
 }
 
 TEST_F(DrawingTest, OutsideWindowModeNothingIsDrawnAndTheCursorIsHidden) {
   ASSERT_TRUE(Start());
   player->SetMode(2);
   Frame(10, 36);
-  EXPECT_FALSE(app.window.IsCursorShown());
+  EXPECT_FALSE(app.Window().IsCursorShown());
   EXPECT_EQ(Pixel(20, 20), 0u);
 }
 

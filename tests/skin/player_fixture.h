@@ -5,12 +5,18 @@
 
 #include <memory>
 
-#include "fake_app.h"
 #include "fixture_player.h"
+#include "kit/app/headless_app.h"
+#include "player_doubles.h"
 #include "skin/player.h"
 
 class PlayerTest : public ::testing::Test {
  protected:
+  PlayerTest() {
+    app.Window().AddHook(&hook);
+    app.GetMouse().SetGuardTime(0);
+    app.GetMouse().Poll();
+  }
   void SetUp() override { fixture::WritePlayer(folder); }
 
   // Builds the player; false when Init fails.
@@ -25,7 +31,11 @@ class PlayerTest : public ::testing::Test {
 
   // One frame: the mouse is polled, then the player draws into the frame.
   void Frame(int x = -1, int y = -1, bool left = false) {
-    app.Mouse(x, y, left);
+    CMouseEx& mouse = app.GetMouse();
+    mouse.OnMove(x, y);
+    if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
+    leftHeld_ = left;
+    mouse.Poll();
     frame.CreateSurface(64, 40);
     player->Update(&frame);
   }
@@ -41,9 +51,13 @@ class PlayerTest : public ::testing::Test {
   std::uint32_t Pixel(int x, int y) const { return frame.GetPixel(x, y) & 0xFFFFFF; }
 
   SkinTestFolder folder;
-  FakeApp app;
+  CHeadlessApp app;
+  RecordingHook hook;  // the main window's messages
   RecordingMedia media;
   FakePlayerWindow* window = nullptr;
   std::unique_ptr<CPlayer> player;
   CDIB32 frame;
+
+ private:
+  bool leftHeld_ = false;
 };

@@ -1,5 +1,6 @@
 // The transport state machine, end of track, clicks on the movie, and the
 // buttons that act on the player.
+#include "kit/window/commands.h"
 #include "player_fixture.h"
 
 namespace {
@@ -41,12 +42,12 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   EXPECT_EQ(State(), kOpened);
   ASSERT_EQ(player->Play(), 0);
   EXPECT_EQ(State(), kPlaying);
-  EXPECT_FALSE(app.redrawEachTurn);
+  EXPECT_FALSE(app.IsRedrawEachTurn());
   EXPECT_EQ(player->sliders[0]->max, 5000u);
   player->Pause();
   EXPECT_EQ(State(), kPaused);
   EXPECT_TRUE(player->active);
-  EXPECT_TRUE(app.redrawEachTurn);
+  EXPECT_TRUE(app.IsRedrawEachTurn());
   player->Play();  // after a pause, Play resumes
   EXPECT_EQ(State(), kPlaying);
   EXPECT_EQ(Calls().back(), "Resume");
@@ -82,7 +83,7 @@ TEST_F(TransportTest, AFailedOpenClosesTheMediaAndEnablesNothing) {
 
 TEST_F(TransportTest, EndOfTrackAsksThePlaylistSynchronouslyAfterStoppingAtZero) {
   ASSERT_TRUE(Start());
-  *player->GetOption(10504) = true;
+  *player->GetOption(command::kOptionRepeat) = true;
   OpenAndPlay(3000);
   bool stoppedAtZeroWhenTold = false;
   window->playlistHook.onMessage = [&](UINT, WPARAM) {
@@ -91,13 +92,13 @@ TEST_F(TransportTest, EndOfTrackAsksThePlaylistSynchronouslyAfterStoppingAtZero)
   media.state->position = 3000;
   Frame();
   ASSERT_EQ(window->playlistHook.messages.size(), 1u);
-  EXPECT_EQ(window->playlistHook.messages[0], (std::pair<UINT, WPARAM>{1226, 1}));
+  EXPECT_EQ(window->playlistHook.messages[0], (std::pair<UINT, WPARAM>{WM_PLAYLIST_NEXT, 1}));
   EXPECT_TRUE(stoppedAtZeroWhenTold);
 }
 
 TEST_F(TransportTest, RepeatTrackPlaysAgainWithoutTellingThePlaylist) {
   ASSERT_TRUE(Start());
-  *player->GetOption(10501) = true;
+  *player->GetOption(command::kOptionLoop) = true;
   OpenAndPlay(3000);
   media.state->position = 3500;
   Frame();
@@ -164,11 +165,11 @@ TEST_F(TransportTest, OpeningAudioOutsideWindowModeReturnsToTheWindow) {
   ASSERT_TRUE(Start());
   player->SetMode(1);
   ASSERT_EQ(player->Open("a.wav"), 0);
-  EXPECT_EQ(app.hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10301}));
-  app.hook.messages.clear();
+  EXPECT_EQ(hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, command::kWindowMode}));
+  hook.messages.clear();
   media.state->video = true;
   ASSERT_EQ(player->Open("a.avi"), 0);
-  EXPECT_TRUE(app.hook.messages.empty());
+  EXPECT_TRUE(hook.messages.empty());
 }
 
 TEST_F(TransportTest, ClickingPlayTwiceActsOnce) {
@@ -188,17 +189,17 @@ TEST_F(TransportTest, ExitEndsTheLoopOnceAndOpenPostsTheOpenCommand) {
   Frame(kExitX + 4, kExitY + 4);
   Frame(kExitX + 4, kExitY + 4, true);
   Frame(kExitX + 4, kExitY + 4);
-  EXPECT_FALSE(app.running);
-  app.running = true;
+  EXPECT_FALSE(app.IsRunning());
+  app.SetRunning();
   Frame(kExitX + 4, kExitY + 4, true);
   Frame(kExitX + 4, kExitY + 4);
-  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.IsRunning());
 
   Frame(0, 0, true);  // pressed elsewhere, released over Open
   Frame(kOpenX + 4, kRow2Y + 4, true);
   Frame(kOpenX + 4, kRow2Y + 4);
-  app.window.DeliverPostedMessages();
-  EXPECT_EQ(app.hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, 10203}));
+  app.Window().DeliverPostedMessages();
+  EXPECT_EQ(hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, command::kOpen}));
 }
 
 TEST_F(TransportTest, MuteTogglesOnReleaseAndLocksTheVolumeSlider) {

@@ -1,8 +1,8 @@
 // The commands: what each one asks of the player and its result.
 #include <functional>
 
+#include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerWndTest, FailedFullScreenEndsTheProgram) {
   player_->layoutFails = true;
   EXPECT_EQ(Command(command::kFullScreen800), 0);
-  EXPECT_EQ(app_.closeRequests, 1);
+  EXPECT_EQ(app_.GetCloseRequests(), 1);
 }
 
 TEST_F(PlayerWndTest, ModeCommandsHideTheCursorAndUpdateTheMenu) {
@@ -73,7 +73,7 @@ TEST_F(PlayerWndTest, FileThatCannotBeOpenedIsForgotten) {
 
 TEST_F(PlayerWndTest, MinimizeMinimizesTheMainWindow) {
   EXPECT_EQ(Command(command::kMinimize), 1);
-  EXPECT_EQ(main_.shown, std::vector<int>{SW_MINIMIZE});
+  EXPECT_EQ(main_.GetShowCommands(), std::vector<int>{SW_MINIMIZE});
 }
 
 TEST_F(PlayerWndTest, PlaylistCommandShowsAndHidesTheListWindow) {
@@ -97,22 +97,22 @@ TEST_F(PlayerWndTest, IsPlaylistWindowAtOnlyWhileShown) {
 // The version dialog and the tools run inside the menu bracket.
 TEST_F(PlayerWndTest, VersionDialogRunsInsideTheBracket) {
   bool bracketed = false;
-  dialogs_->onDialog = [&] { bracketed = app_.menuMode && main_.IsCursorShown(); };
+  dialogs_->onDialog = [&] { bracketed = app_.IsMenuMode() && main_.IsCursorShown(); };
   main_.ShowCursorState(false);
   EXPECT_EQ(Command(command::kVersion), 1);
   EXPECT_EQ(dialogs_->versionDialogs, 1);
   EXPECT_TRUE(bracketed);
-  EXPECT_FALSE(app_.menuMode);
+  EXPECT_FALSE(app_.IsMenuMode());
   EXPECT_FALSE(main_.IsCursorShown());
 }
 
 TEST_F(PlayerWndTest, VxaToolRunsInsideTheBracket) {
   bool bracketed = false;
-  dialogs_->onDialog = [&] { bracketed = app_.menuMode && main_.IsCursorShown(); };
+  dialogs_->onDialog = [&] { bracketed = app_.IsMenuMode() && main_.IsCursorShown(); };
   dialogs_->answers = {""};
   EXPECT_EQ(Command(command::kVxaTool), 1);
   EXPECT_TRUE(bracketed);
-  EXPECT_FALSE(app_.menuMode);
+  EXPECT_FALSE(app_.IsMenuMode());
   EXPECT_EQ(dialogs_->messages.back(), "エラー/処理はキャンセルされました");
 }
 

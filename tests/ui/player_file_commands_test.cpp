@@ -1,7 +1,7 @@
 // Open, save, add to the playlist, the corner picture and dropped files:
 // what the dialogs are asked, what the list shows and what plays.
+#include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 #include "ui/dialog_filters.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST_F(FileCommandTest, DialogsRunInsideTheBracketAndAreNotOpenedTwice) {
   dialogs_->onDialog = [&] {
     if (inDialog) return;
     inDialog = true;
-    bracketed = app_.menuMode && main_.IsCursorShown() && wnd_->IsDialogOpen();
+    bracketed = app_.IsMenuMode() && main_.IsCursorShown() && wnd_->IsDialogOpen();
     nested = Command(command::kOpen) + Command(command::kSavePlaylist) + Command(command::kAddToPlaylist);
   };
   dialogs_->answers = {""};
@@ -84,7 +84,7 @@ TEST_F(FileCommandTest, DialogsRunInsideTheBracketAndAreNotOpenedTwice) {
   EXPECT_EQ(nested, 0);
   EXPECT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_FALSE(wnd_->IsDialogOpen());
-  EXPECT_FALSE(app_.menuMode);
+  EXPECT_FALSE(app_.IsMenuMode());
 }
 
 TEST_F(FileCommandTest, AddOneFileReplacesTheListAndPlaysIt) {

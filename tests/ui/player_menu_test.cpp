@@ -2,9 +2,9 @@
 // of the options and the states the display modes give the items.
 #include <QMenu>
 
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 
 namespace {
 
@@ -99,12 +99,12 @@ TEST_F(PlayerWndTest, ChoosingAnOptionItemTogglesItOnce) {
 TEST_F(PlayerWndTest, RightClickShowsThePlayerListAndTheMenuBracket) {
   player_->names = {"Basic", "Wide", "Tiny"};
   main_.ShowCursorState(false);
-  app_.mouse.Poll();
-  app_.mouse.Poll();  // the start-up guard has run out
+  app_.GetMouse().Poll();
+  app_.GetMouse().Poll();  // the start-up guard has run out
   main_.SendMessage(WM_RBUTTONDOWN);
   QMenu* popup = Menu().GetPopupMenu();
   EXPECT_TRUE(popup->isVisible());
-  EXPECT_TRUE(app_.menuMode);
+  EXPECT_TRUE(app_.IsMenuMode());
   EXPECT_TRUE(main_.IsCursorShown());
   EXPECT_EQ(Describe(Menu().GetPlayerMenu()),
             (std::vector<std::string>{"Basic=30000", "Wide=30001", "Tiny=30002"}));
@@ -112,20 +112,20 @@ TEST_F(PlayerWndTest, RightClickShowsThePlayerListAndTheMenuBracket) {
   EXPECT_FALSE(Menu().IsChecked(30001));
 
   // The click that closes the menu must not reach the skin.
-  app_.mouse.OnButton(CMouseEx::kLeft, true);
-  app_.mouse.Poll();
-  ASSERT_TRUE(app_.mouse.IsPushLButton());
+  app_.GetMouse().OnButton(CMouseEx::kLeft, true);
+  app_.GetMouse().Poll();
+  ASSERT_TRUE(app_.GetMouse().IsPushLButton());
   popup->hide();
-  EXPECT_FALSE(app_.menuMode);
+  EXPECT_FALSE(app_.IsMenuMode());
   EXPECT_FALSE(main_.IsCursorShown());
-  EXPECT_FALSE(app_.mouse.IsPushLButton());
-  EXPECT_TRUE(app_.mouse.IsGuardTime());
-  app_.mouse.Poll();
-  EXPECT_TRUE(app_.mouse.IsGuardTime());
-  app_.mouse.Poll();
-  EXPECT_TRUE(app_.mouse.IsGuardTime());
-  app_.mouse.Poll();
-  EXPECT_FALSE(app_.mouse.IsGuardTime());
+  EXPECT_FALSE(app_.GetMouse().IsPushLButton());
+  EXPECT_TRUE(app_.GetMouse().IsGuardTime());
+  app_.GetMouse().Poll();
+  EXPECT_TRUE(app_.GetMouse().IsGuardTime());
+  app_.GetMouse().Poll();
+  EXPECT_TRUE(app_.GetMouse().IsGuardTime());
+  app_.GetMouse().Poll();
+  EXPECT_FALSE(app_.GetMouse().IsGuardTime());
   EXPECT_TRUE(recorder_.commands.empty());  // nothing chosen, nothing done
 }
 

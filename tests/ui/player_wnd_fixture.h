@@ -1,5 +1,5 @@
-// A player window over fake surroundings: a main window, the application's
-// services, a recording player and scripted dialogs.
+// A player window over fake surroundings: the headless application with
+// its main window, a recording player and scripted dialogs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <memory>
 
+#include "kit/app/headless_app.h"
 #include "kit/file/file.h"
 #include "qt_test_app.h"
 #include "support/temp_folder.h"
@@ -21,7 +22,10 @@ class PlayerWndTest : public testing::Test {
   void SetUp() override {
     EnsureQtApplication();
     CFile::SetBaseDirectory(temp_.Path());
-    app_.window = &main_;
+    app_.SetDisplaySize({320, 240});
+    main_.SetScreenRect({0, 0, 320, 240});
+    main_.SetCursorScreenPos({40, 30});
+    main_.SetScreenSize({1024, 768});
     auto player = std::make_unique<FakePlayer>(&app_);
     auto dialogs = std::make_unique<ScriptedDialogs>();
     player_ = player.get();
@@ -49,8 +53,8 @@ class PlayerWndTest : public testing::Test {
   std::string ItemText(int row);
 
   TempFolder temp_;
-  FakeWindow main_;
-  FakeApp app_;
+  CHeadlessApp app_;
+  CHeadlessWindow& main_ = app_.Window();
   CommandRecorder recorder_;
   FakePlayer* player_ = nullptr;
   ScriptedDialogs* dialogs_ = nullptr;

@@ -7,8 +7,9 @@
 
 #include "fake_list_view.h"
 #include "kit/file/file.h"
+#include "kit/window/commands.h"
+#include "kit/window/headless_window.h"
 #include "support/temp_folder.h"
-#include "ui/command_ids.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_view.h"
 #include "ui_fakes.h"
@@ -33,7 +34,7 @@ class PlaylistTest : public testing::Test {
     return listWindow_.SendMessage(WM_PLAYLIST_NEXT, repeatList ? 1 : 0);
   }
 
-  // Plays what command 10600 asks for, as the player window does.
+  // Plays what command::kPlayCurrent asks for, as the player window does.
   struct PlayerHook : CWinHook {
     explicit PlayerHook(CPlaylist* list) : playlist(list) {}
     CPlaylist* playlist;
@@ -46,8 +47,8 @@ class PlaylistTest : public testing::Test {
   };
 
   TempFolder temp_;
-  FakeWindow main_;
-  FakeWindow listWindow_;  // its one hook: the playlist's message handling
+  CHeadlessWindow main_;
+  CHeadlessWindow listWindow_;  // its one hook: the playlist's message handling
   CommandRecorder recorder_;
   CPlaylist playlist_;
   FakeListView view_;

@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
-#include "ui/command_ids.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// Test doubles for the player window's surroundings: the main window, the
-// application's services, the player and the dialogs, each recording what
-// was asked of it.
+// Test doubles for the player window's surroundings besides the
+// application (the kit's CHeadlessApp): a recorder of the main window's
+// commands, the player and the dialogs, each recording what was asked of it.
 #pragma once
 
 #include <deque>
@@ -9,26 +9,10 @@
 #include <vector>
 
 #include "kit/app/app_services.h"
-#include "kit/window/window.h"
+#include "kit/window/commands.h"
+#include "kit/window/win_hook.h"
 #include "ui/player_control.h"
 #include "ui/user_dialogs.h"
-
-class FakeWindow : public CWindow {
- public:
-  void ShowWindow(int command) override { shown.push_back(command); }
-  bool IsMinimized() const override { return false; }
-  bool IsVisible() const override { return true; }
-  bool IsForeground() const override { return true; }
-  RECT GetScreenRect() const override { return {0, 0, 320, 240}; }
-  POINT GetCursorScreenPos() const override { return cursor; }
-  POINT GetScreenSize() const override { return {1024, 768}; }
-
-  std::vector<int> shown;
-  POINT cursor{40, 30};
-
- protected:
-  void ApplyCursor(bool) override {}
-};
 
 // Records every WM_COMMAND that reaches the main window.
 class CommandRecorder : public CWinHook {
@@ -38,19 +22,6 @@ class CommandRecorder : public CWinHook {
     return 0;
   }
   std::vector<int> commands;
-};
-
-class FakeApp : public IAppServices {
- public:
-  int UpdateFrame() override { return 0; }
-  int PresentFrame() override { return 0; }
-  int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return window; }
-  POINT GetDisplaySize() const override { return {320, 240}; }
-  void CloseApplication() override { ++closeRequests; }
-
-  CWindow* window = nullptr;
-  int closeRequests = 0;
 };
 
 // The player: its calls go to a log ("Stop", "Play", "Open:path", ...).
@@ -77,8 +48,8 @@ class FakePlayer : public IPlayerControl {
     return !layoutFails;
   }
   bool* GetOption(int id) override {
-    if (id < 10501 || id > 10504) return nullptr;
-    return &options[id - 10501];
+    if (id < command::kOptionLoop || id > command::kOptionRepeat) return nullptr;
+    return &options[id - command::kOptionLoop];
   }
   void ApplyMovieOptions() override { Log("ApplyMovieOptions"); }
   std::vector<std::string> GetPlayerNames() override { return names; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "back_end_info.h"
+#include "kit/app/headless_app.h"
 #include "media/media.h"
 
 namespace {
@@ -57,10 +58,10 @@ void PrintPosition(CMedia& media) {
   std::fflush(stdout);
 }
 
-// Stands in for the application: the media timer's frame is where the
+// The headless application's frame: the media timer's frame is where the
 // player looks at the position, so the tool does its checks there too, at
 // the player's pace and with no clock of its own.
-class FrameWatch : public IAppServices {
+class FrameWatch {
  public:
   FrameWatch(const PlayOptions& options, QCoreApplication& app) : options_(options), app_(app) {}
   // From here on the seconds count and reports are due.
@@ -69,8 +70,8 @@ class FrameWatch : public IAppServices {
     clock_.start();
   }
 
-  int UpdateFrame() override {
-    if (!media_) return 0;
+  void OnFrame() {
+    if (!media_) return;
     // The player's own end-of-track test: the position has reached the length.
     int length = media_->GetLength();
     bool ended = length > 0 && media_->GetCurrentPos() >= length;
@@ -84,13 +85,7 @@ class FrameWatch : public IAppServices {
       PrintPosition(*media_);
       nextReportMs_ += 1000;
     }
-    return 0;
   }
-  int PresentFrame() override { return 0; }
-  int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return nullptr; }
-  POINT GetDisplaySize() const override { return {0, 0}; }
-  void CloseApplication() override { app_.quit(); }
 
  private:
   const PlayOptions& options_;
@@ -105,7 +100,9 @@ int Play(int argc, char** argv) {
   if (!ParsePlayOptions(argc, argv, options)) return Usage();
   QCoreApplication app(argc, argv);
   FrameWatch watch(options, app);
-  CMedia media(&watch);
+  CHeadlessApp frames;
+  frames.SetOnUpdate([&watch] { watch.OnFrame(); });
+  CMedia media(&frames);
   int result = media.Open(argv[2]);
   if (result != 0) {
     std::printf("{\"result\":%d}\n", result);

@@ -11,27 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/app/app_services.h"
+#include "kit/app/headless_app.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
-#include "kit/window/headless_window.h"
 #include "skin/player.h"
 #include "skin_commands.h"
 
 namespace {
-
-class PreviewApp : public IAppServices {
- public:
-  int UpdateFrame() override { return 0; }
-  int PresentFrame() override { return 0; }
-  int SetDisplayMode(int&) override { return 0; }
-  CWindow* GetMainWindow() const override { return const_cast<CHeadlessWindow*>(&window_); }
-  POINT GetDisplaySize() const override { return {0, 0}; }
-  void CloseApplication() override {}
-
- private:
-  CHeadlessWindow window_;
-};
 
 class TemporaryFolder {
  public:
@@ -112,7 +98,7 @@ int RenderPlayer(const std::string& playerDir, const std::string& outFile, const
   CFile::SetBaseDirectory(folder.Path().string() + "/");
   // A broken PLAYERDIR must fail, not fall back to a user's "preview".
   setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1);
-  PreviewApp app;
+  CHeadlessApp app;
   CPlayer player(&app, nullptr);
   player.SetPlayerFolder("preview");
   player.SetSkinImage(image);
@@ -120,13 +106,13 @@ int RenderPlayer(const std::string& playerDir, const std::string& outFile, const
     std::fprintf(stderr, "bramble-skin: the player cannot be assembled (bramble-skin check tells why)\n");
     return 1;
   }
-  app.mouse.SetGuardTime(0);
-  app.mouse.OnMove(withMouse ? mouseX : -1, withMouse ? mouseY : -1);
+  app.GetMouse().SetGuardTime(0);
+  app.GetMouse().OnMove(withMouse ? mouseX : -1, withMouse ? mouseY : -1);
   CDIB32 frame;
   frame.CreateSurface(player.windowRect.right, player.windowRect.bottom);
   // The buttons show the state of a frame on the next one: draw twice.
   for (int i = 0; i < 2; ++i) {
-    app.mouse.Poll();
+    app.GetMouse().Poll();
     frame.Clear();
     player.Update(&frame);
   }

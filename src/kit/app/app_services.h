@@ -1,6 +1,7 @@
 // IAppServices: what the player, the media facade and the player window
-// reach of the application object (CApp implements it). Keeping it this
-// narrow lets everything above the kit run headless in tests.
+// reach of the application object (CApp implements it; CHeadlessApp stands
+// in for it without a screen). Keeping it this narrow lets everything
+// above the kit run headless in tests.
 // UI thread only.
 #pragma once
 
@@ -25,10 +26,18 @@ class IAppServices {
   // loop ends at its next turn.
   virtual void CloseApplication() = 0;
 
-  // The display's menu flag, raised while a menu, dialog or tool of the
-  // player window is open (the system cursor is shown meanwhile).
-  bool menuMode = false;
-  CMouseEx mouse;               // polled once per frame-loop turn
-  bool redrawEachTurn = true;   // false while media plays (the media timer redraws)
-  bool running = true;          // cleared by Alt+F4 and the Exit button
+  // The polled mouse, polled once per frame-loop turn and shared by the
+  // skin controls.
+  virtual CMouseEx& GetMouse() = 0;
+  // Ends the frame loop after its current turn (Alt+F4, the Exit button).
+  virtual void EndFrameLoop() = 0;
+  virtual bool IsRunning() const = 0;
+  // Whether the frame loop redraws on every turn: off while media plays,
+  // when the media timer redraws instead.
+  virtual void SetRedrawEachTurn(bool on) = 0;
+  virtual bool IsRedrawEachTurn() const = 0;
+  // The menu flag, raised while a menu, dialog or tool of the player
+  // window is open (the system cursor is shown meanwhile).
+  virtual void SetMenuMode(bool on) = 0;
+  virtual bool IsMenuMode() const = 0;
 };

@@ -1,5 +1,6 @@
 // The message vocabulary of the main window and the playlist window: the
-// kit defines the identifiers with the values the program relies on.
+// kit defines the identifiers with the values the program relies on. The
+// WM_COMMAND identifiers are in kit/window/commands.h.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,13 @@ constexpr UINT WM_USER = 0x0400;
 // Private messages of the main window: present and update one frame.
 constexpr UINT WM_APP_PRESENT = WM_USER + 100;  // 1124
 constexpr UINT WM_APP_UPDATE = WM_USER + 101;   // 1125
+
+// Private messages of the playlist window.
+constexpr UINT WM_PLAYLIST_SHOW_NEW = WM_USER + 200;  // 1224: flush the pending names
+constexpr UINT WM_PLAYLIST_CLEAR = WM_USER + 201;     // 1225: empty the list view
+constexpr UINT WM_PLAYLIST_NEXT = WM_USER + 202;      // 1226: wParam = repeat the list
+constexpr UINT WM_PLAYLIST_NOTHING = WM_USER + 203;   // 1227
+constexpr UINT WM_PLAYLIST_REBUILD = WM_USER + 204;   // 1228: list view := entries
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

@@ -1,9 +1,8 @@
-// The command numbers of the main window's WM_COMMAND vocabulary that the
-// player window handles or sends, and the playlist window's private
-// messages.
+// The WM_COMMAND vocabulary of the main window: the popup menu, the Open
+// button, the playlist window and the player all send and handle these
+// identifiers. The values are the ones skins, tools and the playlist
+// window rely on.
 #pragma once
-
-#include "kit/window/messages.h"
 
 namespace command {
 
@@ -22,11 +21,11 @@ constexpr int kFullScreen320 = 10310;
 constexpr int kFullScreen640 = 10311;
 constexpr int kFullScreen800 = 10312;
 constexpr int kPlaylistWindow = 10400;
-constexpr int kOptionLoop = 10501;
-constexpr int kOptionResize = 10502;
-constexpr int kOptionAspect = 10503;
-constexpr int kOptionRepeat = 10504;
-constexpr int kPlayCurrent = 10600;
+constexpr int kOptionLoop = 10501;    // repeat the track
+constexpr int kOptionResize = 10502;  // fit the movie to the window
+constexpr int kOptionAspect = 10503;  // keep the movie's aspect ratio
+constexpr int kOptionRepeat = 10504;  // repeat the playlist
+constexpr int kPlayCurrent = 10600;   // open and play the playlist's current file
 constexpr int kSkinImage = 20000;
 constexpr int kPlayerBase = 30000;  // + index in the player list
 constexpr int kPlayerEnd = 40000;   // first id past the player range
@@ -34,10 +33,3 @@ constexpr int kVxaTool = 40000;
 constexpr int kRemoveFromList = 1211;  // the playlist's context menu
 
 }  // namespace command
-
-// Messages of the playlist window.
-constexpr UINT WM_PLAYLIST_SHOW_NEW = WM_USER + 200;  // 1224: flush the pending names
-constexpr UINT WM_PLAYLIST_CLEAR = WM_USER + 201;     // 1225: empty the list view
-constexpr UINT WM_PLAYLIST_NEXT = WM_USER + 202;      // 1226: wParam = repeat the list
-constexpr UINT WM_PLAYLIST_NOTHING = WM_USER + 203;   // 1227
-constexpr UINT WM_PLAYLIST_REBUILD = WM_USER + 204;   // 1228: list view := entries

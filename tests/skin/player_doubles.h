@@ -1,7 +1,7 @@
-// Headless stand-ins for what the player reaches outside the skin system:
-// the application's services with a window that records what it is told,
-// a player window with a playlist window, and a recording media back end
-// that CMedia is made to choose.
+// Stand-ins for what the player reaches outside the skin system besides
+// the application (the kit's CHeadlessApp): a hook that records the
+// messages of a window, a player window with a playlist window, and a
+// recording media back end that CMedia is made to choose.
 #pragma once
 
 #include <functional>
@@ -10,29 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "kit/app/app_services.h"
-#include "kit/window/window.h"
+#include "kit/window/headless_window.h"
 #include "media/media.h"
 #include "media/movie_base.h"
 #include "skin/player_window.h"
-
-class FakeWindow : public CWindow {
- public:
-  void ShowWindow(int command) override { shown.push_back(command); }
-  bool IsMinimized() const override { return false; }
-  bool IsVisible() const override { return true; }
-  bool IsForeground() const override { return foreground; }
-  RECT GetScreenRect() const override { return {}; }
-  POINT GetCursorScreenPos() const override { return {1000, 1000}; }
-  POINT GetScreenSize() const override { return {1920, 1080}; }
-
-  std::vector<int> shown;
-  bool foreground = true;
-  int cursorChanges = 0;
-
- protected:
-  void ApplyCursor(bool) override { ++cursorChanges; }
-};
 
 // Records every message that reaches the window's chain.
 class RecordingHook : public CWinHook {
@@ -44,42 +25,6 @@ class RecordingHook : public CWinHook {
   }
   std::vector<std::pair<UINT, WPARAM>> messages;
   std::function<void(UINT, WPARAM)> onMessage;
-};
-
-class FakeApp : public IAppServices {
- public:
-  FakeApp() {
-    window.AddHook(&hook);
-    mouse.SetGuardTime(0);
-    mouse.Poll();
-  }
-  int UpdateFrame() override { return 0; }
-  int PresentFrame() override { return 0; }
-  int SetDisplayMode(int& mode) override {
-    modesSet.push_back(mode);
-    return displayModeResult;
-  }
-  CWindow* GetMainWindow() const override { return const_cast<FakeWindow*>(&window); }
-  POINT GetDisplaySize() const override { return displaySize; }
-  void CloseApplication() override { closed = true; }
-
-  // One frame-loop turn of the mouse.
-  void Mouse(int x, int y, bool left) {
-    mouse.OnMove(x, y);
-    if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
-    leftHeld_ = left;
-    mouse.Poll();
-  }
-
-  FakeWindow window;
-  RecordingHook hook;
-  std::vector<int> modesSet;
-  int displayModeResult = 0;
-  POINT displaySize{640, 480};
-  bool closed = false;
-
- private:
-  bool leftHeld_ = false;
 };
 
 class FakePlayerWindow : public IPlayerWindow {
@@ -94,7 +39,7 @@ class FakePlayerWindow : public IPlayerWindow {
   void LoadCommandLine(const std::string& commandLine) override { commandLines.push_back(commandLine); }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
 
-  FakeWindow playlist;
+  CHeadlessWindow playlist;
   RecordingHook playlistHook;
   int menuUpdates = 0;
   std::function<void()> onMenuUpdate;
