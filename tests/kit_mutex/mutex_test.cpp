@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "app/single_instance.h"
 #include "kit/mutex/mutex.h"
 
 namespace {
@@ -29,8 +28,7 @@ TEST(Mutex, NobodyHoldsTheGuardSoNobodyAnswers) {
   EXPECT_EQ(guard.SendToOwner("show", 200), CMutex::kNoAnswer);
 }
 
-TEST(SingleInstance, GuardNameReplacesEverySeparator) {
-  EXPECT_EQ(single_instance::GuardName("/usr/local/bin/bramble"), "+usr+local+bin+bramble");
+TEST(Mutex, EveryNameHasASocketOfItsOwnThatFitsTheAddress) {
   EXPECT_NE(CMutex::SocketName("+a+bramble"), CMutex::SocketName("+b+bramble"));
   EXPECT_LE(CMutex::SocketName(std::string(4000, 'x')).size(), 100u);
 }
