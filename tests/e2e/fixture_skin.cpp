@@ -4,8 +4,7 @@
 
 #include "support/bmp_fixture.h"
 
-void FixtureSkin::Install(const std::filesystem::path& program, const std::filesystem::path& folder) {
-  std::filesystem::copy_file(program, folder / "bramble", std::filesystem::copy_options::overwrite_existing);
+void FixtureSkin::Install(const std::filesystem::path& folder) {
   const auto player = folder / "player" / "default";
   std::filesystem::create_directories(player);
   TestPicture back(kWidth, kHeight, kBackground);

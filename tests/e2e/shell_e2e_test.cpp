@@ -24,18 +24,10 @@ std::string Program() { return BuildDir() + "/tests/bramble_fixture_shell"; }
 
 class ShellOnX : public ::testing::Test {
  protected:
-  static void StartDisplay(std::unique_ptr<XvfbSession>& session, int number, bool windowManager) {
-    session = std::make_unique<XvfbSession>(number, kScreenWidth, kScreenHeight, windowManager);
-    busy_ = session->DisplayInUse();
-    if (busy_ || !session->Start()) session.reset();
+  static void StartDisplay(std::unique_ptr<XvfbSession>& session, bool windowManager) {
+    session = std::make_unique<XvfbSession>(kScreenWidth, kScreenHeight, windowManager);
+    if (!session->Start()) session.reset();
   }
-  // Another run holds the display: skip rather than share it. Any other
-  // reason for a missing display is a failure.
-  static void RequireDisplay(const std::unique_ptr<XvfbSession>& session, const char* which) {
-    if (busy_) GTEST_SKIP() << which << " is in use by another run";
-    ASSERT_TRUE(session) << "Xvfb did not start on " << which;
-  }
-  static bool busy_;
 
   std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
     environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
@@ -49,26 +41,20 @@ class ShellOnX : public ::testing::Test {
   }
 };
 
-bool ShellOnX::busy_ = false;
-
 class BareDesktop : public ShellOnX {
  protected:
-  static void SetUpTestSuite() { StartDisplay(x_, 91, false); }
+  static void SetUpTestSuite() { StartDisplay(x_, false); }
   static void TearDownTestSuite() { x_.reset(); }
-  void SetUp() override {
-    RequireDisplay(x_, ":91");
-  }
+  void SetUp() override { ASSERT_TRUE(x_) << "Xvfb did not start"; }
   static std::unique_ptr<XvfbSession> x_;
 };
 std::unique_ptr<XvfbSession> BareDesktop::x_;
 
 class ManagedDesktop : public ShellOnX {
  protected:
-  static void SetUpTestSuite() { StartDisplay(x_, 92, true); }
+  static void SetUpTestSuite() { StartDisplay(x_, true); }
   static void TearDownTestSuite() { x_.reset(); }
-  void SetUp() override {
-    RequireDisplay(x_, ":92 with openbox");
-  }
+  void SetUp() override { ASSERT_TRUE(x_) << "Xvfb with openbox did not start"; }
   static std::unique_ptr<XvfbSession> x_;
 };
 std::unique_ptr<XvfbSession> ManagedDesktop::x_;
