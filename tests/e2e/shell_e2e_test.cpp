@@ -24,11 +24,6 @@ std::string Program() { return BuildDir() + "/tests/bramble_fixture_shell"; }
 
 class ShellOnX : public ::testing::Test {
  protected:
-  static void StartDisplay(std::unique_ptr<XvfbSession>& session, bool windowManager) {
-    session = std::make_unique<XvfbSession>(kScreenWidth, kScreenHeight, windowManager);
-    if (!session->Start()) session.reset();
-  }
-
   std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
     environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
                                            "BRAMBLE_FIXTURE_MODE=" + std::to_string(mode)});
@@ -41,23 +36,23 @@ class ShellOnX : public ::testing::Test {
   }
 };
 
-class BareDesktop : public ShellOnX {
+// One display for a whole suite, with or without a window manager.
+template <bool kWindowManager>
+class Desktop : public ShellOnX {
  protected:
-  static void SetUpTestSuite() { StartDisplay(x_, false); }
+  static void SetUpTestSuite() {
+    x_ = std::make_unique<XvfbSession>(kScreenWidth, kScreenHeight, kWindowManager);
+    if (!x_->Start()) x_.reset();
+  }
   static void TearDownTestSuite() { x_.reset(); }
-  void SetUp() override { ASSERT_TRUE(x_) << "Xvfb did not start"; }
+  void SetUp() override { ASSERT_TRUE(x_) << "Xvfb did not start" << (kWindowManager ? " with openbox" : ""); }
   static std::unique_ptr<XvfbSession> x_;
 };
-std::unique_ptr<XvfbSession> BareDesktop::x_;
+template <bool kWindowManager>
+std::unique_ptr<XvfbSession> Desktop<kWindowManager>::x_;
 
-class ManagedDesktop : public ShellOnX {
- protected:
-  static void SetUpTestSuite() { StartDisplay(x_, true); }
-  static void TearDownTestSuite() { x_.reset(); }
-  void SetUp() override { ASSERT_TRUE(x_) << "Xvfb with openbox did not start"; }
-  static std::unique_ptr<XvfbSession> x_;
-};
-std::unique_ptr<XvfbSession> ManagedDesktop::x_;
+using BareDesktop = Desktop<false>;
+using ManagedDesktop = Desktop<true>;
 
 }  // namespace
 

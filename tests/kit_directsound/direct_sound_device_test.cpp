@@ -12,11 +12,17 @@ namespace {
 
 const WAVEFORMATEX kMono16 = MakePcmFormat(1, 22050, 16);
 
+// A ring of that many bytes of 16-bit mono.
+DSBUFFERDESC Mono16Ring(unsigned bytes) {
+  DSBUFFERDESC desc;
+  desc.dwBufferBytes = bytes;
+  desc.lpwfxFormat = &kMono16;
+  return desc;
+}
+
 TEST(DirectSound, RingOnTheDeviceMovesItsCursorsInRealTime) {
   CDirectSound device;
-  DSBUFFERDESC desc;
-  desc.dwBufferBytes = 22050 * 2;
-  desc.lpwfxFormat = &kMono16;
+  const DSBUFFERDESC desc = Mono16Ring(22050 * 2);
   std::unique_ptr<CDirectSoundBuffer> ring;
   ASSERT_EQ(DS_OK, device.CreateSoundBuffer(desc, ring));
   EXPECT_STREQ("dummy", device.DriverName());
@@ -33,9 +39,7 @@ TEST(DirectSound, FallsBackToTheDummyDriverWhenNoneOpens) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     CDirectSound device;
-    DSBUFFERDESC desc;
-    desc.dwBufferBytes = 4096;
-    desc.lpwfxFormat = &kMono16;
+    const DSBUFFERDESC desc = Mono16Ring(4096);
     std::unique_ptr<CDirectSoundBuffer> ring;
     EXPECT_EQ(DS_OK, device.CreateSoundBuffer(desc, ring));
     EXPECT_STREQ("dummy", device.DriverName());
@@ -61,9 +65,7 @@ TEST(DirectSound, RejectsFormatsItCannotPlay) {
 
 TEST(DirectSound, LostBufferIsRestoredWithItsBytesAndCursors) {
   CDirectSound device;
-  DSBUFFERDESC desc;
-  desc.dwBufferBytes = 8000;
-  desc.lpwfxFormat = &kMono16;
+  const DSBUFFERDESC desc = Mono16Ring(8000);
   std::unique_ptr<CDirectSoundBuffer> ring;
   ASSERT_EQ(DS_OK, device.CreateSoundBuffer(desc, ring));
   void* region = nullptr;
