@@ -22,6 +22,14 @@ start_private_display() {
   return 1
 }
 
+# Ends a process the script started, by its id ("" is nothing to end). A
+# killed process makes `wait` fail; that must not cut a clean-up short.
+stop_process() {
+  [[ -n "$1" ]] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 # Prints the player's window once it has settled (the window system may
 # replace the first one while the player takes its shape): the same window
 # must answer twice with a real size. Fails when the player `$1` ends or
