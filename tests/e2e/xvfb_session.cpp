@@ -74,8 +74,10 @@ bool XvfbSession::StartServer(int timeoutMs) {
     answer.append(buffer, static_cast<std::size_t>(got));
   }
   close(ends[0]);
-  if (answer.find('\n') == std::string::npos) return false;
-  number_ = std::atoi(answer.c_str());
+  const std::size_t end = answer.find('\n');
+  if (end == std::string::npos) return false;
+  display_.assign(1, ':');
+  display_.append(answer, 0, end);
   return true;
 }
 

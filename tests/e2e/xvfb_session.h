@@ -23,7 +23,8 @@ class XvfbSession {
   // True when the server (and the window manager) answer.
   bool Start();
   void Stop();
-  std::string Display() const { return ":" + std::to_string(number_); }
+  // ":N", once started.
+  const std::string& Display() const { return display_; }
 
   // Runs a command line through the shell with DISPLAY set; its standard
   // output, and its exit code in *exitCode when given.
@@ -36,7 +37,7 @@ class XvfbSession {
   bool StartServer(int timeoutMs);
   bool WaitForWindowManager(int timeoutMs) const;
 
-  int number_ = -1;
+  std::string display_;
   int width_, height_;
   bool windowManager_;
   pid_t server_ = -1;

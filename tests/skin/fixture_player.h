@@ -36,7 +36,7 @@ constexpr int kVolumeX = 2, kVolumeY = 30, kPlaySliderX = 32, kPlaySliderY = 26,
 inline std::string States(const char* name, const char* image, int count, int x, int y) {
   std::string text;
   for (int i = 0; i < count; ++i)
-    text += "#" + std::string(name) + std::to_string(i + 1) + " " + image + ", " + std::to_string(i * 8) +
+    text += std::string("#") + name + std::to_string(i + 1) + " " + image + ", " + std::to_string(i * 8) +
             ", 0, 8, 8, " + std::to_string(x) + ", " + std::to_string(y) + "\r\n";
   return text;
 }
