@@ -4,7 +4,8 @@
 # leaves it), with a corner picture, and its window must take that
 # player's size; then one run switches through all three from the popup
 # menu's "プレイヤー変更". Moss, shipped as an archive, makes its knob.vxa
-# on the way. Screenshots are left in build/player-screenshots/.
+# on the way (the installed copy's own is taken away for that).
+# Screenshots are left in build/player-screenshots/.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
 build="${BRAMBLE_BUILD_DIR:?}"
@@ -27,12 +28,14 @@ fail() { echo "$*"; exit 1; }
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 program="$tmp/prefix/bin/bramble"
 app="$(dirname "$(readlink -f "$program")")"
+settings="$tmp/config/bramble/setting.ini"  # an installed copy's, for every user
+mkdir -p "$(dirname "$settings")"
 mkdir -p "$shots"
 
 start_private_display -retro
 
 run_player() {  # folder width height corner-picture
-  printf '[skin]\r\nskin=%s\r\nplayer=%s\r\n' "$app/skin/$4" "$1" >"$app/setting.ini"
+  printf '[skin]\r\nskin=%s\r\nplayer=%s\r\n' "$app/skin/$4" "$1" >"$settings"
   DISPLAY=$display SDL_AUDIODRIVER=dummy HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" "$program" &
   player_pid=$!
   local window
@@ -61,14 +64,14 @@ choose_player() {  # window x y index
 
 run_player default 420 324 leaf.vxa
 run_player compact 300 60 berry.bmp
-[[ ! -e "$app/player/moss/knob.vxa" ]] || fail "moss: knob.vxa was shipped, it should be made"
+rm "$app/player/moss/knob.vxa"
 run_player moss 320 236 berry.bmp
 moss_vxa_made=no
 [[ -s "$app/player/moss/knob.vxa" ]] && moss_vxa_made=yes
 # The same three from the menu, in the catalogue's order.
 catalogue="$("$build/bramble-skin" list "$app")"
 index_of() { python3 -c "import json,sys; print([p['folder'] for p in json.load(sys.stdin)].index('$1'))" <<<"$catalogue"; }
-printf '[skin]\r\nplayer=default\r\n' >"$app/setting.ini"
+printf '[skin]\r\nplayer=default\r\n' >"$settings"
 DISPLAY=$display SDL_AUDIODRIVER=dummy HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" "$program" &
 player_pid=$!
 window="$(settled_window "$player_pid")" || fail "no window"

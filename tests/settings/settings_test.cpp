@@ -78,23 +78,31 @@ TEST(Settings, LongValuesAreCutTo1023Bytes) {
   EXPECT_EQ(loaded.skinImagePath, std::string(1023, 's'));
 }
 
-TEST(Settings, AFolderThatCannotBeWrittenSendsThemToTheUsersConfigFolder) {
-  TempFolder home;
-  const std::string readOnlyBase = home.Path() + "not-there/";  // nobody may write here, not even root
-  CFile::SetBaseDirectory(readOnlyBase);
-  setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);
-  EXPECT_EQ(SettingsFilePath(), home.Path() + "config/bramble/setting.ini");
-  PlayerSettings settings;
-  settings.playerFolder = "blue";
-  SaveSettings(settings);
-  PlayerSettings loaded;
-  LoadSettings(loaded);
-  EXPECT_EQ(loaded.playerFolder, "blue");
-  EXPECT_TRUE(std::filesystem::exists(home.Path() + "config/bramble/setting.ini"));
+// Two program folders whose settings go to the user's config folder: one
+// that cannot be written, and an installed copy's, though it could be.
+TEST(Settings, AFolderThatCannotBeWrittenAndAnInstalledCopySendThemToTheUsersConfigFolder) {
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "an installed copy" : "a folder that cannot be written");
+    TempFolder home;
+    // Nobody may write into a folder that does not exist, not even root.
+    const std::string base = home.Path() + (installed ? "program/" : "not-there/");
+    if (installed) home.Put("program/installed", "marker\n");
+    CFile::SetBaseDirectory(base);
+    setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(), home.Path() + "config/bramble/setting.ini");
+    PlayerSettings settings;
+    settings.playerFolder = "blue";
+    SaveSettings(settings);
+    PlayerSettings loaded;
+    LoadSettings(loaded);
+    EXPECT_EQ(loaded.playerFolder, "blue");
+    EXPECT_TRUE(std::filesystem::exists(home.Path() + "config/bramble/setting.ini"));
+    EXPECT_FALSE(std::filesystem::exists(base + "setting.ini"));
 
-  unsetenv("XDG_CONFIG_HOME");
-  setenv("HOME", home.Path().c_str(), 1);
-  EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", home.Path().c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
+  }
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ bool IsWritableFolder(const std::string& folder) {
   return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// A build folder or a copy unpacked to run in place; never an installed copy.
+bool KeepsSettingsBesideTheProgram() {
+  return !CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)) &&
+         IsWritableFolder(CFile::GetBaseDirectory());
+}
+
 std::string ConfigFolder() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   if (configHome && configHome[0] == '/') return std::string(configHome) + "/bramble/";
@@ -44,9 +50,8 @@ void SetFormatted(CIniDocument& document, const char* section, const char* key, 
 }  // namespace
 
 std::string SettingsFilePath() {
-  const std::string& base = CFile::GetBaseDirectory();
   const std::string config = ConfigFolder();
-  if (IsWritableFolder(base) || config.empty()) return CFile::MakeFullName(kSettingFileName);
+  if (config.empty() || KeepsSettingsBesideTheProgram()) return CFile::MakeFullName(kSettingFileName);
   return CFile::MakeFullName(config + kSettingFileName);
 }
 

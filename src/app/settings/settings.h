@@ -3,10 +3,14 @@
 // when it is destroyed. Nothing else reads or writes the file.
 //
 // Where the file lives: beside the program (the file layer's base
-// directory) when that folder is writable, otherwise in
-// $XDG_CONFIG_HOME/bramble/ (~/.config/bramble/ when the variable is unset
-// or not absolute), for reading and for writing alike, so that what a
-// run saves is what the next run reads. The folder is created on save.
+// directory) in a build folder or a copy unpacked to run in place, as long
+// as that folder is writable. An installed copy, whose folder holds the
+// marker file "installed" that the install step puts there, and a folder
+// that cannot be written keep it in $XDG_CONFIG_HOME/bramble/
+// (~/.config/bramble/ when the variable is unset or not absolute), for
+// every user, root included. Reading and writing use the same place, so
+// what a run saves is what the next run reads. The folder is created on
+// save.
 #pragma once
 
 #include <string>
@@ -26,6 +30,9 @@ struct PlayerSettings {
 
 // The settings file's name, resolved against the folder chosen above.
 inline constexpr char kSettingFileName[] = "setting.ini";
+// The file beside an installed program that sends its settings to the
+// user's config folder (data/installed).
+inline constexpr char kInstalledMarkerName[] = "installed";
 
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
