@@ -125,7 +125,7 @@ LRESULT CApp::WndProc(HWND, UINT message, WPARAM wParam, LPARAM) {
       }
       break;
     case WM_ACTIVATEAPP:
-      if (player_ && player_->DisplayMode() == 1) Window()->SetTopmost(wParam != 0);
+      if (player_ && player_->GetDisplayMode() == 1) Window()->SetTopmost(wParam != 0);
       break;
     default:
       break;

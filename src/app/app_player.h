@@ -1,5 +1,5 @@
 // IAppPlayer: what the application object needs of the player: its
-// lifecycle, its frame update and the fields that shape the window. The
+// lifecycle, its frame update and what shapes the window. The
 // real player is wrapped by CAppPlayerOf; tests give the application a
 // small player of their own.
 // UI thread only.
@@ -26,14 +26,15 @@ class IAppPlayer {
 
   virtual const CDIB32& MainPlane() = 0;        // the window's shape, colour key 0
   virtual RECT WindowRect() = 0;                // where a drag may start
-  virtual std::vector<RECT>* ControlRects() = 0;  // where it may not; may be null
-  virtual int& DisplayMode() = 0;
+  virtual const std::vector<RECT>* ControlRects() = 0;  // where it may not; may be null
+  virtual int GetDisplayMode() = 0;
 };
 
 using AppPlayerFactory = std::function<std::unique_ptr<IAppPlayer>(IAppServices*)>;
 
 // Wraps a player class with the public surface above (Init, RunFirstStart,
-// SetCommandLine, Update, mainPlane, windowRect, controlRects, displayMode).
+// SetCommandLine, Update, GetMainPlane, GetWindowRect, GetControlRects,
+// GetDisplayMode).
 template <class Player>
 class CAppPlayerOf : public IAppPlayer {
  public:
@@ -43,10 +44,10 @@ class CAppPlayerOf : public IAppPlayer {
   int RunFirstStart() override { return player_->RunFirstStart(); }
   void SetCommandLine(const std::string& commandLine) override { player_->SetCommandLine(commandLine); }
   int Update(CDIB32* target) override { return player_->Update(target); }
-  const CDIB32& MainPlane() override { return player_->mainPlane; }
-  RECT WindowRect() override { return player_->windowRect; }
-  std::vector<RECT>* ControlRects() override { return &player_->controlRects; }
-  int& DisplayMode() override { return player_->displayMode; }
+  const CDIB32& MainPlane() override { return player_->GetMainPlane(); }
+  RECT WindowRect() override { return player_->GetWindowRect(); }
+  const std::vector<RECT>* ControlRects() override { return &player_->GetControlRects(); }
+  int GetDisplayMode() override { return player_->GetDisplayMode(); }
 
   Player* Get() const { return player_.get(); }
 

@@ -6,7 +6,7 @@ namespace {
 const PartRecord kNoRecord{};
 }
 
-void CGUIPlayerButtonLister::SetPartTable(PartTable* table, int basePart, int /*imageCount*/) {
+void CGUIPlayerButtonLister::SetPartTable(PartTable* table, int basePart) {
   partTable_ = table;
   basePart_ = basePart;
 }
@@ -18,7 +18,7 @@ const PartRecord& CGUIPlayerButtonLister::Record(int offset) const {
 }
 
 int CGUIPlayerButtonLister::StateIndex(bool pushed) const {
-  int s = ((type_ & 2) && toggled_) ? (pushed ? 2 : 3) : (pushed ? 1 : 0);
+  int s = ((type_ & kButtonTwoState) && toggled_) ? (pushed ? 2 : 3) : (pushed ? 1 : 0);
   return disabled ? 3 : s;
 }
 
@@ -29,20 +29,20 @@ CDIB32* CGUIPlayerButtonLister::GetStatePlane(bool pushed) {
 }
 
 bool CGUIPlayerButtonLister::HitTest(int x, int y) {
-  if (type_ == 0) return false;
+  if (type_ == kButtonInert) return false;
   CDIB32* plane = GetStatePlane(false);
   if (!plane) return false;
-  return HitsPart(plane, GetStatePart(false), x, y, (type_ & 4) != 0);
+  return HitsPart(plane, GetStatePart(false), x, y, (type_ & kButtonPixelExact) != 0);
 }
 
 int CGUIPlayerButtonLister::DrawState(CDIB32* target, int x, int y, bool pushed, bool in) {
-  if (type_ == 0) return 0;
-  if (type_ & (32 | 64)) {
+  if (type_ == kButtonInert) return 0;
+  if (type_ & (kButtonOwnerImage | kButtonOwnerImageAlt)) {
     const PartRecord& record = Record(imageOffset_);
     DrawPart(target, planeLoader_.get(), record, record, x, y);
     return 0;
   }
-  const bool look = (type_ & 8) ? in : (pushed && in);
+  const bool look = (type_ & kButtonActsOnPress) ? in : (pushed && in);
   DrawPart(target, planeLoader_.get(), GetStatePart(look), GetStatePart(false), x, y);
   return 0;
 }

@@ -1,8 +1,9 @@
 // CGUIPlayerButtonLister: a button listener drawn from the skin's part
 // table. Its state images are the records after its base part:
-//   0 normal, 1 pressed; with type bit 2 and toggled: 2 pressed, 3 normal;
+//   0 normal, 1 pressed; two-state and toggled: 2 pressed, 3 normal;
 //   3 whenever disabled.
-// Type 32/64 buttons draw base part + image offset, set by the player.
+// kButtonOwnerImage buttons draw base part + image offset, set by the
+// player.
 #pragma once
 
 #include "kit/gui/gui_normal_button_listener.h"
@@ -14,8 +15,8 @@ class CGUIPlayerButtonLister : public CGUINormalButtonListener {
   int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
   CDIB32* GetStatePlane(bool pushed) override;
 
-  // The count of images is not used: the records follow the base part.
-  virtual void SetPartTable(PartTable* table, int basePart, int imageCount);
+  // The state images are the records that follow the base part.
+  virtual void SetPartTable(PartTable* table, int basePart);
   virtual PartRecord GetStatePart(bool pushed);
 
   bool disabled = false;

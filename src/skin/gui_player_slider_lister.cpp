@@ -8,7 +8,7 @@ namespace {
 const PartRecord kNoRecord{};
 }
 
-void CGUIPlayerSliderLister::SetPartTable(PartTable* table, int basePart, int /*imageCount*/) {
+void CGUIPlayerSliderLister::SetPartTable(PartTable* table, int basePart) {
   partTable_ = table;
   basePart_ = basePart;
 }
@@ -20,9 +20,9 @@ const PartRecord& CGUIPlayerSliderLister::Record(int offset) const {
 }
 
 bool CGUIPlayerSliderLister::Hits(const PartRecord& record, int x, int y) {
-  if (type_ == 0) return false;
+  if (type_ == kButtonInert) return false;
   CDIB32* plane = PlaneOf(planeLoader_.get(), record);
-  return plane && HitsPart(plane, record, x, y, (type_ & 4) != 0);
+  return plane && HitsPart(plane, record, x, y, (type_ & kButtonPixelExact) != 0);
 }
 
 bool CGUIPlayerSliderLister::HitTestTrack(int x, int y) { return Hits(Track(), x, y); }
@@ -48,8 +48,8 @@ bool CGUIPlayerSliderLister::GetThumbOffset(unsigned int value, unsigned int max
 
 int CGUIPlayerSliderLister::DrawSlider(CDIB32* target, int trackX, int trackY, int thumbX, int thumbY, bool pushed,
                                        bool in) {
-  if (type_ == 0) return 0;
-  bool look = (type_ & 8) ? in : (pushed && in);
+  if (type_ == kButtonInert) return 0;
+  bool look = (type_ & kButtonActsOnPress) ? in : (pushed && in);
   if (locked) look = lastIn_;
   lastIn_ = look;
   DrawPart(target, planeLoader_.get(), Track(), Track(), trackX, trackY);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/base/smart_ptr.h"
+#include "kit/gui/button_type.h"
 #include "kit/surface/plane_loader.h"
 #include "skin/gui_slider_event_listener.h"
 #include "skin/part_record.h"
@@ -18,7 +19,7 @@ class CGUIPlayerSliderLister : public CGUISliderEventListener {
 
   virtual void SetType(int type) { type_ = type; }
   virtual int GetType() const { return type_; }
-  virtual void SetPartTable(PartTable* table, int basePart, int imageCount);
+  virtual void SetPartTable(PartTable* table, int basePart);
   virtual void SetPlaneLoader(smart_ptr<CPlaneLoaderBasePre> loader) { planeLoader_ = std::move(loader); }
 
   bool disabled = false;

@@ -6,74 +6,88 @@
 #include "skin/player.h"
 
 namespace {
+// A transport button that is disabled also shows as held (toggled).
 template <class Listener>
-void SetTransport(const smart_ptr<Listener>& listener, bool disabled, bool toggled) {
+void Enable(const smart_ptr<Listener>& listener) {
   if (!listener) return;
-  listener->disabled = disabled;
-  listener->SetToggled(toggled);
+  listener->disabled = false;
+  listener->SetToggled(false);
+}
+
+template <class Listener>
+void Disable(const smart_ptr<Listener>& listener) {
+  if (!listener) return;
+  listener->disabled = true;
+  listener->SetToggled(true);
 }
 }  // namespace
 
 int CPlayer::Play() {
+  SkinControls& c = Controls();
   if (!media_) return -1;
-  const int r = paused ? media_->Resume() : media_->Play();
-  paused = false;
-  active = true;
-  mediaLength = media_->GetLength();
+  const int r = paused_ ? media_->Resume() : media_->Play();
+  paused_ = false;
+  active_ = true;
+  mediaLength_ = media_->GetLength();
   if (App()) App()->SetRedrawEachTurn(false);  // the media timer repaints meanwhile
   if (r != 0) return -1;
-  SetTransport(playListener, true, true);
-  SetTransport(stopListener, false, false);
-  if (playSliderListener) playSliderListener->locked = false;
-  ShowMediaLength(mediaLength);
-  SetTransport(pauseListener, false, false);
+  Disable(c.playListener);
+  Enable(c.stopListener);
+  if (c.playSliderListener) c.playSliderListener->locked = false;
+  ShowMediaLength(mediaLength_);
+  Enable(c.pauseListener);
   if (media_->HasVideo() && MainWindow()) MainWindow()->ShowWindow(SW_RESTORE);
   return 0;
 }
 
 void CPlayer::ShowMediaLength(int length) {
-  mediaLength = length;
-  if (playSlider) playSlider->max = static_cast<unsigned int>(length);
-  if (timeDisplay) timeDisplay->length = length;
+  SkinControls& c = Controls();
+  mediaLength_ = length;
+  if (c.playSlider) c.playSlider->max = static_cast<unsigned int>(length);
+  if (c.timeDisplay) c.timeDisplay->length = length;
 }
 
 int CPlayer::Stop() {
+  SkinControls& c = Controls();
   const int r = media_ ? media_->Stop() : -1;
-  paused = false;
-  active = false;
+  paused_ = false;
+  active_ = false;
   if (App()) App()->SetRedrawEachTurn(true);
   if (r != 0) return -1;
-  SetTransport(playListener, false, false);
-  SetTransport(stopListener, true, true);
-  SetTransport(pauseListener, true, true);
-  if (playSliderListener) playSliderListener->locked = true;
+  Enable(c.playListener);
+  Disable(c.stopListener);
+  Disable(c.pauseListener);
+  if (c.playSliderListener) c.playSliderListener->locked = true;
   return 0;
 }
 
 int CPlayer::Pause() {
-  paused = true;
-  active = true;
+  SkinControls& c = Controls();
+  paused_ = true;
+  active_ = true;
   if (media_) media_->Pause();
   if (App()) App()->SetRedrawEachTurn(true);
-  SetTransport(playListener, false, false);
-  SetTransport(pauseListener, true, true);
+  Enable(c.playListener);
+  Disable(c.pauseListener);
   return 0;
 }
 
 int CPlayer::Resume() {
-  paused = false;
-  active = true;
+  SkinControls& c = Controls();
+  paused_ = false;
+  active_ = true;
   if (media_) media_->Resume();
   if (App()) App()->SetRedrawEachTurn(false);
-  SetTransport(playListener, true, true);
-  SetTransport(pauseListener, false, false);
+  Disable(c.playListener);
+  Enable(c.pauseListener);
   return 0;
 }
 
 int CPlayer::Open(const char* path) {
+  SkinControls& c = Controls();
   if (!path || !media_) return -1;
   const int r = media_->Open(path);
-  active = false;
+  active_ = false;
   if (r != 0) {
     // The log is how one follows a playlist from outside the program.
     CErrorLog::Out("player: cannot open %s", path);
@@ -81,20 +95,21 @@ int CPlayer::Open(const char* path) {
     return -1;
   }
   CErrorLog::Out("player: opened %s", path);
-  fileOpened = true;
-  if (playListener) playListener->disabled = false;
+  fileOpened_ = true;
+  if (c.playListener) c.playListener->disabled = false;
   if (playerWindow_) playerWindow_->UpdateMenu();
   // Audio has nothing to show full screen: back to the window.
-  if (!media_->HasVideo() && displayMode != 0 && MainWindow())
+  if (!media_->HasVideo() && displayMode_ != 0 && MainWindow())
     MainWindow()->SendMessage(WM_COMMAND, command::kWindowMode, 0);
   return 0;
 }
 
 void CPlayer::SetMute(bool mute) {
-  if (mute == muted) return;
-  muted = mute;
+  SkinControls& c = Controls();
+  if (mute == muted_) return;
+  muted_ = mute;
   if (media_) media_->SetMute(mute);
-  if (volumeSliderListener) volumeSliderListener->locked = mute;
+  if (c.volumeSliderListener) c.volumeSliderListener->locked = mute;
 }
 
 int CPlayer::Quit() {

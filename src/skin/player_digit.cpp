@@ -2,7 +2,7 @@
 
 #include "skin/draw_part.h"
 
-void CPlayerDigit::SetPartTable(PartTable* table, int basePart, int /*count*/) {
+void CPlayerDigit::SetPartTable(PartTable* table, int basePart) {
   partTable_ = table;
   basePart_ = basePart;
 }

@@ -13,7 +13,7 @@ class CPlayerDigit : public IGUIParts {
  public:
   int Draw(CDIB32* target) override;
   void Reset() override {}
-  virtual void SetPartTable(PartTable* table, int basePart, int count);
+  virtual void SetPartTable(PartTable* table, int basePart);
   virtual void SetPlaneLoader(smart_ptr<CPlaneLoaderBasePre> loader) { planeLoader_ = std::move(loader); }
   virtual CDIB32* GetPlane(int i);
   virtual PartRecord GetPart(int i);

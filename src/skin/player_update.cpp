@@ -16,17 +16,19 @@ int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& l
 }
 
 void CPlayer::DrawControls(CDIB32* target, int position) {
-  if (timeDisplay) timeDisplay->position = position;
-  if (playSlider) playSlider->value = std::min(static_cast<unsigned int>(position), playSlider->max);
-  if (volumeSlider && !muted && media_) volumeSlider->value = volumeCache.Map(media_->GetVolume(), volumeSlider->max);
+  const SkinControls& c = Controls();
+  if (c.timeDisplay) c.timeDisplay->position = position;
+  if (c.playSlider) c.playSlider->value = std::min(static_cast<unsigned int>(position), c.playSlider->max);
+  if (c.volumeSlider && !muted_ && media_)
+    c.volumeSlider->value = volumeCache_.Map(media_->GetVolume(), c.volumeSlider->max);
   DrawBackground(target);
-  for (const smart_ptr<CGUIButton>& button : buttons) {
+  for (const smart_ptr<CGUIButton>& button : c.buttons) {
     button->Draw(target);
     auto* listener = static_cast<CGUIPlayerButtonLister*>(button->GetEvent());
     listener->SetImageOffset(ImageOffsetOf(*button, *listener, listener->disabled));
   }
-  for (const smart_ptr<CGUISlider>& slider : sliders) slider->Draw(target);
-  if (timeDisplay) timeDisplay->Draw(target);
+  for (const smart_ptr<CGUISlider>& slider : c.sliders) slider->Draw(target);
+  if (c.timeDisplay) c.timeDisplay->Draw(target);
 }
 
 // Decides whether the system cursor shows, and draws the skin's pointer
@@ -42,12 +44,12 @@ void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
     cursorShown = true;
     return;
   }
-  if (displayMode != 0) return;
-  cursorShown = !PtInRect(boundsRect, {x, y});
+  if (displayMode_ != 0) return;
+  cursorShown = !PtInRect(GetBoundsRect(), {x, y});
   if (cursorShown) return;
-  const PartRecord& pointer = partTable[FindPart("#mousecursor")];
+  const PartRecord& pointer = GetPartTable()[FindPart("#mousecursor")];
   if (!pointer.defined) return;  // nothing to draw in its place
-  CDIB32* plane = PlaneOf(planeLoader.get(), pointer);
+  CDIB32* plane = PlaneOf(assembler_.GetPlaneLoader(), pointer);
   if (!plane) return;
   plane->SetColorKeyAt(pointer.srcRect.left, pointer.srcRect.top);
   target->Blt(*plane, x, y, &pointer.srcRect);
@@ -56,15 +58,15 @@ void CPlayer::DrawMouseCursor(CDIB32* target, bool& cursorShown) {
 // False when the frame ends here: a file was opened but nothing plays.
 bool CPlayer::HandleMovieClick() {
   CMouseEx& mouse = App()->GetMouse();
-  if (mouse.IsGuardTime() || !fileOpened) return true;
-  if (!active) return false;
+  if (mouse.IsGuardTime() || !fileOpened_) return true;
+  if (!active_) return false;
   if (!HasVideo() || !mouse.IsPushLButton()) return true;
   int x, y, held;
   mouse.GetInfo(x, y, held);
   const POINT display = App()->GetDisplaySize();
-  const RECT area = displayMode == 0 ? movieRect : RECT{0, 0, display.x, display.y};
+  const RECT area = displayMode_ == 0 ? GetMovieRect() : RECT{0, 0, display.x, display.y};
   if (!PtInRect(area, {x, y})) return true;
-  if (paused)
+  if (paused_)
     Resume();
   else
     Pause();
@@ -76,28 +78,28 @@ bool CPlayer::HandleMovieClick() {
 void CPlayer::HandleEndOfTrack(int position) {
   // A stream whose header did not tell its length (a damaged file) may
   // learn it while it plays; take it then, so the track can still end.
-  if (active && mediaLength == 0 && media_) ShowMediaLength(media_->GetLength());
-  if (!active || mediaLength == 0 || mediaLength > position) return;
+  if (active_ && mediaLength_ == 0 && media_) ShowMediaLength(media_->GetLength());
+  if (!active_ || mediaLength_ == 0 || mediaLength_ > position) return;
   Stop();
   if (media_) media_->Seek(0);
-  if (settings.repeatTrack) {
+  if (settings_.repeatTrack) {
     Play();
     return;
   }
   // Sent, not posted: the playlist opens and plays the next entry before
   // this frame ends.
   CWindow* playlist = playerWindow_ ? playerWindow_->GetPlaylistWindow() : nullptr;
-  if (playlist) playlist->SendMessage(WM_PLAYLIST_NEXT, settings.repeatPlaylist ? 1 : 0, 0);
+  if (playlist) playlist->SendMessage(WM_PLAYLIST_NEXT, settings_.repeatPlaylist ? 1 : 0, 0);
 }
 
 int CPlayer::Update(CDIB32* target) {
   if (!target) return 1;
   const int position = media_ ? media_->GetCurrentPos() : 0;
-  if (displayMode == 0) DrawControls(target, position);
+  if (displayMode_ == 0) DrawControls(target, position);
   if (!App()) return 0;
   // The cursor switch is set once per frame, to the state the pointer
   // rules end with, so the system cursor never flickers in between.
-  bool cursorShown = displayMode == 0;
+  bool cursorShown = displayMode_ == 0;
   DrawMouseCursor(target, cursorShown);
   if (CWindow* window = MainWindow()) window->ShowCursorState(cursorShown);
   if (!HandleMovieClick()) return 0;

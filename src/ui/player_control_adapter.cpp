@@ -16,7 +16,7 @@ int CPlayerControl::Open(const std::string& path) {
 }
 void CPlayerControl::Exit() { player_->Exit(); }
 void CPlayerControl::SetMode(int mode) { player_->SetMode(mode); }
-int CPlayerControl::GetDisplayMode() const { return player_->displayMode; }
+int CPlayerControl::GetDisplayMode() const { return player_->GetDisplayMode(); }
 bool CPlayerControl::ApplyLayout() { return player_->ApplyLayout(); }
 bool* CPlayerControl::GetOption(int id) { return player_->GetOption(id); }
 void CPlayerControl::ApplyMovieOptions() { player_->ApplyMovieOptions(); }

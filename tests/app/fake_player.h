@@ -41,8 +41,8 @@ class FakePlayer : public IAppPlayer {
   }
   const CDIB32& MainPlane() override { return mainPlane; }
   RECT WindowRect() override { return windowRect; }
-  std::vector<RECT>* ControlRects() override { return &controlRects; }
-  int& DisplayMode() override { return displayMode; }
+  const std::vector<RECT>* ControlRects() override { return &controlRects; }
+  int GetDisplayMode() override { return displayMode; }
 
   CDIB32 mainPlane;
   RECT windowRect{0, 0, kWidth, kHeight};

@@ -35,8 +35,8 @@ class FixturePlayer : public IAppPlayer {
   }
   const CDIB32& MainPlane() override { return mainPlane_; }
   RECT WindowRect() override { return {0, 0, 240, 120}; }
-  std::vector<RECT>* ControlRects() override { return &controls_; }
-  int& DisplayMode() override { return displayMode_; }
+  const std::vector<RECT>* ControlRects() override { return &controls_; }
+  int GetDisplayMode() override { return displayMode_; }
 
  private:
   IAppServices* app_;

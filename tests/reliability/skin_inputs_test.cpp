@@ -48,8 +48,7 @@ TEST(SkinInputs, PositionsPastTheIntRangeLoadAndDraw) {
   CFile::SetBaseDirectory(base.Path());
   WriteSkin(base, Input("skin/positions-past-int-range"));
   CPlayer player(nullptr, nullptr);
-  player.playerPath = base.Path() + "player/fuzzed";
-  player.layoutPath = player.playerPath + "/layout.txt";
+  player.SetPlayerFolder("fuzzed");
   ASSERT_EQ(player.LoadSkin(), 0);
   CDIB32 frame;
   ASSERT_EQ(frame.CreateSurface(16, 8), 0);

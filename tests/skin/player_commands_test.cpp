@@ -22,30 +22,30 @@ TEST_F(PlayerTest, WithoutAPlayerWindowEverythingStillRuns) {
   OpenAndPlay(1000);
   media.state->position = 1000;
   Frame(10, 36);
-  EXPECT_FALSE(player->active);
+  EXPECT_FALSE(player->IsActive());
 }
 
 TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
   ASSERT_TRUE(Start());
   OpenAndPlay();
   player->Exit();
-  EXPECT_FALSE(player->active);
+  EXPECT_FALSE(player->IsActive());
   EXPECT_EQ(app.GetCloseRequests(), 1);
 }
 
 TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetOption(command::kOptionLoop), &player->settings.repeatTrack);
-  EXPECT_EQ(player->GetOption(command::kOptionResize), &player->settings.fitMovie);
-  EXPECT_EQ(player->GetOption(command::kOptionAspect), &player->settings.keepAspect);
-  EXPECT_EQ(player->GetOption(command::kOptionRepeat), &player->settings.repeatPlaylist);
+  EXPECT_EQ(player->GetOption(command::kOptionLoop), &player->GetSettings().repeatTrack);
+  EXPECT_EQ(player->GetOption(command::kOptionResize), &player->GetSettings().fitMovie);
+  EXPECT_EQ(player->GetOption(command::kOptionAspect), &player->GetSettings().keepAspect);
+  EXPECT_EQ(player->GetOption(command::kOptionRepeat), &player->GetSettings().repeatPlaylist);
   EXPECT_EQ(player->GetOption(command::kOptionLoop - 1), nullptr);
   EXPECT_EQ(player->GetOption(command::kOptionRepeat + 1), nullptr);
 }
 
 TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
   ASSERT_TRUE(Start());
-  player->settings.keepAspect = false;
+  *player->GetOption(command::kOptionAspect) = false;
   ASSERT_TRUE(player->ApplyLayout());
   CMedia* media = player->GetMedia();
   EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
@@ -75,11 +75,11 @@ TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {
   OpenAndPlay(100000, true);
   Frame(6, 6);
   Frame(6, 6, true);
-  EXPECT_FALSE(player->paused);
+  EXPECT_FALSE(player->IsPaused());
   Frame(6, 6);
-  EXPECT_TRUE(player->muted);
+  EXPECT_TRUE(player->IsMuted());
   Frame(18, 10, true);  // the movie beside the button
-  EXPECT_TRUE(player->paused);
+  EXPECT_TRUE(player->IsPaused());
 }
 
 }  // namespace

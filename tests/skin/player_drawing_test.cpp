@@ -43,7 +43,7 @@ TEST_F(DrawingTest, ATransportButtonShowsItsFourStatesOneFrameLate) {
   Frame(x, y);  // clicked: plays, and Play becomes disabled
   Frame(x, y);
   EXPECT_EQ(PlayButton(), kState[3]);
-  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(player->IsActive());
 }
 
 TEST_F(DrawingTest, TheKeyPixelOfAStateImageShowsTheBackground) {
@@ -68,7 +68,7 @@ TEST_F(DrawingTest, MuteAndOpenChooseTheirOwnImages) {
   EXPECT_EQ(Pixel(kMuteX + 4, kRow2Y + 4), kSixState[5]);  // held over
   Frame(kMuteX + 4, kRow2Y + 4);
   Frame(0, 39);
-  EXPECT_TRUE(player->muted);
+  EXPECT_TRUE(player->IsMuted());
   EXPECT_EQ(Pixel(kMuteX + 4, kRow2Y + 4), kSixState[0]);  // muted, normal
 }
 
@@ -89,7 +89,7 @@ TEST_F(DrawingTest, ANegativePositionShowsZeroAndTheSliderAtItsEnd) {
   media.state->position = -5;
   Frame();
   EXPECT_EQ(Time(kPositionX), (std::vector<int>{0, 0, 10, 0, 0}));
-  EXPECT_EQ(player->sliders[0]->value, 10000u);  // unsigned comparison
+  EXPECT_EQ(player->GetSliders()[0]->value, 10000u);  // unsigned comparison
 }
 
 TEST_F(DrawingTest, SlidersDrawTrackAndThumbUnlessLocked) {

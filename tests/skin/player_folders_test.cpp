@@ -80,7 +80,7 @@ TEST_P(PlayerChoice, LoadsTheCopyTheCatalogueListed) {
   ASSERT_TRUE(Start());
   Choose(GetParam().folder);
   EXPECT_EQ(player->GetPlayerName(), GetParam().playerName);
-  EXPECT_EQ(player->playerPath, folder.Path(GetParam().path));
+  EXPECT_EQ(player->GetPlayerPath(), folder.Path(GetParam().path));
   EXPECT_EQ(Pixel(10, 16), GetParam().background);  // the images come from there too
 }
 
@@ -99,12 +99,12 @@ TEST_F(PlayerFoldersTest, InitStartsWithAUserPlayerAndAMissingOneFails) {
   player->SetPlayerFolder("own");
   ASSERT_TRUE(player->Init());
   EXPECT_EQ(player->GetPlayerName(), "Own");
-  EXPECT_EQ(player->mainPlane.GetPixel(10, 10) & 0xFFFFFF, kUserBackground);
+  EXPECT_EQ(player->GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kUserBackground);
 
   CPlayer missing(&app, nullptr);
   missing.SetPlayerFolder("empty");
   EXPECT_FALSE(missing.Init());
-  EXPECT_EQ(missing.playerPath, folder.Path("player/empty"));  // no copy anywhere: the program's name
+  EXPECT_EQ(missing.GetPlayerPath(), folder.Path("player/empty"));  // no copy anywhere: the program's name
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class SliderTest : public PlayerTest {
     for (const std::string& call : media.state->calls) seeks += call.rfind("Seek", 0) == 0;
     return seeks;
   }
-  CGUISlider& PlaySlider() { return *player->sliders[0]; }
-  CGUISlider& VolumeSlider() { return *player->sliders[1]; }
+  CGUISlider& PlaySlider() { return *player->GetSliders()[0]; }
+  CGUISlider& VolumeSlider() { return *player->GetSliders()[1]; }
 };
 
 TEST_F(SliderTest, DraggingTheVolumeSetsTheVolumeEveryFrameClampedOutside) {

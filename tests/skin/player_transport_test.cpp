@@ -20,8 +20,8 @@ std::ostream& operator<<(std::ostream& out, const Transport& t) {
 class TransportTest : public PlayerTest {
  protected:
   Transport State() const {
-    auto flag = [this](int i) { return static_cast<CGUIPlayerButtonLister*>(player->buttons[i]->GetEvent())->disabled; };
-    return {flag(0), flag(1), flag(3), player->sliders[0]->GetEvent()->locked};
+    auto flag = [this](int i) { return static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[i]->GetEvent())->disabled; };
+    return {flag(0), flag(1), flag(3), player->GetSliders()[0]->GetEvent()->locked};
   }
   const std::vector<std::string>& Calls() const { return media.state->calls; }
 };
@@ -37,23 +37,23 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   media.state->length = 5000;
   const int menuUpdatesBefore = window->menuUpdates;
   ASSERT_EQ(player->Open("a.wav"), 0);
-  EXPECT_TRUE(player->fileOpened);
+  EXPECT_TRUE(player->IsFileOpened());
   EXPECT_EQ(window->menuUpdates, menuUpdatesBefore + 1);
   EXPECT_EQ(State(), kOpened);
   ASSERT_EQ(player->Play(), 0);
   EXPECT_EQ(State(), kPlaying);
   EXPECT_FALSE(app.IsRedrawEachTurn());
-  EXPECT_EQ(player->sliders[0]->max, 5000u);
+  EXPECT_EQ(player->GetSliders()[0]->max, 5000u);
   player->Pause();
   EXPECT_EQ(State(), kPaused);
-  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(player->IsActive());
   EXPECT_TRUE(app.IsRedrawEachTurn());
   player->Play();  // after a pause, Play resumes
   EXPECT_EQ(State(), kPlaying);
   EXPECT_EQ(Calls().back(), "Resume");
   player->Stop();
   EXPECT_EQ(State(), kOpened);
-  EXPECT_FALSE(player->active);
+  EXPECT_FALSE(player->IsActive());
   player->Play();
   media.state->position = 5000;
   Frame();
@@ -68,7 +68,7 @@ TEST_F(TransportTest, AFailedPlayLeavesTheControls) {
   EXPECT_EQ(player->Open("a.xyz"), -1);
   EXPECT_EQ(player->Play(), -1);
   EXPECT_EQ(State(), kOpened);
-  EXPECT_TRUE(player->active);  // set whatever the media answered
+  EXPECT_TRUE(player->IsActive());  // set whatever the media answered
 }
 
 TEST_F(TransportTest, AFailedOpenClosesTheMediaAndEnablesNothing) {
@@ -76,7 +76,7 @@ TEST_F(TransportTest, AFailedOpenClosesTheMediaAndEnablesNothing) {
   media.state->openResult = 3;
   EXPECT_EQ(player->Open("broken.wav"), -1);
   EXPECT_EQ(Calls().back(), "Close");
-  EXPECT_FALSE(player->fileOpened);
+  EXPECT_FALSE(player->IsFileOpened());
   EXPECT_EQ(State(), kNothingOpened);
   EXPECT_EQ(player->Open(nullptr), -1);
 }
@@ -87,7 +87,7 @@ TEST_F(TransportTest, EndOfTrackAsksThePlaylistSynchronouslyAfterStoppingAtZero)
   OpenAndPlay(3000);
   bool stoppedAtZeroWhenTold = false;
   window->playlistHook.onMessage = [&](UINT, WPARAM) {
-    stoppedAtZeroWhenTold = !player->active && media.state->position == 0;
+    stoppedAtZeroWhenTold = !player->IsActive() && media.state->position == 0;
   };
   media.state->position = 3000;
   Frame();
@@ -103,7 +103,7 @@ TEST_F(TransportTest, RepeatTrackPlaysAgainWithoutTellingThePlaylist) {
   media.state->position = 3500;
   Frame();
   EXPECT_TRUE(window->playlistHook.messages.empty());
-  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(player->IsActive());
   EXPECT_EQ(State(), kPlaying);
   EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Play"), 2);
   EXPECT_EQ(media.state->position, 0);
@@ -114,7 +114,7 @@ TEST_F(TransportTest, MediaOfLengthZeroNeverEnds) {
   OpenAndPlay(0);
   media.state->position = 99999;
   Frame();
-  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(player->IsActive());
   EXPECT_TRUE(window->playlistHook.messages.empty());
 }
 
@@ -123,12 +123,12 @@ TEST_F(TransportTest, ALengthLearntWhilePlayingEndsTheTrack) {
   OpenAndPlay(0);
   media.state->position = 1200;
   Frame();
-  EXPECT_TRUE(player->active);
+  EXPECT_TRUE(player->IsActive());
   media.state->length = 1200;  // the stream told its length at its end
   Frame();
-  EXPECT_FALSE(player->active);
+  EXPECT_FALSE(player->IsActive());
   EXPECT_EQ(window->playlistHook.messages.size(), 1u);
-  EXPECT_EQ(player->timeDisplay->length, 1200);
+  EXPECT_EQ(player->GetTimeDisplay()->length, 1200);
 }
 
 TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
@@ -137,16 +137,16 @@ TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
   Frame(10, 8);
   Frame(10, 8, true);
   Frame(10, 8);
-  EXPECT_FALSE(player->paused);  // audio only: nothing to click on
+  EXPECT_FALSE(player->IsPaused());  // audio only: nothing to click on
   media.state->video = true;
   Frame(10, 8, true);
-  EXPECT_TRUE(player->paused);
+  EXPECT_TRUE(player->IsPaused());
   Frame(10, 8);
   Frame(10, 8, true);  // presses are ignored for two frames after the click
-  EXPECT_TRUE(player->paused);
+  EXPECT_TRUE(player->IsPaused());
   Frame(10, 8);
   Frame(10, 8, true);
-  EXPECT_FALSE(player->paused);
+  EXPECT_FALSE(player->IsPaused());
 }
 
 TEST_F(TransportTest, ABelowTheMovieClickDoesNothingButFullScreenTakesTheWholeScreen) {
@@ -154,11 +154,11 @@ TEST_F(TransportTest, ABelowTheMovieClickDoesNothingButFullScreenTakesTheWholeSc
   OpenAndPlay(100000, true);
   Frame(10, 36);
   Frame(10, 36, true);
-  EXPECT_FALSE(player->paused);
+  EXPECT_FALSE(player->IsPaused());
   Frame(10, 36);
   player->SetMode(3);
   Frame(600, 400, true);
-  EXPECT_TRUE(player->paused);
+  EXPECT_TRUE(player->IsPaused());
 }
 
 TEST_F(TransportTest, OpeningAudioOutsideWindowModeReturnsToTheWindow) {
@@ -205,20 +205,20 @@ TEST_F(TransportTest, ExitEndsTheLoopOnceAndOpenPostsTheOpenCommand) {
 TEST_F(TransportTest, MuteTogglesOnReleaseAndLocksTheVolumeSlider) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(player->Open("a.wav"), 0);
-  auto* mute = static_cast<CMuteButtonEventListener*>(player->buttons[2]->GetEvent());
+  auto* mute = static_cast<CMuteButtonEventListener*>(player->GetButtons()[2]->GetEvent());
   Frame(kMuteX + 4, kRow2Y + 4);
   Frame(kMuteX + 4, kRow2Y + 4, true);
   EXPECT_TRUE(mute->IsToggled());  // held
   Frame(0, 0, true);
   Frame(0, 0);
   EXPECT_TRUE(mute->IsToggled());  // released outside: still held
-  EXPECT_FALSE(player->muted);
+  EXPECT_FALSE(player->IsMuted());
   Frame(0, 0, true);
   Frame(kMuteX + 4, kRow2Y + 4, true);
   Frame(kMuteX + 4, kRow2Y + 4);  // a release over it toggles, wherever the press was
-  EXPECT_TRUE(player->muted);
+  EXPECT_TRUE(player->IsMuted());
   EXPECT_FALSE(mute->IsToggled());
-  EXPECT_TRUE(player->sliders[1]->GetEvent()->locked);
+  EXPECT_TRUE(player->GetSliders()[1]->GetEvent()->locked);
   EXPECT_EQ(player->GetMedia()->GetVolume(), -10000);
 }
 

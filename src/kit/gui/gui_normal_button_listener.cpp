@@ -1,13 +1,13 @@
 #include "kit/gui/gui_normal_button_listener.h"
 
 void CGUINormalButtonListener::OnLeftClick() {
-  if (type_ == 0 || (type_ & 8) || (type_ & 16)) return;
+  if (type_ == kButtonInert || (type_ & kButtonActsOnPress) || (type_ & kButtonAnimated)) return;
   OnClick();
   clicked_ = true;
 }
 
 void CGUINormalButtonListener::OnLeftDown() {
-  if (!(type_ & 8) || (type_ & 16)) return;
+  if (!(type_ & kButtonActsOnPress) || (type_ & kButtonAnimated)) return;
   OnClick();
   clicked_ = true;
 }
@@ -19,7 +19,7 @@ void CGUINormalButtonListener::SetPlaneLoader(smart_ptr<CPlaneLoaderBasePre> loa
 
 void CGUINormalButtonListener::SetType(int type) {
   type_ = type;
-  if (type_ & 16) animationCount_ = 0;
+  if (type_ & kButtonAnimated) animationCount_ = 0;
 }
 
 CDIB32* CGUINormalButtonListener::GetStatePlane(bool pushed) {

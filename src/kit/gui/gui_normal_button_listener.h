@@ -1,14 +1,10 @@
 // CGUINormalButtonListener: the kit's ordinary button behaviour. Its type
-// bits choose how the button acts and looks:
-//   2  two-state: while toggled the state images shift
-//   4  pixel-exact hit test on images with alpha
-//   8  acts on press (OnClick on left down) and looks pressed while hovered
-//   16 animated
-//   32, 64 image chosen from outside through SetImageOffset
+// bits (kit/gui/button_type.h) choose how the button acts and looks.
 // OnClick is the action hook; WasClicked reports a click of this frame.
 #pragma once
 
 #include "kit/base/smart_ptr.h"
+#include "kit/gui/button_type.h"
 #include "kit/gui/gui_button_event_listener.h"
 #include "kit/surface/plane_loader.h"
 
@@ -34,7 +30,7 @@ class CGUINormalButtonListener : public CGUIButtonEventListener {
  protected:
   smart_ptr<CPlaneLoaderBasePre> planeLoader_;
   int baseImage_ = 0;
-  int type_ = 1;
+  int type_ = kButtonClick;
   bool toggled_ = false;
   bool clicked_ = false;
   int animationCount_ = 0;

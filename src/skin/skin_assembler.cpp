@@ -1,0 +1,188 @@
+#include "skin/skin_assembler.h"
+
+#include "kit/base/error_log.h"
+#include "kit/file/file.h"
+
+namespace {
+
+const RECT kZeroRect{};
+
+// Play, Stop, Pause and Exit show the image the player picks each frame;
+// Mute and Open act on the press, as the sliders do.
+constexpr int kTransportButton = kButtonOwnerImage;
+constexpr int kPressButton = kButtonTwoState | kButtonPixelExact | kButtonActsOnPress;
+
+}  // namespace
+
+POINT CSkinAssembler::FixPosition(int x, int y, const RECT& r) const {
+  if (x < 0) x = windowRect_.right + 1 + x - r.Width();
+  if (y < 0) y = windowRect_.bottom + 1 + y - r.Height();
+  return {x, y};
+}
+
+void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
+  windowRect_ = skin.windowRect;
+  partTable_ = skin.partTable;
+  controlRects_.clear();
+  const POINT moviePos = FixPosition(skin.movieRect.left, skin.movieRect.top, kZeroRect);
+  movieRect_ = {moviePos.x, moviePos.y, moviePos.x + skin.movieRect.right, moviePos.y + skin.movieRect.bottom};
+  controlRects_.push_back(movieRect_);
+  MakePlaneLoader(skin.imageList);
+  const PartRecord& bg = partTable_[FindPart("#main_window")];
+  LoadSkinImage(skinImagePath);
+  PaintMainPlane(bg);
+  boundsRect_ = UnionRect(bg.srcRect, CornerRect());
+  controls_.buttons.clear();
+  controls_.sliders.clear();
+  BuildButtons();
+  BuildSliders();
+  BuildTimeDisplay();
+  PlaceBackground(bg);
+}
+
+void CSkinAssembler::MakePlaneLoader(const std::vector<std::string>& imageList) {
+  // Image names come from files made on other systems: resolve their
+  // folders and letter case now, so loading finds them.
+  std::vector<std::string> names;
+  for (const std::string& path : imageList) names.push_back(CFile::MakeFullName(path));
+  std::vector<SLOAD_CACHE> list(names.size() + 1);
+  for (std::size_t i = 0; i < names.size(); ++i) list[i] = {names[i].c_str(), 0};
+  auto loader = std::make_shared<CPlaneLoaderBase<CDIB32>>();
+  loader->Set(list.data());
+  planeLoader_ = loader;
+}
+
+void CSkinAssembler::LoadSkinImage(const std::string& path) {
+  skinImage_.Release();
+  if (path.empty() || skinImage_.Load(CFile::MakeFullName(path)) != 0) skinImage_.Release();
+}
+
+RECT CSkinAssembler::CornerRect() const {
+  const int w = skinImage_.GetWidth();
+  const int h = skinImage_.GetHeight();
+  const int W = windowRect_.right;
+  const int H = windowRect_.bottom;
+  return {W - windowRect_.left - w, H - h - windowRect_.top, W, H};
+}
+
+void CSkinAssembler::PaintMainPlane(const PartRecord& bg) {
+  mainPlane_.Release();
+  mainPlane_.CreateSurface(windowRect_.right, windowRect_.bottom);
+  mainPlane_.SetColorKey(0);
+  const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
+  const POINT cornerPos = FixPosition(-1, -1, CornerRect());
+  if (CDIB32* bgPlane = planeLoader_->GetPlane(bg.imageNumber)) mainPlane_.BltFast(*bgPlane, bgPos.x, bgPos.y, &bg.srcRect);
+  if (!skinImage_.IsEmpty()) mainPlane_.BltKeyed(skinImage_, cornerPos.x, cornerPos.y);
+  CErrorLog::Out("x:%d,y:%d", mainPlane_.GetWidth(), mainPlane_.GetHeight());
+}
+
+void CSkinAssembler::PlaceBackground(const PartRecord& bg) {
+  skinImagePos_ = FixPosition(-1, -1, CornerRect());
+  backgroundPlane_ = planeLoader_->GetPlane(bg.imageNumber);
+  backgroundSrc_ = bg.srcRect;
+  backgroundPos_ = FixPosition(bg.x, bg.y, backgroundSrc_);
+}
+
+void CSkinAssembler::DrawBackground(CDIB32* target) const {
+  if (!target) return;
+  if (backgroundPlane_) target->BltFast(*backgroundPlane_, backgroundPos_.x, backgroundPos_.y, &backgroundSrc_);
+  if (!skinImage_.IsEmpty()) target->BltKeyed(skinImage_, skinImagePos_.x, skinImagePos_.y);
+}
+
+template <class Listener>
+void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& spec) {
+  const int base = FindPart(spec.basePart);
+  const PartRecord& r = partTable_[base];
+  if (!r.defined) return;  // an earlier skin's button stays, unlisted
+  const POINT pos = FixPosition(r.x, r.y, kZeroRect);  // buttons subtract no width
+  if (slot) {
+    listener->SetPlaneLoader(planeLoader_, 0);
+  } else {
+    slot = std::make_shared<CGUIButton>();
+    listener = std::make_shared<Listener>();
+    listener->SetMediator(owner_);
+    listener->SetType(spec.type);
+    listener->SetPartTable(&partTable_, base);
+    listener->SetPlaneLoader(planeLoader_, 0);
+    listener->SetToggled(spec.toggled);
+    listener->disabled = spec.disabled;
+    slot->SetEvent(listener);
+  }
+  if (mouse_) slot->SetMouse(NotOwned(mouse_));
+  slot->SetXY(pos.x, pos.y);
+  controls_.buttons.push_back(slot);
+  controlRects_.push_back({pos.x, pos.y, pos.x + r.width, pos.y + r.height});
+}
+
+void CSkinAssembler::BuildButtons() {
+  SkinControls& c = controls_;
+  BuildButton(c.playButton, c.playListener,
+              {.basePart = "#btn_play1", .type = kTransportButton, .toggled = false, .disabled = true});
+  BuildButton(c.stopButton, c.stopListener,
+              {.basePart = "#btn_stop1", .type = kTransportButton, .toggled = true, .disabled = true});
+  BuildButton(c.muteButton, c.muteListener,
+              {.basePart = "#btn_mute1", .type = kPressButton, .toggled = false, .disabled = false});
+  BuildButton(c.pauseButton, c.pauseListener,
+              {.basePart = "#btn_pause1", .type = kTransportButton, .toggled = true, .disabled = true});
+  BuildButton(c.openButton, c.openListener,
+              {.basePart = "#btn_open1", .type = kPressButton, .toggled = false, .disabled = false});
+  BuildButton(c.exitButton, c.exitListener,
+              {.basePart = "#btn_exit1", .type = kTransportButton, .toggled = false, .disabled = false});
+}
+
+template <class Listener>
+void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const char* part) {
+  const int k = FindPart(part);
+  const PartRecord& r = partTable_[k];
+  if (!r.defined) return;
+  // Missing box parts read as all zero.
+  const PartRecord& b1 = partTable_[k + 1];
+  const PartRecord& b2 = partTable_[k + 2];
+  const PartRecord& b3 = partTable_[k + 3];
+  const PartRecord& b4 = partTable_[k + 4];
+  const POINT pos = FixPosition(r.x, r.y, kZeroRect);
+  if (slot) {
+    listener->SetPlaneLoader(planeLoader_);
+  } else {
+    slot = std::make_shared<CGUISlider>();
+    listener = std::make_shared<Listener>();
+    listener->SetMediator(owner_);
+    listener->SetPartTable(&partTable_, k);
+    listener->SetPlaneLoader(planeLoader_);
+    listener->SetType(kPressButton);
+    slot->SetEvent(listener);
+  }
+  if (mouse_) slot->SetMouse(NotOwned(mouse_));
+  slot->SetXY(pos.x, pos.y);
+  const POINT thumbOffset = FixPosition(b1.x, b1.y, kZeroRect);
+  slot->thumbOffsetX = thumbOffset.x;
+  slot->thumbOffsetY = thumbOffset.y;
+  slot->trackLength = b2.x;
+  controls_.sliders.push_back(slot);
+  controlRects_.push_back({pos.x - b3.x, pos.y - b3.y, pos.x + r.width + b4.x, pos.y + r.height + b4.y});
+}
+
+void CSkinAssembler::BuildSliders() {
+  SkinControls& c = controls_;
+  const bool playSliderIsNew = !c.playSlider;
+  BuildSlider(c.playSlider, c.playSliderListener, "#play_slider");
+  if (playSliderIsNew && c.playSliderListener) c.playSliderListener->locked = true;
+  BuildSlider(c.volumeSlider, c.volumeSliderListener, "#volume_slider");
+  if (c.volumeSlider) c.volumeSlider->max = 1000;
+}
+
+void CSkinAssembler::BuildTimeDisplay() {
+  const int d = FindPart("#playtime1");
+  for (int i = d; i < d + 3; ++i) {
+    PartRecord& record = partTable_[i];
+    if (!record.defined) continue;
+    const POINT pos = FixPosition(record.x, record.y, record.srcRect);  // a glyph's width is subtracted
+    record.x = pos.x;
+    record.y = pos.y;
+  }
+  if (!controls_.timeDisplay) {
+    controls_.timeDisplay = std::make_shared<CPlayerDigit>();
+    controls_.timeDisplay->SetPartTable(&partTable_, d);
+  }
+  controls_.timeDisplay->SetPlaneLoader(planeLoader_);
+}
