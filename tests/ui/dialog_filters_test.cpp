@@ -5,7 +5,6 @@
 
 #include <QDir>
 
-#include "qt_test_app.h"
 #include "support/temp_folder.h"
 #include "ui/qt_user_dialogs.h"
 
@@ -39,7 +38,6 @@ TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
 
 // The real dialogs, set up but never run.
 TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilter) {
-  EnsureQtApplication();
   FileDialogOptions options;
   options.filters = dialog_filters::Media();
   options.multipleSelection = true;
@@ -52,7 +50,6 @@ TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilt
 }
 
 TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
-  EnsureQtApplication();
   TempFolder temp;
   const std::string skin = temp.Path() + "skin";
   QDir().mkpath(QString::fromStdString(skin));
@@ -67,7 +64,6 @@ TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
 }
 
 TEST(FileDialogSetUpTest, SaveDialogAddsTxtAndAsksBeforeOverwriting) {
-  EnsureQtApplication();
   FileDialogOptions options;
   options.filters = dialog_filters::Playlist();
   options.defaultSuffix = "txt";

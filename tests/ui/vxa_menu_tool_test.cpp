@@ -8,7 +8,6 @@
 
 #include "kit/file/file.h"
 #include "kit/surface/dib32.h"
-#include "qt_test_app.h"
 #include "support/bmp_fixture.h"
 #include "support/temp_folder.h"
 #include "ui_fakes.h"
@@ -26,8 +25,7 @@ const std::string kDone = "message:正常終了/処理が終わりました";
 class VxaMenuToolTest : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureQtApplication();
-    CFile::SetBaseDirectory(temp_.Path());
+      CFile::SetBaseDirectory(temp_.Path());
     // Blue 128 over black and 192 over white; a pixel that vanishes (black
     // over black, white over white); one that is fully opaque.
     black_ = Bitmap("black.bmp", {qRgb(10, 20, 128), qRgb(0, 0, 0), qRgb(7, 8, 9)});
