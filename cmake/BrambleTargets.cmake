@@ -12,15 +12,64 @@ function(bramble_add_subfolders)
   endforeach()
 endfunction()
 
-# bramble_library(NAME SOURCES ... [LIBS ...]): a static library whose
-# headers are included as "folder/header.h" from src/.
+# bramble_library(NAME SOURCES ... [HEADERS ...] [LIBS ...] [PRIVATE ...]):
+# a static library of the current folder. Its headers (HEADERS, or every
+# .h of the folder) are the only ones it shows, as "folder/header.h" from
+# src/: each library gets an include folder of its own in the build tree,
+# holding links to its headers, so a file can include a header only when
+# its target links the header's library. LIBS are the libraries its
+# headers use (passed on to what links it); PRIVATE those only its sources
+# use, which is where the platform packages (Qt, GStreamer, FFmpeg, SDL,
+# ...) of the kit's libraries go. Without SOURCES the library is headers
+# only.
 function(bramble_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  if(ARG_LIBS)
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LIBS;PRIVATE" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set(shown PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(shown INTERFACE)
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ARG_HEADERS)
+    file(GLOB ARG_HEADERS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  set(include ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${include})
+  file(MAKE_DIRECTORY ${include}/${folder})
+  foreach(header IN LISTS ARG_HEADERS)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${include}/${folder}/${header} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} ${shown} ${include})
+  target_link_libraries(${name} ${shown} ${ARG_LIBS})
+  if(ARG_PRIVATE)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+  endif()
+  if(BRAMBLE_WERROR AND ARG_SOURCES)
+    target_compile_options(${name} PRIVATE -Werror)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY BRAMBLE_LIBRARIES ${name})
+  set_property(TARGET ${name} PROPERTY BRAMBLE_FOLDER ${folder})
+endfunction()
+
+# Writes build/layers.txt for the layering check (scripts/check-layers):
+# one line per Bramble library with four fields separated by tabs: its
+# name, its folder, what it links and what of that it passes on.
+function(bramble_write_link_graph)
+  get_property(libraries GLOBAL PROPERTY BRAMBLE_LIBRARIES)
+  set(lines "")
+  foreach(name IN LISTS libraries)
+    get_property(folder TARGET ${name} PROPERTY BRAMBLE_FOLDER)
+    get_property(type TARGET ${name} PROPERTY TYPE)
+    set(shows "$<JOIN:$<TARGET_PROPERTY:${name},INTERFACE_LINK_LIBRARIES>, >")
+    set(links "$<JOIN:$<TARGET_PROPERTY:${name},LINK_LIBRARIES>, >")
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      set(links "${shows}")
+    endif()
+    string(APPEND lines "${name}\tsrc/${folder}\t${links}\t${shows}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/layers.txt CONTENT "${lines}")
 endfunction()
 
 # bramble_test(NAME SOURCES ... LIBS ... [LABELS unit|media|e2e]): one
@@ -31,7 +80,7 @@ find_package(GTest QUIET)
 function(bramble_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT ARG_LABELS)
@@ -51,7 +100,7 @@ find_package(benchmark QUIET)
 function(bramble_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "kit/display/keyed_copy.h"
 #include "kit/display/region.h"
+#include "kit/qtwindow/qt_region.h"
 #include "kit/surface/dib32.h"
 
 namespace {
@@ -32,7 +33,7 @@ void WindowShapeOf800x600Skin(benchmark::State& state) {
   const CDIB32 picture = SkinPicture(800, 600);
   for (auto _ : state) {
     CRegion region(picture);
-    benchmark::DoNotOptimize(region.GetRegion().rectCount());
+    benchmark::DoNotOptimize(ToQRegion(region.GetRects()).rectCount());
   }
 }
 BENCHMARK(WindowShapeOf800x600Skin)->Unit(benchmark::kMillisecond);

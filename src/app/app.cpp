@@ -8,33 +8,26 @@
 #include "kit/base/error_log.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
-#include "kit/qtwindow/qt_video_host.h"
-#include "kit/qtwindow/qt_window.h"
-#include "kit/video/video_window.h"
+#include "kit/window/main_window.h"
 
 CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
     : appBase_(appBase), makePlayer_(std::move(makePlayer)) {
   display_ = std::make_unique<CDirectDraw>(Window());
   display_->SetLayerDrawing(true);
-  videoHost_ = std::make_unique<CQtVideoHost>();
-  CVideoWindow::SetDefaultOwner(Window());
   key_ = std::make_unique<CPKey>();
-  Window()->SetMouse(&mouse_);
+  Window()->SetMouse(&GetMouse());
 }
 
-// Reverse order of creation: player, region hook, key map, video host,
-// display.
+// Reverse order of creation: player, region hook, key map, display.
 CApp::~CApp() {
   player_.reset();
   regionHook_.reset();
   key_.reset();
   Window()->SetMouse(nullptr);
-  CVideoWindow::SetDefaultOwner(nullptr);
-  videoHost_.reset();
   display_.reset();
 }
 
-CQtWindow* CApp::Window() const { return appBase_->GetMyWindow(); }
+CMainWindow* CApp::Window() const { return appBase_->GetMyWindow(); }
 CWindow* CApp::GetMainWindow() const { return Window(); }
 
 POINT CApp::GetDisplaySize() const {
@@ -68,17 +61,17 @@ bool CApp::StartUp() {
 // before it sleeps, so an Alt+F4 or Quit seen in this turn ends it now
 // rather than at the next event.
 void CApp::FrameLoop() {
-  while (running_) {
+  while (IsRunning()) {
     if (!CAppManager::Pump()) {
       CErrorLog::Out("frame loop: the application was closed");
       return;
     }
     if (PollKeys()) CErrorLog::Out("frame loop: Alt+F4");
-    if (redrawEachTurn_) {
+    if (IsRedrawEachTurn()) {
       UpdateFrame();
       PresentFrame();
     }
-    if (!running_) break;
+    if (!IsRunning()) break;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");
@@ -86,9 +79,9 @@ void CApp::FrameLoop() {
 
 int CApp::PollKeys() {
   key_->Input();
-  mouse_.Poll();
+  GetMouse().Poll();
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
-    running_ = false;
+    EndFrameLoop();
     return 1;
   }
   return 0;
@@ -119,7 +112,7 @@ LRESULT CApp::WndProc(HWND, UINT message, WPARAM wParam, LPARAM) {
       UpdateFrame();
       break;
     case WM_PAINT:
-      if (redrawEachTurn_ && !Window()->IsMinimized()) {
+      if (IsRedrawEachTurn() && !Window()->IsMinimized()) {
         UpdateFrame();
         PresentFrame();
       }

@@ -11,18 +11,17 @@
 
 #include "app/app_player.h"
 #include "kit/app/app_frame.h"
-#include "kit/app/app_services.h"
+#include "kit/app/app_loop_state.h"
 #include "kit/window/win_hook.h"
 
 class CAppBase;
 class CDirectDraw;
+class CMainWindow;
 class CPKey;
 class CMyRegionHook;
-class CQtVideoHost;
-class CQtWindow;
 class CWindow;
 
-class CApp : public CAppFrame, public CWinHook, public IAppServices {
+class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
  public:
   // makePlayer builds the player once the base directory is set.
   CApp(CAppBase* appBase, AppPlayerFactory makePlayer);
@@ -37,13 +36,6 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
-  CMouseEx& GetMouse() override { return mouse_; }
-  void EndFrameLoop() override { running_ = false; }
-  bool IsRunning() const override { return running_; }
-  void SetRedrawEachTurn(bool on) override { redrawEachTurn_ = on; }
-  bool IsRedrawEachTurn() const override { return redrawEachTurn_; }
-  void SetMenuMode(bool on) override { menuMode_ = on; }
-  bool IsMenuMode() const override { return menuMode_; }
   int PollKeys();               // 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
@@ -55,7 +47,7 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
  private:
   bool StartUp();  // steps 7 to 12; false when the player could not start
   void FrameLoop();
-  CQtWindow* Window() const;
+  CMainWindow* Window() const;
   int EnterWindowMode();
   int EnterDesktopMode(bool afterResolutionChange);
   int ChangeResolution(int& mode);
@@ -63,13 +55,8 @@ class CApp : public CAppFrame, public CWinHook, public IAppServices {
   CAppBase* appBase_;
   AppPlayerFactory makePlayer_;
   std::unique_ptr<CDirectDraw> display_;
-  CMouseEx mouse_;
-  std::unique_ptr<CQtVideoHost> videoHost_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
   std::unique_ptr<IAppPlayer> player_;
   std::unique_ptr<CMyRegionHook> regionHook_;
-  bool running_ = true;
-  bool redrawEachTurn_ = true;
-  bool menuMode_ = false;
 };

@@ -1,14 +1,12 @@
 // CApp's display modes: the skin-shaped window, the window covering the
 // desktop and the full-screen sizes with their fallback chain.
-#include <QRegion>
-
 #include "app/app.h"
 #include "app/full_screen_chain.h"
 #include "app/my_region_hook.h"
 #include "kit/app/message_box.h"
 #include "kit/display/direct_draw.h"
-#include "kit/qtwindow/qt_window.h"
 #include "kit/surface/dib32.h"
+#include "kit/window/main_window.h"
 
 int CApp::SetDisplayMode(int& mode) {
   if (mode == 0) {
@@ -41,7 +39,7 @@ int CApp::EnterWindowMode() {
 int CApp::EnterDesktopMode(bool afterResolutionChange) {
   regionHook_.reset();
   const POINT screen = Window()->GetScreenSize();
-  Window()->SetShape(QRegion(0, 0, screen.x, screen.y));
+  Window()->SetShape({RECT{0, 0, screen.x, screen.y}});
   if (!afterResolutionChange) {
     display_->ChangeDisplay(screen.x, screen.y, false);
     Window()->MoveTo(0, 0);

@@ -1,6 +1,5 @@
 #include "app/bramble_main.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -8,7 +7,9 @@
 #include "app/app_main_window.h"
 #include "app/command_line.h"
 #include "app/single_instance.h"
+#include "kit/app/kit_application.h"
 #include "kit/app/message_box.h"
+#include "kit/file/file.h"
 #include "kit/mutex/mutex.h"
 #include "kit/surface/vxa_conversion.h"
 
@@ -39,10 +40,9 @@ int BrambleMain(int argc, char** argv, AppPlayerFactory makePlayer) {
     }
     files.push_back(command_line::Absolute(argv[i]));
   }
-  // Qt sees no argument of ours: every one is a file name.
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
-  CMutex guard(single_instance::GuardName(QCoreApplication::applicationFilePath().toStdString()));
+  // The platform sees no argument of ours: every one is a file name.
+  CKitApplication application(argv[0]);
+  CMutex guard(single_instance::GuardName(CFile::ExecutablePath()));
   if (single_instance::HandOverToRunningCopy(guard)) return 0;
   single_instance::ServeShowRequests(guard);
   // The skin loader's vxa conversion tells the user about a bitmap pair of

@@ -6,7 +6,7 @@
 #include "kit/app/app_manager.h"
 #include "kit/base/error_log.h"
 #include "kit/mutex/mutex.h"
-#include "kit/qtwindow/qt_window.h"
+#include "kit/window/main_window.h"
 
 namespace single_instance {
 

@@ -92,15 +92,8 @@ int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_.SetVolume(volu
 
 int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_.GetVolume() : -1; }
 
-void CMovieDSGB::SetPos(int x, int y) {
-  movieX_ = x;
-  movieY_ = y;
-}
-
 void CMovieDSGB::SetSize(int w, int h, bool fit) {
-  if (w > 0) targetW_ = w;
-  if (h > 0) targetH_ = h;
-  fit_ = fit;
+  CMovieBackEnd::SetSize(w, h, fit);
   layoutDirty_ = true;
 }
 

@@ -10,10 +10,10 @@
 #include "kit/display/layer.h"
 #include "kit/graph/graph.h"
 #include "kit/video/video_window.h"
-#include "media/movie_base.h"
+#include "media/movie_back_end.h"
 #include "media/video_layout.h"
 
-class CMovieDSGB : public CMovieBase, public CLayer {
+class CMovieDSGB : public CMovieBackEnd, public CLayer {
  public:
   static constexpr int kStateWaitMs = 1000;
   static constexpr std::uint32_t kColorKey = 0xFF00FF;
@@ -26,7 +26,6 @@ class CMovieDSGB : public CMovieBase, public CLayer {
   int Play() override;
   int Resume() override;
   int Stop() override;
-  int Pause() override { return Stop(); }
   bool IsPlaying() override;
   int SetLoop(bool) override { return 0; }
   int GetCurrentPos() override;
@@ -35,15 +34,9 @@ class CMovieDSGB : public CMovieBase, public CLayer {
   int SetVolume(int volume) override;
   int GetVolume() override;
 
-  void SetPos(int x, int y) override;
-  bool& ShowFlag() override { return show_; }
   CPlane* GetPlane() override { return nullptr; }
   CDIB32* GetDIB() override { return nullptr; }
-  void SetSize(int w, int h, bool fit) override;
-  bool& KeepAspectFlag() override { return keepAspect_; }
-  bool& CenterFlag() override { return center_; }
-  bool HasAudio() override { return hasAudio_; }
-  bool HasVideo() override { return hasVideo_; }
+  void SetSize(int w, int h, bool fit) override;  // the picture is laid out anew
 
   void OnDraw(CDIB32* target) override;
 
@@ -51,7 +44,6 @@ class CMovieDSGB : public CMovieBase, public CLayer {
   const VideoLayout& GetLayout() const { return layout_; }
   int GetVideoWidth() const { return graph_.GetVideoWidth(); }
   int GetVideoHeight() const { return graph_.GetVideoHeight(); }
-  int GetStopCount() const { return stopCount_.Value(); }
 
  private:
   void SeekTo(int ms);
@@ -61,17 +53,7 @@ class CMovieDSGB : public CMovieBase, public CLayer {
   CVideoWindow videoWindow_;
   CGraph graph_;
   bool opened_ = false;  // the graph was built: control and seeking exist
-  int movieX_ = 0, movieY_ = 0;
-  int targetW_ = 0, targetH_ = 0;
-  bool fit_ = false;
-  bool keepAspect_ = false;
-  bool center_ = false;
-  bool show_ = false;
-  bool hasVideo_ = false;
-  bool hasAudio_ = false;
   bool layoutDirty_ = false;
   VideoLayout layout_;
-  StopCount stopCount_;
-  int savedPos_ = 0;
   long long lengthMs_ = 0;
 };

@@ -2,20 +2,12 @@
 
 #include "skin/draw_part.h"
 
-namespace {
-const PartRecord kNoRecord{};
-}
-
 void CGUIPlayerButtonLister::SetPartTable(PartTable* table, int basePart) {
   partTable_ = table;
   basePart_ = basePart;
 }
 
-const PartRecord& CGUIPlayerButtonLister::Record(int offset) const {
-  const int index = basePart_ + offset;
-  if (!partTable_ || index < 0 || index >= kPartCount) return kNoRecord;
-  return (*partTable_)[index];
-}
+const PartRecord& CGUIPlayerButtonLister::Record(int offset) const { return RecordAt(partTable_, basePart_ + offset); }
 
 int CGUIPlayerButtonLister::StateIndex(bool pushed) const {
   int s = ((type_ & kButtonTwoState) && toggled_) ? (pushed ? 2 : 3) : (pushed ? 1 : 0);

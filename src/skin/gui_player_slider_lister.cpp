@@ -4,20 +4,12 @@
 
 #include "skin/draw_part.h"
 
-namespace {
-const PartRecord kNoRecord{};
-}
-
 void CGUIPlayerSliderLister::SetPartTable(PartTable* table, int basePart) {
   partTable_ = table;
   basePart_ = basePart;
 }
 
-const PartRecord& CGUIPlayerSliderLister::Record(int offset) const {
-  const int index = basePart_ + offset;
-  if (!partTable_ || index < 0 || index >= kPartCount) return kNoRecord;
-  return (*partTable_)[index];
-}
+const PartRecord& CGUIPlayerSliderLister::Record(int offset) const { return RecordAt(partTable_, basePart_ + offset); }
 
 bool CGUIPlayerSliderLister::Hits(const PartRecord& record, int x, int y) {
   if (type_ == kButtonInert) return false;

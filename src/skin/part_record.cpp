@@ -20,3 +20,9 @@ int FindPart(std::string_view name) {
     if (name == kPartNames[i]) return i;
   return -1;
 }
+
+const PartRecord& RecordAt(const PartTable* table, int index) {
+  static const PartRecord kNoRecord{};
+  if (!table || index < 0 || index >= kPartCount) return kNoRecord;
+  return (*table)[index];
+}

@@ -30,3 +30,6 @@ extern const std::array<const char*, kPartCount> kPartNames;
 
 // Index of a part name (exact, case-sensitive), or -1.
 int FindPart(std::string_view name);
+
+// Record index of the table; an empty record without a table or outside it.
+const PartRecord& RecordAt(const PartTable* table, int index);

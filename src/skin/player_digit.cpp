@@ -7,11 +7,7 @@ void CPlayerDigit::SetPartTable(PartTable* table, int basePart) {
   basePart_ = basePart;
 }
 
-PartRecord CPlayerDigit::GetPart(int i) {
-  const int index = basePart_ + i;
-  if (!partTable_ || index < 0 || index >= kPartCount) return PartRecord{};
-  return (*partTable_)[index];
-}
+PartRecord CPlayerDigit::GetPart(int i) { return RecordAt(partTable_, basePart_ + i); }
 
 CDIB32* CPlayerDigit::GetPlane(int i) { return PlaneOf(planeLoader_.get(), GetPart(i)); }
 

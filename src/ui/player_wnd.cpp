@@ -3,10 +3,10 @@
 #include <QMenu>
 
 #include "kit/app/app_services.h"
+#include "kit/app/main_widget.h"
 #include "kit/base/error_log.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/main_widget.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
@@ -31,7 +31,7 @@ int CPlayerWnd::Init() {
   if (!HasJapaneseFont())
     CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
   CreateMenus();
-  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), MainWidgetOf(MainWindow()));
+  playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
   currentPlayerName_ = control_->GetPlayerName();
   return 0;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/my_region_hook.h"
+#include "kit/qtwindow/qt_region.h"
 #include "kit/qtwindow/qt_window.h"
 #include "kit/surface/dib32.h"
 
@@ -72,7 +73,7 @@ TEST(MyRegionHook, DragStartsInsideTheDragRectangleAndOutsideEveryExcludedOne) {
 TEST_F(RegionHookTest, HookShapesTheWindowAndLeavesTheChainWhenDestroyed) {
   {
     CMyRegionHook hook(&window, picture);
-    EXPECT_EQ(window.GetWidget()->mask(), hook.GetRegion().GetRegion());
+    EXPECT_EQ(window.GetWidget()->mask(), ToQRegion(hook.GetRegion().GetRects()));
     EXPECT_FALSE(window.GetWidget()->mask().contains(QPoint(50, 30)));
     EXPECT_TRUE(window.GetWidget()->mask().contains(QPoint(10, 30)));
   }

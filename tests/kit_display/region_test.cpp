@@ -3,6 +3,7 @@
 #include <QRegion>
 
 #include "kit/display/region.h"
+#include "kit/qtwindow/qt_region.h"
 #include "kit/surface/dib32.h"
 
 TEST(Region, RunsSkipTheKeyAndRowsWithEqualRunsShareOneBand) {
@@ -14,10 +15,10 @@ TEST(Region, RunsSkipTheKeyAndRowsWithEqualRunsShareOneBand) {
   const std::vector<RECT> runs = CRegion::Runs(picture);
   const std::vector<RECT> expected = {{0, 0, 10, 2}, {0, 2, 3, 4}, {6, 2, 10, 4}, {0, 4, 10, 6}};
   EXPECT_EQ(runs, expected);
-  const CRegion region(picture);
-  EXPECT_TRUE(region.GetRegion().contains(QPoint(0, 0)));
-  EXPECT_FALSE(region.GetRegion().contains(QPoint(4, 3)));
-  EXPECT_TRUE(region.GetRegion().contains(QPoint(6, 3)));
+  const QRegion region = ToQRegion(CRegion(picture).GetRects());
+  EXPECT_TRUE(region.contains(QPoint(0, 0)));
+  EXPECT_FALSE(region.contains(QPoint(4, 3)));
+  EXPECT_TRUE(region.contains(QPoint(6, 3)));
 }
 
 TEST(Region, AllKeyOrEmptyPictureGivesAnEmptyRegion) {
@@ -32,7 +33,7 @@ TEST(Region, LargeSkinWithScatteredHolesMatchesPixelForPixel) {
   picture.CreateSurface(800, 600);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) picture.SetPixel(x, y, ((x * 7 + y * 13) % 11 < 3) ? 0 : 0xFFFFFFFF);
-  const QRegion region = CRegion(picture).GetRegion();
+  const QRegion region = ToQRegion(CRegion(picture).GetRects());
   for (int y = 0; y < 600; y += 37)
     for (int x = 0; x < 800; x += 29)
       EXPECT_EQ(region.contains(QPoint(x, y)), picture.GetPixel(x, y) != 0) << x << "," << y;

@@ -53,7 +53,7 @@ TEST_F(VideoHostTest, FullScreenScalesTheVideoRectangleWithThePicture) {
   CVideoWindow video;
   video.SetWindowPosition(20, 10, 80, 40);
   video.SetVisible(true);
-  window.ShowFullScreen(QSize(200, 100));
+  window.ShowFullScreen(200, 100);
   QCoreApplication::processEvents();
   const QRect view = window.GetViewRect();
   const double scale = view.width() / 200.0;

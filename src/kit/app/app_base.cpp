@@ -4,11 +4,15 @@
 
 #include "kit/app/app_manager.h"
 #include "kit/input/qt_key_source.h"
+#include "kit/qtwindow/qt_video_host.h"
 #include "kit/qtwindow/qt_window.h"
+#include "kit/video/video_window.h"
 
 CAppBase::CAppBase() = default;
 
 CAppBase::~CAppBase() { CAppManager::Unregister(this); }
+
+CMainWindow* CAppBase::GetMyWindow() const { return window_.get(); }
 
 int CAppBase::Run() {
   if (OnPreCreate(options_) != 0) return -1;
@@ -17,6 +21,8 @@ int CAppBase::Run() {
   window_->SetCaption(options_.caption);
   window_->GetWidget()->setObjectName(QString::fromStdString(options_.className));
   window_->SetClientSize(options_.width, options_.height);
+  videoHost_ = std::make_unique<CQtVideoHost>();
+  CVideoWindow::SetDefaultOwner(window_.get());
   valid_ = true;
   CAppManager::Register(this);
   window_->AddHook(this);
@@ -24,6 +30,8 @@ int CAppBase::Run() {
   window_->SendMessage(WM_DESTROY);
   window_->RemoveHook(this);
   CAppManager::Unregister(this);
+  CVideoWindow::SetDefaultOwner(nullptr);
+  videoHost_.reset();
   window_.reset();
   valid_ = false;
   return 0;

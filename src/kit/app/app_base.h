@@ -1,12 +1,13 @@
 // CAppBase: a kit application: one main window and a body. Run creates the
-// window from the options that OnPreCreate fills in, registers the
+// window from the options that OnPreCreate fills in (with the host that
+// shows the movie back ends' video windows on it), registers the
 // application with CAppManager, joins the window's message chain, runs
 // MainThread in the calling thread and, when it returns, sends WM_DESTROY
 // and takes everything down again.
 //
 // A WM_CLOSE that OnPreClose grants (the default always does) makes the
 // application invalid: the pump then reports it and the frame loop ends.
-// UI thread only; a QApplication must exist.
+// UI thread only; a CKitApplication must exist.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,8 @@
 
 #include "kit/window/win_hook.h"
 
+class CMainWindow;
+class CQtVideoHost;
 class CQtWindow;
 
 // Window styles the options may name (the window is always frameless).
@@ -41,7 +44,9 @@ class CAppBase : public CWinHook {
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  CQtWindow* GetMyWindow() const { return window_.get(); }
+  CMainWindow* GetMyWindow() const;
+  // The window's Qt part, for the kit's own Qt code.
+  CQtWindow* GetQtWindow() const { return window_.get(); }
   bool IsValid() const { return valid_; }
   // Invalidates the application: the frame loop ends at its next pump.
   void Close();
@@ -57,6 +62,7 @@ class CAppBase : public CWinHook {
 
  private:
   std::unique_ptr<CQtWindow> window_;
+  std::unique_ptr<CQtVideoHost> videoHost_;
   WindowOptions options_;
   std::string commandLine_;
   bool valid_ = false;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "kit/app/app_base.h"
-#include "kit/qtwindow/qt_window.h"
+#include "kit/window/main_window.h"
 
 std::vector<CAppBase*>& CAppManager::Apps() {
   static std::vector<CAppBase*> apps;
@@ -24,7 +24,7 @@ bool CAppManager::Pump() {
   // Outside QCoreApplication::exec nothing else deletes what deleteLater left.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (CAppBase* app : std::vector<CAppBase*>(Apps()))
-    if (CQtWindow* window = app->GetMyWindow()) window->DeliverPostedMessages();
+    if (CMainWindow* window = app->GetMyWindow()) window->DeliverPostedMessages();
   CAppBase* main = GetMainApp();
   return main && main->IsValid();
 }

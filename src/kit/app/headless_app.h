@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "kit/app/app_services.h"
+#include "kit/app/app_loop_state.h"
 #include "kit/window/headless_window.h"
 
-class CHeadlessApp : public IAppServices {
+class CHeadlessApp : public CAppLoopState {
  public:
   int UpdateFrame() override;
   int PresentFrame() override;
@@ -21,22 +21,12 @@ class CHeadlessApp : public IAppServices {
   POINT GetDisplaySize() const override { return displaySize_; }
   void CloseApplication() override { ++closeRequests_; }
 
-  CMouseEx& GetMouse() override { return mouse_; }
-  void EndFrameLoop() override { running_ = false; }
-  bool IsRunning() const override { return running_; }
-  void SetRedrawEachTurn(bool on) override { redrawEachTurn_ = on; }
-  bool IsRedrawEachTurn() const override { return redrawEachTurn_; }
-  void SetMenuMode(bool on) override { menuMode_ = on; }
-  bool IsMenuMode() const override { return menuMode_; }
-
   CHeadlessWindow& Window() { return window_; }
   // What the application answers.
   void SetDisplaySize(POINT size) { displaySize_ = size; }
   void SetDisplayModeResult(int result) { displayModeResult_ = result; }
   // Runs on every UpdateFrame, in the place of the player's drawing.
   void SetOnUpdate(std::function<void()> onUpdate) { onUpdate_ = std::move(onUpdate); }
-  // Lets the frame loop run again after EndFrameLoop.
-  void SetRunning() { running_ = true; }
 
   // What it was asked.
   const std::vector<int>& GetDisplayModesSet() const { return displayModesSet_; }
@@ -46,7 +36,6 @@ class CHeadlessApp : public IAppServices {
 
  private:
   mutable CHeadlessWindow window_;
-  CMouseEx mouse_;
   POINT displaySize_{640, 480};
   int displayModeResult_ = 0;
   std::function<void()> onUpdate_;
@@ -54,7 +43,4 @@ class CHeadlessApp : public IAppServices {
   int updates_ = 0;
   int presents_ = 0;
   int closeRequests_ = 0;
-  bool running_ = true;
-  bool redrawEachTurn_ = true;
-  bool menuMode_ = false;
 };

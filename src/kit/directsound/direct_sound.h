@@ -5,13 +5,15 @@
 // The driver is SDL's usual choice (SDL_AUDIODRIVER is respected); when no
 // output device can be opened the device falls back to SDL's "dummy"
 // driver, which consumes the sound silently in real time, so playback never
-// fails for lack of a sound card. UI thread only.
+// fails for lack of a sound card (both through the kit's CSdlAudio, which
+// it holds for its lifetime). UI thread only.
 #pragma once
 
 #include <memory>
 
 #include "kit/directsound/direct_sound_buffer.h"
 #include "kit/directsound/wave_format.h"
+#include "kit/sdl_audio/sdl_audio.h"
 
 // Buffer capability flags (the values the callers pass in DSBUFFERDESC).
 constexpr unsigned DSBCAPS_CTRLVOLUME = 0x80;
@@ -28,8 +30,7 @@ struct DSBUFFERDESC {
 
 class CDirectSound {
  public:
-  CDirectSound();
-  ~CDirectSound();
+  CDirectSound() = default;
   CDirectSound(const CDirectSound&) = delete;
   CDirectSound& operator=(const CDirectSound&) = delete;
 
@@ -45,15 +46,12 @@ class CDirectSound {
   int Recover();
 
   // The SDL driver in use ("pulseaudio", "disk", "dummy", ...).
-  const char* DriverName() const;
+  const char* DriverName() const { return CSdlAudio::CurrentDriver(); }
 
   // Opens an output device for a buffer; 0 when none opens. The device
   // starts paused. Used by CDirectSoundBuffer (creation and Restore).
   unsigned OpenOutput(const WAVEFORMATEX& format, CDirectSoundBuffer* buffer, unsigned* deviceBytes);
 
  private:
-  bool InitDriver(const char* driver);
-  unsigned TryOpen(const WAVEFORMATEX& format, CDirectSoundBuffer* buffer, unsigned* deviceBytes);
-  bool subsystemHeld_ = false;  // a reference on SDL's audio subsystem
-  bool audioReady_ = false;
+  CSdlAudio audio_;
 };

@@ -12,18 +12,14 @@
 // Present: every layer draws over the back buffer, which is then copied to
 // the screen plane, with the colour key when transparent presentation is
 // on; only the changed part of the window is repainted. The window paints
-// the screen plane straight from its pixels.
+// the screen plane straight from its pixels (CMainWindow::SetPicture).
 //
 // UI thread only.
 #pragma once
 
-#include <QImage>
-
 #include "kit/display/plane.h"
 
-class CQtWindow;
-class QPainter;
-class QRect;
+class CMainWindow;
 
 class CDirectDraw {
  public:
@@ -34,7 +30,7 @@ class CDirectDraw {
     int depth = 0;  // bits per pixel; 0 = no mode in effect
   };
 
-  explicit CDirectDraw(CQtWindow* window);
+  explicit CDirectDraw(CMainWindow* window);
   ~CDirectDraw();
   CDirectDraw(const CDirectDraw&) = delete;
   CDirectDraw& operator=(const CDirectDraw&) = delete;
@@ -63,18 +59,16 @@ class CDirectDraw {
   void SetLayerDrawing(bool on) { layersOn_ = on; }
   int Present();
 
-  CQtWindow* GetWindow() const { return window_; }
+  CMainWindow* GetWindow() const { return window_; }
 
  private:
   bool Fits(int width, int height, bool fullScreen, int depth) const;
   int Apply(const DisplayMode& mode);
-  void Paint(QPainter& painter, const QRect& viewRect);
-  int ScreenDepth() const;
 
-  CQtWindow* window_;
+  CMainWindow* window_;
   CPlane backBuffer_;
   CPlane screenPlane_;
-  QImage screenImage_;  // over screenPlane_'s pixels, no copy
+  bool showing_ = false;  // the window paints screenPlane_
   DisplayMode mode_;
   DisplayMode lastWindow_;
   DisplayMode pending_;
@@ -82,5 +76,4 @@ class CDirectDraw {
   bool flipMode_ = false;
   bool transparent_ = false;
   bool layersOn_ = true;
-  bool presented_ = false;  // a frame has been presented since start
 };

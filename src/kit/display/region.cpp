@@ -1,7 +1,5 @@
 #include "kit/display/region.h"
 
-#include <QRect>
-
 #include "kit/display/keyed_copy.h"
 #include "kit/surface/dib32.h"
 
@@ -45,10 +43,4 @@ std::vector<RECT> CRegion::Runs(const CDIB32& picture) {
   return rects;
 }
 
-CRegion::CRegion(const CDIB32& picture) {
-  const std::vector<RECT> runs = Runs(picture);
-  std::vector<QRect> rects;
-  rects.reserve(runs.size());
-  for (const RECT& r : runs) rects.emplace_back(r.left, r.top, r.Width(), r.Height());
-  if (!rects.empty()) region_.setRects(rects.data(), static_cast<int>(rects.size()));
-}
+CRegion::CRegion(const CDIB32& picture) : rects_(Runs(picture)) {}

@@ -4,7 +4,6 @@
 // share one band, which keeps the region small for the window system.
 #pragma once
 
-#include <QRegion>
 #include <vector>
 
 #include "kit/base/rect.h"
@@ -16,12 +15,12 @@ class CRegion {
   CRegion() = default;
   explicit CRegion(const CDIB32& picture);
 
-  // Bands of runs, sorted by y then x, as QRegion::setRects wants them.
+  // Bands of runs, sorted by y then x, as window systems take them.
   static std::vector<RECT> Runs(const CDIB32& picture);
 
-  const QRegion& GetRegion() const { return region_; }
-  bool IsEmpty() const { return region_.isEmpty(); }
+  const std::vector<RECT>& GetRects() const { return rects_; }
+  bool IsEmpty() const { return rects_.empty(); }
 
  private:
-  QRegion region_;
+  std::vector<RECT> rects_;
 };

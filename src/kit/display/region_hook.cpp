@@ -1,6 +1,6 @@
 #include "kit/display/region_hook.h"
 
-#include "kit/qtwindow/qt_window.h"
+#include "kit/window/main_window.h"
 
 namespace {
 // Client coordinates are signed 16-bit values in the parameter.
@@ -9,8 +9,8 @@ POINT PointOf(LPARAM lParam) {
 }
 }  // namespace
 
-CRegionHook::CRegionHook(CQtWindow* window, const CDIB32& picture) : window_(window), region_(picture) {
-  window_->SetShape(region_.GetRegion());
+CRegionHook::CRegionHook(CMainWindow* window, const CDIB32& picture) : window_(window), region_(picture) {
+  window_->SetShape(region_.GetRects());
   window_->AddHook(this);
 }
 

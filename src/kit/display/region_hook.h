@@ -12,11 +12,11 @@
 #include "kit/window/win_hook.h"
 
 class CDIB32;
-class CQtWindow;
+class CMainWindow;
 
 class CRegionHook : public CWinHook {
  public:
-  CRegionHook(CQtWindow* window, const CDIB32& picture);
+  CRegionHook(CMainWindow* window, const CDIB32& picture);
   ~CRegionHook() override;
   CRegionHook(const CRegionHook&) = delete;
   CRegionHook& operator=(const CRegionHook&) = delete;
@@ -29,7 +29,7 @@ class CRegionHook : public CWinHook {
   const CRegion& GetRegion() const { return region_; }
 
  private:
-  CQtWindow* window_;
+  CMainWindow* window_;
   CRegion region_;
   bool dragging_ = false;
   POINT grab_;  // the grabbed point relative to the window's top-left

@@ -81,11 +81,16 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-std::string CFile::ExecutableFolder() {
+std::string CFile::ExecutablePath() {
   char buffer[4096];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return "/";
-  std::string executable(buffer, static_cast<std::size_t>(length));
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return "";
+  return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::string CFile::ExecutableFolder() {
+  const std::string executable = ExecutablePath();
+  if (executable.empty()) return "/";
   return executable.substr(0, executable.rfind('/') + 1);
 }
 

@@ -23,6 +23,8 @@ class CFile {
   // The folder of the running executable, with a trailing '/' ("/" when
   // the system cannot tell); the application sets it as the base directory.
   static std::string ExecutableFolder();
+  // The full path of the running executable ("" when the system cannot tell).
+  static std::string ExecutablePath();
   // The base directory, with a trailing '/' (added when missing). Set once
   // at start-up, on the UI thread; until then it is ExecutableFolder().
   static void SetBaseDirectory(const std::string& directory);

@@ -3,12 +3,34 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
 
+#include <time.h>
+
+#include "kit/base/error_log.h"
 #include "kit/input/mouse.h"
+#include "kit/qtwindow/qt_region.h"
 #include "kit/qtwindow/qt_window_widget.h"
+#include "kit/surface/dib32.h"
+
+namespace {
+
+// For start-up measurements: the system-wide monotonic clock, which the
+// process that started this one can compare with its own.
+void LogFirstPaint() {
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  CErrorLog::Out("display: first frame painted at monotonic %lld.%06ld s", static_cast<long long>(now.tv_sec),
+                 now.tv_nsec / 1000);
+}
+
+}  // namespace
 
 CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {}
 
@@ -59,6 +81,11 @@ POINT CQtWindow::GetScreenSize() const {
   return {size.width(), size.height()};
 }
 
+int CQtWindow::GetScreenDepth() const {
+  const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
+}
+
 void CQtWindow::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
 
 void CQtWindow::SetClientSize(int width, int height) {
@@ -78,7 +105,8 @@ void CQtWindow::CenterOnScreen() {
   MoveTo((screen.x - size.width()) / 2, (screen.y - size.height()) / 2);
 }
 
-void CQtWindow::SetShape(const QRegion& region) {
+void CQtWindow::SetShape(const std::vector<RECT>& rects) {
+  const QRegion region = ToQRegion(rects);
   if (region.isEmpty()) widget_->clearMask();
   else widget_->setMask(region);
 }
@@ -91,8 +119,8 @@ void CQtWindow::SetTopmost(bool topmost) {
   if (QWindow* handle = widget_->windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
 }
 
-void CQtWindow::ShowFullScreen(QSize logicalSize) {
-  logicalSize_ = logicalSize;
+void CQtWindow::ShowFullScreen(int width, int height) {
+  logicalSize_ = QSize(width, height);
   fullScreen_ = true;
   widget_->clearMask();
   widget_->setMinimumSize(0, 0);
@@ -131,17 +159,35 @@ QRect CQtWindow::MapFromClient(const RECT& logicalRect) const {
   return QRect(left, top, right - left, bottom - top);
 }
 
+void CQtWindow::SetPicture(const CDIB32* picture) {
+  if (!picture || picture->IsEmpty()) {
+    picture_ = QImage();
+    return;
+  }
+  picture_ = QImage(reinterpret_cast<const uchar*>(picture->GetPtr()), picture->GetWidth(), picture->GetHeight(),
+                    picture->GetPitch(), QImage::Format_RGB32);
+}
+
 // Painted at once rather than scheduled: a scheduled repaint is an event,
 // and an event would wake the frame loop for another turn, so a picture
 // that changes on every frame would keep it turning.
 void CQtWindow::Repaint(const RECT& logicalRect) {
+  repainted_ = true;
   widget_->repaint(MapFromClient(logicalRect).adjusted(-1, -1, 1, 1));
 }
 
 void CQtWindow::RepaintAll() { widget_->update(); }
 
 void CQtWindow::OnPaint(QPainter& painter) {
-  if (painter_) painter_(painter, GetViewRect());
+  const QRect view = GetViewRect();
+  const QRect area = widget_->rect();
+  if (view != area) painter.fillRect(area, Qt::black);  // full screen: bars around the picture
+  if (picture_.isNull()) {
+    painter.fillRect(view, Qt::black);
+    return;
+  }
+  painter.drawImage(view, picture_);
+  if (repainted_) LogFirstPaint();
 }
 
 void CQtWindow::OnMouse(UINT message, QPointF widgetPos, QPointF screenPos, int button) {

@@ -1,33 +1,30 @@
-// CQtWindow: the main window's platform part over a Qt top-level widget.
+// CQtWindow: the main window (CMainWindow) over a Qt top-level widget.
 // Real Qt events become the kit's messages on the window's hook chain:
 // WM_PAINT (the window was exposed), WM_ACTIVATEAPP, WM_CLOSE, the mouse
 // buttons and moves (lParam = MAKELPARAM(x, y) in logical client
 // coordinates), WM_DROPFILES. Mouse events also feed the polled mouse.
 //
-// The window shows a logical picture: in a window it is the client area at
-// its own size; in full screen the picture is scaled into a view rectangle
-// that keeps its aspect, and mouse positions are mapped back to it.
+// In full screen the logical picture is scaled into a view rectangle that
+// keeps its aspect, with black bars around it.
 //
 // UI thread only, except PostMessage (see CWindow).
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "kit/window/window.h"
+#include "kit/window/main_window.h"
 
-class CMouseEx;
 class QPainter;
 class QWidget;
 class CQtWindowWidget;
 
-class CQtWindow : public CWindow {
+class CQtWindow : public CMainWindow {
  public:
   CQtWindow();
   ~CQtWindow() override;
@@ -41,16 +38,23 @@ class CQtWindow : public CWindow {
   POINT GetCursorScreenPos() const override;
   POINT GetScreenSize() const override;
 
+  // CMainWindow's part.
+  void SetClientSize(int width, int height) override;
+  void MoveTo(int x, int y) override;
+  void CenterOnScreen() override;
+  void SetShape(const std::vector<RECT>& rects) override;
+  void SetTopmost(bool topmost) override;
+  void ShowFullScreen(int width, int height) override;
+  int GetScreenDepth() const override;
+  void SetPicture(const CDIB32* picture) override;
+  // Painted at once: see qt_window.cpp.
+  void Repaint(const RECT& logicalRect) override;
+  void RepaintAll() override;
+  POINT GetLastEventScreenPos() const override { return lastScreenPos_; }
+  void SetMouse(CMouseEx* mouse) override { mouse_ = mouse; }
+
   void SetCaption(const std::string& caption);
-  // Client size in logical pixels; the window is a plain window again.
-  void SetClientSize(int width, int height);
-  void MoveTo(int x, int y);  // top-left on the screen
-  void CenterOnScreen();
-  void SetShape(const QRegion& region);  // empty region: no shape
-  void SetTopmost(bool topmost);
   bool IsTopmost() const { return topmost_; }
-  // Covers the whole screen; the picture of logicalSize is scaled into it.
-  void ShowFullScreen(QSize logicalSize);
   bool IsFullScreen() const { return fullScreen_; }
 
   // The logical picture size and where it lies inside the widget.
@@ -59,17 +63,6 @@ class CQtWindow : public CWindow {
   POINT MapToClient(QPointF widgetPos) const;
   // A rectangle of the logical picture in widget coordinates.
   QRect MapFromClient(const RECT& logicalRect) const;
-  // The screen position of the last mouse event (no server round trip).
-  POINT GetLastEventScreenPos() const { return lastScreenPos_; }
-
-  // The polled mouse that mouse events feed; may be null.
-  void SetMouse(CMouseEx* mouse) { mouse_ = mouse; }
-  // Draws the window's content (the display's presenter).
-  using Painter = std::function<void(QPainter&, const QRect& viewRect)>;
-  void SetPainter(Painter painter) { painter_ = std::move(painter); }
-  // Repaints a rectangle of the logical picture now.
-  void Repaint(const RECT& logicalRect);
-  void RepaintAll();
 
   QWidget* GetWidget() const;
   // Wakes the UI thread's pump without a message.
@@ -93,7 +86,8 @@ class CQtWindow : public CWindow {
  private:
   std::unique_ptr<CQtWindowWidget> widget_;
   CMouseEx* mouse_ = nullptr;
-  Painter painter_;
+  QImage picture_;  // over the pixels of the picture set, no copy
+  bool repainted_ = false;  // a repaint of part of the picture was asked for
   QSize logicalSize_;
   POINT lastScreenPos_;
   bool topmost_ = false;

@@ -4,8 +4,9 @@
 // for the hardware.
 //
 // SDL_AUDIODRIVER is respected. When no device opens (no sound card, no
-// sound server) the output switches the process to SDL's dummy driver,
-// which still asks for samples in real time: playback runs, silently.
+// sound server) the kit's CSdlAudio, which the output holds while it is
+// open, switches to SDL's dummy driver, which still asks for samples in
+// real time: playback runs, silently.
 //
 // Threads: Open, Close, SetPaused and the lock run on the UI thread; the
 // render function runs on SDL's audio thread. State that both touch is
@@ -14,14 +15,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+class CSdlAudio;
 
 class CAudioOutput {
  public:
   // Fills frames * channels interleaved floats; audio thread.
   using Render = std::function<void(float* samples, int frames)>;
 
-  CAudioOutput() = default;
-  ~CAudioOutput() { Close(); }
+  CAudioOutput();
+  ~CAudioOutput();
   CAudioOutput(const CAudioOutput&) = delete;
   CAudioOutput& operator=(const CAudioOutput&) = delete;
 
@@ -34,11 +38,11 @@ class CAudioOutput {
 
   int GetRate() const { return rate_; }
   int GetChannels() const { return channels_; }
-  static const char* CurrentDriver();  // null before the first Open
 
  private:
   static void Callback(void* self, unsigned char* stream, int bytes);
 
+  std::unique_ptr<CSdlAudio> audio_;  // held while a device is open
   unsigned device_ = 0;
   int rate_ = 0;
   int channels_ = 0;

@@ -1,46 +1,19 @@
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
-#include "kit/base/error_log.h"
+#include "kit/sdl_audio/sdl_audio.h"
 #include "kit/sound/audio_output.h"
 
-namespace {
-std::mutex initLock;
-bool audioReady = false;
+CAudioOutput::CAudioOutput() = default;
 
-bool InitAudio() {
-  if (audioReady) return true;
-  audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!audioReady) CErrorLog::Out("sound: SDL audio: %s", SDL_GetError());
-  return audioReady;
-}
-
-// From now on the process plays into the dummy driver.
-bool SwitchToDummyDriver() {
-  if (audioReady) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  return audioReady;
-}
-
-bool OnDummyDriver() {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  return driver && std::strcmp(driver, "dummy") == 0;
-}
-}  // namespace
+CAudioOutput::~CAudioOutput() { Close(); }
 
 float GainOfVolume(int volume) {
   if (volume <= -10000) return 0.0f;
   if (volume >= 0) return 1.0f;
   return static_cast<float>(std::pow(10.0, volume / 2000.0));
-}
-
-const char* CAudioOutput::CurrentDriver() {
-  std::lock_guard<std::mutex> hold(initLock);
-  return audioReady ? SDL_GetCurrentAudioDriver() : nullptr;
 }
 
 int CAudioOutput::Open(int rate, int channels, Render render) {
@@ -56,12 +29,9 @@ int CAudioOutput::Open(int rate, int channels, Render render) {
   want.userdata = this;
   rate_ = rate;
   channels_ = channels;
-  std::lock_guard<std::mutex> hold(initLock);
-  if (InitAudio()) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device_ == 0 && !OnDummyDriver()) {
-    CErrorLog::Out("sound: no audio device (%s); playing silently", SDL_GetError());
-    if (SwitchToDummyDriver()) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  }
+  audio_ = std::make_unique<CSdlAudio>();
+  device_ = audio_->OpenDevice(want, nullptr);
+  if (device_ == 0) audio_.reset();
   return device_ == 0 ? -1 : 0;
 }
 
@@ -70,6 +40,7 @@ void CAudioOutput::Close() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   render_ = nullptr;
+  audio_.reset();
 }
 
 void CAudioOutput::SetPaused(bool paused) {

@@ -9,6 +9,7 @@
 CMovieAVI::CMovieAVI() : clock_(std::make_shared<CTimer>()) {
   // Frozen at 0 until the first Play: the clock runs only while playing.
   clock_->Pause();
+  show_ = true;  // until the first Close
 }
 
 CMovieAVI::~CMovieAVI() { Close(); }
@@ -118,8 +119,7 @@ int CMovieAVI::SetVolume(int volume) {
 int CMovieAVI::GetVolume() { return hasAudio_ ? audio_->GetVolume() : volume_; }
 
 void CMovieAVI::SetPos(int x, int y) {
-  movieX_ = x;
-  movieY_ = y;
+  CMovieBackEnd::SetPos(x, y);
   if (video_) video_->SetPos(x, y);
 }
 
@@ -132,8 +132,6 @@ CPlane* CMovieAVI::GetPlane() {
 CDIB32* CMovieAVI::GetDIB() { return video_ && video_->IsOpened() ? video_->CopyToDIB() : nullptr; }
 
 void CMovieAVI::SetSize(int w, int h, bool fit) {
-  if (w > 0) targetW_ = w;
-  if (h > 0) targetH_ = h;
-  fit_ = fit;
+  CMovieBackEnd::SetSize(w, h, fit);
   if (video_) video_->SetSize(targetW_, targetH_, fit_);
 }

@@ -13,9 +13,9 @@
 #include "kit/timer/stopwatch.h"
 #include "media/avi/movie_avi_audio.h"
 #include "media/avi/movie_avi_video.h"
-#include "media/movie_base.h"
+#include "media/movie_back_end.h"
 
-class CMovieAVI : public CMovieBase {
+class CMovieAVI : public CMovieBackEnd {
  public:
   CMovieAVI();
   ~CMovieAVI() override;
@@ -25,7 +25,6 @@ class CMovieAVI : public CMovieBase {
   int Play() override;
   int Resume() override;
   int Stop() override;
-  int Pause() override { return Stop(); }
   bool IsPlaying() override { return playing_; }
   int SetLoop(bool loop) override;
   int GetCurrentPos() override;
@@ -34,15 +33,10 @@ class CMovieAVI : public CMovieBase {
   int SetVolume(int volume) override;
   int GetVolume() override;
 
-  void SetPos(int x, int y) override;
-  bool& ShowFlag() override { return show_; }
+  void SetPos(int x, int y) override;              // also moves the open picture
   CPlane* GetPlane() override;
   CDIB32* GetDIB() override;
-  void SetSize(int w, int h, bool fit) override;
-  bool& KeepAspectFlag() override { return keepAspect_; }
-  bool& CenterFlag() override { return center_; }
-  bool HasAudio() override { return hasAudio_; }
-  bool HasVideo() override { return hasVideo_; }
+  void SetSize(int w, int h, bool fit) override;  // also resizes the open picture
 
   // The parts of the open file, for the kit's tests and tools; null when closed.
   CMovieAVIVIDEO* Video() { return video_.get(); }
@@ -58,19 +52,9 @@ class CMovieAVI : public CMovieBase {
   AVISTREAMINFOA streamInfo_;
   int lengthMs_ = 0;
   double fps_ = 0;
-  int savedPos_ = 0;
   int offset_ = 0;
   bool opened_ = false;
-  StopCount stopCount_;
-  bool keepAspect_ = false;
-  bool center_ = false;
-  bool hasVideo_ = false;
-  bool hasAudio_ = false;
   bool loop_ = false;
   bool playing_ = false;
-  bool show_ = true;
-  int movieX_ = 0, movieY_ = 0;
-  int targetW_ = 0, targetH_ = 0;
-  bool fit_ = false;
   int volume_ = 0;
 };
