@@ -74,8 +74,9 @@ endfunction()
 
 # bramble_test(NAME SOURCES ... LIBS ... [LABELS unit|media|e2e]): one
 # GoogleTest program registered with CTest under its label: unit (the
-# default; fast, nothing plays in real time), media (plays or captures in
-# real time) or e2e (the real program on an X display).
+# default; fast, nothing plays in real time), media (the media stack on
+# generated files for seconds: opening them through the graph, playing or
+# capturing in real time) or e2e (the real program on an X display).
 find_package(GTest QUIET)
 function(bramble_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})

@@ -12,6 +12,8 @@ static_assert(std::endian::native == std::endian::little, "pixels are stored as 
 namespace vxa {
 namespace {
 
+constexpr char kMagic[4] = {'v', 'x', 'a', '\0'};
+
 std::uint32_t ReadWord(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -34,6 +36,10 @@ bool Allocate(Image& image, const Header& header) {
 }
 
 }  // namespace
+
+bool HasMagic(const std::uint8_t* data, std::size_t size) {
+  return size >= 4 && std::memcmp(data, kMagic, 4) == 0;
+}
 
 bool ReadHeader(const std::uint8_t* data, std::size_t size, Header& header) {
   if (size < kHeaderSize) return false;
@@ -74,7 +80,7 @@ std::vector<std::uint8_t> Encode(int width, int height, const std::uint32_t* pix
   const bool isPacked = compress && lzss::Pack(raw, rawSize, rawSize - 8u, packed);
   const std::uint32_t dataSize = isPacked ? static_cast<std::uint32_t>(packed.size()) : rawSize;
   std::vector<std::uint8_t> file(kHeaderSize + dataSize);
-  std::memcpy(file.data(), "vxa", 4);
+  std::memcpy(file.data(), kMagic, 4);
   PutWord(&file[4], static_cast<std::uint32_t>(width));
   PutWord(&file[8], static_cast<std::uint32_t>(height));
   PutWord(&file[12], isPacked ? 1 : 0);

@@ -29,6 +29,10 @@ struct Image {
 // Read result codes.
 enum Result { kOk = 0, kUnreadable = 1, kNoSurface = 2, kCannotUnpack = 3 };
 
+// Whether the data starts with the magic "vxa\0". The player never asks
+// (the file name decides); tools that describe a file do.
+bool HasMagic(const std::uint8_t* data, std::size_t size);
+
 // False when fewer than kHeaderSize bytes are given.
 bool ReadHeader(const std::uint8_t* data, std::size_t size, Header& header);
 

@@ -18,7 +18,6 @@ int CMovieDSGB::Open(const char* path) {
     videoWindow_.SetWindowPosition(0, 0, 0, 0);
     videoWindow_.SetVisible(true);
   }
-  lengthMs_ = graph_.GetDurationMs();
   layoutDirty_ = true;
   return 0;
 }
@@ -30,7 +29,6 @@ int CMovieDSGB::Close() {
   graph_.Release();
   videoWindow_.ClearFrame();
   opened_ = hasVideo_ = hasAudio_ = false;
-  lengthMs_ = 0;
   return 0;
 }
 
@@ -80,13 +78,9 @@ int CMovieDSGB::SetCurrentPos(int ms) {
   return 0;
 }
 
-// Some streams learn their duration only while they play: until then the
-// length is asked for again, so the end of the track can still be seen.
-int CMovieDSGB::GetLength() {
-  if (!opened_) return 0;
-  if (lengthMs_ <= 0) lengthMs_ = graph_.GetDurationMs();
-  return static_cast<int>(lengthMs_);
-}
+// The graph's length may still change while the file plays: a stream
+// whose length was only estimated is measured as it goes.
+int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(graph_.GetDurationMs()) : 0; }
 
 int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_.SetVolume(volume) : -1; }
 

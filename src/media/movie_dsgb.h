@@ -55,5 +55,4 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   bool opened_ = false;  // the graph was built: control and seeking exist
   bool layoutDirty_ = false;
   VideoLayout layout_;
-  long long lengthMs_ = 0;
 };

@@ -22,6 +22,8 @@ class LayoutLine {
   bool ReadFileName(std::string& name);
   // After blanks and commas: an optional sign and one or more digits.
   bool ReadNumber(int& value);
+  // What the cursor has not passed yet.
+  std::string_view Rest() const { return line_.substr(cursor_); }
 
  private:
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

@@ -6,6 +6,7 @@
 #include "kit/surface/vxa_conversion.h"
 #include "kit/window/window.h"
 #include "media/media.h"
+#include "skin/check/layout_check.h"
 #include "skin/layout_reader.h"
 
 CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
@@ -91,6 +92,7 @@ int CPlayer::ReadPlayerLayout() {
   // one until the new layout has been read to the end.
   SkinDescription fresh = skin_;
   const LayoutReadResult read = ReadLayoutFile(playerPath_, fresh);
+  LogLayoutProblems(playerPath_);  // why it failed, or what it may draw wrong
   if (read.result != 0) return read.result;
   // Without a window, a movie rectangle and a background the skin has
   // nothing to draw; such a layout is rejected.

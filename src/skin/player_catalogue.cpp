@@ -1,11 +1,13 @@
 #include "skin/player_catalogue.h"
 
-#include <cstdlib>
+#include <unistd.h>
 
 #include "kit/base/error_log.h"
 #include "kit/file/dir.h"
 #include "kit/file/file.h"
 #include "kit/file/line_reader.h"
+#include "kit/file/user_folders.h"
+#include "skin/classic/classic_players.h"
 #include "skin/layout_line.h"
 #include "skin/layout_reader.h"
 
@@ -16,42 +18,50 @@ std::string WordOr(LayoutLine& line, const char* fallback) {
   return word.empty() ? fallback : word;
 }
 
-// $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute (a
-// relative one is invalid); empty when HOME is no absolute path either.
-std::string UserDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return dataHome;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/share";
-  return {};
-}
-
 bool HasReadableLayout(const std::string& playerPath) {
   CFile file;
   return file.Read(playerPath + "/layout.txt") == 0;
+}
+
+bool IsPlayerIn(const std::string& root, const std::string& name) {
+  const std::string entry = root + "/" + name;
+  return IsClassicSkinFile(name) ? CFile::Exists(entry) : HasReadableLayout(entry);
+}
+
+std::string UserPlayerRoot() {
+  const std::string data = UserBaseFolder("XDG_DATA_HOME", ".local/share");
+  return data.empty() ? std::string() : CFile::MakeFullName(data + "/bramble/player");
 }
 
 }  // namespace
 
 std::vector<std::string> PlayerRoots() {
   std::vector<std::string> roots{CFile::MakeFullName("player")};
-  const std::string data = UserDataFolder();
-  if (data.empty()) return roots;
-  const std::string user = CFile::MakeFullName(data + "/bramble/player");
-  if (user != roots.front()) roots.push_back(user);
+  const std::string user = UserPlayerRoot();
+  if (!user.empty() && user != roots.front()) roots.push_back(user);
   return roots;
 }
 
 int FindPlayerRoot(const std::string& name, const std::vector<std::string>& roots) {
   for (std::size_t i = 0; i < roots.size(); ++i)
-    if (HasReadableLayout(roots[i] + "/" + name)) return static_cast<int>(i);
+    if (IsPlayerIn(roots[i], name)) return static_cast<int>(i);
   return -1;
 }
 
 std::string ResolvePlayerPath(const std::string& name) {
   const std::vector<std::string> roots = PlayerRoots();
   const int root = FindPlayerRoot(name, roots);
-  return CFile::MakeFullName(roots[root < 0 ? 0 : root] + "/" + name);
+  const std::string path = CFile::MakeFullName(roots[root < 0 ? 0 : root] + "/" + name);
+  if (root < 0 || !IsClassicSkinFile(name)) return path;
+  const std::string imported = CachedClassicPlayer(path);
+  return imported.empty() ? path : imported;
+}
+
+std::string PlayerRootForNewPlayers() {
+  const std::string program = CFile::MakeFullName("player");
+  if (access(program.c_str(), W_OK) == 0) return program;
+  const std::string user = UserPlayerRoot();
+  return user.empty() ? program : user;
 }
 
 PlayerInfo ReadPlayerInfo(const std::uint8_t* data, std::size_t size, const std::string& entryPath) {
@@ -88,6 +98,11 @@ void ScanPlayerCatalogue(const std::vector<std::string>& roots, std::vector<Play
       const int from = FindPlayerRoot(entry, roots);
       if (from != static_cast<int>(root)) {
         if (from < 0) CErrorLog::Out("スキン定義ファイルがない？");
+        continue;
+      }
+      if (IsClassicSkinFile(entry)) {
+        infos.push_back({ClassicSkinPlayerName(entry), ""});
+        folders.push_back(entry);
         continue;
       }
       const std::string entryPath = roots[root] + "/" + entry;

@@ -6,7 +6,9 @@
 // user's own. A folder name found in both places is the program's player.
 //
 // The catalogue is every entry of those folders whose layout.txt can be
-// read, with the name and author it declares. The info list and the folder
+// read, with the name and author it declares, and every classic skin file
+// (".wsz") there, under the name of its file; such a player is imported on
+// first use (skin/classic/classic_players.h). The info list and the folder
 // list always describe the same players in the same order (the player menu
 // pairs them by index).
 #pragma once
@@ -27,13 +29,19 @@ struct PlayerInfo {
 std::vector<std::string> PlayerRoots();
 
 // The index of the first root in which name/layout.txt can be read (as a
-// plain file or from the archive name.dat); -1 when none. The one rule that
-// decides which copy of a player is loaded and listed.
+// plain file or from the archive name.dat), or which holds the classic
+// skin file name; -1 when none. The one rule that decides which copy of a
+// player is loaded and listed.
 int FindPlayerRoot(const std::string& name, const std::vector<std::string>& roots);
 
 // The full path of the player folder `name`: in the root FindPlayerRoot
-// picks, in the program's folder when none holds it.
+// picks, in the program's folder when none holds it. For a classic skin
+// file, the folder imported from it.
 std::string ResolvePlayerPath(const std::string& name);
+
+// Where new players go (imports, dropped skins): the program's "player"
+// folder when it exists and may be written, else the user's.
+std::string PlayerRootForNewPlayers();
 
 // "#name" and "#author" of one layout text. A line too long to read ends
 // the scan: the player is listed with what was read before it.

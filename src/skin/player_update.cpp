@@ -76,9 +76,13 @@ bool CPlayer::HandleMovieClick() {
 }
 
 void CPlayer::HandleEndOfTrack(int position) {
-  // A stream whose header did not tell its length (a damaged file) may
-  // learn it while it plays; take it then, so the track can still end.
-  if (active_ && mediaLength_ == 0 && media_) ShowMediaLength(media_->GetLength());
+  // A stream may learn or correct its length while it plays (a damaged
+  // header, an estimate from the first frames): the slider, the time
+  // display and the end of the track follow it.
+  if (active_ && media_) {
+    const int length = media_->GetLength();
+    if (length > 0 && length != mediaLength_) ShowMediaLength(length);
+  }
   if (!active_ || mediaLength_ == 0 || mediaLength_ > position) return;
   Stop();
   if (media_) media_->Seek(0);

@@ -4,7 +4,10 @@ namespace dialog_filters {
 
 const std::vector<FileFilter>& Media() {
   static const std::vector<FileFilter> filters = {
-      {"メディアファイル", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.wav;*.mp3;*.rmp;*.mid;*.m3u;*.pls"},
+      // The formats the graph also plays, beyond the original list.
+      {"メディアファイル",
+       "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.wav;*.mp3;*.rmp;*.mid;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mp4;"
+       "*.m4v;*.webm;*.mkv;*.mka;*.m3u;*.pls"},
       {"動画ファイル", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx"},
       {"音楽ファイル", "*.wav;*.mp3;*.rmp;*.mid"},
       {"プレイリストファイル", "*.m3u;*.pls"},

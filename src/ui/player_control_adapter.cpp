@@ -1,6 +1,7 @@
 #include "ui/player_control_adapter.h"
 
 #include "kit/file/file.h"
+#include "skin/classic/classic_players.h"
 #include "skin/player.h"
 
 int CPlayerControl::Play() { return player_->Play(); }
@@ -30,6 +31,9 @@ std::vector<std::string> CPlayerControl::GetPlayerNames() {
 std::vector<std::string> CPlayerControl::GetPlayerFolders() { return player_->GetPlayerFolders(); }
 void CPlayerControl::SetSkinImage(const std::string& path) { player_->SetSkinImage(path); }
 void CPlayerControl::SetPlayerFolder(const std::string& folder) { player_->SetPlayerFolder(folder); }
+std::string CPlayerControl::InstallPlayer(const std::string& file) {
+  return InstallClassicSkin(file, PlayerRootForNewPlayers());
+}
 std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerName(); }
 bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
 IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }

@@ -7,6 +7,7 @@
 #include "kit/base/error_log.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
+#include "skin/classic/classic_players.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
@@ -123,8 +124,24 @@ bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
 }
 
 // Files dropped onto the player replace the playlist; the first one plays.
+// Classic skins among them are installed, and the first becomes the player.
 void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
-  playlist_.AddDroppedFiles(drop, true);
+  DropFiles media;
+  std::string firstSkin;
+  for (const std::string& name : drop.names) {
+    if (!IsClassicSkinFile(name)) {
+      media.names.push_back(name);
+      continue;
+    }
+    const std::string folder = control_->InstallPlayer(name);
+    if (firstSkin.empty()) firstSkin = folder;
+  }
+  if (!firstSkin.empty()) {
+    control_->SetPlayerFolder(firstSkin);
+    if (control_->ApplyLayout()) currentPlayerName_ = control_->GetPlayerName();
+  }
+  if (media.names.empty() && !drop.names.empty()) return;
+  playlist_.AddDroppedFiles(media, true);
   playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
   playlist_.currentIndex = 0;
   if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);

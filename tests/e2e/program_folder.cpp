@@ -39,7 +39,9 @@ std::unique_ptr<ChildProcess> Start(const XvfbSession& x, const TempFolder& scra
                                "BRAMBLE_AUDIO_SINK=fakesink sync=true",
                                "BRAMBLE_LOG=" + scratch.Path("log.txt"),
                                "HOME=" + scratch.Path(),
-                               "XDG_CONFIG_HOME=" + scratch.Path("config")};
+                               "XDG_CONFIG_HOME=" + scratch.Path("config"),
+                               "XDG_DATA_HOME=" + scratch.Path("data"),
+                               "XDG_CACHE_HOME=" + scratch.Path("cache")};
   for (const std::string& entry : environment) {
     auto same = std::find_if(env.begin(), env.end(), [&](const std::string& old) { return NameOf(old) == NameOf(entry); });
     if (same != env.end())

@@ -20,8 +20,8 @@ bool IsBuilt();
 // Copies the program, and with shippedPlayers the build's player/ and
 // skin/ folders, into <scratch>program/; that folder.
 std::filesystem::path Make(const TempFolder& scratch, bool shippedPlayers);
-// Starts <scratch>program/bramble on the display, HOME and XDG_CONFIG_HOME
-// inside scratch. Entries of environment replace the defaults of the same
+// Starts <scratch>program/bramble on the display, with HOME and the
+// user's config, data and cache folders inside scratch. Entries of environment replace the defaults of the same
 // name.
 std::unique_ptr<ChildProcess> Start(const XvfbSession& x, const TempFolder& scratch, std::vector<std::string> arguments,
                                     const std::vector<std::string>& environment = {});

@@ -123,4 +123,33 @@ TEST_F(Tools, VxaToolMakesEncodesDecodesAndDescribes) {
   }
 }
 
+// A pair given white first is still written, with a warning that names
+// both files; a file that is no vxa is not described.
+TEST_F(Tools, VxaToolWarnsOfASwappedPairAndChecksTheMagic) {
+  const auto black = bmp_fixture::Make(2, 1, 24, {0x00000080u, 0x00000000u});
+  const auto white = bmp_fixture::Make(2, 1, 24, {0x000000C0u, 0x00FFFFFFu});
+  folder_.Put("b.bmp", std::string(black.begin(), black.end()));
+  folder_.Put("w.bmp", std::string(white.begin(), white.end()));
+  ASSERT_EQ(Run("bramble-vxa", "make b.bmp w.bmp right.vxa"), 0);
+  EXPECT_EQ(folder_.Get("err.txt"), "");
+  ASSERT_EQ(Run("bramble-vxa", "make w.bmp b.bmp swapped.vxa"), 0);
+  EXPECT_NE(folder_.Get("err.txt").find("w.bmp is brighter than b.bmp: black and white look swapped"),
+            std::string::npos)
+      << folder_.Get("err.txt");
+
+  folder_.Put("fake.vxa", "png!" + std::string(40, '\0'));
+  EXPECT_EQ(Run("bramble-vxa", "info fake.vxa"), 1);
+  EXPECT_EQ(folder_.Get("err.txt"), "bramble-vxa: fake.vxa is no vxa file: it does not start with \"vxa\"\n");
+  EXPECT_EQ(folder_.Get("out.txt"), "");
+}
+
+// --help prints the usage on standard output and succeeds, for every tool.
+TEST_F(Tools, HelpPrintsTheUsageAndSucceeds) {
+  for (const char* tool : {"bramble-vxa", "bramble-pack", "bramble-skin", "bramble-media"}) {
+    EXPECT_EQ(Run(tool, "--help"), 0) << tool;
+    EXPECT_TRUE(folder_.Get("out.txt").starts_with(std::string("usage: ") + tool)) << folder_.Get("out.txt");
+    EXPECT_EQ(folder_.Get("err.txt"), "") << tool;
+  }
+}
+
 }  // namespace

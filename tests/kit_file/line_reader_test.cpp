@@ -29,16 +29,24 @@ std::vector<Line> ReadAll(const std::string& data, bool skipMark = false) {
 constexpr auto kLine = CLineReader::kLine;
 constexpr auto kTooLong = CLineReader::kTooLong;
 
-TEST(LineReader, LinesEndAtCrLfOrTheEndOfTheData) {
+TEST(LineReader, LinesEndAtCrLfLfOrTheEndOfTheData) {
   EXPECT_EQ(ReadAll(""), std::vector<Line>{});
   EXPECT_EQ(ReadAll("a\r\nb"), (std::vector<Line>{{kLine, "a"}, {kLine, "b"}}));
   EXPECT_EQ(ReadAll("a\r\nb\r\n"), (std::vector<Line>{{kLine, "a"}, {kLine, "b"}}));
   EXPECT_EQ(ReadAll("\r\n\r\n"), (std::vector<Line>{{kLine, ""}, {kLine, ""}}));
-  EXPECT_EQ(ReadAll("a\rb\r"), (std::vector<Line>{{kLine, "a\rb\r"}}));
+  EXPECT_EQ(ReadAll("SIZE 10,10\nMOVIE 1\n"), (std::vector<Line>{{kLine, "SIZE 10,10"}, {kLine, "MOVIE 1"}}));
+  EXPECT_EQ(ReadAll("a\nb\r\n\nc"), (std::vector<Line>{{kLine, "a"}, {kLine, "b"}, {kLine, ""}, {kLine, "c"}}));
+  EXPECT_EQ(ReadAll("a\rb\r"), (std::vector<Line>{{kLine, "a\rb\r"}}));  // a lone CR is a byte
+  EXPECT_EQ(ReadAll("a\r\r\n"), (std::vector<Line>{{kLine, "a\r"}}));
 }
 
-TEST(LineReader, AFileWithLfEndsIsOneLongLine) {
-  EXPECT_EQ(ReadAll("SIZE 10,10\nMOVIE 1\n"), (std::vector<Line>{{kLine, "SIZE 10,10\nMOVIE 1\n"}}));
+TEST(LineReader, TellsHowEachLineEnded) {
+  const std::string data = "a\r\nb\nc";
+  CLineReader reader(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+  std::string line;
+  std::vector<CLineReader::LineEnd> ends;
+  while (reader.ReadLine(line) != CLineReader::kEnd) ends.push_back(reader.GetLineEnd());
+  EXPECT_EQ(ends, (std::vector<CLineReader::LineEnd>{CLineReader::kCrLf, CLineReader::kLf, CLineReader::kNoLineEnd}));
 }
 
 TEST(LineReader, CommentsAndEmptyLinesComeThroughForTheCaller) {
@@ -51,6 +59,7 @@ TEST(LineReader, TheBufferHolds254BytesAndATooLongLineIsPassedOver) {
   const std::string tooLong(255, 'y');
   EXPECT_EQ(ReadAll(fits), (std::vector<Line>{{kLine, fits}}));
   EXPECT_EQ(ReadAll(tooLong + "\r\nnext"), (std::vector<Line>{{kTooLong, ""}, {kLine, "next"}}));
+  EXPECT_EQ(ReadAll(fits + "\n" + tooLong + "\n"), (std::vector<Line>{{kLine, fits}, {kTooLong, ""}}));
   EXPECT_EQ(ReadAll(std::string(1000, 'z')), (std::vector<Line>{{kTooLong, ""}}));
 }
 

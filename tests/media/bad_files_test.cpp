@@ -53,6 +53,7 @@ std::vector<std::string> BadFiles() {
   files.push_back(Write("truncated.mid", Head(fixtures::Path("song.mid"), 20)));
   files.push_back(Write("truncated.rmp", Head(fixtures::Path("tone.rmp"), 40)));
   files.push_back(Write("riff-only.wav", Text("RIFF\x04\0\0\0WAVE")));
+  files.push_back(fixtures::Path("endless.mid"));  // a track longer than the file: no library may read it
   return files;
 }
 
@@ -75,9 +76,10 @@ TEST(BadFiles, StreamSoundRefusesThem) {
 TEST(BadFiles, MidiOutputRefusesThem) {
   for (const std::string& file : BadFiles()) ExpectRefused<CMIDIOutput>(file);
   ExpectRefused<CMIDIOutput>(fixtures::Path("tone.wav"));  // a real file, but no MIDI
-  // A header without tracks: the graph plays it as an empty song, the MIDI
-  // output has nothing to time and refuses it.
-  ExpectRefused<CMIDIOutput>(fixtures::Write("header-only.mid", Text(std::string("MThd\0\0\0\6\0\0\0\1\1\xE0", 14))));
+  // A header without tracks has nothing to time: refused by both.
+  std::string headerOnly = fixtures::Write("header-only.mid", Text(std::string("MThd\0\0\0\6\0\0\0\1\1\xE0", 14)));
+  ExpectRefused<CMIDIOutput>(headerOnly);
+  ExpectRefused<CMovieDSGB>(headerOnly);
 }
 
 TEST(BadFiles, UnreadableFileIsRefused) {
@@ -92,6 +94,10 @@ TEST(BadFiles, TheFacadeReportsFailureAndStaysUsable) {
   CMedia media(nullptr);
   EXPECT_EQ(media.Open(nullptr), -1);
   EXPECT_EQ(media.Open((fixtures::Folder() + "/random.mp3").c_str()), -1);
+  // Neither the graph nor the reader it hands movies over to opens a pipe.
+  std::string pipe = fixtures::Folder() + "/pipe.avi";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(media.Open(pipe.c_str()), -1);
   media.Close();
   EXPECT_EQ(media.GetLength(), 0);
   EXPECT_EQ(media.Open(fixtures::Path("tone.wav").c_str()), 0);

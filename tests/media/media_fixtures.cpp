@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 
+#include "fixture_writers.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +36,25 @@ const std::map<std::string, std::string>& Recipes() {
       {"undecodable.avi",
        "-f lavfi -i testsrc=d=1:s=160x120:r=25 -f lavfi -i sine=d=1 -c:v rawvideo -pix_fmt yuv420p -vtag ZZZZ "
        "-c:a pcm_s16le -shortest"},
+      // Files the graph got wrong, one of each kind.
+      {"adpcm.wav", "-f lavfi -i sine=f=440:d=1 -c:a adpcm_ms"},
+      {"program.mpg", "-f lavfi -i testsrc=d=0.8:s=320x240:r=25 -c:v mpeg1video -bf 2 -f mpeg"},
+      {"elementary.m1v", "-f lavfi -i testsrc=d=1:s=320x240:r=25 -c:v mpeg1video -f mpeg1video"},
+      {"tagged.mp3", "-f lavfi -i sine=f=440:d=1 -c:a libmp3lame -b:a 32k -write_xing 0 -metadata title=" +
+                         std::string(6000, 'x')},
+      {"vp9.avi", "-f lavfi -i testsrc=d=1:s=320x240:r=25 -c:v libvpx-vp9 -deadline realtime -cpu-used 8"},
+      {"large.avi", "-f lavfi -i testsrc=d=0.12:s=4096x4096:r=25 -f lavfi -i sine=d=0.12 -c:v mpeg4 -q:v 8 "
+                    "-c:a pcm_s16le -shortest"},
+      // Formats the player offers beyond the original list.
+      {"tone.flac", "-f lavfi -i sine=f=440:d=1"},
+      {"tone.ogg", "-f lavfi -i sine=f=440:d=1 -c:a libvorbis"},
+      {"tone.opus", "-f lavfi -i sine=f=440:d=1 -c:a libopus"},
+      {"tone.m4a", "-f lavfi -i sine=f=440:d=1 -c:a aac"},
+      {"clip.mp4", "-f lavfi -i testsrc=d=1:s=160x120:r=25 -f lavfi -i sine=d=1 -c:v libx264 -preset ultrafast "
+                   "-pix_fmt yuv420p -c:a aac -shortest"},
+      {"clip.webm", "-f lavfi -i testsrc=d=1:s=160x120:r=25 -f lavfi -i sine=d=1 -c:v libvpx -deadline realtime "
+                    "-c:a libopus -shortest"},
+      {"clip.mkv", "-f lavfi -i testsrc=d=1:s=160x120:r=25 -f lavfi -i sine=d=1 -c:v mpeg4 -c:a libvorbis -shortest"},
   };
   return recipes;
 }
@@ -82,6 +102,16 @@ void Make(const std::string& name, const std::string& target) {
     Write(name, MidiSong());
   } else if (name == "odd.rmp") {
     Write(name, OddRiffMp3(ReadAll(Path("raw.mp3"))));
+  } else if (name == "tempo.mid") {
+    Write(name, MidiWithTempoChanges());
+  } else if (name == "endless.mid") {
+    Write(name, MidiWithEndlessTrack());
+  } else if (name == "pcm3x16.wav" || name == "pcm3x24.wav") {
+    Write(name, PcmWave(3, name == "pcm3x16.wav" ? 16 : 24, false));
+  } else if (name == "rifx.wav") {
+    Write(name, PcmWave(1, 16, true));
+  } else if (name == "packets.asf") {
+    Write(name, WithVariablePacketSize(ReadAll(Path("clip.asf"))));
   } else {
     auto recipe = Recipes().find(name);
     ASSERT_NE(recipe, Recipes().end()) << name;
@@ -90,20 +120,12 @@ void Make(const std::string& name, const std::string& target) {
   }
 }
 
-void PutVarLen(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  std::uint8_t bytes[4];
-  int n = 0;
-  do bytes[n++] = v & 0x7F, v >>= 7;
-  while (v);
-  while (n--) b.push_back(bytes[n] | (n ? 0x80 : 0));
-}
-
 }  // namespace
 
 std::string Folder() { return fs::path(Temp().Path()).parent_path().string(); }
 
 std::string Path(const std::string& name) {
-  static std::recursive_mutex lock;  // odd.rmp is made from raw.mp3
+  static std::recursive_mutex lock;  // odd.rmp is made from raw.mp3, packets.asf from clip.asf
   std::lock_guard<std::recursive_mutex> hold(lock);
   std::string target = Temp().Path(name);
   if (!fs::exists(target)) Make(name, target);
@@ -114,25 +136,6 @@ std::string Write(const std::string& name, const std::vector<std::uint8_t>& byte
   std::string target = Temp().Path(name);
   std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return target;
-}
-
-std::vector<std::uint8_t> MidiSong() {
-  std::vector<std::uint8_t> track;
-  auto event = [&](std::uint32_t delta, std::initializer_list<std::uint8_t> bytes) {
-    PutVarLen(track, delta);
-    track.insert(track.end(), bytes);
-  };
-  event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 500000 us a quarter: 120 bpm
-  event(0, {0xC0, 0x00});
-  for (int i = 0; i < 4; ++i) {
-    event(0, {0x90, static_cast<std::uint8_t>(60 + i), 100});
-    event(480, {0x80, static_cast<std::uint8_t>(60 + i), 0});
-  }
-  event(0, {0xFF, 0x2F, 0x00});
-  std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
-  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
-  file.insert(file.end(), track.begin(), track.end());
-  return file;
 }
 
 std::vector<std::int16_t> ReadWavSamples(const std::string& path, int* rate) {

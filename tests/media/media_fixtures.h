@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fixture_writers.h"
+
 namespace fixtures {
 
 // Path of a generated file by name: "tone.wav" (440 Hz, 1 s), "tone.mp3" (2 s),
@@ -15,14 +17,13 @@ namespace fixtures {
 // an odd data chunk and its pad byte), "odd8.wav" (8-bit, odd sample
 // count), "song.mid" (2 s at 120 bpm), "clip.avi" (320x240 + sound, 2 s),
 // "clip.mpg" (MPEG-1 program stream), "clip.wmv" and "clip.asf",
-// "undecodable.avi" (a picture stream no decoder knows).
+// "undecodable.avi" (a picture stream no decoder knows); the kinds of file
+// the graph got wrong (see media_files_test.cpp and fixture_writers.h) and
+// the formats offered beyond the original list.
 std::string Path(const std::string& name);
 // A fresh file in the temporary folder with the given bytes.
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
 std::string Folder();
-
-// A standard MIDI file: four quarter notes at 120 bpm (2000 ms).
-std::vector<std::uint8_t> MidiSong();
 
 // The 16-bit samples of a WAV file (channel 0), read without trusting the
 // header's sizes; empty when it is not a WAV file.

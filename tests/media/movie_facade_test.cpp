@@ -49,4 +49,37 @@ TEST(MovieFacade, PassesResultsAndArgumentsThrough) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"Open", "SetPos 4,5", "SetSize 6x7 fit"}));
 }
 
+// A movie the back end refuses goes to the fallback, which gets the
+// placement; it serves until the next Open, which asks the back end first.
+TEST(MovieFacade, AFallbackTakesOverWhatTheBackEndRefuses) {
+  BackEndLog primaryLog, fallbackLog;
+  primaryLog.openResult = -1;
+  FakeMovie* fallback = nullptr;
+  CMovie movie(std::make_unique<FakeMovie>(primaryLog, true), [&](const char*) {
+    auto made = std::make_unique<FakeMovie>(fallbackLog, true);
+    fallback = made.get();
+    return made;
+  });
+  movie.SetPos(4, 5);
+  movie.SetSize(6, 7, true);
+  movie.KeepAspectFlag() = true;
+  EXPECT_EQ(movie.Open("a.asf"), 0);
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(movie.GetBackEnd(), fallback);
+  EXPECT_TRUE(fallback->keepAspect);
+  EXPECT_EQ(fallbackLog.calls, (std::vector<std::string>{"SetPos 4,5", "SetSize 6x7 fit", "Open"}));
+  primaryLog.openResult = 0;
+  EXPECT_EQ(movie.Open("b.avi"), 0);
+  EXPECT_NE(movie.GetBackEnd(), fallback);
+}
+
+TEST(MovieFacade, AFallbackWithoutPictureLeavesTheBackEndsFailure) {
+  BackEndLog primaryLog, fallbackLog;
+  primaryLog.openResult = 7;
+  CMovie movie(std::make_unique<FakeMovie>(primaryLog, true),
+               [&](const char*) { return std::make_unique<FakeMovie>(fallbackLog, false); });
+  EXPECT_EQ(movie.Open("undecodable.avi"), 7);
+  EXPECT_TRUE(movie.HasVideo());  // still the back end's
+}
+
 }  // namespace

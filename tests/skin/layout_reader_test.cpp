@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "skin/layout_writer.h"
 #include "support/log_file.h"
 
 namespace {
@@ -96,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "Marked"); }},
         GrammarCase{"LineOf254BytesReads", Lines({"#name " + std::string(248, 'a')}), 0, 0, nullptr},
         GrammarCase{"LineOf255BytesDoesNot", Lines({"#name a", "#name " + std::string(249, 'a')}), 2, 2, nullptr},
-        GrammarCase{"LfOnlyFileIsOneLongLine",
-                    [] {
-                      std::string text;
-                      for (int i = 0; i < 10; ++i) text += "#btn_play1 b.bmp, 1, 2, 3, 4, 5, 6\n";
-                      return text;
-                    }(),
-                    2, 1, nullptr}),
+        GrammarCase{"LfEndsLinesAsCrLfDoes", "#window 7, 8\n#name Unix\r\n#movie 1, 2, 3, 4\n", 0, 0,
+                    [](const SkinDescription& d) {
+                      EXPECT_EQ(d.windowRect.right, 7);
+                      EXPECT_EQ(d.playerName, "Unix");
+                      EXPECT_EQ(d.movieRect.bottom, 4);
+                    }},
+        GrammarCase{"LfLineOf255BytesDoesNotRead", "#name a\n#name " + std::string(249, 'a') + "\n", 2, 2, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, OneImageNumberPerDistinctPathCaseSensitive) {
@@ -145,6 +146,47 @@ TEST(Layout, ErrorsNameTheirLineInTheLog) {
   const std::string log = kLog.Text();
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで2行目でエラー\n"), std::string::npos) << log;
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayout3行目でエラー\n"), std::string::npos) << log;
+}
+
+// What the writer makes reads back as the description it was made from,
+// blanks in file names and negative positions included.
+TEST(Layout, WrittenLayoutsReadBackAsTheyWere) {
+  SkinDescription written;
+  written.playerName = "Made";
+  SetRect(written.windowRect, 0, 0, 275, 116);
+  SetRect(written.movieRect, 1, 2, 3, 4);
+  const struct {
+    const char* part;
+    const char* file;
+    int numbers[6];
+  } parts[] = {{"#main_window", "back ground.bmp", {0, 0, 275, 116, 0, 0}},
+               {"#btn_exit3", "sub/parts.bmp", {0, 215, 10, 10, -12, -3}},
+               {"#playtime1", "sub/parts.bmp", {5, 6, 10, 13, 48, 26}}};
+  for (const auto& p : parts) {
+    PartRecord& r = written.partTable[FindPart(p.part)];
+    r.fileName = p.file;
+    r.srcX = p.numbers[0], r.srcY = p.numbers[1], r.width = p.numbers[2], r.height = p.numbers[3];
+    r.x = p.numbers[4], r.y = p.numbers[5];
+    r.defined = true;
+  }
+  const std::string text = WriteLayoutText(written, "made by a test");
+  EXPECT_TRUE(text.starts_with("// made by a test\r\n")) << text;
+  SkinDescription read;
+  ASSERT_EQ(Read(text, read).result, 0) << text;
+  EXPECT_EQ(read.playerName, "Made");
+  EXPECT_EQ(read.windowRect, written.windowRect);
+  EXPECT_EQ(read.movieRect, written.movieRect);
+  EXPECT_EQ(read.imageList, (std::vector<std::string>{"/p/back ground.bmp", "/p/sub/parts.bmp"}));
+  for (int i = 0; i < kPartCount; ++i) {
+    const PartRecord& a = written.partTable[i];
+    const PartRecord& b = read.partTable[i];
+    ASSERT_EQ(a.defined, b.defined) << kPartNames[i];
+    if (!a.defined) continue;
+    EXPECT_EQ(b.fileName, a.fileName);
+    EXPECT_EQ(b.srcRect, (RECT{a.srcX, a.srcY, a.srcX + a.width, a.srcY + a.height})) << kPartNames[i];
+    EXPECT_EQ(b.x, a.x);
+    EXPECT_EQ(b.y, a.y);
+  }
 }
 
 }  // namespace

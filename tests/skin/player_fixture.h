@@ -36,7 +36,7 @@ class PlayerTest : public ::testing::Test {
     if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
     leftHeld_ = left;
     mouse.Poll();
-    frame.CreateSurface(64, 40);
+    frame.CreateSurface(player->GetWindowRect().right, player->GetWindowRect().bottom);
     player->Update(&frame);
   }
 

@@ -131,6 +131,23 @@ TEST_F(TransportTest, ALengthLearntWhilePlayingEndsTheTrack) {
   EXPECT_EQ(player->GetTimeDisplay()->length, 1200);
 }
 
+// An estimate the stream plays past grows ahead of the position: the track
+// goes on to its real end, and the time display shows the new length.
+TEST_F(TransportTest, ALengthCorrectedWhilePlayingIsFollowed) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(1000);
+  media.state->length = 1601;
+  media.state->position = 1600;
+  Frame();
+  EXPECT_TRUE(player->IsActive());
+  EXPECT_EQ(player->GetTimeDisplay()->length, 1601);
+  media.state->length = 1750;
+  media.state->position = 1750;
+  Frame();
+  EXPECT_FALSE(player->IsActive());
+  EXPECT_EQ(window->playlistHook.messages.size(), 1u);
+}
+
 TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
   ASSERT_TRUE(Start());
   OpenAndPlay(100000, false);

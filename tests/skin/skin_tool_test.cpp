@@ -7,6 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include <QByteArray>
+#include <QBuffer>
+#include <QImage>
+#include <sstream>
+#include <vector>
+
+#include "classic_skin_fixture.h"
 #include "fixture_player.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
@@ -18,8 +25,12 @@ struct ToolRun {
   std::string output;
 };
 
-ToolRun RunProgram(const std::string& program, const std::string& arguments) {
-  const std::string command = std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/" + program + " " + arguments;
+// Runs a program of the build in folder (the current one when empty), in
+// English; its standard output and exit code.
+ToolRun RunProgram(const std::string& program, const std::string& arguments, const std::string& folder = "") {
+  const std::string path = program.starts_with("../") ? program : std::getenv("BRAMBLE_BUILD_DIR") + ("/" + program);
+  const std::string command =
+      (folder.empty() ? "" : "cd '" + folder + "' && ") + "LC_ALL=C LANGUAGE= " + path + " " + arguments;
   ToolRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -85,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"Malformed", "#window 1, 1\r\n#movie 0,0,0,0\r\n#main_window a.bmp, 1, 2, 3, 4, 5\r\n",
                     "{\"result\":-1,\"line\":3}\n"},
-        FailureCase{"TooLong", "#name x\n#window 1, 1\n" + std::string(300, '/') + "\n", "{\"result\":2,\"line\":1}\n"},
+        FailureCase{"TooLong", "#name x\n#window 1, 1\n" + std::string(300, '/') + "\n", "{\"result\":2,\"line\":3}\n"},
         FailureCase{"NoFile", "", "{\"result\":-1}\n"},
         FailureCase{"NoBackground", "#window 1, 1\r\n#movie 0,0,0,0\r\n", "{\"result\":-1}\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -192,6 +203,185 @@ TEST(SkinTool, RenderOfABrokenPlayerFails) {
   folder.Put("player/bad/layout.txt", "#window 1\r\n");
   EXPECT_EQ(Tool("render " + folder.Path("player/bad") + " " + folder.Path("x.bmp")).exitCode, 1);
   EXPECT_FALSE(CFile::Exists(folder.Path("x.bmp")));
+}
+
+// What bramble-skin check says on standard error about a broken layout,
+// in English, naming the layout as its folder was written.
+struct DiagnosticCase {
+  const char* name;
+  std::string layout;
+  std::vector<std::string> said;
+  int exitCode;
+};
+void PrintTo(const DiagnosticCase& c, std::ostream* out) { *out << c.name; }
+
+// A window, a movie and a background that are fine, then the lines given.
+std::string Sound(std::initializer_list<std::string> lines) {
+  std::string text = "#window 20, 10\r\n#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class SkinToolDiagnostics : public ::testing::TestWithParam<DiagnosticCase> {};
+
+TEST_P(SkinToolDiagnostics, NameTheLineAndTheReason) {
+  SkinTestFolder folder;
+  folder.Put("p/layout.txt", GetParam().layout);
+  WriteBmp(folder.Path("p/back.bmp"), TestPicture(20, 10, 0x123456));
+  QImage png(4, 4, QImage::Format_RGB32);
+  png.fill(0x336699);
+  png.save(QString::fromStdString(folder.Path("p/face.bmp")), "PNG");  // a PNG named .bmp
+  const ToolRun run = RunProgram("bramble-skin", "check p 2>" + folder.Path("said.txt"), folder.Path(""));
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  CFile said;
+  ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+  EXPECT_EQ(LinesOf(std::string(reinterpret_cast<const char*>(said.GetMemory()), said.GetSize())), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skin, SkinToolDiagnostics,
+    ::testing::Values(
+        DiagnosticCase{"Fine", Sound({"#mousecursor back.bmp, 0, 0, 4, 4, 0, 0"}), {}, 0},
+        DiagnosticCase{"MisspeltKey",
+                       Sound({"#btn_puase1 back.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: #btn_puase1: did you mean #btn_pause1?"},
+                       0},
+        DiagnosticCase{"UnknownKey",
+                       Sound({"#colour 1, 2"}),
+                       {"p/layout.txt:4: warning: #colour: unknown key, the line is ignored"},
+                       0},
+        DiagnosticCase{"NoKey",
+                       Sound({"mousecursor back.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: the line starts with no key and is ignored: did you mean "
+                        "#mousecursor?"},
+                       0},
+        DiagnosticCase{"IndentedKey",
+                       Sound({"  #mousecursor back.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: the line is indented: a key must start at the first byte, so "
+                        "the line is ignored"},
+                       0},
+        DiagnosticCase{"KeyRunOn",
+                       Sound({"#btn_next10 back.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: #btn_next10 is read as #btn_next1 followed by \"0\"",
+                        "p/layout.txt:4: warning: 0 back.bmp does not exist: its parts draw nothing",
+                        "p/layout.txt:4: note: #btn_next1 is read, but Bramble builds no button from it"},
+                       0},
+        DiagnosticCase{"TextGluedToTheLastNumber",
+                       "#window 20, 12O\r\n#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
+                       {"p/layout.txt:1: warning: \"12O\" reads as 12: the text after the number is ignored"},
+                       0},
+        DiagnosticCase{"LettersForANumber",
+                       "#window 20, 10\r\n#movie 0, O, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
+                       {"p/layout.txt:2: error: #movie needs 4 numbers: number 2 is missing or not a number"},
+                       1},
+        DiagnosticCase{"NoComma",
+                       Sound({"#mousecursor back.bmp 0 0 4 4 0 0"}),
+                       {"p/layout.txt:4: error: #mousecursor needs a file name followed by a comma"},
+                       1},
+        DiagnosticCase{"MissingPicture",
+                       Sound({"#mousecursor gone.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: gone.bmp does not exist: its parts draw nothing"},
+                       0},
+        DiagnosticCase{"PngPicture",
+                       Sound({"#mousecursor face.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: face.bmp is a PNG picture: the player reads BMP and vxa "
+                        "pictures only"},
+                       0},
+        DiagnosticCase{"RectangleOutsideThePicture",
+                       Sound({"#mousecursor back.bmp, 18, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: #mousecursor: the source rectangle 18, 0, 4, 4 is not inside "
+                        "back.bmp (20 x 10); only what lies inside is drawn"},
+                       0},
+        DiagnosticCase{"DigitStripTooNarrow",
+                       Sound({"#playtime1 back.bmp, 0, 0, 2, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: #playtime1: the 12 glyphs from 0, 0, 2, 4 do not fit in "
+                        "back.bmp (20 x 10); glyphs outside it draw nothing"},
+                       0},
+        DiagnosticCase{"StatesMissing",
+                       Sound({"#btn_stop1 back.bmp, 0, 0, 4, 4, 0, 0", "#btn_stop3 back.bmp, 0, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:4: warning: #btn_stop1 without #btn_stop2: that picture is never drawn",
+                        "p/layout.txt:4: warning: #btn_stop1 without #btn_stop4: that picture is never drawn"},
+                       0},
+        DiagnosticCase{"PartGivenTwice",
+                       Sound({"#mousecursor back.bmp, 0, 0, 4, 4, 0, 0", "#mousecursor back.bmp, 4, 0, 4, 4, 0, 0"}),
+                       {"p/layout.txt:5: note: #mousecursor is given again: this line replaces line 4"},
+                       0},
+        DiagnosticCase{"NoWindow",
+                       "#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
+                       {"p/layout.txt: error: #window is missing: the player refuses a layout without it"},
+                       1},
+        DiagnosticCase{"LineTooLong",
+                       Sound({"// " + std::string(252, 'x')}),
+                       {"p/layout.txt:4: error: the line is longer than 254 bytes: the player stops reading here"},
+                       1},
+        DiagnosticCase{"LineFeedsAlone",
+                       "#window 20, 10\n#movie 0, 0, 0, 0\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\n",
+                       {"p/layout.txt: note: the lines end with LF alone: Bramble reads them, CR LF is the "
+                        "classic form"},
+                       0},
+        DiagnosticCase{"MixedLineEnds",
+                       "#window 20, 10\r\n#movie 0, 0, 0, 0\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
+                       {"p/layout.txt:2: note: the line ends are mixed: this line ends with LF, the first with "
+                        "CR LF"},
+                       0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A classic skin imported by the tool is a player that checks clean and
+// renders as the classic window.
+TEST(SkinTool, ImportMakesAPlayerThatChecksCleanAndRenders) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue Steel.wsz"), {.region = classic_fixture::kCornerRegion}));
+  const ToolRun run = RunProgram("bramble-skin", "import 'Blue Steel.wsz' players/mine/ 2>said.txt", folder.Path(""));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, folder.Path("players/mine") + "\n");
+  const ToolRun check = RunProgram("bramble-skin", "check players/mine 2>said.txt", folder.Path(""));
+  EXPECT_EQ(check.exitCode, 0);
+  EXPECT_NE(check.output.find("\"name\":\"Blue_Steel\",\"window\":[275,116]"), std::string::npos) << check.output;
+  CFile said;
+  ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+  EXPECT_EQ(said.GetSize(), 0u) << said.GetMemory();
+
+  ASSERT_EQ(Tool("render " + folder.Path("players/mine") + " " + folder.Path("frame.bmp")).exitCode, 0);
+  const BmpImage image = ReadFrame(folder.Path("frame.bmp"));
+  ASSERT_EQ(image.width, 275);
+  ASSERT_EQ(image.height, 116);
+  auto at = [&image](int x, int y) { return image.pixels[y * image.width + x] & 0xFFFFFF; };
+  EXPECT_EQ(at(230, 40), classic_fixture::kMain);
+  EXPECT_EQ(at(100, 5), classic_fixture::kTitleBar);
+  EXPECT_EQ(at(268, 7), classic_fixture::kClose);
+  EXPECT_EQ(at(146, 96), classic_fixture::kEject);
+  EXPECT_EQ(at(274, 115), 0u);  // cut out of the shape
+}
+
+// Without a folder named, a player goes beside the program when it has a
+// player folder it may write, else into the user's; a folder it did not
+// make is never overwritten.
+TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
+  std::filesystem::create_directories(folder.Path("program/player"));
+  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
+                             folder.Path("program/bramble-skin"));
+  auto import = [&folder](const std::string& arguments) {
+    return RunProgram("../program/bramble-skin", "import " + arguments + " 2>/dev/null", folder.Path("data"));
+  };
+  std::filesystem::create_directories(folder.Path("data"));
+  EXPECT_EQ(import("../Blue.wsz").output, folder.Path("program/player/Blue") + "\n");
+  EXPECT_TRUE(CFile::Exists(folder.Path("program/player/Blue/layout.txt")));
+  EXPECT_EQ(import("../Blue.wsz Mine").output, folder.Path("program/player/Mine") + "\n");
+  std::filesystem::remove_all(folder.Path("program/player"));
+  EXPECT_EQ(import("../Blue.wsz").output, folder.Path("data/bramble/player/Blue") + "\n");
+  folder.Put("data/bramble/player/Own/layout.txt", "#name Own\r\n");
+  const ToolRun refused = import("../Blue.wsz Own");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_FALSE(CFile::Exists(folder.Path("data/bramble/player/Own/background.bmp")));
 }
 
 }  // namespace

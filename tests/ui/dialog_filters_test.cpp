@@ -20,7 +20,8 @@ TEST(DialogFiltersTest, MediaFilterInQtSyntax) {
   EXPECT_EQ(
       AsQtFilters(dialog_filters::Media()),
       (std::vector<std::string>{
-          "メディアファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.wav *.mp3 *.rmp *.mid *.m3u *.pls)",
+          "メディアファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.wav *.mp3 *.rmp *.mid *.flac *.ogg *.oga *.opus "
+          "*.m4a *.aac *.mp4 *.m4v *.webm *.mkv *.mka *.m3u *.pls)",
           "動画ファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx)", "音楽ファイル (*.wav *.mp3 *.rmp *.mid)",
           "プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
   EXPECT_EQ(dialog_filters::Media().at(dialog_filters::kPlaylistFilterIndex).description,

@@ -154,4 +154,27 @@ TEST_F(FileCommandTest, DropOntoThePlayerReplacesTheListAndPlaysTheFirst) {
   EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("two.wav") + " Stop Play");
 }
 
+// A classic skin dropped with songs becomes the player; the songs play.
+TEST_F(FileCommandTest, DroppedClassicSkinsAreInstalledAndTheFirstBecomesThePlayer) {
+  player_->playerName = "Blue_Steel";
+  DropFiles drop{{InSongs("broken.wsz"), "/skins/Blue Steel.WSZ", song_, "/skins/other.wsz"}};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  EXPECT_EQ(player_->TakeLog(), "InstallPlayer:" + InSongs("broken.wsz") +
+                                    " InstallPlayer:/skins/Blue Steel.WSZ InstallPlayer:/skins/other.wsz"
+                                    " SetPlayerFolder:Blue Steel.WSZ ApplyLayout Open:" + song_ + " Stop Play");
+  EXPECT_EQ(ListItems(), std::vector<std::string>{song_});
+  EXPECT_EQ(wnd_->GetCurrentPlayerName(), "Blue_Steel");  // the menu ticks it
+}
+
+// Skins alone leave the playlist as it was.
+TEST_F(FileCommandTest, ASkinDroppedAloneKeepsThePlaylist) {
+  DropFiles drop{{"/skins/only.wsz"}};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/only.wsz SetPlayerFolder:only.wsz ApplyLayout");
+  EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{"old.mp3"});
+  DropFiles broken{{"/skins/broken.wsz"}};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&broken));
+  EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/broken.wsz");  // nothing to switch to
+}
+
 }  // namespace

@@ -60,9 +60,9 @@ TEST_F(PlaylistFileTest, WindowsMadeNamesFindTheirFiles) {
             (std::vector<std::string>{"MUSIC\\C.WAV", temp_.Path() + "lists/\x8B\xC8.mp3"}));
 }
 
-TEST_F(PlaylistFileTest, LineFeedOnlyListLoadsNothing) {
-  EXPECT_EQ(playlist_.ReadListFile(List("unix.m3u", "a.mp3\nb.mp3\n")), 0);
-  EXPECT_TRUE(playlist_.entries.empty());
+TEST_F(PlaylistFileTest, LineFeedOnlyListLoadsAsOneMadeOnWindows) {
+  EXPECT_EQ(playlist_.ReadListFile(List("unix.m3u", "#EXTM3U\na.mp3\nb.mp3\n")), 0);
+  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3"}));
 }
 
 TEST_F(PlaylistFileTest, ByteOrderMarkIsSkipped) {

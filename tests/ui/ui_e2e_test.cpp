@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <QImage>
+
+#include "classic_skin_fixture.h"
 #include "player_on_x.h"
 
 namespace {
@@ -184,6 +187,45 @@ TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {
   EXPECT_EQ(ReadFile(saved), a + "\r\n" + b + "\r\n" + c + "\r\n");
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
   EXPECT_EQ(ExitFromTheMenu(), 0);
+}
+
+// A classic skin dropped onto the playing player becomes the player at
+// once: the window takes its size and picture, its time display counts,
+// and the choice is remembered.
+TEST_F(PlayerWindowOnX, ADroppedClassicSkinBecomesThePlayerAndPlays) {
+  using namespace classic_fixture;
+  const std::string skin = temp_.Path() + "Blue.wsz";
+  ASSERT_TRUE(WriteArchive(skin, {.region = kCornerRegion}));
+  Launch({MakeTone(temp_.Path() + "long.wav", 8)});
+  const Geometry before = ClientArea(window_);
+  DropFiles({skin}, before.x + before.width / 2, before.y + before.height / 2);
+  SleepMs(500);
+  const Geometry g = ClientArea(window_);
+  EXPECT_EQ(g.width, 275);
+  EXPECT_EQ(g.height, 116);
+
+  // The seconds' last digit: the number of ink pixels in its glyph's row.
+  auto shot = [&](const std::string& name) {
+    Screenshot(name);
+    return QImage(QString::fromStdString(ShotFolder() + "/" + name));
+  };
+  auto secondsDigit = [&g](const QImage& image) {
+    int ink = 0;
+    for (int x = 1; x < 10; ++x) ink += (image.pixel(g.x + 88 + x, g.y + 26 + kDigitInkRow) & 0xFFFFFF) == kInk;
+    return ink;
+  };
+  const QImage first = shot("ui-classic-skin.png");
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(first.pixel(g.x + 230, g.y + 40) & 0xFFFFFF, kMain);
+  EXPECT_EQ(first.pixel(g.x + 100, g.y + 5) & 0xFFFFFF, kTitleBar);
+  EXPECT_NE(first.pixel(g.x + 274, g.y + 115) & 0xFFFFFF, kMain);  // cut out: the desktop shows
+  SleepMs(1300);
+  const QImage later = shot("ui-classic-skin-later.png");
+  EXPECT_NE(secondsDigit(later), secondsDigit(first)) << "the time display does not count";
+
+  EXPECT_EQ(ExitFromTheMenu(), 0);
+  EXPECT_NE(ReadFile(folder_ / "setting.ini").find("player=Blue.wsz"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder_ / "player" / "Blue.wsz"));  // installed where the menu finds it
 }
 
 }  // namespace

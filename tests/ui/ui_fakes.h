@@ -56,6 +56,12 @@ class FakePlayer : public IPlayerControl {
   std::vector<std::string> GetPlayerFolders() override { return folders; }
   void SetSkinImage(const std::string& path) override { Log("SetSkinImage:" + path); }
   void SetPlayerFolder(const std::string& folder) override { Log("SetPlayerFolder:" + folder); }
+  // Installs a skin as the file name it has; "" for one named "broken.wsz".
+  std::string InstallPlayer(const std::string& file) override {
+    Log("InstallPlayer:" + file);
+    const std::string name = file.substr(file.rfind('/') + 1);
+    return name == "broken.wsz" ? "" : name;
+  }
   std::string GetPlayerName() const override { return playerName; }
   bool HasVideo() override { return video; }
   IAppServices* GetApp() const override { return app_; }

@@ -2,6 +2,7 @@
 
 #include "kit/sound/midi_output.h"
 #include "kit/sound/stream_sound.h"
+#include "media/avi/movie_avi.h"
 #include "media/media.h"
 #include "media/movie.h"
 #include "media/movie_dsgb.h"
@@ -19,10 +20,14 @@ void DescribeMovie(CMovie& movie, BackEndInfo& info) {
       info.width = graph->GetVideoWidth();
       info.height = graph->GetVideoHeight();
     }
+  } else if (auto* avi = dynamic_cast<CMovieAVI*>(inner)) {
+    info.kind = "avi";
+    if (info.video && avi->Video()) {
+      info.width = avi->Video()->VideoWidth();
+      info.height = avi->Video()->VideoHeight();
+    }
   } else if (dynamic_cast<CMovieNull*>(inner)) {
     info.kind = "null";
-  } else {
-    info.kind = "avi";
   }
 }
 }  // namespace

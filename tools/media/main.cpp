@@ -15,10 +15,12 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: bramble-media info FILE\n"
+    "       bramble-media play FILE [--seconds S] [--seek MS] [--volume V]\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: bramble-media info FILE\n"
-               "       bramble-media play FILE [--seconds S] [--seek MS] [--volume V]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -120,6 +122,10 @@ int Play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc >= 3 && !std::strcmp(argv[1], "info") && argc == 3) return Info(argv[2]);
   if (argc >= 3 && !std::strcmp(argv[1], "play")) return Play(argc, argv);
   return Usage();

@@ -4,6 +4,7 @@
 //   cat ARCHIVE MEMBER          the member as the player reads it
 //   scramble IN OUT / unscramble IN OUT
 // Exit 0 on success; otherwise one line on standard error and exit 1.
+// --help prints the usage on standard output.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -24,10 +25,11 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-int Usage() {
-  return Fail("usage: bramble-pack create [--v1|--v2] [--pack] [--scramble] OUT.dat FILE... | list ARCHIVE | "
-              "cat ARCHIVE MEMBER | scramble IN OUT | unscramble IN OUT");
-}
+constexpr const char* kUsage =
+    "usage: bramble-pack create [--v1|--v2] [--pack] [--scramble] OUT.dat FILE... | list ARCHIVE | "
+    "cat ARCHIVE MEMBER | scramble IN OUT | unscramble IN OUT";
+
+int Usage() { return Fail(kUsage); }
 
 bool ReadFile(const std::string& name, Bytes& bytes) {
   std::ifstream in(name, std::ios::binary);
@@ -114,6 +116,10 @@ int Scramble(const std::string& inName, const std::string& outName, bool undo) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
   if (args[0] == "create") return Create(args);
   if (args.size() == 2 && args[0] == "list") return List(args[1]);
   if (args.size() == 3 && args[0] == "cat") return Cat(args[1], args[2]);

@@ -1,4 +1,5 @@
-// bramble-skin: checks, lists and previews players for skin authors.
+// bramble-skin: imports, checks, lists and previews players for skin authors.
+//   bramble-skin import SKIN.wsz|FOLDER [NAME|DIR/]
 //   bramble-skin check PLAYERDIR
 //   bramble-skin list BASEDIR
 //   bramble-skin render PLAYERDIR OUT.bmp [--skin-image FILE] [--mouse X,Y]
@@ -10,11 +11,23 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: bramble-skin import SKIN.wsz|FOLDER [NAME]\n"
+    "       bramble-skin check PLAYERDIR\n"
+    "       bramble-skin list BASEDIR\n"
+    "       bramble-skin render PLAYERDIR OUT.bmp [--skin-image FILE] [--mouse X,Y]\n"
+    "\n"
+    "import  makes a player of a classic skin: player/NAME beside the program, or\n"
+    "        $XDG_DATA_HOME/bramble/player/NAME when that cannot be written; a NAME\n"
+    "        with a '/' is the folder itself. NAME defaults to the skin's file name.\n"
+    "check   reads PLAYERDIR/layout.txt as the player does: the description as JSON,\n"
+    "        one line per problem on standard error; exit 1 when the player would\n"
+    "        refuse the layout.\n"
+    "list    the player menu of the program folder BASEDIR, as JSON.\n"
+    "render  one frame of the assembled player as a BMP.\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: bramble-skin check PLAYERDIR\n"
-               "       bramble-skin list BASEDIR\n"
-               "       bramble-skin render PLAYERDIR OUT.bmp [--skin-image FILE] [--mouse X,Y]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -38,8 +51,13 @@ int Render(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc < 3) return Usage();
   const std::string command = argv[1];
+  if (command == "import" && (argc == 3 || argc == 4)) return ImportSkin(argv[2], argc == 4 ? argv[3] : "");
   if (command == "check" && argc == 3) return CheckPlayer(argv[2]);
   if (command == "list" && argc == 3) return ListPlayers(argv[2]);
   if (command == "render") return Render(argc, argv);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "json_text.h"
+#include "skin/check/layout_check.h"
 #include "skin/layout_reader.h"
 #include "skin_commands.h"
 
@@ -41,10 +42,18 @@ std::string PartsJson(const SkinDescription& d) {
   return out + "]";
 }
 
+// One line per problem, naming the layout as the author wrote its folder.
+void PrintProblems(const std::string& playerDir, const std::string& playerPath) {
+  const std::string layout = (std::filesystem::path(playerDir) / "layout.txt").lexically_normal().string();
+  for (const LayoutProblem& problem : CheckLayoutFile(playerPath))
+    std::fprintf(stderr, "%s\n", FormatProblem(problem, layout).c_str());
+}
+
 }  // namespace
 
 int CheckPlayer(const std::string& playerDir) {
   const std::string playerPath = std::filesystem::absolute(playerDir).lexically_normal().string();
+  PrintProblems(playerDir, playerPath);
   SkinDescription d;
   const LayoutReadResult read = ReadLayoutFile(playerPath, d);
   if (read.result != 0) {

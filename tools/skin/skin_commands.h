@@ -1,9 +1,13 @@
-// The three commands of bramble-skin. Each returns the process exit code.
+// The commands of bramble-skin. Each returns the process exit code.
 #pragma once
 
 #include <string>
 
-// Reads PLAYERDIR/layout.txt and prints the skin description as JSON.
+// Makes a player folder of the classic skin SKIN (a .wsz or a folder);
+// name as on the command line, empty for the skin's own name.
+int ImportSkin(const std::string& skin, const std::string& name);
+// Reads PLAYERDIR/layout.txt and prints the skin description as JSON, and
+// its problems on standard error.
 int CheckPlayer(const std::string& playerDir);
 // Prints the catalogue of BASEDIR/player as a JSON array.
 int ListPlayers(const std::string& baseDir);

@@ -4,6 +4,7 @@
 //   decode IN.vxa OUT.bmp              a 32-bit BMP that keeps the alpha
 //   info IN.vxa                        the header as one JSON object
 // Exit 0 on success; otherwise one line on standard error and exit 1.
+// --help prints the usage on standard output.
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,9 +24,23 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-int Usage() {
-  return Fail("usage: bramble-vxa make BLACK.bmp WHITE.bmp OUT.vxa | encode IN OUT.vxa [--raw] | "
-              "decode IN.vxa OUT.bmp | info IN.vxa");
+constexpr const char* kUsage =
+    "usage: bramble-vxa make BLACK.bmp WHITE.bmp OUT.vxa | encode IN OUT.vxa [--raw] | "
+    "decode IN.vxa OUT.bmp | info IN.vxa";
+
+int Usage() { return Fail(kUsage); }
+
+// Drawn over black, a picture is nowhere brighter than drawn over white;
+// a pair that is mostly the other way round was given in the wrong order.
+bool LooksSwapped(const CDIB32& black, const CDIB32& white) {
+  long brighterOverBlack = 0, brighterOverWhite = 0;
+  for (int y = 0; y < black.GetHeight(); ++y)
+    for (int x = 0; x < black.GetWidth(); ++x) {
+      const int b = black.GetPixel(x, y) & 0xFF, w = white.GetPixel(x, y) & 0xFF;
+      brighterOverBlack += b > w;
+      brighterOverWhite += w > b;
+    }
+  return brighterOverBlack > brighterOverWhite;
 }
 
 bool ReadFile(const std::string& name, std::vector<std::uint8_t>& bytes) {
@@ -44,6 +59,9 @@ int Make(const std::string& blackName, const std::string& whiteName, const std::
   if (black.Load(blackName) != 0) return Fail("cannot load " + blackName);
   if (white.Load(whiteName) != 0) return Fail("cannot load " + whiteName);
   if (vxa_conversion::ComposeMenuPicture(black, white, out) != 0) return Fail("the two pictures differ in size");
+  if (LooksSwapped(black, white))
+    std::fprintf(stderr, "bramble-vxa: warning: %s is brighter than %s: black and white look swapped (the "
+                         "picture over black comes first)\n", blackName.c_str(), whiteName.c_str());
   return out.SaveVxa(outName, nullptr, true) == 0 ? 0 : Fail("cannot write " + outName);
 }
 
@@ -85,6 +103,7 @@ int Info(const std::string& inName) {
   std::vector<std::uint8_t> bytes;
   vxa::Header header;
   if (!ReadFile(inName, bytes)) return Fail("cannot read " + inName);
+  if (!vxa::HasMagic(bytes.data(), bytes.size())) return Fail(inName + " is no vxa file: it does not start with \"vxa\"");
   if (!vxa::ReadHeader(bytes.data(), bytes.size(), header)) return Fail(inName + " is shorter than a vxa header");
   std::printf("{\"width\":%d,\"height\":%d,\"compressed\":%d,\"rawSize\":%u,\"dataSize\":%u}\n", header.width,
               header.height, header.compressed != 0 ? 1 : 0, header.rawSize, header.dataSize);
@@ -100,6 +119,10 @@ std::string CurrentFolder() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
   CFile::SetBaseDirectory(CurrentFolder());  // a tool's relative names mean the current folder
   if (args.size() == 4 && args[0] == "make") return Make(args[1], args[2], args[3]);
   if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2], true);

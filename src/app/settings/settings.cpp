@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
+#include "kit/file/user_folders.h"
 #include "kit/profile/ini_document.h"
 #include "kit/profile/profile.h"
 
@@ -28,11 +28,8 @@ bool KeepsSettingsBesideTheProgram() {
 }
 
 std::string ConfigFolder() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome && configHome[0] == '/') return std::string(configHome) + "/bramble/";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config/bramble/";
-  return {};
+  const std::string config = UserBaseFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? config : config + "/bramble/";
 }
 
 std::string ReadText(const std::string& file, const char* section, const char* key, const char* fallback) {

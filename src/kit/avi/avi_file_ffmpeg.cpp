@@ -10,11 +10,12 @@ extern "C" {
 
 namespace {
 // One reader of the file, streams found, other streams left unread.
-AVFormatContext* OpenReader(const std::string& path) {
+AVFormatContext* OpenReader(const std::string& path, CAviFile::Containers containers) {
   av_log_set_level(AV_LOG_QUIET);
   const AVInputFormat* avi = av_find_input_format("avi");
+  const AVInputFormat* format = containers == CAviFile::Containers::kAny ? nullptr : avi;
   AVFormatContext* context = nullptr;
-  if (!avi || avformat_open_input(&context, path.c_str(), avi, nullptr) != 0) return nullptr;
+  if (!avi || avformat_open_input(&context, path.c_str(), format, nullptr) != 0) return nullptr;
   if (avformat_find_stream_info(context, nullptr) < 0) {
     avformat_close_input(&context);
     return nullptr;
@@ -41,7 +42,7 @@ int CAviFile::Open(const char* path) {
   open_ = false;
   if (!path || !*path) return -1;
   path_ = path;
-  AVFormatContext* context = OpenReader(path_);
+  AVFormatContext* context = OpenReader(path_, containers_);
   if (!context) return -1;
   avformat_close_input(&context);
   open_ = true;
@@ -50,7 +51,7 @@ int CAviFile::Open(const char* path) {
 
 std::unique_ptr<CAviStream> CAviFile::GetStream(std::uint32_t type, int index) const {
   if (!open_ || MediaType(type) == AVMEDIA_TYPE_UNKNOWN) return nullptr;
-  AVFormatContext* context = OpenReader(path_);
+  AVFormatContext* context = OpenReader(path_, containers_);
   if (!context) return nullptr;
   int found = FindStream(context, MediaType(type), index);
   if (found < 0) {

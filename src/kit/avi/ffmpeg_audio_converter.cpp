@@ -174,8 +174,17 @@ bool CFFmpegAudioConverter::Decode(const AVPacket* packet) {
   return sent == 0;
 }
 
+// A damaged stream may change its format, rate or channels from one frame
+// to the next: the resampler is made again for each new input, never fed
+// samples laid out otherwise than it expects.
 bool CFFmpegAudioConverter::EnsureResampler(const AVFrame* frame) {
-  if (resampler_) return true;
+  if (resampler_ && frame->format == resamplerFormat_ && frame->sample_rate == resamplerRate_ &&
+      frame->ch_layout.nb_channels == resamplerChannels_)
+    return true;
+  swr_free(&resampler_);
+  resamplerFormat_ = frame->format;
+  resamplerRate_ = frame->sample_rate;
+  resamplerChannels_ = frame->ch_layout.nb_channels;
   AVChannelLayout in{}, out{};
   if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame->ch_layout.nb_channels <= 0)
     av_channel_layout_default(&in, std::max(frame->ch_layout.nb_channels, int{src_.nChannels}));

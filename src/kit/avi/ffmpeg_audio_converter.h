@@ -54,6 +54,9 @@ class CFFmpegAudioConverter : public CAudioConverter {
   AVPacket* packet_ = nullptr;
   AVFrame* frame_ = nullptr;
   SwrContext* resampler_ = nullptr;
+  int resamplerFormat_ = -1;  // the input the resampler was made for
+  int resamplerRate_ = 0;
+  int resamplerChannels_ = 0;
   std::vector<std::uint8_t> carry_;  // source bytes short of a whole block
   std::vector<std::uint8_t> held_;   // PCM converted but not yet given out
   size_t heldOffset_ = 0;

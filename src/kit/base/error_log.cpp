@@ -21,6 +21,8 @@ std::FILE* LogStream() {
 
 }  // namespace
 
+bool CErrorLog::IsEnabled() { return LogStream() != nullptr; }
+
 void CErrorLog::Out(const char* format, ...) {
   std::FILE* stream = LogStream();
   if (stream == nullptr) return;

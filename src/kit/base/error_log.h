@@ -7,4 +7,7 @@ class CErrorLog {
  public:
   // printf-style; one line per call (a line end is added).
   static void Out(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // Whether messages go anywhere: diagnostics that cost work to gather
+  // are gathered only then.
+  static bool IsEnabled();
 };

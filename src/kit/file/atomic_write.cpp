@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "kit/base/restrict_warning.h"
 #include "kit/file/file.h"
 
 namespace {
@@ -62,16 +63,9 @@ void SyncFolderOf(const std::string& target) {
 void RemoveStaleTemporaries(const std::string& target) {
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
-  // GCC 12 warns wrongly, at -O3, that "literal" + std::string may copy
-  // overlapping bytes; the warning is off for this one line.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+  BRAMBLE_RESTRICT_WARNING_OFF
   const std::string prefix = "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp-";
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+  BRAMBLE_RESTRICT_WARNING_ON
   DIR* listing = opendir(folder.c_str());
   if (!listing) return;
   while (const dirent* entry = readdir(listing)) {

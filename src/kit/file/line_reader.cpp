@@ -1,4 +1,4 @@
-// The CR LF line reader (see line_reader.h).
+// The line reader (see line_reader.h).
 #include "kit/file/line_reader.h"
 
 CLineReader::CLineReader(const std::uint8_t* data, std::size_t size, std::size_t bufferSize)
@@ -15,10 +15,13 @@ CLineReader::Result CLineReader::ReadLine(std::string& line) {
   line.clear();
   if (position_ >= size_) return kEnd;
   std::size_t end = position_;
-  while (end < size_ && !(data_[end] == '\r' && end + 1 < size_ && data_[end + 1] == '\n')) ++end;
-  const std::size_t length = end - position_;
+  while (end < size_ && data_[end] != '\n') ++end;
   const std::size_t start = position_;
-  position_ = end < size_ ? end + 2 : end;
+  position_ = end < size_ ? end + 1 : end;
+  const bool crLf = end < size_ && end > start && data_[end - 1] == '\r';
+  lineEnd_ = end == size_ ? kNoLineEnd : crLf ? kCrLf : kLf;
+  if (crLf) --end;
+  const std::size_t length = end - start;
   ++lineNumber_;
   // The buffer keeps room for the terminating zero and one byte that
   // tells a full buffer from a cut line.

@@ -1,6 +1,6 @@
-// CLineReader: the CR LF line reader of the layout and playlist files.
-// A line ends at CR LF or at the end of the data; a lone LF or CR is an
-// ordinary byte. Lines are numbered from 1. The line buffer holds
+// CLineReader: the line reader of the layout and playlist files. A line
+// ends at CR LF, at a lone LF (files made on Linux) or at the end of the
+// data; a lone CR is an ordinary byte. Lines are numbered from 1. The line buffer holds
 // `bufferSize` bytes: a line of up to bufferSize - 2 bytes reads, a longer
 // one is "too long" (256 for layouts: 254 bytes read, 255 or more do not).
 // A too-long line still counts and is passed over, so the caller decides
@@ -14,6 +14,7 @@
 class CLineReader {
  public:
   enum Result { kLine = 0, kEnd = 1, kTooLong = 2 };
+  enum LineEnd { kCrLf, kLf, kNoLineEnd };
 
   CLineReader(const std::uint8_t* data, std::size_t size, std::size_t bufferSize = 256);
 
@@ -22,10 +23,12 @@ class CLineReader {
   // first ReadLine. It does nothing when the data does not start with it.
   void SkipUtf8ByteOrderMark();
 
-  // Reads the next line (without CR LF). kEnd when no data is left; a
-  // final CR LF therefore ends the last line and adds no empty one.
+  // Reads the next line (without its line end). kEnd when no data is
+  // left; a final line end therefore ends the last line and adds no empty
+  // one.
   Result ReadLine(std::string& line);
   int GetLineNumber() const { return lineNumber_; }  // of the last line read
+  LineEnd GetLineEnd() const { return lineEnd_; }    // ... and how it ended
 
  private:
   const std::uint8_t* data_;
@@ -33,4 +36,5 @@ class CLineReader {
   std::size_t bufferSize_;
   std::size_t position_ = 0;
   int lineNumber_ = 0;
+  LineEnd lineEnd_ = kNoLineEnd;
 };

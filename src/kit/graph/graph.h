@@ -11,6 +11,13 @@
 // At the end of the file, and after an error while playing, the position
 // is the duration, so whoever waits for the end sees it.
 //
+// The duration is exact for the files the kit reads itself (MIDI and WAVE
+// through its sample sources) and for MPEG program and video streams
+// (measured by their time stamps); for the rest it is the graph's, which
+// may be an estimate: then it follows newer estimates, stays ahead of a
+// position that passes it, and at the end is where the stream ended, or
+// the estimate when the stream ended short of it.
+//
 // UI thread only; the graph's streaming threads are its own.
 #pragma once
 

@@ -2,17 +2,20 @@
 // needs: no subtitle, visualisation, deinterlacing or colour-balance
 // stages, our own BGRx conversion for the picture, and a software volume
 // stage only when the audio sink has no volume of its own.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 
 #include "kit/base/error_log.h"
 #include "kit/graph/graph_impl.h"
+#include "kit/graph/graph_range_source.h"
+#include "kit/graph/graph_sample_feed.h"
 #include "kit/graph/graph_sinks.h"
-#include "kit/graph/riff_wave.h"
+#include "kit/graph/preroll_watch.h"
+#include "kit/mediafile/media_sniff.h"
+#include "kit/mediafile/mpeg_audio.h"
+#include "kit/mediafile/readable_file.h"
+#include "kit/mediafile/riff_wave.h"
+#include "kit/probe/stream_duration.h"
 
 namespace {
 
@@ -20,16 +23,11 @@ constexpr unsigned kFlagVideo = 1 << 0;
 constexpr unsigned kFlagAudio = 1 << 1;
 constexpr unsigned kFlagSoftVolume = 1 << 4;
 constexpr unsigned kFlagNativeVideo = 1 << 6;
+constexpr int kPrerollCheckMs = 100;  // how often a quiet graph is looked at
 
-// A regular file we may read; anything else (a folder, a pipe, a missing or
-// forbidden file) fails here, before a graph could block on it.
-bool IsReadableFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  ::close(fd);
-  return regular;
+long long NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string FileUri(const std::string& path) {
@@ -40,8 +38,8 @@ std::string FileUri(const std::string& path) {
   return result;
 }
 
-void OnSourceSetup(GstElement*, GstElement* source, gpointer range) {
-  static_cast<graph::RangeSource*>(range)->Attach(source);
+void OnSourceSetup(GstElement*, GstElement* source, gpointer feed) {
+  static_cast<graph::AppSource*>(feed)->Attach(source);
 }
 
 bool IsMissingPlugin(GstMessage* message) {
@@ -61,27 +59,56 @@ void LogBusError(const char* when, GstMessage* message) {
 }  // namespace graph
 
 int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeoutMs) {
-  if (!IsReadableFile(path)) return -1;
+  if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
-  ReadTimes();
+  ReadTimes(path);
   return 0;
 }
 
-// RIFF WAVE files are not read in pull mode: there the WAV reader trips over
-// an odd-sized last chunk and its pad byte (most RIFF-wrapped MP3 files,
-// 8-bit WAVs with an odd sample count). MPEG audio inside goes to the MPEG
-// parser as a byte range; anything else is read in push mode.
+// Who reads the file. MIDI never reaches the graph's own MIDI parser, which
+// applies the last tempo to the whole piece and fails on hostile files:
+// FluidSynth plays it from the kit's checked reading, or nothing does.
+// MPEG program and video streams are measured by their time stamps, which
+// the graph's parsers only estimate.
 std::string CGraph::Impl::UriFor(const std::string& path) {
-  RiffWaveInfo riff = ReadRiffWaveInfo(path);
+  MediaFileKind kind = SniffMediaFile(path);
+  if (kind == MediaFileKind::kMidi) return Feed(OpenMidiFileSource(path));
   std::string uri = FileUri(path);
-  if (!riff.isRiffWave || uri.rfind("file:", 0) != 0) return uri;
-  if (riff.hasData && riff.IsMpegAudio()) {
-    range = std::make_unique<graph::RangeSource>();
-    riffDurationNs = static_cast<long long>(riff.DurationNs());
-    return range->Open(path, riff.dataOffset, riff.dataSize) ? "appsrc://" : "";
+  if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo) {
+    knownDurationNs = probe::MeasureDurationNs(path);
+    durationExact = knownDurationNs > 0;
   }
-  return "pushfile:" + uri.substr(5);
+  if (kind != MediaFileKind::kWave || uri.rfind("file:", 0) != 0) return uri;
+  return WaveUri(path, uri);
+}
+
+// WAVE files are decoded by libsndfile, whose readers know the forms that
+// the graph's WAV reader gets wrong (ADPCM at half its length, more than
+// two channels, big-endian RIFX). MPEG audio inside goes to the MPEG
+// parser as a byte range. The rest is read by the graph in push mode: in
+// pull mode its WAV reader trips over an odd-sized last chunk and its pad
+// byte (8-bit WAVs with an odd sample count, RIFF-wrapped MP3).
+std::string CGraph::Impl::WaveUri(const std::string& path, const std::string& fileUri) {
+  RiffWaveInfo riff = ReadRiffWaveInfo(path);
+  if (riff.hasData && riff.IsMpegAudio()) {
+    auto range = std::make_unique<graph::RangeSource>();
+    knownDurationNs = static_cast<long long>(riff.DurationNs());
+    bool opened = range->Open(path, riff.dataOffset, riff.dataSize);
+    feed = std::move(range);
+    return opened ? "appsrc://" : "";
+  }
+  if (std::unique_ptr<CSampleSource> source = OpenSoundFileSource(path)) return Feed(std::move(source));
+  return "pushfile:" + fileUri.substr(5);
+}
+
+std::string CGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
+  if (!source) return "";
+  auto samples = std::make_unique<graph::SampleFeed>(std::move(source));
+  knownDurationNs = samples->DurationNs();
+  durationExact = true;
+  feed = std::move(samples);
+  return "appsrc://";
 }
 
 int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
@@ -96,32 +123,32 @@ int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
   if (videoSink) flags |= kFlagVideo | kFlagNativeVideo;
   g_object_set(pipeline, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr);
   if (videoSink) g_object_set(pipeline, "video-sink", videoSink, nullptr);
-  if (range) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), range.get());
+  if (feed) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), feed.get());
   bus = gst_element_get_bus(pipeline);
   return 0;
 }
 
 // Pauses the graph and waits until every sink holds its first buffer, or
-// for the first error, a missing decoder or the time-out. A graph that has
-// gone quiet for kPrerollIdleMs without reaching preroll has stalled: the
-// decoder builder sometimes swallows a demuxer's error on a broken file
-// and then waits for ever.
+// for the first error, a missing decoder, a stall (see PrerollWatch) or
+// the time-out.
 int CGraph::Impl::Preroll(int timeoutMs) {
   needsPreroll = false;
   if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     PollBus();
     return -1;
   }
-  using Clock = std::chrono::steady_clock;
-  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  auto deadline = NowMs() + timeoutMs;
+  graph::PrerollWatch watch(graph::kPrerollIdleMs, NowMs(), graph::ProcessCpuMs());
   for (;;) {
-    auto left = std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()),
-                         std::chrono::nanoseconds(std::chrono::milliseconds(graph::kPrerollIdleMs)));
-    GstMessage* message = left.count() > 0 ? gst_bus_timed_pop(bus, left.count()) : nullptr;
+    long long left = std::min<long long>(deadline - NowMs(), kPrerollCheckMs);
+    GstMessage* message = left > 0 ? gst_bus_timed_pop(bus, left * GST_MSECOND) : nullptr;
     if (!message) {
-      CErrorLog::Out("graph: no preroll (%s)", Clock::now() < deadline ? "the graph stalled" : "time-out");
+      bool timeUp = NowMs() >= deadline;
+      if (!timeUp && !watch.Stalled(NowMs(), graph::ProcessCpuMs())) continue;
+      CErrorLog::Out("graph: no preroll (%s)", timeUp ? "time-out" : "the graph stalled");
       return -1;
     }
+    watch.OnMessage(NowMs(), graph::ProcessCpuMs());
     GstMessageType type = GST_MESSAGE_TYPE(message);
     bool done = type == GST_MESSAGE_ASYNC_DONE && GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline);
     bool failed = type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS || IsMissingPlugin(message);
@@ -154,11 +181,14 @@ int CGraph::Impl::InspectStreams() {
   return partial || (!hasAudio && !hasVideo) ? -1 : 0;
 }
 
-void CGraph::Impl::ReadTimes() {
+// Positions count from the first time stamp. The length known before the
+// graph was built comes first; else the graph's; else, for an MP3 without
+// a frame count (the MPEG parser estimates it only after many frames),
+// the audio between its tags at the first frame's bitrate.
+void CGraph::Impl::ReadTimes(const std::string& path) {
   gint64 position = 0, duration = 0;
   startNs = gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) && position > 0 ? position : 0;
   durationNs = gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration) && duration > 0 ? duration : 0;
-  // The MPEG parser estimates a pushed stream's duration only after many
-  // frames; the RIFF header knows it now.
-  if (durationNs <= 0) durationNs = riffDurationNs;
+  if (durationExact || durationNs <= 0) durationNs = knownDurationNs;
+  if (durationNs <= 0 && hasAudio && !hasVideo) durationNs = static_cast<long long>(ReadMpegAudioInfo(path).DurationNs());
 }

@@ -9,20 +9,18 @@
 #include "kit/graph/graph_impl.h"
 #include "kit/graph/gst_init.h"
 
-// Notices the end of the file and errors while playing. An error drops the
-// graph to READY and counts as the end, so the position does not freeze
-// short of the length and the player moves on.
+// Notices the end of the file, errors while playing and new estimates of
+// the length. An error drops the graph to READY and counts as the end, so
+// the position does not freeze short of the length and the player moves on.
 void CGraph::Impl::PollBus() {
   if (!bus) return;
-  auto types = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+  auto types = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_DURATION_CHANGED);
   while (GstMessage* message = gst_bus_pop_filtered(bus, types)) {
-    // A stream whose duration nobody could tell has one now: as far as it
-    // played. Otherwise its position would fall back to 0 at the end.
-    gint64 position = 0;
-    if (!ended && durationNs <= 0 && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) &&
-        position > startNs)
-      durationNs = position - startNs;
-    ended = true;
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_DURATION_CHANGED) {
+      durationStale = true;
+    } else {
+      NoteEnd();
+    }
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
       graph::LogBusError("playing", message);
       gst_element_set_state(pipeline, GST_STATE_READY);
@@ -30,6 +28,16 @@ void CGraph::Impl::PollBus() {
     }
     gst_message_unref(message);
   }
+}
+
+// At the end the position is the length. A stream that played on past an
+// estimated length makes that the length; one that ended short of it keeps
+// it, for whoever took it as the end to wait for.
+void CGraph::Impl::NoteEnd() {
+  gint64 position = 0;
+  if (!ended && !durationExact && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position))
+    durationNs = std::max<long long>(durationNs, position - startNs);
+  ended = true;
 }
 
 // Once a flushing seek has settled, an end-of-stream still queued on the
@@ -64,7 +72,7 @@ void CGraph::Impl::Free() {
   if (bus) gst_object_unref(bus);
   if (audioSink) gst_object_unref(audioSink);
   if (videoSink) gst_object_unref(videoSink);
-  range.reset();
+  feed.reset();
   *this = Impl{};
 }
 
@@ -107,6 +115,8 @@ bool CGraph::IsRunning(int timeoutMs) {
   return impl_->WaitSettled(timeoutMs, &state) && state == GST_STATE_PLAYING;
 }
 
+// While the stream plays on past an estimated length, the length keeps
+// ahead of the position: the player takes position = length for the end.
 long long CGraph::GetPositionMs() {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
@@ -114,17 +124,23 @@ long long CGraph::GetPositionMs() {
   gint64 position = 0;
   if (!gst_element_query_position(impl_->pipeline, GST_FORMAT_TIME, &position)) return -1;
   position = std::max<gint64>(0, position - impl_->startNs);
-  if (impl_->durationNs > 0) position = std::min<gint64>(position, impl_->durationNs);
+  GetDurationMs();
+  if (impl_->durationExact) position = std::min<gint64>(position, impl_->durationNs);
+  else if (impl_->durationNs > 0 && position >= impl_->durationNs) impl_->durationNs = position + GST_MSECOND;
   return position / 1000000;
 }
 
+// An estimated length follows the parsers' newer estimates (they refine
+// them as they see more of the stream) until the end.
 long long CGraph::GetDurationMs() {
-  // Some parsers only estimate the duration once they have seen a few
-  // frames: ask again while it is unknown.
+  if (!impl_->pipeline) return impl_->durationNs / 1000000;
+  impl_->PollBus();
   gint64 duration = 0;
-  if (impl_->pipeline && impl_->durationNs <= 0 &&
+  bool estimate = !impl_->durationExact && !impl_->ended;
+  if (estimate && (impl_->durationNs <= 0 || impl_->durationStale) &&
       gst_element_query_duration(impl_->pipeline, GST_FORMAT_TIME, &duration) && duration > 0)
     impl_->durationNs = duration;
+  impl_->durationStale = false;
   return impl_->durationNs / 1000000;
 }
 

@@ -9,11 +9,12 @@
 #include <string>
 
 #include "kit/graph/graph.h"
-#include "kit/graph/graph_range_source.h"
+#include "kit/graph/graph_app_source.h"
+#include "kit/sound/sample_source.h"
 
 namespace graph {
 constexpr int kSeekSettleMs = 1000;
-// A graph that posts nothing for this long before preroll has stalled.
+// A graph that makes no progress for this long before preroll has stalled.
 constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
 }  // namespace graph
@@ -32,17 +33,24 @@ struct CGraph::Impl {
   bool hasAudio = false;
   bool ended = false;          // end of file or an error while playing
   bool needsPreroll = false;   // an error dropped the graph to READY
-  std::unique_ptr<graph::RangeSource> range;  // outlives the pipeline
-  long long riffDurationNs = 0;  // what the RIFF header says, for the range
+  std::unique_ptr<graph::AppSource> feed;  // in place of the file; outlives the pipeline
+  // The length known before the graph is built: exact (a kit source, time
+  // stamps measured), or else an estimate from the file's headers.
+  long long knownDurationNs = 0;
+  bool durationExact = false;  // the length is final, whatever the parsers say
+  bool durationStale = false;  // a parser has a new estimate
 
   // Building: the readable file, its source, the graph, preroll, streams.
   int Open(const std::string& path, CVideoWindow* video, int timeoutMs);
   std::string UriFor(const std::string& path);
+  std::string WaveUri(const std::string& path, const std::string& fileUri);
+  std::string Feed(std::unique_ptr<CSampleSource> source);
   int Build(const std::string& uri, CVideoWindow* video);
   int Preroll(int timeoutMs);
   int InspectStreams();
-  void ReadTimes();
+  void ReadTimes(const std::string& path);
   void PollBus();
+  void NoteEnd();
   void DropStaleEnd(guint32 seekSeqnum);
   void Free();
   bool WaitSettled(int timeoutMs, GstState* state);

@@ -11,14 +11,16 @@
 #include <mutex>
 #include <string>
 
+#include "kit/graph/graph_app_source.h"
+
 namespace graph {
 
-class RangeSource {
+class RangeSource : public AppSource {
  public:
-  ~RangeSource();
+  ~RangeSource() override;
   bool Open(const std::string& path, std::uint64_t offset, std::uint64_t size);
   // Called from playbin's "source-setup": configures the appsrc.
-  void Attach(GstElement* appsrc);
+  void Attach(GstElement* appsrc) override;
 
  private:
   static void OnNeedData(GstElement* appsrc, guint length, gpointer self);

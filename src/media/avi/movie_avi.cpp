@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "kit/avi/avi_file.h"
 #include "kit/base/error_log.h"
 
-CMovieAVI::CMovieAVI() : clock_(std::make_shared<CTimer>()) {
+CMovieAVI::CMovieAVI(CAviFile::Containers containers) : containers_(containers), clock_(std::make_shared<CTimer>()) {
   // Frozen at 0 until the first Play: the clock runs only while playing.
   clock_->Pause();
   show_ = true;  // until the first Close
@@ -21,7 +20,7 @@ int CMovieAVI::Open(const char* path) {
   clock_->Reset();
   clock_->Pause();
   offset_ = savedPos_ = 0;
-  CAviFile file;
+  CAviFile file(containers_);
   if (fileName_.empty() || file.Open(path) != 0) return FailOpen("CMovieAVI::Open AviFile Open Error");
   video_ = std::make_unique<CMovieAVIVIDEO>(this);
   audio_ = std::make_unique<CMovieAVIAUDIO>(this);

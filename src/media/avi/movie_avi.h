@@ -2,12 +2,14 @@
 // through the CMovieAVIVIDEO layer, the sound through CMovieAVIAUDIO, both
 // following one movie clock. The position is the clock's reading plus an
 // offset; the clock runs only while playing. UI thread only (the sound
-// track's refill thread never calls back into the movie).
+// track's refill thread never calls back into the movie). Made for any
+// container, it plays every movie FFmpeg reads: the graph's fallback.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "kit/avi/avi_file.h"
 #include "kit/avi/avi_stream_info.h"
 #include "kit/base/smart_ptr.h"
 #include "kit/timer/stopwatch.h"
@@ -17,7 +19,7 @@
 
 class CMovieAVI : public CMovieBackEnd {
  public:
-  CMovieAVI();
+  explicit CMovieAVI(CAviFile::Containers containers = CAviFile::Containers::kAviOnly);
   ~CMovieAVI() override;
 
   int Open(const char* path) override;
@@ -45,6 +47,7 @@ class CMovieAVI : public CMovieBackEnd {
  private:
   int FailOpen(const char* message);
 
+  CAviFile::Containers containers_;
   std::unique_ptr<CMovieAVIVIDEO> video_;
   std::unique_ptr<CMovieAVIAUDIO> audio_;
   std::string fileName_;

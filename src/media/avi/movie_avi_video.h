@@ -28,6 +28,8 @@ class CMovieAVIVIDEO : public CLayer {
   bool HasStream() const { return stream_ != nullptr; }
   const CAviStream* Stream() const { return stream_.get(); }
   bool IsOpened() const { return opened_; }
+  int VideoWidth() const { return videoW_; }  // the first frame's size
+  int VideoHeight() const { return videoH_; }
 
   int Play();
   int Resume();

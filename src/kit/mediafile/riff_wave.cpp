@@ -1,29 +1,13 @@
-#include "kit/graph/riff_wave.h"
+#include "kit/mediafile/riff_wave.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 
+#include "kit/mediafile/mpeg_audio.h"
+
 namespace {
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
-
-// Bitrate in kbit/s of an MPEG audio frame header, 0 when it is none.
-unsigned MpegFrameKbps(const unsigned char* h) {
-  static const unsigned short kTable[5][15] = {
-      {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // MPEG-1 layer I
-      {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // MPEG-1 layer II
-      {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // MPEG-1 layer III
-      {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // MPEG-2 layer I
-      {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // MPEG-2 layers II, III
-  };
-  if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return 0;
-  int version = (h[1] >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
-  int layer = (h[1] >> 1) & 3;    // 3 layer I, 2 layer II, 1 layer III
-  int index = h[2] >> 4;
-  if (version == 1 || layer == 0 || index == 0 || index == 15 || ((h[2] >> 2) & 3) == 3) return 0;
-  int row = version == 3 ? 3 - layer : (layer == 3 ? 3 : 4);
-  return kTable[row][index];
-}
 
 unsigned FirstFrameBitrate(std::ifstream& in, std::uint64_t offset, std::uint64_t size) {
   unsigned char buffer[4096];
@@ -32,7 +16,7 @@ unsigned FirstFrameBitrate(std::ifstream& in, std::uint64_t offset, std::uint64_
   in.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(std::min<std::uint64_t>(size, sizeof buffer)));
   std::streamsize got = in.gcount();
   for (std::streamsize i = 0; i + 3 < got; ++i)
-    if (unsigned kbps = MpegFrameKbps(buffer + i)) return kbps * 1000;
+    if (MpegAudioFrame frame; ParseMpegAudioFrame(buffer + i, frame)) return static_cast<unsigned>(frame.bitrate);
   return 0;
 }
 }  // namespace

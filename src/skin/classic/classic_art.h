@@ -1,0 +1,28 @@
+// Picture work of the classic importer: cutting pieces out of the skin's
+// pictures, the dimmed look of a disabled button, and the colours that
+// would change meaning in a Bramble player.
+#pragma once
+
+#include <cstdint>
+
+#include "kit/surface/dib32.h"
+#include "skin/classic/classic_sprites.h"
+
+namespace classic {
+
+// The key colour of every picture the importer makes. Magenta lets the
+// desktop show through a Bramble window, so no art may keep it (below).
+inline constexpr std::uint32_t kKeyColour = 0xFF00FF;
+
+bool Fits(const CDIB32& picture, const Area& area);
+// The area of picture as a picture of its own (the area must fit).
+CDIB32 Crop(const CDIB32& picture, const Area& area);
+// Greyer and darker: the disabled state the classic format does not draw.
+CDIB32 Dimmed(const CDIB32& picture);
+// Pixels of exactly the key colour become a magenta one step darker.
+void KeepVisible(CDIB32& picture);
+// An arrow pointer, black on white, on the key colour (classic skins'
+// cursors are Windows cursor files, which are not read).
+CDIB32 ArrowPointer();
+
+}  // namespace classic

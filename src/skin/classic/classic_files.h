@@ -1,0 +1,33 @@
+// ClassicSkinFiles: the files of a classic skin, from its ZIP archive
+// (".wsz") or from a folder it was unpacked into. Names match by file name
+// alone, without regard to case, in any sub-folder (archives are often
+// made with the skin's own folder inside them); the shallowest copy wins.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kit/zip/zip_archive.h"
+
+class ClassicSkinFiles {
+ public:
+  // Files larger than this are not read: a classic skin's are small.
+  static constexpr std::size_t kLargestFile = 8u << 20;
+
+  // False when path is neither a folder nor a readable ZIP archive.
+  bool Open(const std::string& path);
+  // The content of the file called name ("main.bmp"); false when the skin
+  // has none, or it is too large or cannot be read.
+  bool Read(const std::string& name, std::vector<std::uint8_t>& bytes) const;
+
+ private:
+  void Add(const std::string& stored);
+  bool ListFolder(const std::string& folder);
+
+  std::string folder_;  // the folder, when the skin is one
+  CZipArchive zip_;
+  std::map<std::string, std::string> stored_;  // lower-case file name -> member or path
+};

@@ -1,0 +1,17 @@
+// The time digits of a classic skin as the 12-glyph strip a Bramble time
+// display draws: 0 to 9 from numbers.bmp (or nums_ex.bmp), then a colon
+// and a separator ("/") drawn in the digits' own colours. Each glyph cell
+// is one key-coloured column followed by the 9 x 13 digit, so the digits
+// are drawn whole and the cells stand 10 pixels apart.
+#pragma once
+
+#include "kit/surface/dib32.h"
+
+namespace classic {
+
+inline constexpr int kGlyphCellWidth = 10;
+
+// Empty when the picture is too small for the ten digits.
+CDIB32 MakeDigitStrip(const CDIB32& numbers);
+
+}  // namespace classic

@@ -1,0 +1,25 @@
+// Media files written byte by byte for the cases no encoder makes on
+// request: MIDI with tempo changes, WAV layouts, hostile headers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace fixtures {
+
+// A standard MIDI file: four quarter notes at 120 bpm (2000 ms).
+std::vector<std::uint8_t> MidiSong();
+// Organ notes: two quarters at 120 bpm (1 s), one at 60 bpm (1 s), two at 240 bpm
+// (0.5 s), then a quarter's rest at 240 bpm before the end of track: 2750
+// ms. Applying the last tempo to the whole piece would give 1500 ms.
+std::vector<std::uint8_t> MidiWithTempoChanges();
+// 35 bytes: a MIDI header, then a track whose length field says 0xFFFFFFFF.
+std::vector<std::uint8_t> MidiWithEndlessTrack();
+// One second of a 440 Hz tone at 22050 Hz as plain PCM (format tag 1, no
+// channel mask), in every channel; big-endian as RIFX.
+std::vector<std::uint8_t> PcmWave(int channels, int bits, bool bigEndian);
+// An ASF file whose header says its packets vary in size (minimum 0): the
+// graph's ASF demuxer refuses such files, FFmpeg reads them.
+std::vector<std::uint8_t> WithVariablePacketSize(std::vector<std::uint8_t> asf);
+
+}  // namespace fixtures

@@ -1,0 +1,220 @@
+// Importing a classic skin: the player folder it becomes, piece by piece.
+#include "skin/classic/classic_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "classic_skin_fixture.h"
+#include "kit/file/file.h"
+#include "kit/surface/bmp_decoder.h"
+#include "skin/layout_reader.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace classic_fixture;
+
+struct Picture {
+  BmpImage image;
+  std::uint32_t At(int x, int y) const { return image.pixels[y * image.width + x] & 0xFFFFFF; }
+};
+
+class ClassicImportTest : public ::testing::Test {
+ protected:
+  // Imports the fixture skin (as a .wsz, or as a folder) into "player".
+  ImportResult Import(const Options& options = {}, bool asFolder = false) {
+    const std::string skin = temp_.Path() + (asFolder ? "unpacked" : "skin.wsz");
+    if (asFolder)
+      WriteFolder(skin, options);
+    else
+      EXPECT_TRUE(WriteArchive(skin, options));
+    return ImportClassicSkin(skin, Player(), "My Skin");
+  }
+  std::string Player() const { return temp_.Path() + "player"; }
+
+  SkinDescription Layout() const {
+    SkinDescription d;
+    EXPECT_EQ(ReadLayoutFile(Player(), d).result, 0);
+    return d;
+  }
+  Picture Read(const std::string& name) const {
+    CFile file;
+    Picture picture;
+    EXPECT_EQ(file.Read(Player() + "/" + name), 0) << name;
+    EXPECT_TRUE(DecodeBmp(file.GetMemory(), file.GetSize(), picture.image)) << name;
+    return picture;
+  }
+  // The colour inside the art of a part (clear of its key-coloured frame).
+  std::uint32_t ArtOf(const SkinDescription& d, const char* part) const {
+    const PartRecord& p = d.partTable[FindPart(part)];
+    EXPECT_TRUE(p.defined) << part;
+    return Read(p.fileName).At(p.srcX + 1 + p.width / 2, p.srcY + 1 + p.height / 2);
+  }
+
+  TempFolder temp_;
+};
+
+struct SourceCase {
+  const char* name;
+  Options options;
+  bool asFolder;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* out) { *out << c.name; }
+
+class ClassicImportSources : public ClassicImportTest, public ::testing::WithParamInterface<SourceCase> {};
+
+TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
+  const ImportResult result = Import(GetParam().options, GetParam().asFolder);
+  ASSERT_TRUE(result.imported) << result.error;
+  EXPECT_TRUE(result.notes.empty()) << result.notes.front();
+  const SkinDescription d = Layout();
+  EXPECT_EQ(d.playerName, "My_Skin");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 116}));
+  EXPECT_EQ(d.movieRect, (RECT{0, 0, 0, 0}));
+
+  const Picture background = Read("background.bmp");
+  EXPECT_EQ(background.At(230, 40), kMain);
+  EXPECT_EQ(background.At(100, 5), kTitleBar);                  // the focused title bar
+  EXPECT_EQ(background.At(20, 75), kPositionBar);               // the position bar
+  EXPECT_EQ(background.At(110, 60), kFirstVolumeBar);           // the first volume bar
+  EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0x010101u);  // black stays in the shape
+  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
+  EXPECT_EQ(background.At(274, 115), kMain);                    // no region.txt: rectangular
+
+  EXPECT_EQ(ArtOf(d, "#btn_play1"), kPlay);
+  EXPECT_EQ(ArtOf(d, "#btn_play2"), kPlay);  // mouse over looks normal
+  EXPECT_EQ(ArtOf(d, "#btn_play3"), kPlayPressed);
+  EXPECT_EQ(ArtOf(d, "#btn_pause3"), kPausePressed);
+  EXPECT_EQ(ArtOf(d, "#btn_stop1"), kStop);
+  EXPECT_EQ(ArtOf(d, "#btn_open4"), kEject);
+  EXPECT_EQ(ArtOf(d, "#btn_open6"), kEjectPressed);
+  EXPECT_EQ(ArtOf(d, "#btn_exit1"), kClose);
+  EXPECT_EQ(ArtOf(d, "#btn_exit3"), kClosePressed);
+  EXPECT_EQ(ArtOf(d, "#play_box1"), kPositionThumb);
+  EXPECT_EQ(ArtOf(d, "#play_box2"), kPositionThumbPressed);
+  EXPECT_EQ(ArtOf(d, "#volume_box1"), kVolumeThumb);
+  EXPECT_EQ(ArtOf(d, "#volume_box2"), kVolumeThumbPressed);
+  // Disabled is the normal picture dimmed: darker, still reddish.
+  const std::uint32_t disabled = ArtOf(d, "#btn_play4");
+  EXPECT_LT(disabled >> 16, kPlay >> 16);
+  EXPECT_GT(disabled >> 16, disabled & 0xFF);
+  // The pieces sit where the classic window has them, one pixel up and
+  // left for the key-coloured frame.
+  const PartRecord& play = d.partTable[FindPart("#btn_play1")];
+  EXPECT_EQ(play.x, 38);
+  EXPECT_EQ(play.y, 87);
+  EXPECT_EQ(play.width, 24);
+  const PartRecord& exit = d.partTable[FindPart("#btn_exit1")];
+  EXPECT_EQ(exit.x, 263);
+  EXPECT_EQ(exit.y, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classic, ClassicImportSources,
+    ::testing::Values(SourceCase{"Archive", {}, false}, SourceCase{"Folder", {}, true},
+                      SourceCase{"PngMainPicture", {.png = true}, false},
+                      SourceCase{"MembersInASubfolder", {.inSubfolder = true}, false},
+                      SourceCase{"NamesInCapitals", {.upperCase = true}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClassicImportTest, RegionTxtCutsTheShapeOutOfTheBackground) {
+  ASSERT_TRUE(Import({.region = kCornerRegion}).imported);
+  const Picture background = Read("background.bmp");
+  EXPECT_EQ(background.At(274, 115), 0u);  // cut out: pure black
+  EXPECT_EQ(background.At(274, 98), kMain);
+  EXPECT_EQ(background.At(258, 115), kMain);
+  EXPECT_EQ(background.At(259, 115), 0u);
+  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
+}
+
+TEST_F(ClassicImportTest, AnUnusableRegionLeavesTheWindowRectangularAndSaysSo) {
+  const ImportResult result = Import({.region = "[Normal]\r\nNumPoints=3\r\nPointList=1,2\r\n"});
+  ASSERT_TRUE(result.imported);
+  ASSERT_EQ(result.notes.size(), 1u);
+  EXPECT_NE(result.notes[0].find("region.txt"), std::string::npos) << result.notes[0];
+  EXPECT_EQ(Read("background.bmp").At(274, 115), kMain);
+}
+
+TEST_F(ClassicImportTest, TheTimeBecomesAStripOfTwelveGlyphs) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription d = Layout();
+  const PartRecord& time = d.partTable[FindPart("#playtime1")];
+  EXPECT_EQ(time.x, 48);
+  EXPECT_EQ(time.y, 26);
+  EXPECT_EQ(time.width, 10);
+  EXPECT_EQ(time.height, 13);
+  const Picture parts = Read(time.fileName);
+  auto inkIn = [&](int glyph, int row) {
+    int count = 0;
+    for (int x = 1; x < 10; ++x) count += parts.At(time.srcX + glyph * 10 + x, time.srcY + row) == kInk;
+    return count;
+  };
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(inkIn(k, kDigitInkRow), k) << "digit " << k;
+  EXPECT_EQ(inkIn(10, 3), 2);  // the colon's upper dot, in the digits' ink
+  EXPECT_EQ(parts.At(time.srcX, time.srcY), 0xFF00FFu);  // each cell starts with a key column
+  EXPECT_GT(inkIn(11, 1) + inkIn(11, 11), 0);  // the separator
+}
+
+struct MissingCase {
+  const char* name;
+  const char* file;
+  const char* partLeftOut;  // null: nothing is imported at all
+};
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
+
+class ClassicImportMissing : public ClassicImportTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(ClassicImportMissing, APieceWithoutItsPictureIsLeftOutAndSaid) {
+  const ImportResult result = Import({.leaveOut = GetParam().file});
+  ASSERT_FALSE(result.notes.empty() && result.error.empty());
+  const std::string said = result.imported ? result.notes.front() : result.error;
+  EXPECT_NE(said.find(GetParam().file), std::string::npos) << said;
+  if (!GetParam().partLeftOut) {
+    EXPECT_FALSE(result.imported);
+    EXPECT_FALSE(fs::exists(Player()));
+    return;
+  }
+  ASSERT_TRUE(result.imported) << result.error;
+  const SkinDescription d = Layout();
+  EXPECT_FALSE(d.partTable[FindPart(GetParam().partLeftOut)].defined);
+  EXPECT_TRUE(d.partTable[FindPart("#main_window")].defined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, ClassicImportMissing,
+                         ::testing::Values(MissingCase{"Main", "main.bmp", nullptr},
+                                           MissingCase{"Buttons", "cbuttons.bmp", "#btn_play1"},
+                                           MissingCase{"TitleBar", "titlebar.bmp", "#btn_exit1"},
+                                           MissingCase{"PositionBar", "posbar.bmp", "#play_slider"},
+                                           MissingCase{"Volume", "volume.bmp", "#volume_slider"},
+                                           MissingCase{"Numbers", "numbers.bmp", "#playtime1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClassicImportTest, AFolderIsReplacedOnlyWhenAnImportMadeIt) {
+  ASSERT_TRUE(Import().imported);
+  EXPECT_TRUE(Import({.png = true}).imported);  // an import again: replaced
+  EXPECT_FALSE(fs::exists(Player() + "/layout.txt.tmp"));
+  fs::remove(Player() + "/import.txt");
+  temp_.Put("player/mine.txt", "an author's own file");
+  const ImportResult refused = Import();
+  EXPECT_FALSE(refused.imported);
+  EXPECT_NE(refused.error.find("not made by an import"), std::string::npos) << refused.error;
+  EXPECT_EQ(temp_.Get("player/mine.txt"), "an author's own file");
+  // Nothing but the player is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp_.Path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(ClassicImportTest, WhatIsNoSkinIsRefused) {
+  const std::string text = temp_.Put("notes.wsz", "not a zip at all");
+  const ImportResult result = ImportClassicSkin(text, Player(), "x");
+  EXPECT_FALSE(result.imported);
+  EXPECT_NE(result.error.find("neither a folder nor a ZIP"), std::string::npos) << result.error;
+  fs::create_directories(temp_.Path() + "empty");
+  EXPECT_FALSE(ImportClassicSkin(temp_.Path() + "empty", Player(), "x").imported);  // no main.bmp
+  EXPECT_FALSE(fs::exists(Player()));
+}
+
+}  // namespace
