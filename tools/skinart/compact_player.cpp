@@ -27,14 +27,8 @@ Canvas PaintBackground() {
   Shape inner = Grow(pill, -2);
   c.Fill(inner, VerticalGradient(0, Hex(0x4a5466), kHeight, Hex(0x262b34)));
   c.Fill(Subtract(inner, Offset(inner, 0, 1.5f)), Solid(Hex(0x8894a8, 0.7f)));
-  Shape lcd = RoundedRect(120, 8, 210, 52, 6);
-  c.Fill(Offset(lcd, 0, 1), Solid(Hex(0x8894a8, 0.5f)));
-  c.Fill(lcd, Solid(Hex(0x0c0904)));
-  c.Fill(RoundedRect(122, 10, 208, 50, 4), Solid(kPanel));
-  for (int i = 0; i < 5; ++i)
-    for (int start : {kTimeX[0], kTimeX[1]})
-      c.Fill(SegmentGlyph(i == 2 ? 10 : 8, start + i * kDigitWidth, kDigitY, kDigitWidth, kDigitHeight, false), Solid(Hex(0x2e2310)));
-  c.Fill(SegmentGlyph(11, kTimeX[2], kDigitY, kDigitWidth, kDigitHeight), Solid(Hex(0x2e2310)));
+  PaintTimeWindow(c, {120, 8, 210, 52, 6, Hex(0x8894a8, 0.5f), Hex(0x0c0904), kPanel, Hex(0x2e2310), kDigitWidth,
+                      kDigitHeight, kDigitY, kTimeX});
   return c;
 }
 

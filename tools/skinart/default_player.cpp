@@ -62,18 +62,8 @@ void PaintPanels(Canvas& c) {
   Shape cradle = RoundedRect(44, 270, 208, 318, 24);
   c.Fill(Offset(cradle, 0, 1), Solid(Hex(0x7a4a88, 0.5f)));
   c.Fill(cradle, VerticalGradient(270, Hex(0x1c0e22), 318, Hex(0x2c1634)));
-  Shape lcd = RoundedRect(256, 276, 366, 312, 6);
-  c.Fill(Offset(lcd, 0, 1), Solid(Hex(0x7a4a88, 0.5f)));
-  c.Fill(lcd, Solid(Hex(0x081008)));
-  c.Fill(RoundedRect(258, 278, 364, 310, 4), Solid(kPanel));
-  // Unlit segments behind the digits, as on a real display.
-  for (int i = 0; i < 5; ++i) {
-    for (int start : {kTimeX[0], kTimeX[1]}) {
-      int glyph = i == 2 ? 10 : 8;
-      c.Fill(SegmentGlyph(glyph, start + i * kDigitWidth, kDigitY, kDigitWidth, kDigitHeight, false), Solid(kGhost));
-    }
-  }
-  c.Fill(SegmentGlyph(11, kTimeX[2], kDigitY, kDigitWidth, kDigitHeight), Solid(kGhost));
+  PaintTimeWindow(c, {256, 276, 366, 312, 6, Hex(0x7a4a88, 0.5f), Hex(0x081008), kPanel, kGhost, kDigitWidth,
+                      kDigitHeight, kDigitY, kTimeX});
   // Bottom right: a small mark where a corner picture would go.
   PaintBerry(c, 396, 301, 22, 0.6f);
   c.Fill(LeafIcon(401, 288, 11, -0.5f), Solid(Hex(0x8fd14f, 0.45f)));

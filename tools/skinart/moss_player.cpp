@@ -47,14 +47,8 @@ Canvas PaintBackground() {
   c.Fill(bezel, Solid(Hex(0x162010)));
   c.Fill(RoundedRect(32, 34, 288, 178, 2), VerticalGradient(34, Hex(0x121a0e), 178, Hex(0x0a0f08)));
   c.Fill(LeafIcon(160, 106, 60, -0.7f), Solid(Hex(0x9cc25a, 0.1f)));
-  Shape lcd = RoundedRect(150, 204, 240, 232, 5);
-  c.Fill(Offset(lcd, 0, 1), Solid(Hex(0x7f9e58, 0.5f)));
-  c.Fill(lcd, Solid(Hex(0x070c05)));
-  c.Fill(RoundedRect(152, 206, 238, 230, 3), Solid(kPanel));
-  for (int i = 0; i < 5; ++i)
-    for (int start : {kTimeX[0], kTimeX[1]})
-      c.Fill(SegmentGlyph(i == 2 ? 10 : 8, start + i * kDigitWidth, kDigitY, kDigitWidth, kDigitHeight, false), Solid(Hex(0x1c2a14)));
-  c.Fill(SegmentGlyph(11, kTimeX[2], kDigitY, kDigitWidth, kDigitHeight), Solid(Hex(0x1c2a14)));
+  PaintTimeWindow(c, {150, 204, 240, 232, 5, Hex(0x7f9e58, 0.5f), Hex(0x070c05), kPanel, Hex(0x1c2a14), kDigitWidth,
+                      kDigitHeight, kDigitY, kTimeX});
   return c;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "glyphs.h"
 #include "icons.h"
 
 namespace {
@@ -78,4 +79,16 @@ void PaintBerry(Canvas& c, float cx, float cy, float size, float opacity) {
     c.Fill(Circle(p.x, p.y, r), RadialGradient(p.x - r * 0.35f, p.y - r * 0.4f, r * 1.5f, Hex(0xc86aa8), Hex(0x2a0826)),
            opacity);
   }
+}
+
+void PaintTimeWindow(Canvas& c, const TimeWindow& w) {
+  Shape recess = RoundedRect(w.left, w.top, w.right, w.bottom, w.radius);
+  c.Fill(Offset(recess, 0, 1), Solid(w.edge));
+  c.Fill(recess, Solid(w.recess));
+  c.Fill(RoundedRect(w.left + 2, w.top + 2, w.right - 2, w.bottom - 2, w.radius - 2), Solid(w.panel));
+  for (int i = 0; i < 5; ++i)
+    for (int start : {w.timeX[0], w.timeX[1]})
+      c.Fill(SegmentGlyph(i == 2 ? 10 : 8, start + i * w.digitWidth, w.digitY, w.digitWidth, w.digitHeight, false),
+             Solid(w.unlit));
+  c.Fill(SegmentGlyph(11, w.timeX[2], w.digitY, w.digitWidth, w.digitHeight), Solid(w.unlit));
 }

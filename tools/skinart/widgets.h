@@ -4,6 +4,7 @@
 // them as black/white pairs for alpha.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "canvas.h"
@@ -33,3 +34,14 @@ void PaintBerry(Canvas& c, float cx, float cy, float size, float opacity = 1.0f)
 Canvas Groove(int width, int height, Colour shade, Colour light);
 // A wedge that widens to the right, the usual picture of loudness.
 Canvas Wedge(int width, int height, Colour shade, Colour fill);
+
+// The window of the time display: a dark recess with a light edge below
+// it, a panel two pixels inside, and the unlit segments of "88:88" at both
+// times and the separator glyph behind the digits, as on a real display.
+struct TimeWindow {
+  int left, top, right, bottom, radius;  // the recess
+  Colour edge, recess, panel, unlit;
+  int digitWidth, digitHeight, digitY;
+  std::array<int, 3> timeX;  // position, length, separator
+};
+void PaintTimeWindow(Canvas& c, const TimeWindow& w);
