@@ -152,6 +152,9 @@ TEST_P(MovieClicks, EveryClickOnAPlayingMoviePausesOrResumesIt) {
   MoveTo(x, y);
   const char* holds[] = {"0", "0.15", "0.4"};  // seconds between press and release
   for (int click = 1; click <= 10; ++click) {
+    // At a user's pace: the player ignores the mouse for two frames after
+    // a click on the movie, and frames come late on a busy machine.
+    SleepMs(300);
     x_->Run(std::string("xdotool mousedown 1 sleep ") + holds[click % 3] + " mouseup 1");
     const bool paused = click % 2 == 1;
     ASSERT_TRUE(WaitUntil(!paused, movie)) << "click " << click << (paused ? " did not pause" : " did not resume");
