@@ -47,12 +47,9 @@ std::vector<int> NumbersOf(const fs::path& layout, const std::string& name) {
   return {};
 }
 
+// A movie whose whole picture changes from frame to frame, ten a second.
 std::string MakeMovie(const std::string& path, int seconds) {
-  const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=d=" + std::to_string(seconds) +
-                              ":s=160x120:r=10 -c:v mpeg4 -q:v 8 '" + path + "'";
-  if (std::system(command.c_str()) == 0) return path;
-  ADD_FAILURE() << "ffmpeg made no " << path;
-  return "";
+  return MakeWithFfmpeg(path, "-f lavfi -i testsrc2=d=" + std::to_string(seconds) + ":s=160x120:r=10 -c:v mpeg4 -q:v 8");
 }
 
 class WindowFaults : public PlayerOnX {
