@@ -102,12 +102,12 @@ int CPlayer::ReadPlayerLayout() {
 }
 
 std::vector<PlayerInfo>& CPlayer::GetPlayerInfoList() {
-  ScanPlayerCatalogue(PlayerRoots(), playerInfoList_, playerFolderList_);
+  catalogue_.Scan(PlayerRoots(), playerInfoList_, playerFolderList_);
   return playerInfoList_;
 }
 
 std::vector<std::string>& CPlayer::GetPlayerFolders() {
-  ScanPlayerCatalogue(PlayerRoots(), playerInfoList_, playerFolderList_);
+  catalogue_.Scan(PlayerRoots(), playerInfoList_, playerFolderList_);
   return playerFolderList_;
 }
 

@@ -21,6 +21,7 @@
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
 #include "skin/player_catalogue.h"
+#include "skin/player_catalogue_cache.h"
 #include "skin/player_window.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_description.h"
@@ -114,6 +115,7 @@ class CPlayer : public mediator<IAppServices> {
   std::string playerPath_;
   SkinDescription skin_;
   CSkinAssembler assembler_;
+  CPlayerCatalogue catalogue_;
   std::vector<PlayerInfo> playerInfoList_;
   std::vector<std::string> playerFolderList_;
   int displayMode_ = 0;
