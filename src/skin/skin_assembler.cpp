@@ -20,7 +20,12 @@ POINT CSkinAssembler::FixPosition(int x, int y, const RECT& r) const {
   return {x, y};
 }
 
-void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
+int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
+  CDIB32 plane;
+  if (plane.CreateSurface(skin.windowRect.right, skin.windowRect.bottom) != 0) {
+    CErrorLog::Out("the window %dx%d cannot have a picture", skin.windowRect.right, skin.windowRect.bottom);
+    return -1;
+  }
   windowRect_ = skin.windowRect;
   partTable_ = skin.partTable;
   controlRects_.clear();
@@ -30,7 +35,7 @@ void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& sk
   MakePlaneLoader(skin.imageList);
   const PartRecord& bg = partTable_[FindPart("#main_window")];
   LoadSkinImage(skinImagePath);
-  PaintMainPlane(bg);
+  PaintMainPlane(bg, std::move(plane));
   boundsRect_ = UnionRect(bg.srcRect, CornerRect());
   controls_.buttons.clear();
   controls_.sliders.clear();
@@ -38,6 +43,7 @@ void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& sk
   BuildSliders();
   BuildTimeDisplay();
   PlaceBackground(bg);
+  return 0;
 }
 
 void CSkinAssembler::MakePlaneLoader(const std::vector<std::string>& imageList) {
@@ -65,9 +71,8 @@ RECT CSkinAssembler::CornerRect() const {
   return {W - windowRect_.left - w, H - h - windowRect_.top, W, H};
 }
 
-void CSkinAssembler::PaintMainPlane(const PartRecord& bg) {
-  mainPlane_.Release();
-  mainPlane_.CreateSurface(windowRect_.right, windowRect_.bottom);
+void CSkinAssembler::PaintMainPlane(const PartRecord& bg, CDIB32 plane) {
+  mainPlane_ = std::move(plane);
   mainPlane_.SetColorKey(0);
   const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
   const POINT cornerPos = FixPosition(-1, -1, CornerRect());
