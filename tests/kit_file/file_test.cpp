@@ -9,7 +9,7 @@
 
 #include "formats/archive_writer.h"
 #include "kit/file/regular_file.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

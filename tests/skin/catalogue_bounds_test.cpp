@@ -13,11 +13,11 @@
 
 #include "skin/player_catalogue_cache.h"
 #include "skin_test_folder.h"
-#include "test_log.h"
+#include "support/log_file.h"
 
 namespace {
 
-const bool kLogRedirected = !LogFile().empty();
+const LogFile kLog;
 
 std::map<std::string, std::string> Scan(CPlayerCatalogue& catalogue, const SkinTestFolder& folder) {
   std::vector<PlayerInfo> infos;
@@ -38,7 +38,7 @@ long PeakResidentMiB() {
 }
 
 std::size_t CountInLog(const std::string& text) {
-  const std::string log = LogText();
+  const std::string log = kLog.Text();
   std::size_t count = 0;
   for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
   return count;
@@ -46,15 +46,15 @@ std::size_t CountInLog(const std::string& text) {
 
 TEST(CatalogueBounds, HostileEntriesAreLeftOutWithoutBeingRead) {
   SkinTestFolder folder;
-  folder.Write("player/good/layout.txt", "#name Good\r\n");
-  folder.Write("player/classic.wsz", "PK");
+  folder.Put("player/good/layout.txt", "#name Good\r\n");
+  folder.Put("player/classic.wsz", "PK");
   // A sparse 3 GiB layout: 4 KB on disk.
-  folder.Write("player/huge/layout.txt", "#name Huge\r\n");
+  folder.Put("player/huge/layout.txt", "#name Huge\r\n");
   MakeSparse(folder.Path("player/huge/layout.txt"), off_t{3} << 30);
   // A folder without a layout, and the archive beside it claiming
   // 2^32 - 1 records in a sparse 4 GiB.
   std::filesystem::create_directories(folder.Path("player/packed"));
-  folder.Write("player/packed.dat", std::string("rumapack\xFF\xFF\xFF\xFF", 12));
+  folder.Put("player/packed.dat", std::string("rumapack\xFF\xFF\xFF\xFF", 12));
   MakeSparse(folder.Path("player/packed.dat"), off_t{4} << 30);
   // Layouts that are a pipe without a writer and a device.
   std::filesystem::create_directories(folder.Path("player/pipe"));
@@ -69,8 +69,8 @@ TEST(CatalogueBounds, HostileEntriesAreLeftOutWithoutBeingRead) {
 
 TEST(CatalogueBounds, UnchangedFoldersAreNotReadAgain) {
   SkinTestFolder folder;
-  folder.Write("player/good/layout.txt", "#name Good\r\n");
-  folder.Write("player/unfinished/readme.txt", "no layout yet");
+  folder.Put("player/good/layout.txt", "#name Good\r\n");
+  folder.Put("player/unfinished/readme.txt", "no layout yet");
   const std::string skipped = "スキン定義ファイルがない？";
   const std::size_t before = CountInLog(skipped);
   CPlayerCatalogue catalogue;
@@ -80,9 +80,9 @@ TEST(CatalogueBounds, UnchangedFoldersAreNotReadAgain) {
   EXPECT_EQ(CountInLog(skipped), before + 1) << "read again though nothing changed";
 
   // Each change is seen at the next right-click.
-  folder.Write("player/good/layout.txt", "#name Better\r\n");
+  folder.Put("player/good/layout.txt", "#name Better\r\n");
   EXPECT_EQ(Scan(catalogue, folder), (std::map<std::string, std::string>{{"good", "Better"}}));
-  folder.Write("player/unfinished/layout.txt", "#name Finished\r\n");
+  folder.Put("player/unfinished/layout.txt", "#name Finished\r\n");
   EXPECT_EQ(Scan(catalogue, folder),
             (std::map<std::string, std::string>{{"good", "Better"}, {"unfinished", "Finished"}}));
   std::filesystem::remove_all(folder.Path("player/good"));

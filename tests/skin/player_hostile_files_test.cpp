@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 #include "player_fixture.h"
 
 namespace {

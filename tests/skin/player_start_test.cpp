@@ -42,7 +42,7 @@ const BrokenCase kBroken[] = {
     {"ArchiveOf2To32Records",
      [](const SkinTestFolder& f) {
        std::filesystem::create_directories(f.Path("player/broken"));
-       f.Write("player/broken.dat", std::string("rumapkEx\xFF\xFF\xFF\xFF", 12));
+       f.Put("player/broken.dat", std::string("rumapkEx\xFF\xFF\xFF\xFF", 12));
        ASSERT_EQ(truncate(f.Path("player/broken.dat").c_str(), off_t{4} << 30), 0);
      }},
 };
@@ -52,7 +52,7 @@ class StartFallback : public PlayerTest, public ::testing::WithParamInterface<Br
   void SetUp() override {
     WritePlayer(folder, "default");
     GetParam().make(folder);
-    folder.Write("setting.ini", "[skin]\r\nplayer=broken\r\n");
+    folder.Put("setting.ini", "[skin]\r\nplayer=broken\r\n");
   }
 };
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Player, StartFallback, ::testing::ValuesIn(kBroken),
 
 class StartWithoutDefault : public PlayerTest {
  protected:
-  void SetUp() override { folder.Write("setting.ini", "[skin]\r\nplayer=broken\r\n"); }
+  void SetUp() override { folder.Put("setting.ini", "[skin]\r\nplayer=broken\r\n"); }
 };
 
 TEST_F(StartWithoutDefault, TheFirstPlayerThatLoadsIsShown) {
