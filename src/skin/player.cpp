@@ -100,11 +100,9 @@ int CPlayer::LoadSkin() {
   const std::string path = ResolvePlayerPath(settings_.playerFolder);
   SkinDescription fresh = skin_;
   if (ReadLayoutInto(path, fresh) != 0) return -1;
-  // Missing vxa images are made from their "_b.bmp" / "_w.bmp" pairs, at
-  // the names the loader will look for.
-  std::vector<std::string> resolved;
-  for (const std::string& image : fresh.imageList) resolved.push_back(CFile::MakeFullName(image));
-  vxa_conversion::MakeMissingVxaImages(resolved);
+  // Missing vxa images are made from their "_b.bmp" / "_w.bmp" pairs; the
+  // file layer finds the names as the loader will.
+  vxa_conversion::MakeMissingVxaImages(fresh.imageList);
   if (assembler_.Assemble(fresh, settings_.skinImagePath) != 0) return -1;
   playerPath_ = path;
   skin_ = std::move(fresh);

@@ -46,13 +46,12 @@ int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& ski
   return 0;
 }
 
+// Pictures load on first use, through the file layer, which finds names
+// made on other systems (folders and letter case) as it reads them: a skin
+// naming many pictures costs nothing for those it never draws.
 void CSkinAssembler::MakePlaneLoader(const std::vector<std::string>& imageList) {
-  // Image names come from files made on other systems: resolve their
-  // folders and letter case now, so loading finds them.
-  std::vector<std::string> names;
-  for (const std::string& path : imageList) names.push_back(CFile::MakeFullName(path));
-  std::vector<SLOAD_CACHE> list(names.size() + 1);
-  for (std::size_t i = 0; i < names.size(); ++i) list[i] = {names[i].c_str(), 0};
+  std::vector<SLOAD_CACHE> list(imageList.size() + 1);
+  for (std::size_t i = 0; i < imageList.size(); ++i) list[i] = {imageList[i].c_str(), 0};
   auto loader = std::make_shared<CPlaneLoaderBase<CDIB32>>();
   loader->Set(list.data());
   planeLoader_ = loader;

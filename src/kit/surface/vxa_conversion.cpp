@@ -70,9 +70,10 @@ int MakeVxaFromPair(const std::string& vxaName) {
 
 void MakeMissingVxaImages(const std::vector<std::string>& imageList) {
   for (const std::string& name : imageList) {
-    // An empty file is what a full disk left of an earlier one.
-    if (name.empty() || CFile::GetPlainFileSize(name) > 0) continue;
-    if (path::Extension(name) != "vxa") continue;
+    // The name first, so only vxa names cost a look at the disk. An empty
+    // file is what a full disk left of an earlier one.
+    if (name.empty() || path::Extension(name) != "vxa") continue;
+    if (CFile::GetPlainFileSize(name) > 0) continue;
     if (MakeVxaFromPair(name) != 0) CErrorLog::Out("ファイルの変換に失敗 %s", name.c_str());
   }
 }
