@@ -2,7 +2,6 @@
 #include "skin/player.h"
 
 #include "kit/base/error_log.h"
-#include "kit/file/file.h"
 #include "kit/surface/vxa_conversion.h"
 #include "kit/text/translated_text.h"
 #include "kit/window/commands.h"
