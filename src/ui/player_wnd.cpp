@@ -4,14 +4,12 @@
 
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
-#include "kit/base/error_log.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "skin/classic/classic_players.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
-#include "ui/ui_font.h"
 #include "ui/user_dialogs.h"
 
 CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
@@ -28,9 +26,6 @@ CPlayerWnd::~CPlayerWnd() {
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 
 int CPlayerWnd::Init() {
-  // Without one the menus show boxes for their texts; nothing else fails.
-  if (!HasJapaneseFont())
-    CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
@@ -59,6 +54,9 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_RBUTTONDOWN:
       ShowPopupMenu(hwnd);
+      break;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<int>(wParam), lParam);
       break;
     case WM_DROPFILES:
       if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
