@@ -15,12 +15,17 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
   LoadSettings(settings_);
 }
 
-CPlayer::~CPlayer() { SaveSettings(settings_); }
+CPlayer::~CPlayer() {
+  if (CWindow* window = MainWindow()) window->SetAccessibleControls(nullptr);
+  SaveSettings(settings_);
+}
 
 void CPlayer::FindPlayerPath() { playerPath_ = ResolvePlayerPath(settings_.playerFolder); }
 
 bool CPlayer::Init() {
   if (LoadSkin() != 0) return false;
+  access_.SetWindow(MainWindow());
+  if (CWindow* window = MainWindow()) window->SetAccessibleControls(&access_);
   if (makeWindow_) playerWindow_ = makeWindow_(this);
   if (playerWindow_) playerWindow_->Init();
   media_ = std::make_unique<CMedia>(App());
@@ -79,6 +84,7 @@ int CPlayer::LoadSkin() {
   for (const std::string& path : skin_.imageList) resolved.push_back(CFile::MakeFullName(path));
   vxa_conversion::MakeMissingVxaImages(resolved);
   assembler_.Assemble(skin_, settings_.skinImagePath);
+  access_.ControlsChanged();
   return 0;
 }
 

@@ -32,9 +32,11 @@ void LogFirstPaint() {
 
 }  // namespace
 
-CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {}
+CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {
+  qt_accessible::Expose(widget_.get(), this);
+}
 
-CQtWindow::~CQtWindow() = default;
+CQtWindow::~CQtWindow() { qt_accessible::Withdraw(widget_.get()); }
 
 QWidget* CQtWindow::GetWidget() const { return widget_.get(); }
 
@@ -216,6 +218,17 @@ void CQtWindow::OnActivation(bool active) { SendMessage(WM_ACTIVATEAPP, active ?
 void CQtWindow::OnDrop(const std::vector<std::string>& names) {
   DropFiles drop{names};
   SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+}
+
+void CQtWindow::OnKey(int key, LPARAM modifiers) { SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), modifiers); }
+
+void CQtWindow::NotifyAccessible(AccessibleChange change, int index) {
+  qt_accessible::Notify(widget_.get(), change, index);
+}
+
+QRect CQtWindow::MapToScreen(const RECT& logicalRect) const {
+  const QRect inWidget = MapFromClient(logicalRect);
+  return QRect(widget_->mapToGlobal(inWidget.topLeft()), inWidget.size());
 }
 
 void CQtWindow::ApplyCursor(bool shown) {
