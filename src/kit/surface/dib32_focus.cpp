@@ -11,11 +11,13 @@ void CDIB32::DrawFocusRect(const RECT& rect) {
   const auto dot = [this](int x, int y) {
     if ((x + y) % 2 == 0) RowOf(y)[x] ^= 0x00FFFFFFu;
   };
+  const bool topShown = rect.top >= 0, bottomShown = rect.bottom <= height_;
   for (int x = left; x < right; ++x) {
-    if (rect.top >= 0) dot(x, top);
-    if (rect.bottom <= height_ && bottom - 1 > top) dot(x, bottom - 1);
+    if (topShown) dot(x, top);
+    if (bottomShown && bottom - 1 > top) dot(x, bottom - 1);
   }
-  for (int y = top + 1; y < bottom - 1; ++y) {
+  // The sides between the edges drawn (or the surface's own).
+  for (int y = topShown ? top + 1 : top; y < (bottomShown ? bottom - 1 : bottom); ++y) {
     if (rect.left >= 0) dot(left, y);
     if (rect.right <= width_ && right - 1 > left) dot(right - 1, y);
   }
