@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
 #include "kit/window/commands.h"
@@ -113,6 +114,15 @@ void CPlayerWnd::UpdateMenu() {
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
+
+// In window mode the skin's controls take their keys first: Tab and
+// Shift+Tab move the keyboard focus, and while a control has it, Space
+// and Enter press it and the arrows move it.
+int CPlayerWnd::OnKeyDown(int key, LPARAM modifiers) {
+  IAccessibleControls* controls = control_->GetControls();
+  if (controls != nullptr && control_->GetDisplayMode() == 0 && HandleControlKey(*controls, key, modifiers)) return 1;
+  return 0;
+}
 
 void CPlayerWnd::LoadCommandLine(const std::string& commandLine) { playlist_.LoadCommandLine(commandLine); }
 

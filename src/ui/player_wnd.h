@@ -55,7 +55,8 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   void CreateMenus();
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
-  void OnKeyDown(int key, LPARAM modifiers);
+  // A key of the player window (WM_KEYDOWN): 1 when it did something.
+  int OnKeyDown(int key, LPARAM modifiers);
   CWindow* MainWindow() const;
 
   // Commands.

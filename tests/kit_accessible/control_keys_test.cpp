@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/accessible/accessible_controls.h"
-#include "kit/window/messages.h"
+#include "kit/window/keys.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class FakeControls : public IAccessibleControls {
   FakeControls() {
     Add(ControlRole::kButton, true);
     Add(ControlRole::kLabel, true);
-    Add(ControlRole::kButton, false);
+    Add(ControlRole::kButton, 0);
     Add(ControlRole::kSlider, true);
     Add(ControlRole::kGraphic, true);
     Add(ControlRole::kToggleButton, true);
@@ -63,13 +63,13 @@ TEST(ControlKeysTest, TabVisitsEnabledButtonsAndSlidersRoundTheEnd) {
   FakeControls controls;
   std::vector<int> forward, backward;
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(HandleControlKey(controls, VK_TAB, false));
+    EXPECT_TRUE(HandleControlKey(controls, VK_TAB, 0));
     forward.push_back(controls.focus);
   }
   EXPECT_EQ(forward, (std::vector<int>{0, 3, 5, 0}));
   controls.focus = -1;
   for (int i = 0; i < 4; ++i) {
-    HandleControlKey(controls, VK_TAB, true);
+    HandleControlKey(controls, VK_TAB, kKeyShift);
     backward.push_back(controls.focus);
   }
   EXPECT_EQ(backward, (std::vector<int>{5, 3, 0, 5}));
@@ -78,21 +78,25 @@ TEST(ControlKeysTest, TabVisitsEnabledButtonsAndSlidersRoundTheEnd) {
 TEST(ControlKeysTest, WithoutFocusOnlyTabIsTaken) {
   FakeControls controls;
   for (int key : {VK_SPACE, VK_RETURN, VK_LEFT, VK_RIGHT, VK_ESCAPE, VK_HOME, int{'M'}})
-    EXPECT_FALSE(HandleControlKey(controls, key, false)) << key;
+    EXPECT_FALSE(HandleControlKey(controls, key, 0)) << key;
   EXPECT_EQ(controls.At(0).presses, 0);
 }
 
 TEST(ControlKeysTest, SpaceAndEnterPressTheFocusedButtonOnlyWhenEnabled) {
   FakeControls controls;
   controls.focus = 0;
-  EXPECT_TRUE(HandleControlKey(controls, VK_SPACE, false));
-  EXPECT_TRUE(HandleControlKey(controls, VK_RETURN, false));
+  EXPECT_TRUE(HandleControlKey(controls, VK_SPACE, 0));
+  EXPECT_TRUE(HandleControlKey(controls, VK_RETURN, 0));
   EXPECT_EQ(controls.At(0).presses, 2);
-  EXPECT_FALSE(HandleControlKey(controls, VK_LEFT, false)) << "arrows are the window's on a button";
+  EXPECT_FALSE(HandleControlKey(controls, VK_LEFT, 0)) << "arrows are the window's on a button";
+  EXPECT_TRUE(HandleControlKey(controls, VK_SPACE, kKeyRepeat)) << "a held Space";
+  EXPECT_EQ(controls.At(0).presses, 2) << "presses once";
+  EXPECT_FALSE(HandleControlKey(controls, VK_SPACE, kKeyControl));
+  EXPECT_FALSE(HandleControlKey(controls, VK_TAB, kKeyAlt));
   controls.focus = 2;  // became disabled while focused
-  EXPECT_TRUE(HandleControlKey(controls, VK_SPACE, false));
+  EXPECT_TRUE(HandleControlKey(controls, VK_SPACE, 0));
   EXPECT_EQ(controls.At(2).presses, 0);
-  EXPECT_TRUE(HandleControlKey(controls, VK_ESCAPE, false));
+  EXPECT_TRUE(HandleControlKey(controls, VK_ESCAPE, 0));
   EXPECT_EQ(controls.focus, -1);
 }
 
@@ -106,10 +110,10 @@ TEST(ControlKeysTest, KeysMoveTheFocusedSliderWithinItsRange) {
   FakeControls controls;
   controls.focus = 3;
   for (const Step& step : steps) {
-    EXPECT_TRUE(HandleControlKey(controls, step.key, false)) << step.key;
+    EXPECT_TRUE(HandleControlKey(controls, step.key, step.key == VK_RIGHT ? kKeyRepeat : 0)) << step.key;
     EXPECT_EQ(controls.At(3).value, step.expected) << step.key;
   }
-  EXPECT_FALSE(HandleControlKey(controls, VK_SPACE, false)) << "Space stays the window's on a slider";
+  EXPECT_FALSE(HandleControlKey(controls, VK_SPACE, 0)) << "Space stays the window's on a slider";
 }
 
 }  // namespace

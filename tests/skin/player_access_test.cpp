@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "kit/accessible/control_keys.h"
-#include "kit/window/messages.h"
+#include "kit/window/keys.h"
 #include "player_fixture.h"
 #include "skin/volume_mapping.h"
 
@@ -142,7 +142,7 @@ TEST_F(AccessTest, TheFocusedControlGetsADottedRingInTheFrame) {
   Frame();
   Frame();  // the buttons show the images their first frame chose
   const CDIB32 plain = frame;
-  ASSERT_TRUE(HandleControlKey(Access(), VK_TAB, false));
+  ASSERT_TRUE(HandleControlKey(Access(), VK_TAB, 0));
   EXPECT_EQ(Access().GetFocus(), IndexOf("Mute")) << "Play, Stop and Pause are disabled";
   Frame();
   const RECT ring = Named("Mute").GetRect();
@@ -164,7 +164,7 @@ TEST_F(AccessTest, TheFocusedControlGetsADottedRingInTheFrame) {
 
 TEST_F(AccessTest, ANewSkinTakesTheFocusAway) {
   ASSERT_TRUE(Start());
-  HandleControlKey(Access(), VK_TAB, false);
+  HandleControlKey(Access(), VK_TAB, 0);
   ASSERT_GE(Access().GetFocus(), 0);
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ(Access().GetFocus(), -1);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/accessible/accessible_controls.h"
-#include "kit/window/messages.h"
 
 namespace {
 
@@ -41,9 +40,10 @@ bool MoveSlider(IAccessibleControl& slider, int key) {
 
 }  // namespace
 
-bool HandleControlKey(IAccessibleControls& controls, int key, bool shift) {
+bool HandleControlKey(IAccessibleControls& controls, int key, LPARAM modifiers) {
+  if ((modifiers & (kKeyControl | kKeyAlt)) != 0) return false;
   if (key == VK_TAB) {
-    const int next = NextFocus(controls, shift);
+    const int next = NextFocus(controls, (modifiers & kKeyShift) != 0);
     if (next >= 0) controls.SetFocus(next);
     return next >= 0;
   }
@@ -55,6 +55,6 @@ bool HandleControlKey(IAccessibleControls& controls, int key, bool shift) {
   }
   if (focused->GetRole() == ControlRole::kSlider) return focused->IsEnabled() && MoveSlider(*focused, key);
   if (key != VK_SPACE && key != VK_RETURN) return false;
-  if (focused->IsEnabled()) focused->Press();
+  if (focused->IsEnabled() && (modifiers & kKeyRepeat) == 0) focused->Press();
   return true;
 }

@@ -13,6 +13,7 @@
 #include "kit/base/error_log.h"
 #include "kit/input/mouse.h"
 #include "kit/qtwindow/qt_region.h"
+#include "kit/qtwindow/qt_virtual_keys.h"
 #include "kit/qtwindow/qt_window_widget.h"
 #include "kit/surface/dib32.h"
 
@@ -220,7 +221,10 @@ void CQtWindow::OnDrop(const std::vector<std::string>& names) {
   SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
 }
 
-void CQtWindow::OnKey(int key, LPARAM modifiers) { SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), modifiers); }
+void CQtWindow::OnKey(const QKeyEvent& event) {
+  const int key = qt_virtual_keys::VirtualKeyOf(event);
+  if (key != 0) SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), qt_virtual_keys::ModifiersOf(event));
+}
 
 void CQtWindow::NotifyAccessible(AccessibleChange change, int index) {
   qt_accessible::Notify(widget_.get(), change, index);

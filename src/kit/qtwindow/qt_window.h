@@ -2,8 +2,8 @@
 // Real Qt events become the kit's messages on the window's hook chain:
 // WM_PAINT (the window was exposed), WM_ACTIVATEAPP, WM_CLOSE, the mouse
 // buttons and moves (lParam = MAKELPARAM(x, y) in logical client
-// coordinates), WM_DROPFILES, WM_KEYDOWN (the kit's key number and the
-// modifiers). Mouse events also feed the polled mouse.
+// coordinates), WM_KEYDOWN (kit/window/keys.h), WM_DROPFILES. Mouse
+// events also feed the polled mouse.
 //
 // The controls the program draws on the window are told to assistive
 // technology through kit/accessible, at their places on the screen.
@@ -25,6 +25,7 @@
 #include "kit/accessible/qt_accessible.h"
 #include "kit/window/main_window.h"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 class CQtWindowWidget;
@@ -88,7 +89,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   void OnClose();
   void OnActivation(bool active);
   void OnDrop(const std::vector<std::string>& names);
-  void OnKey(int key, LPARAM modifiers);
+  void OnKey(const QKeyEvent& event);
   void OnWake();
 
  protected:

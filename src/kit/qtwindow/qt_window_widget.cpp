@@ -3,44 +3,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QWindow>
 
 #include "kit/qtwindow/qt_window.h"
-
-namespace {
-
-// The kit's key number (VK_*) of a Qt key; 0 for one the kit has none for.
-int VirtualKeyOf(int key) {
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
-  switch (key) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    default: return 0;
-  }
-}
-
-LPARAM ModifiersOf(const QKeyEvent& event) {
-  LPARAM modifiers = 0;
-  if (event.modifiers() & Qt::ShiftModifier || event.key() == Qt::Key_Backtab) modifiers |= KEYMOD_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier) modifiers |= KEYMOD_CONTROL;
-  if (event.modifiers() & Qt::AltModifier) modifiers |= KEYMOD_ALT;
-  return modifiers;
-}
-
-}  // namespace
 
 CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -129,11 +96,4 @@ void CQtWindowWidget::dropEvent(QDropEvent* event) {
   owner_.OnDrop(names);
 }
 
-void CQtWindowWidget::keyPressEvent(QKeyEvent* event) {
-  const int key = VirtualKeyOf(event->key());
-  if (key == 0) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  owner_.OnKey(key, ModifiersOf(*event));
-}
+void CQtWindowWidget::keyPressEvent(QKeyEvent* event) { owner_.OnKey(*event); }

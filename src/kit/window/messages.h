@@ -52,24 +52,6 @@ constexpr int SW_RESTORE = 9;
 
 constexpr int IDCANCEL = 2;
 
-// WM_KEYDOWN: wParam = the key, lParam = the modifiers held (KEYMOD_*).
-// Letter and digit keys are their upper-case ASCII codes ('M', '0').
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_SPACE = 0x20;
-constexpr int VK_PRIOR = 0x21;  // Page Up
-constexpr int VK_NEXT = 0x22;   // Page Down
-constexpr int VK_END = 0x23;
-constexpr int VK_HOME = 0x24;
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
-constexpr LPARAM KEYMOD_SHIFT = 1;
-constexpr LPARAM KEYMOD_CONTROL = 2;
-constexpr LPARAM KEYMOD_ALT = 4;
-
 // Mouse positions and the low and high words of a message parameter.
 inline int LOWORD(WPARAM v) { return static_cast<int>(v & 0xFFFF); }
 inline int HIWORD(WPARAM v) { return static_cast<int>((v >> 16) & 0xFFFF); }
