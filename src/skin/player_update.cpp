@@ -110,7 +110,7 @@ int CPlayer::Update(CDIB32* target) {
   bool cursorShown = displayMode_ == 0;
   DrawMouseCursor(target, cursorShown);
   if (CWindow* window = MainWindow()) window->ShowCursorState(cursorShown);
-  access_.PublishChanges();
+  access_.PublishChanges(displayMode_ == 0);
   if (!HandleMovieClick()) return 0;
   HandleEndOfTrack(position);
   return 0;

@@ -29,7 +29,11 @@ bool CSkinAccess::GetFocusRect(RECT& rect) const {
   return true;
 }
 
-void CSkinAccess::PublishChanges() {
+void CSkinAccess::PublishChanges(bool shown) {
+  if (shown != shown_) {
+    shown_ = shown;
+    ControlsChanged();
+  }
   const bool first = seen_.size() != controls_.described.size();
   seen_.resize(controls_.described.size());
   for (int i = 0; i < GetCount(); ++i) {

@@ -3,7 +3,8 @@
 // the keyboard focus among them, the ring the frame draws around the
 // focused one, and the changes that assistive technology is told of
 // (which control has the focus, a button enabled or muted, the value of
-// the focused slider), found by comparing each frame with the last.
+// the focused slider), found by comparing each frame with the last. The
+// controls are listed only while the frame draws them (window mode).
 // UI thread only.
 #pragma once
 
@@ -23,15 +24,16 @@ class CSkinAccess : public IAccessibleControls {
   // After a new assembly: no focus, and the window hears of new controls.
   void ControlsChanged();
 
-  int GetCount() const override { return static_cast<int>(controls_.described.size()); }
+  int GetCount() const override { return shown_ ? static_cast<int>(controls_.described.size()) : 0; }
   IAccessibleControl* GetControl(int index) const override;
   int GetFocus() const override { return focus_; }
   void SetFocus(int index) override;
 
   // The focused control's rectangle; false without one.
   bool GetFocusRect(RECT& rect) const;
-  // Tells the window what changed since the last call.
-  void PublishChanges();
+  // Tells the window what changed since the last frame; shown: the frame
+  // draws the controls.
+  void PublishChanges(bool shown);
 
  private:
   struct Seen {
@@ -44,5 +46,6 @@ class CSkinAccess : public IAccessibleControls {
   const SkinControls& controls_;
   CWindow* window_ = nullptr;
   int focus_ = -1;
+  bool shown_ = true;
   std::vector<Seen> seen_;
 };

@@ -162,12 +162,20 @@ TEST_F(AccessTest, TheFocusedControlGetsADottedRingInTheFrame) {
   EXPECT_EQ(frame.GetPixel(ring.left, ring.top), plain.GetPixel(ring.left, ring.top)) << "no ring when inactive";
 }
 
-TEST_F(AccessTest, ANewSkinTakesTheFocusAway) {
+TEST_F(AccessTest, ANewSkinOrAnotherDisplayModeTakesTheFocusAway) {
   ASSERT_TRUE(Start());
   HandleControlKey(Access(), VK_TAB, 0);
   ASSERT_GE(Access().GetFocus(), 0);
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ(Access().GetFocus(), -1);
+  HandleControlKey(Access(), VK_TAB, 0);
+  player->SetMode(1);  // the desktop: the frame draws no controls
+  Frame();
+  EXPECT_EQ(Access().GetCount(), 0);
+  EXPECT_EQ(Access().GetFocus(), -1);
+  player->SetMode(0);
+  Frame();
+  EXPECT_EQ(Access().GetCount(), 10);
 }
 
 }  // namespace
