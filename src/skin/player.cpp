@@ -16,10 +16,15 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
   LoadSettings(settings_);
 }
 
-CPlayer::~CPlayer() { SaveSettings(settings_); }
+CPlayer::~CPlayer() {
+  if (CWindow* window = MainWindow()) window->SetAccessibleControls(nullptr);
+  SaveSettings(settings_);
+}
 
 bool CPlayer::Init() {
   if (LoadSkin() != 0 && !LoadFallbackPlayer()) return false;
+  access_.SetWindow(MainWindow());
+  if (CWindow* window = MainWindow()) window->SetAccessibleControls(&access_);
   if (makeWindow_) playerWindow_ = makeWindow_(this);
   if (playerWindow_) playerWindow_->Init();
   media_ = std::make_unique<CMedia>(App());
@@ -105,6 +110,7 @@ int CPlayer::LoadSkin() {
   if (assembler_.Assemble(fresh, settings_.skinImagePath) != 0) return -1;
   playerPath_ = path;
   skin_ = std::move(fresh);
+  access_.ControlsChanged();
   return 0;
 }
 

@@ -23,6 +23,7 @@
 #include "skin/player_catalogue.h"
 #include "skin/player_catalogue_cache.h"
 #include "skin/player_window.h"
+#include "skin/skin_access.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_description.h"
 #include "skin/volume_mapping.h"
@@ -89,6 +90,8 @@ class CPlayer : public mediator<IAppServices> {
   const std::vector<smart_ptr<CGUIButton>>& GetButtons() const { return Controls().buttons; }
   const std::vector<smart_ptr<CGUISlider>>& GetSliders() const { return Controls().sliders; }
   const smart_ptr<CPlayerDigit>& GetTimeDisplay() const { return Controls().timeDisplay; }
+  // The controls as the keyboard and assistive technology reach them.
+  CSkinAccess& GetAccess() { return access_; }
   bool IsActive() const { return active_; }  // a track was started and not stopped
   bool IsPaused() const { return paused_; }
   bool IsFileOpened() const { return fileOpened_; }
@@ -119,6 +122,7 @@ class CPlayer : public mediator<IAppServices> {
   SkinDescription skin_;
   CSkinAssembler assembler_;
   CPlayerCatalogue catalogue_;
+  CSkinAccess access_{assembler_.Controls()};
   std::vector<PlayerInfo> playerInfoList_;
   std::vector<std::string> playerFolderList_;
   int displayMode_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CPlayer;
+class IAccessibleControls;
 class IAppServices;
 
 class IPlayerControl {
@@ -36,4 +37,6 @@ class IPlayerControl {
   virtual std::string GetPlayerName() const = 0;
   virtual bool HasVideo() = 0;
   virtual IAppServices* GetApp() const = 0;
+  // The skin's controls as the keyboard reaches them; null: none.
+  virtual IAccessibleControls* GetControls() { return nullptr; }
 };

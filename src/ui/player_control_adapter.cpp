@@ -38,3 +38,4 @@ std::string CPlayerControl::InstallPlayer(const std::string& file) {
 std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerName(); }
 bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
 IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }
+IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }

@@ -29,6 +29,7 @@ class CPlayerControl : public IPlayerControl {
   std::string GetPlayerName() const override;
   bool HasVideo() override;
   IAppServices* GetApp() const override;
+  IAccessibleControls* GetControls() override;
 
  private:
   CPlayer* player_;

@@ -72,6 +72,11 @@ class CDIB32 {
   // Scales the source rectangle into dstRect (nearest neighbour), plain copy.
   void BltStretch(const CDIB32& src, const RECT& dstRect, const RECT* srcRect = nullptr);
 
+  // The keyboard focus ring: a dotted line one pixel wide on the border of
+  // rect (the part inside the surface), every other pixel inverted, so it
+  // shows on any colour and leaves every other pixel as it was.
+  void DrawFocusRect(const RECT& rect);
+
  private:
   std::uint32_t* RowOf(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const std::uint32_t* RowOf(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
