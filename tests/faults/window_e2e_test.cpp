@@ -21,7 +21,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kToPlayWithNothingOpen = 2;  // 開く..., 再生
 constexpr int kToPlaylist = 6;             // with a file open: ... スキン変更, プレイヤー変更, プレイリスト
 constexpr int kToFullScreen = 7;           // with a movie open: ... プレイリスト, フルスクリーン
-const std::vector<std::string> kJapanese{"LANG=ja_JP.UTF-8"};
+// The menu and the playlist window in their Japanese texts, whatever the
+// environment the tests run in.
+const std::vector<std::string> kJapanese{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8"};
 
 // A rectangle of the default player, in client coordinates.
 struct Part {
