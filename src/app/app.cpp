@@ -10,8 +10,8 @@
 #include "kit/file/file.h"
 #include "kit/window/main_window.h"
 
-CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
-    : appBase_(appBase), makePlayer_(std::move(makePlayer)) {
+CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer, std::function<void()> onStarted)
+    : appBase_(appBase), makePlayer_(std::move(makePlayer)), onStarted_(std::move(onStarted)) {
   display_ = std::make_unique<CDirectDraw>(Window());
   display_->SetLayerDrawing(true);
   key_ = std::make_unique<CPKey>();
@@ -54,6 +54,7 @@ bool CApp::StartUp() {
   display_->SetColorKey(kTransparentColor);
   display_->SetTransparentPresent(true);
   player_->RunFirstStart();
+  if (onStarted_) onStarted_();
   return true;
 }
 

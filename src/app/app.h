@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/app_player.h"
@@ -23,8 +24,9 @@ class CWindow;
 
 class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
  public:
-  // makePlayer builds the player once the base directory is set.
-  CApp(CAppBase* appBase, AppPlayerFactory makePlayer);
+  // makePlayer builds the player once the base directory is set;
+  // onStarted (may be empty) runs once it has started.
+  CApp(CAppBase* appBase, AppPlayerFactory makePlayer, std::function<void()> onStarted = {});
   ~CApp() override;
 
   void Run() override;  // start-up steps 7 to 13, then the frame loop
@@ -54,6 +56,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
 
   CAppBase* appBase_;
   AppPlayerFactory makePlayer_;
+  std::function<void()> onStarted_;
   std::unique_ptr<CDirectDraw> display_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;

@@ -21,7 +21,7 @@ class IAppPlayer {
 
   virtual bool Init() = 0;
   virtual int RunFirstStart() = 0;
-  virtual void SetCommandLine(const std::string& commandLine) = 0;
+  virtual void SetCommandLine(const std::vector<std::string>& fileNames) = 0;
   virtual int Update(CDIB32* target) = 0;
 
   virtual const CDIB32& MainPlane() = 0;        // the window's shape, colour key 0
@@ -42,7 +42,7 @@ class CAppPlayerOf : public IAppPlayer {
 
   bool Init() override { return player_->Init(); }
   int RunFirstStart() override { return player_->RunFirstStart(); }
-  void SetCommandLine(const std::string& commandLine) override { player_->SetCommandLine(commandLine); }
+  void SetCommandLine(const std::vector<std::string>& fileNames) override { player_->SetCommandLine(fileNames); }
   int Update(CDIB32* target) override { return player_->Update(target); }
   const CDIB32& MainPlane() override { return player_->GetMainPlane(); }
   RECT WindowRect() override { return player_->GetWindowRect(); }

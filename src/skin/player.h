@@ -38,7 +38,7 @@ class CPlayer : public mediator<IAppServices> {
   // Lifecycle.
   bool Init();
   int RunFirstStart();
-  void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
+  void SetCommandLine(std::vector<std::string> fileNames) { commandLine_ = std::move(fileNames); }
   int Update(CDIB32* target);  // 1 when target is null
   bool ApplyLayout();
   // The layout of the chosen player folder, read and assembled: 0, or -1
@@ -123,6 +123,6 @@ class CPlayer : public mediator<IAppServices> {
   bool muted_ = false;
   int mediaLength_ = 0;
   bool firstStart_ = true;
-  std::string commandLine_;
+  std::vector<std::string> commandLine_;  // file names
   VolumeToSlider volumeCache_;
 };

@@ -116,7 +116,7 @@ void CPlayerWnd::UpdateMenu() {
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
-void CPlayerWnd::LoadCommandLine(const std::string& commandLine) { playlist_.LoadCommandLine(commandLine); }
+void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) { playlist_.LoadCommandLine(fileNames); }
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;

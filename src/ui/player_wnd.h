@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/base/mediator.h"
 #include "kit/window/win_hook.h"
@@ -35,7 +36,7 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   int Init() override;
   void UpdateMenu() override;
   CWindow* GetPlaylistWindow() override;
-  void LoadCommandLine(const std::string& commandLine) override;
+  void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;

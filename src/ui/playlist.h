@@ -40,7 +40,7 @@ class CPlaylist {
   // window.
   void PlayEntry(int index);
   // The command line's files become the playlist; the first one plays.
-  void LoadCommandLine(const std::string& commandLine);
+  void LoadCommandLine(const std::vector<std::string>& fileNames);
   // Writes the entries as a list file. 0 = written.
   int Save(const std::string& path) const;
 

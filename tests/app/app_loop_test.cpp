@@ -42,11 +42,11 @@ class FillLayer : public CLayer {
 
 TEST(AppLoop, StartUpShapesTheWindowRunsTheFirstStartAndPresentsTheFrame) {
   AppHarness harness;
-  harness.SetCommandLine("\"/my music/a.mp3\" /b.wav");
+  harness.SetCommandLine({"/my music/a.mp3", "/b.wav"});
   harness.inLoop = [](CApp& app, FakePlayer& player) {
     EXPECT_EQ(player.initCalls, 1);
     EXPECT_EQ(player.firstStartCalls, 1);
-    EXPECT_EQ(player.commandLine, "\"/my music/a.mp3\" /b.wav");
+    EXPECT_EQ(player.commandLine, (std::vector<std::string>{"/my music/a.mp3", "/b.wav"}));
     QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
     EXPECT_EQ(widget->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
     EXPECT_FALSE(widget->mask().contains(QPoint(50, 30)));

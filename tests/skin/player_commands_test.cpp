@@ -8,16 +8,16 @@ using namespace fixture;
 
 TEST_F(PlayerTest, TheCommandLineRunsOnceThroughThePlayerWindow) {
   ASSERT_TRUE(Start());
-  player->SetCommandLine("\"a b.mp3\" c.wav");
+  player->SetCommandLine({"a \"b\".mp3", "c.wav"});
   player->RunFirstStart();
   player->RunFirstStart();
-  EXPECT_EQ(window->commandLines, std::vector<std::string>{"\"a b.mp3\" c.wav"});
+  EXPECT_EQ(window->commandLines, (std::vector<std::vector<std::string>>{{"a \"b\".mp3", "c.wav"}}));
 }
 
 TEST_F(PlayerTest, WithoutAPlayerWindowEverythingStillRuns) {
   player = std::make_unique<CPlayer>(&app, nullptr);
   ASSERT_TRUE(player->Init());
-  player->SetCommandLine("x.wav");
+  player->SetCommandLine({"x.wav"});
   player->RunFirstStart();
   OpenAndPlay(1000);
   media.state->position = 1000;
