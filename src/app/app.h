@@ -38,6 +38,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
+  void PlaceWindow(POINT topLeft) override;
   int PollKeys();               // 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
@@ -48,6 +49,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
 
  private:
   bool StartUp();  // steps 7 to 12; false when the player could not start
+  void WatchEndRequests();
   void FrameLoop();
   CMainWindow* Window() const;
   int EnterWindowMode();

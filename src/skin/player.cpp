@@ -12,10 +12,23 @@
 CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
     : makeWindow_(std::move(makeWindow)), assembler_(this, app ? &app->GetMouse() : nullptr) {
   SetMediator(app);
-  LoadSettings(settings_);
+  settingsFound_ = LoadSettings(settings_);
 }
 
-CPlayer::~CPlayer() { SaveSettings(settings_); }
+CPlayer::~CPlayer() { SaveSettings(); }
+
+// What the user changed besides the settings' own commands: where the
+// window stands (in window mode only) and the volume.
+void CPlayer::SaveSettings() {
+  CWindow* window = MainWindow();
+  if (displayMode_ == 0 && window && window->IsVisible() && !window->IsMinimized()) {
+    const RECT frame = window->GetScreenRect();
+    settings_.positionX = frame.left;
+    settings_.positionY = frame.top;
+  }
+  if (media_) settings_.volume = media_->GetUnmutedVolume();
+  ::SaveSettings(settings_);
+}
 
 void CPlayer::FindPlayerPath() { playerPath_ = ResolvePlayerPath(settings_.playerFolder); }
 
@@ -31,7 +44,9 @@ bool CPlayer::Init() {
   if (movie.Height() > 0) media_->movieH = movie.Height();
   media_->fit = settings_.fitMovie;
   media_->keepAspect = settings_.keepAspect;
+  media_->SetVolume(settings_.volume);
   if (App()) App()->SetDisplayMode(displayMode_);
+  if (App() && settingsFound_ && displayMode_ == 0) App()->PlaceWindow({settings_.positionX, settings_.positionY});
   // The menu was made for window mode; a start in another mode must not
   // wait for the first opened file to gray and enable the right items.
   if (playerWindow_) playerWindow_->UpdateMenu();

@@ -32,6 +32,9 @@ class CPlayer : public mediator<IAppServices> {
  public:
   CPlayer(IAppServices* app, PlayerWindowFactory makeWindow);
   ~CPlayer() override;  // saves the settings
+  // Writes the settings now, with the window's position (in window mode)
+  // and the volume as they are; the end of the program does it too.
+  void SaveSettings();
   CPlayer(const CPlayer&) = delete;
   CPlayer& operator=(const CPlayer&) = delete;
 
@@ -123,6 +126,7 @@ class CPlayer : public mediator<IAppServices> {
   bool muted_ = false;
   int mediaLength_ = 0;
   bool firstStart_ = true;
+  bool settingsFound_ = false;  // the settings file existed at start
   std::vector<std::string> commandLine_;  // file names
   VolumeToSlider volumeCache_;
 };

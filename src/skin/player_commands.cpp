@@ -108,6 +108,7 @@ void CPlayer::SetMute(bool mute) {
   SkinControls& c = Controls();
   if (mute == muted_) return;
   muted_ = mute;
+  if (c.muteListener) c.muteListener->muted = mute;  // the button shows it, whoever muted
   if (media_) media_->SetMute(mute);
   if (c.volumeSliderListener) c.volumeSliderListener->locked = mute;
 }

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <csignal>
 #include <thread>
 
 #include "app_harness.h"
@@ -86,6 +87,19 @@ TEST(AppLoop, AltF4HeldTogetherEndsTheLoop) {
   };
   harness.Run();
   EXPECT_TRUE(harness.loopEnded);
+}
+
+// Logout, shutdown, a closed terminal, Ctrl+C: the settings are kept and
+// the loop ends as with Alt+F4; the program does not die where it stands.
+TEST(AppLoop, EachEndSignalKeepsTheSettingsAndEndsTheLoop) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    AppHarness harness;
+    harness.inLoop = [signal](CApp&, FakePlayer&) { raise(signal); };
+    harness.Run();
+    EXPECT_TRUE(harness.loopEnded);
+    EXPECT_EQ(harness.saves, 1);
+  }
 }
 
 TEST(AppLoop, CloseRequestEndsTheApplication) {

@@ -32,6 +32,7 @@ class FakePlayer : public IAppPlayer {
     return 0;
   }
   void SetCommandLine(const std::vector<std::string>& fileNames) override { commandLine = fileNames; }
+  void SaveSettings() override { ++saves; }
   int Update(CDIB32* target) override {
     if (!target) return 1;
     ++updates;
@@ -51,6 +52,7 @@ class FakePlayer : public IAppPlayer {
   bool initResult = true;
   int initCalls = 0, firstStartCalls = 0, updates = 0;
   std::vector<std::string> commandLine;
+  int saves = 0;
   std::function<void()> onUpdate;
 
  private:

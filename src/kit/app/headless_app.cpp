@@ -17,3 +17,8 @@ int CHeadlessApp::SetDisplayMode(int& mode) {
 }
 
 CWindow* CHeadlessApp::GetMainWindow() const { return &window_; }
+
+void CHeadlessApp::PlaceWindow(POINT topLeft) {
+  const RECT rect = window_.GetScreenRect();
+  window_.SetScreenRect({topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()});
+}

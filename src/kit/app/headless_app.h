@@ -20,6 +20,8 @@ class CHeadlessApp : public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override { return displaySize_; }
   void CloseApplication() override { ++closeRequests_; }
+  // The window goes exactly there: a headless screen has no edges.
+  void PlaceWindow(POINT topLeft) override;
 
   CHeadlessWindow& Window() { return window_; }
   // What the application answers.

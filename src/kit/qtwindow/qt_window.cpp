@@ -13,6 +13,7 @@
 #include "kit/base/error_log.h"
 #include "kit/input/mouse.h"
 #include "kit/qtwindow/qt_region.h"
+#include "kit/qtwindow/qt_virtual_keys.h"
 #include "kit/qtwindow/qt_window_widget.h"
 #include "kit/surface/dib32.h"
 
@@ -84,6 +85,17 @@ POINT CQtWindow::GetScreenSize() const {
 int CQtWindow::GetScreenDepth() const {
   const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->depth() : 32;
+}
+
+std::vector<RECT> CQtWindow::GetScreenAreas() const {
+  std::vector<RECT> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    RECT rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    if (screen == QGuiApplication::primaryScreen()) areas.insert(areas.begin(), rect);
+    else areas.push_back(rect);
+  }
+  return areas;
 }
 
 void CQtWindow::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
@@ -216,6 +228,17 @@ void CQtWindow::OnActivation(bool active) { SendMessage(WM_ACTIVATEAPP, active ?
 void CQtWindow::OnDrop(const std::vector<std::string>& names) {
   DropFiles drop{names};
   SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+}
+
+void CQtWindow::OnKey(const QKeyEvent& event) {
+  const int key = qt_virtual_keys::VirtualKeyOf(event);
+  if (key != 0) SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), qt_virtual_keys::ModifiersOf(event));
+}
+
+void CQtWindow::OnWheel(int distance, QPointF widgetPos) {
+  const POINT client = MapToClient(widgetPos);
+  SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(distance)) << 16,
+              MAKELPARAM(client.x, client.y));
 }
 
 void CQtWindow::ApplyCursor(bool shown) {

@@ -1,8 +1,9 @@
 // CQtWindow: the main window (CMainWindow) over a Qt top-level widget.
 // Real Qt events become the kit's messages on the window's hook chain:
 // WM_PAINT (the window was exposed), WM_ACTIVATEAPP, WM_CLOSE, the mouse
-// buttons and moves (lParam = MAKELPARAM(x, y) in logical client
-// coordinates), WM_DROPFILES. Mouse events also feed the polled mouse.
+// buttons, moves and wheel (lParam = MAKELPARAM(x, y) in logical client
+// coordinates), WM_KEYDOWN, WM_DROPFILES. Mouse events also feed the
+// polled mouse.
 //
 // In full screen the logical picture is scaled into a view rectangle that
 // keeps its aspect, with black bars around it.
@@ -20,6 +21,7 @@
 
 #include "kit/window/main_window.h"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 class CQtWindowWidget;
@@ -46,6 +48,7 @@ class CQtWindow : public CMainWindow {
   void SetTopmost(bool topmost) override;
   void ShowFullScreen(int width, int height) override;
   int GetScreenDepth() const override;
+  std::vector<RECT> GetScreenAreas() const override;
   void SetPicture(const CDIB32* picture) override;
   // Painted at once: see qt_window.cpp.
   void Repaint(const RECT& logicalRect) override;
@@ -77,6 +80,8 @@ class CQtWindow : public CMainWindow {
   void OnClose();
   void OnActivation(bool active);
   void OnDrop(const std::vector<std::string>& names);
+  void OnKey(const QKeyEvent& event);
+  void OnWheel(int distance, QPointF widgetPos);
   void OnWake();
 
  protected:

@@ -27,6 +27,8 @@ class CQtWindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void MouseButton(QMouseEvent* event, bool down);
@@ -34,4 +36,5 @@ class CQtWindowWidget : public QWidget {
 
   CQtWindow& owner_;
   bool watchingHandle_ = false;
+  int wheelDistance_ = 0;  // turned but not yet a whole notch
 };
