@@ -12,18 +12,20 @@
 #include "kit/file/file.h"
 #include "kit/mutex/mutex.h"
 #include "kit/surface/vxa_conversion.h"
+#include "ui/player_keys.h"
 
 namespace {
 
 void PrintUsage(const char* program) {
   std::printf(
       "Usage: %s [FILE]...\n"
-      "A skinnable media player. The files become the playlist and the first one plays.\n"
-      "A second start from the same place hands its files to the running player, or\n"
-      "brings it to the front.\n\n"
+      "A skinnable media player. The files (or file:// URIs) become the playlist and the\n"
+      "first one plays. A second start from the same place hands its files to the\n"
+      "running player, or brings it to the front.\n\n"
       "  --help     show this text\n"
-      "  --version  show the version\n",
-      program);
+      "  --version  show the version\n\n"
+      "Keys in the player window:\n%s",
+      program, player_keys::Help().c_str());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
+#include "skin/playback_state.h"
 #include "skin/player_catalogue.h"
 #include "skin/player_window.h"
 #include "skin/skin_assembler.h"
@@ -93,6 +94,12 @@ class CPlayer : public mediator<IAppServices> {
   bool IsPaused() const { return paused_; }
   bool IsFileOpened() const { return fileOpened_; }
   bool IsMuted() const { return muted_; }
+  // The transport beyond the buttons (keys, media keys, media controls).
+  PlaybackState GetPlayback();
+  void Seek(int ms);
+  // The volume in 1/100 dB; while muted, the one that comes back.
+  int GetVolume() const;
+  void SetVolume(int volume);
 
  private:
   void FindPlayerPath();
@@ -100,6 +107,7 @@ class CPlayer : public mediator<IAppServices> {
   SkinControls& Controls() { return assembler_.Controls(); }
   const SkinControls& Controls() const { return assembler_.Controls(); }
 
+  void DrawFrame(CDIB32* target);
   void DrawControls(CDIB32* target, int position);
   void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();

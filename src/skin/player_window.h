@@ -25,6 +25,8 @@ class IPlayerWindow {
   virtual void LoadCommandLine(const std::vector<std::string>& fileNames) = 0;
   // True while the playlist window is visible and the screen point lies on it.
   virtual bool IsPlaylistWindowAt(int screenX, int screenY) const = 0;
+  // After each frame of the player: whatever changed has happened by now.
+  virtual void OnFrameDrawn() = 0;
 };
 
 using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;

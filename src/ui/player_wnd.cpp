@@ -1,28 +1,47 @@
 #include "ui/player_wnd.h"
 
+#include <QAction>
 #include <QMenu>
+#include <cstdint>
 
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
 #include "kit/base/error_log.h"
 #include "kit/window/commands.h"
+#include "kit/window/keys.h"
 #include "kit/window/window.h"
 #include "skin/classic/classic_players.h"
+#include "ui/desktop_controls.h"
 #include "ui/player_control.h"
+#include "ui/player_keys.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
+#include "ui/transport.h"
 #include "ui/ui_font.h"
 #include "ui/user_dialogs.h"
+#include "ui/user_notices.h"
 
 CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
                        std::unique_ptr<IUserDialogs> dialogs)
     : control_(std::move(control)), dialogs_(std::move(dialogs)), app_(control_->GetApp()) {
   SetMediator(player);
+  notices_ = std::make_unique<CUserNotices>([this](const std::string& text) { ShowNoticeInPlaylist(text); });
+  transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  playlist_.SetOnEmptyListFile(
+      [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
   if (CWindow* window = MainWindow()) window->AddHook(this);
 }
 
 CPlayerWnd::~CPlayerWnd() {
   if (CWindow* window = MainWindow()) window->RemoveHook(this);
+}
+
+// Without a notification server the playlist window says it, and comes
+// up for it when it may (not in full screen, where it is hidden).
+void CPlayerWnd::ShowNoticeInPlaylist(const std::string& text) {
+  if (!playlistWindow_) return;
+  playlistWindow_->ShowNotice(text);
+  if (!playlistWindow_->IsVisible() && control_->GetDisplayMode() < 2) playlistWindow_->ShowWindow(SW_SHOWNA);
 }
 
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
@@ -35,6 +54,7 @@ int CPlayerWnd::Init() {
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
   currentPlayerName_ = control_->GetPlayerName();
+  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *transport_);
   return 0;
 }
 
@@ -62,6 +82,12 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_DROPFILES:
       if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
+      break;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<int>(wParam), lParam);
+      break;
+    case WM_MOUSEWHEEL:
+      transport_->StepVolume(static_cast<std::int16_t>(HIWORD(wParam)) / kWheelNotch);
       break;
     default:
       break;
@@ -115,6 +141,24 @@ void CPlayerWnd::UpdateMenu() {
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
+
+void CPlayerWnd::OnFrameDrawn() {
+  if (desktop_) desktop_->OnFrame();
+}
+
+int CPlayerWnd::OnKeyDown(int key, LPARAM modifiers) {
+  const int id = player_keys::CommandFor(key, modifiers);
+  if (id == 0) return 0;
+  const QAction* item = menu_ ? menu_->FindItem(id) : nullptr;
+  if (item && !item->isEnabled()) return 0;
+  return OnCommand(MainWindow(), id);
+}
+
+void CPlayerWnd::Raise() {
+  if (CWindow* window = MainWindow()) window->ShowWindow(SW_SHOWNORMAL);
+}
+
+void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFiles(DropFiles{names}); }
 
 void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) { playlist_.LoadCommandLine(fileNames); }
 

@@ -10,7 +10,14 @@ void CPlaylist::SetWindows(CWindow* mainWindow, CWindow* listWindow) {
 }
 
 int CPlaylist::ReadListFile(const std::string& path) {
-  return playlist_file::Read(path, [this](const std::string& entry) { AddToPlaylist(entry); });
+  int added = 0;
+  const int result = playlist_file::Read(path, [this, &added](const std::string& entry) {
+    AddToPlaylist(entry);
+    ++added;
+  });
+  const bool read = result == playlist_file::kRead || result == playlist_file::kLineTooLong;
+  if (read && added == 0 && onEmptyList_) onEmptyList_(path);
+  return result;
 }
 
 void CPlaylist::AddToPlaylist(const std::string& path) {
