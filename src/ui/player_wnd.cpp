@@ -25,7 +25,9 @@ CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
                        std::unique_ptr<IUserDialogs> dialogs)
     : control_(std::move(control)), dialogs_(std::move(dialogs)), app_(control_->GetApp()) {
   SetMediator(player);
-  notices_ = std::make_unique<CUserNotices>([this](const std::string& text) { ShowNoticeInPlaylist(text); });
+  notices_ = std::make_unique<CUserNotices>([this](const std::string& text) {
+    if (playlistWindow_) playlistWindow_->ShowNotice(text);
+  });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
@@ -36,13 +38,6 @@ CPlayerWnd::~CPlayerWnd() {
   if (CWindow* window = MainWindow()) window->RemoveHook(this);
 }
 
-// Without a notification server the playlist window says it, and comes
-// up for it when it may (not in full screen, where it is hidden).
-void CPlayerWnd::ShowNoticeInPlaylist(const std::string& text) {
-  if (!playlistWindow_) return;
-  playlistWindow_->ShowNotice(text);
-  if (!playlistWindow_->IsVisible() && control_->GetDisplayMode() < 2) playlistWindow_->ShowWindow(SW_SHOWNA);
-}
 
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 

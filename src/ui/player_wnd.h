@@ -73,7 +73,6 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   void CreateMenus();
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
-  void ShowNoticeInPlaylist(const std::string& text);
   CWindow* MainWindow() const;
 
   // Commands.
