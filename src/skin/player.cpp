@@ -18,16 +18,20 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
 CPlayer::~CPlayer() { SaveSettings(); }
 
 // What the user changed besides the settings' own commands: where the
-// window stands (in window mode only) and the volume.
+// window stands and the volume.
 void CPlayer::SaveSettings() {
-  CWindow* window = MainWindow();
-  if (displayMode_ == 0 && window && window->IsVisible() && !window->IsMinimized()) {
-    const RECT frame = window->GetScreenRect();
-    settings_.positionX = frame.left;
-    settings_.positionY = frame.top;
-  }
+  KeepWindowPosition();
   if (media_) settings_.volume = media_->GetUnmutedVolume();
   ::SaveSettings(settings_);
+}
+
+// Only a shown window in window mode has a place of its own to keep.
+void CPlayer::KeepWindowPosition() {
+  CWindow* window = MainWindow();
+  if (displayMode_ != 0 || !window || !window->IsVisible() || window->IsMinimized()) return;
+  const RECT frame = window->GetScreenRect();
+  settings_.positionX = frame.left;
+  settings_.positionY = frame.top;
 }
 
 void CPlayer::FindPlayerPath() { playerPath_ = ResolvePlayerPath(settings_.playerFolder); }
@@ -146,6 +150,7 @@ void CPlayer::ApplyMovieOptions() {
 bool CPlayer::HasVideo() { return media_ && media_->HasVideo(); }
 
 int CPlayer::SetMode(int mode) {
+  KeepWindowPosition();  // the window's place before it leaves window mode
   displayMode_ = mode;
   return 0;
 }

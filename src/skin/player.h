@@ -103,6 +103,7 @@ class CPlayer : public mediator<IAppServices> {
 
  private:
   void FindPlayerPath();
+  void KeepWindowPosition();
   void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
   SkinControls& Controls() { return assembler_.Controls(); }
   const SkinControls& Controls() const { return assembler_.Controls(); }
