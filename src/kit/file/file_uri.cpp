@@ -2,32 +2,25 @@
 
 #include <string_view>
 
+#include "kit/base/percent_coding.h"
+
 namespace file_uri {
 
 namespace {
 
 constexpr std::string_view kScheme = "file:";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A '%' without two hex digits stays as it is, as browsers do.
 std::optional<std::string> Decode(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-    if (low < 0) {
+    const int escaped = percent_coding::EscapeAt(text, i);
+    if (escaped < 0) {
       out += text[i];
       continue;
     }
-    const char byte = static_cast<char>(high * 16 + low);
-    if (byte == '\0') return std::nullopt;
-    out += byte;
+    if (escaped == 0) return std::nullopt;
+    out += static_cast<char>(escaped);
     i += 2;
   }
   return out;
@@ -68,20 +61,6 @@ std::optional<std::string> ToPath(const std::string& uri) {
 
 std::string PathOf(const std::string& name) { return ToPath(name).value_or(name); }
 
-std::string FromPath(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file://";
-  for (const char c : path) {
-    if (IsUnreserved(c)) {
-      uri += c;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    uri += '%';
-    uri += kHex[byte >> 4];
-    uri += kHex[byte & 0xF];
-  }
-  return uri;
-}
+std::string FromPath(const std::string& path) { return "file://" + percent_coding::Encode(path, IsUnreserved); }
 
 }  // namespace file_uri

@@ -1,16 +1,10 @@
 #include "kit/mutex/guard_request.h"
 
+#include "kit/base/percent_coding.h"
+
 namespace guard_request {
 
 namespace {
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool IsPlain(char c) { return c > ' ' && c < '\x7f' && c != '%'; }
 
@@ -22,10 +16,9 @@ bool DecodeItem(std::string_view line, std::string& item) {
       item += line[i];
       continue;
     }
-    const int high = i + 2 < line.size() ? HexValue(line[i + 1]) : -1;
-    const int low = high >= 0 ? HexValue(line[i + 2]) : -1;
-    if (low < 0) return false;
-    item += static_cast<char>(high * 16 + low);
+    const int escaped = percent_coding::EscapeAt(line, i);
+    if (escaped < 0) return false;
+    item += static_cast<char>(escaped);
     i += 2;
   }
   return true;
@@ -35,20 +28,7 @@ bool DecodeItem(std::string_view line, std::string& item) {
 
 std::string Encode(const std::vector<std::string>& items) {
   std::string text;
-  for (const std::string& item : items) {
-    text += '+';
-    for (const char c : item) {
-      if (IsPlain(c)) {
-        text += c;
-        continue;
-      }
-      const auto byte = static_cast<unsigned char>(c);
-      text += '%';
-      text += kHex[byte >> 4];
-      text += kHex[byte & 0xF];
-    }
-    text += '\n';
-  }
+  for (const std::string& item : items) text += '+' + percent_coding::Encode(item, IsPlain) + '\n';
   text += '\n';
   return text;
 }
