@@ -3,9 +3,12 @@
 #include "ui/mpris_bridge.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
+#include "ui/playable_types.h"
 #include "ui/transport.h"
 
 namespace {
@@ -126,6 +129,22 @@ TEST_F(BridgeTest, OpenUriActsAsADropAndOnlyForFiles) {
   Bridge().OpenUri("file://" + temp_.Path() + "my%20song.mp3");
   EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{song});
   EXPECT_EQ(player_->TakeLog(), "Open:" + song + " Stop Play");
+}
+
+// The desktop entry offers the player for what it tells the media
+// controls it plays, and opens them by URI.
+TEST(PlayableTypes, AreTheDesktopEntrysAndItTakesUris) {
+  std::ifstream entry(std::string(std::getenv("BRAMBLE_SOURCE_DIR")) + "/data/desktop/bramble.desktop");
+  std::vector<std::string> offered;
+  for (std::string line; std::getline(entry, line);) {
+    if (line == "Exec=bramble %U") offered.push_back("%U");
+    if (line.rfind("MimeType=", 0) != 0) continue;
+    std::istringstream types(line.substr(9));
+    for (std::string type; std::getline(types, type, ';');) offered.push_back(type);
+  }
+  std::vector<std::string> expected{"%U"};
+  expected.insert(expected.end(), PlayableMimeTypes().begin(), PlayableMimeTypes().end());
+  EXPECT_EQ(offered, expected);
 }
 
 TEST_F(BridgeTest, RaiseAndQuit) {
