@@ -9,6 +9,7 @@
 #include "kit/base/error_log.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
+#include "kit/text/translated_text.h"
 #include "kit/window/main_window.h"
 #include "kit/window/window_placement.h"
 
@@ -46,6 +47,10 @@ void CApp::PlaceWindow(POINT topLeft) {
   Window()->MoveTo(placed.x, placed.y);
 }
 
+void CApp::ShowMessage(const std::string& caption, const std::string& text) {
+  message_box::Show(text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
 void CApp::Run() {
   if (StartUp()) FrameLoop();
   end_requests::Stop();
@@ -57,7 +62,8 @@ bool CApp::StartUp() {
   if (makePlayer_) player_ = makePlayer_(this);
   if (player_) player_->SetCommandLine(appBase_->GetCommandLine());
   if (!player_ || !player_->Init()) {
-    message_box::ShowError("Error", "プレイヤーの初期化に失敗しました。\n終了します。");
+    message_box::ShowError(Translate("Application", "Error"),
+                           Translate("Application", "The player could not be started.\nBramble will close."));
     return false;
   }
   Window()->AddHook(this);

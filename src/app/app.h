@@ -39,6 +39,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
   void PlaceWindow(POINT topLeft) override;
+  void ShowMessage(const std::string& caption, const std::string& text) override;
   int PollKeys();               // 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }

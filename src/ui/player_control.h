@@ -10,6 +10,7 @@
 #include "skin/playback_state.h"
 
 class CPlayer;
+class IAccessibleControls;
 class IAppServices;
 
 
@@ -32,6 +33,7 @@ class IPlayerControl {
   virtual std::vector<std::string> GetPlayerFolders() = 0;
   virtual void SetSkinImage(const std::string& path) = 0;
   virtual void SetPlayerFolder(const std::string& folder) = 0;
+  virtual std::string GetPlayerFolder() const = 0;
   // Installs a classic skin file as a player; the folder name the player
   // menu knows it by, empty when it cannot be installed.
   virtual std::string InstallPlayer(const std::string& file) = 0;
@@ -47,4 +49,6 @@ class IPlayerControl {
   virtual int GetVolume() = 0;
   virtual void SetVolume(int volume) = 0;
   virtual void SetMute(bool mute) = 0;  // as the Mute button does, which shows it
+  // The skin's controls as the keyboard reaches them; null: none.
+  virtual IAccessibleControls* GetControls() { return nullptr; }
 };

@@ -31,6 +31,7 @@ std::vector<std::string> CPlayerControl::GetPlayerNames() {
 std::vector<std::string> CPlayerControl::GetPlayerFolders() { return player_->GetPlayerFolders(); }
 void CPlayerControl::SetSkinImage(const std::string& path) { player_->SetSkinImage(path); }
 void CPlayerControl::SetPlayerFolder(const std::string& folder) { player_->SetPlayerFolder(folder); }
+std::string CPlayerControl::GetPlayerFolder() const { return player_->GetSettings().playerFolder; }
 std::string CPlayerControl::InstallPlayer(const std::string& file) {
   return InstallClassicSkin(file, PlayerRootForNewPlayers());
 }
@@ -43,3 +44,4 @@ void CPlayerControl::Seek(int ms) { player_->Seek(ms); }
 int CPlayerControl::GetVolume() { return player_->GetVolume(); }
 void CPlayerControl::SetVolume(int volume) { player_->SetVolume(volume); }
 void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
+IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <cstdint>
 
+#include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
-#include "kit/base/error_log.h"
 #include "kit/window/commands.h"
 #include "kit/window/keys.h"
 #include "kit/window/window.h"
@@ -17,7 +17,6 @@
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
-#include "ui/ui_font.h"
 #include "ui/user_dialogs.h"
 #include "ui/user_notices.h"
 
@@ -42,9 +41,6 @@ CPlayerWnd::~CPlayerWnd() {
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 
 int CPlayerWnd::Init() {
-  // Without one the menus show boxes for their texts; nothing else fails.
-  if (!HasJapaneseFont())
-    CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
@@ -75,11 +71,11 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_RBUTTONDOWN:
       ShowPopupMenu(hwnd);
       break;
-    case WM_DROPFILES:
-      if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
-      break;
     case WM_KEYDOWN:
       OnKeyDown(static_cast<int>(wParam), lParam);
+      break;
+    case WM_DROPFILES:
+      if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
       break;
     case WM_MOUSEWHEEL:
       transport_->StepVolume(static_cast<std::int16_t>(HIWORD(wParam)) / kWheelNotch);
@@ -141,7 +137,13 @@ void CPlayerWnd::OnFrameDrawn() {
   if (desktop_) desktop_->OnFrame();
 }
 
+// In window mode the skin's controls take their keys first: Tab and
+// Shift+Tab move the keyboard focus, and while a control has it, Space
+// and Enter press it and the arrows move it. Then the key map's; a key
+// whose menu item is grayed does nothing.
 int CPlayerWnd::OnKeyDown(int key, LPARAM modifiers) {
+  IAccessibleControls* controls = control_->GetControls();
+  if (controls != nullptr && control_->GetDisplayMode() == 0 && HandleControlKey(*controls, key, modifiers)) return 1;
   const int id = player_keys::CommandFor(key, modifiers);
   if (id == 0) return 0;
   const QAction* item = menu_ ? menu_->FindItem(id) : nullptr;

@@ -2,9 +2,9 @@
 // message chain and owns what the skin's buttons do not offer: the popup
 // menu on a right click, the commands (WM_COMMAND numbers from the menu,
 // the Open button, the playlist window, the player and the keys), the
-// keys and the wheel, the dialogs, files dropped onto the player, the
-// playlist with its window, the notices of what went wrong, and the
-// player's place among the desktop's controls.
+// dialogs, files dropped onto the player, the keys and the wheel of the
+// player window, the playlist with its window, the notices of what went
+// wrong, and the player's place among the desktop's controls.
 //
 // UI thread only.
 #pragma once
@@ -50,8 +50,9 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   // a failed full-screen switch.
   int OnCommand(HWND hwnd, int id);
   void ShowPopupMenu(HWND hwnd);
-  // A key of the key map (ui/player_keys.h): 1 when it did something. A
-  // key whose menu item is grayed does nothing.
+  // A key of the player window (WM_KEYDOWN): the skin's focused control's
+  // (window mode), else the key map's (ui/player_keys.h); 1 when it did
+  // something.
   int OnKeyDown(int key, LPARAM modifiers);
 
   // What the desktop's media controls ask besides the transport.

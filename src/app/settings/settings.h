@@ -42,16 +42,20 @@ inline constexpr char kInstalledMarkerName[] = "installed";
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
 
-// Fills the nine fields; false when there is no file. Without a file: one
-// error-log line, player "default", movies fitted with their aspect kept,
-// no repetition, position 0,0, full volume, and skinImagePath left as it
-// was. With a file, a missing key reads as empty text, "default" for the
-// player, 0 for the numbers and the four options (any non-zero number is
-// on), and full volume; a volume outside its range is brought into it.
+// Fills the nine fields; false when there is no file to read. Without a
+// file (or with one larger than kLargestProfileSize, which is then neither
+// read nor written): one error-log line, player "default", movies fitted
+// with their aspect kept, no repetition, position 0,0, full volume, and
+// skinImagePath left as it was. With a file, a missing key reads as empty
+// text, "default" for the player, 0 for the numbers and the four options
+// (any non-zero number is on), and full volume; a volume outside its range
+// is brought into it.
 bool LoadSettings(PlayerSettings& settings);
 
 // Writes the nine keys (the options as "0" or "1"; "volume" after the
 // others, so files read by older versions keep their order), keeping every
 // other line of the file. A write that fails leaves the previous file
-// intact and is otherwise ignored.
+// intact and is otherwise ignored; a file that may not be written
+// (read-only) is left alone with a line in the error log. A settings file
+// that is a link is written through to its target.
 void SaveSettings(const PlayerSettings& settings);

@@ -1,5 +1,7 @@
 #include "kit/app/headless_app.h"
 
+#include "kit/base/error_log.h"
+
 int CHeadlessApp::UpdateFrame() {
   ++updates_;
   if (onUpdate_) onUpdate_();
@@ -21,4 +23,9 @@ CWindow* CHeadlessApp::GetMainWindow() const { return &window_; }
 void CHeadlessApp::PlaceWindow(POINT topLeft) {
   const RECT rect = window_.GetScreenRect();
   window_.SetScreenRect({topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()});
+}
+
+void CHeadlessApp::ShowMessage(const std::string& caption, const std::string& text) {
+  CErrorLog::Out("%s: %s", caption.c_str(), text.c_str());
+  messages_.push_back(text);
 }

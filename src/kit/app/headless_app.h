@@ -1,12 +1,14 @@
 // CHeadlessApp: the application's services without a screen, over a
 // CHeadlessWindow. The preview tool, the fuzzers and the tests run the
 // player, the media facade and the player window on it. Frames go
-// nowhere; it counts them, remembers the display modes asked for and the
-// close requests, and answers with what it was set to.
+// nowhere; it counts them, remembers the display modes asked for, the
+// close requests and the messages (which go to the error log), and
+// answers with what it was set to.
 // UI thread only.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/app/app_loop_state.h"
@@ -22,6 +24,7 @@ class CHeadlessApp : public CAppLoopState {
   void CloseApplication() override { ++closeRequests_; }
   // The window goes exactly there: a headless screen has no edges.
   void PlaceWindow(POINT topLeft) override;
+  void ShowMessage(const std::string& caption, const std::string& text) override;
 
   CHeadlessWindow& Window() { return window_; }
   // What the application answers.
@@ -35,6 +38,8 @@ class CHeadlessApp : public CAppLoopState {
   int GetUpdateCount() const { return updates_; }
   int GetPresentCount() const { return presents_; }
   int GetCloseRequests() const { return closeRequests_; }
+  // The texts of the messages shown, in order.
+  const std::vector<std::string>& GetMessages() const { return messages_; }
 
  private:
   mutable CHeadlessWindow window_;
@@ -45,4 +50,5 @@ class CHeadlessApp : public CAppLoopState {
   int updates_ = 0;
   int presents_ = 0;
   int closeRequests_ = 0;
+  std::vector<std::string> messages_;
 };

@@ -1,6 +1,8 @@
 // CKitApplication: the platform's application object (Qt's), made once in
 // main before any kit window, timer or dialog, and gone when main ends.
 // The program's arguments are its own: the platform sees none of them.
+// It loads the texts of the user's language from the translations folder
+// beside the executable.
 // UI thread only.
 #pragma once
 

@@ -33,9 +33,11 @@ void LogFirstPaint() {
 
 }  // namespace
 
-CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {}
+CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {
+  qt_accessible::Expose(widget_.get(), this);
+}
 
-CQtWindow::~CQtWindow() = default;
+CQtWindow::~CQtWindow() { qt_accessible::Withdraw(widget_.get()); }
 
 QWidget* CQtWindow::GetWidget() const { return widget_.get(); }
 
@@ -239,6 +241,15 @@ void CQtWindow::OnWheel(int distance, QPointF widgetPos) {
   const POINT client = MapToClient(widgetPos);
   SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(distance)) << 16,
               MAKELPARAM(client.x, client.y));
+}
+
+void CQtWindow::NotifyAccessible(AccessibleChange change, int index) {
+  qt_accessible::Notify(widget_.get(), change, index);
+}
+
+QRect CQtWindow::MapToScreen(const RECT& logicalRect) const {
+  const QRect inWidget = MapFromClient(logicalRect);
+  return QRect(widget_->mapToGlobal(inWidget.topLeft()), inWidget.size());
 }
 
 void CQtWindow::ApplyCursor(bool shown) {

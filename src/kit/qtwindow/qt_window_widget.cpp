@@ -107,3 +107,4 @@ void CQtWindowWidget::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   owner_.OnDrop(names);
 }
+

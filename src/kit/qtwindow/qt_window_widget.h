@@ -29,6 +29,8 @@ class CQtWindowWidget : public QWidget {
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // Tab and Shift+Tab reach keyPressEvent: the skin's controls take them.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void MouseButton(QMouseEvent* event, bool down);
