@@ -40,10 +40,11 @@ void CUserNotices::Show(const std::string& text) {
 }
 
 std::string CUserNotices::CannotPlay(const std::string& path) {
-  return FillArguments(Translate(kContext, "Cannot play %1: %2."),
+  return FillArguments(Translate("CUserNotices", "Cannot play %1: %2."),
                        {DisplayName(path), Translate(kContext, WhyNotPlayable(path))});
 }
 
 std::string CUserNotices::NothingInPlaylist(const std::string& path) {
-  return FillArguments(Translate(kContext, "The playlist %1 names no file that can be found."), {DisplayName(path)});
+  return FillArguments(Translate("CUserNotices", "The playlist %1 names no file that can be found."),
+                       {DisplayName(path)});
 }

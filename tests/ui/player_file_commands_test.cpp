@@ -59,7 +59,7 @@ TEST_F(FileCommandTest, OpenThatCannotBePlayedStillListsTheFileAndSaysWhy) {
   EXPECT_EQ(Command(command::kOpen), 1);
   EXPECT_EQ(ListItems(), std::vector<std::string>{song_});
   EXPECT_EQ(player_->TakeLog(), "Open:" + song_);
-  EXPECT_EQ(NoticeLine(), "Cannot play one.mp3: it is not in a format Bramble can play.");
+  EXPECT_EQ(NoticeLine(), "one.mp3 を再生できません（Bramble で再生できない形式です）。");  // the suite's locale
 }
 
 TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
@@ -68,7 +68,7 @@ TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
   EXPECT_EQ(Command(command::kOpen), 1);
   EXPECT_TRUE(ListItems().empty());
   EXPECT_EQ(player_->TakeLog(), "");
-  EXPECT_EQ(NoticeLine(), "The playlist gone.pls names no file that can be found.");
+  EXPECT_EQ(NoticeLine(), "プレイリスト gone.pls には見つかるファイルがありません。");
 }
 
 TEST_F(FileCommandTest, CancelledOpenChangesNothing) {

@@ -94,7 +94,7 @@ TEST_F(TransportTest, AnEntryThatCannotBeOpenedIsSaidAndForgotten) {
   transport_.Next();
   EXPECT_EQ(player_.TakeLog(), "Open:b.mp3");
   EXPECT_TRUE(playlist_.currentFile.empty());
-  EXPECT_EQ(shown_, std::vector<std::string>{"Cannot play b.mp3: the file does not exist."});
+  EXPECT_EQ(shown_, std::vector<std::string>{"b.mp3 を再生できません（ファイルがありません）。"});  // the suite's locale
 }
 
 TEST_F(TransportTest, PlayPauseTogglesAndPlayStartsThePlaylistWhenNothingIsOpen) {

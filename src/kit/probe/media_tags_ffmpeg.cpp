@@ -4,7 +4,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include "kit/mediafile/readable_file.h"
+#include "kit/file/regular_file.h"
 #include "kit/probe/media_tags.h"
 
 namespace probe {
