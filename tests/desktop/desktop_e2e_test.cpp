@@ -111,6 +111,7 @@ TEST_F(Desktop, PlayerctlDrivesItAndTheSkinShowsWhatChanged) {
   EXPECT_EQ(Ctl("metadata title"), "One");
   EXPECT_EQ(Ctl("metadata artist"), "Tester");
   EXPECT_EQ(Ctl("metadata xesam:url"), "file://" + one);
+  SleepMs(300);  // a few frames
   const std::string playing = Pixels(kTransport);
 
   Ctl("next");
