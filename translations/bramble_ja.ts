@@ -19,6 +19,13 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CDesktopControls</name>
+    <message>
+        <source>Playing a movie</source>
+        <translation>動画を再生中</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistWindow</name>
     <message>
         <source>Playlist</source>
@@ -126,6 +133,29 @@ Bramble will close.</source>
     <message>
         <source>Keep aspect ratio</source>
         <translation>アスペクト比を保持する</translation>
+    </message>
+</context>
+<context>
+    <name>CUserNotices</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>it is not in a format Bramble can play</source>
+        <translation>Bramble で再生できない形式です</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>%1 を再生できません（%2）。</translation>
+    </message>
+    <message>
+        <source>The playlist %1 names no file that can be found.</source>
+        <translation>プレイリスト %1 には見つかるファイルがありません。</translation>
     </message>
 </context>
 <context>
@@ -468,6 +498,76 @@ Bramble will close.</source>
     <message>
         <source>The VXA image was saved.</source>
         <translation>処理が終わりました</translation>
+    </message>
+</context>
+<context>
+    <name>graph</name>
+    <message>
+        <source>No sound output was found: Bramble plays on without sound.</source>
+        <translation>音声の出力先が見つかりません。音を出さずに再生を続けます。</translation>
+    </message>
+</context>
+<context>
+    <name>player_keys</name>
+    <message>
+        <source>play or pause</source>
+        <translation>再生／一時停止</translation>
+    </message>
+    <message>
+        <source>5 seconds back</source>
+        <translation>5 秒戻る</translation>
+    </message>
+    <message>
+        <source>5 seconds on</source>
+        <translation>5 秒進む</translation>
+    </message>
+    <message>
+        <source>louder</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>softer</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>mute or unmute</source>
+        <translation>消音／消音解除</translation>
+    </message>
+    <message>
+        <source>from full screen or the desktop back to the window</source>
+        <translation>フルスクリーンや全画面からウィンドウモードに戻る</translation>
+    </message>
+    <message>
+        <source>open a file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>show or hide the playlist</source>
+        <translation>プレイリストを表示／非表示</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>the next entry of the playlist</source>
+        <translation>プレイリストの次の曲</translation>
+    </message>
+    <message>
+        <source>the entry before, or the track from its start after 3 seconds of it</source>
+        <translation>前の曲（3 秒以上再生していれば曲の先頭）</translation>
+    </message>
+    <message>
+        <source>louder or softer</source>
+        <translation>音量を上げる／下げる</translation>
+    </message>
+    <message>
+        <source>end Bramble</source>
+        <translation>Bramble を終了</translation>
     </message>
 </context>
 </TS>

@@ -13,13 +13,31 @@
 CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
     : makeWindow_(std::move(makeWindow)), assembler_(this, app ? &app->GetMouse() : nullptr) {
   SetMediator(app);
-  LoadSettings(settings_);
+  settingsFound_ = LoadSettings(settings_);
 }
 
 CPlayer::~CPlayer() {
   if (CWindow* window = MainWindow()) window->SetAccessibleControls(nullptr);
-  SaveSettings(settings_);
+  SaveSettings();
 }
+
+// What the user changed besides the settings' own commands: where the
+// window stands and the volume.
+void CPlayer::SaveSettings() {
+  KeepWindowPosition();
+  if (media_) settings_.volume = media_->GetUnmutedVolume();
+  ::SaveSettings(settings_);
+}
+
+// Only a shown window in window mode has a place of its own to keep.
+void CPlayer::KeepWindowPosition() {
+  CWindow* window = MainWindow();
+  if (displayMode_ != 0 || !window || !window->IsVisible() || window->IsMinimized()) return;
+  const RECT frame = window->GetScreenRect();
+  settings_.positionX = frame.left;
+  settings_.positionY = frame.top;
+}
+
 
 bool CPlayer::Init() {
   if (LoadSkin() != 0 && !LoadFallbackPlayer()) return false;
@@ -35,7 +53,9 @@ bool CPlayer::Init() {
   if (movie.Height() > 0) media_->movieH = movie.Height();
   media_->fit = settings_.fitMovie;
   media_->keepAspect = settings_.keepAspect;
+  media_->SetVolume(settings_.volume);
   if (App()) App()->SetDisplayMode(displayMode_);
+  if (App() && settingsFound_ && displayMode_ == 0) App()->PlaceWindow({settings_.positionX, settings_.positionY});
   // The menu was made for window mode; a start in another mode must not
   // wait for the first opened file to gray and enable the right items.
   if (playerWindow_) playerWindow_->UpdateMenu();
@@ -172,6 +192,7 @@ void CPlayer::ApplyMovieOptions() {
 bool CPlayer::HasVideo() { return media_ && media_->HasVideo(); }
 
 int CPlayer::SetMode(int mode) {
+  KeepWindowPosition();  // the window's place before it leaves window mode
   displayMode_ = mode;
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
+#include "skin/playback_state.h"
 #include "skin/player_catalogue.h"
 #include "skin/player_catalogue_cache.h"
 #include "skin/player_window.h"
@@ -34,6 +35,9 @@ class CPlayer : public mediator<IAppServices> {
  public:
   CPlayer(IAppServices* app, PlayerWindowFactory makeWindow);
   ~CPlayer() override;  // saves the settings
+  // Writes the settings now, with the window's position (in window mode)
+  // and the volume as they are; the end of the program does it too.
+  void SaveSettings();
   CPlayer(const CPlayer&) = delete;
   CPlayer& operator=(const CPlayer&) = delete;
 
@@ -42,7 +46,7 @@ class CPlayer : public mediator<IAppServices> {
   // only when no player loads.
   bool Init();
   int RunFirstStart();
-  void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
+  void SetCommandLine(std::vector<std::string> fileNames) { commandLine_ = std::move(fileNames); }
   int Update(CDIB32* target);  // 1 when target is null
   bool ApplyLayout();
   // The layout of the chosen player folder, read and assembled: 0, or -1
@@ -97,14 +101,22 @@ class CPlayer : public mediator<IAppServices> {
   bool IsPaused() const { return paused_; }
   bool IsFileOpened() const { return fileOpened_; }
   bool IsMuted() const { return muted_; }
+  // The transport beyond the buttons (keys, media keys, media controls).
+  PlaybackState GetPlayback();
+  void Seek(int ms);
+  // The volume in 1/100 dB; while muted, the one that comes back.
+  int GetVolume() const;
+  void SetVolume(int volume);
 
  private:
+  void KeepWindowPosition();
   bool LoadFallbackPlayer();
   static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
   void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
   SkinControls& Controls() { return assembler_.Controls(); }
   const SkinControls& Controls() const { return assembler_.Controls(); }
 
+  void DrawFrame(CDIB32* target);
   void DrawControls(CDIB32* target, int position);
   void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();
@@ -134,6 +146,7 @@ class CPlayer : public mediator<IAppServices> {
   bool muted_ = false;
   int mediaLength_ = 0;
   bool firstStart_ = true;
-  std::string commandLine_;
+  bool settingsFound_ = false;  // the settings file existed at start
+  std::vector<std::string> commandLine_;  // file names
   VolumeToSlider volumeCache_;
 };

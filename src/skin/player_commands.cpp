@@ -1,4 +1,6 @@
 // CPlayer's playback commands and the listener flags they set.
+#include <algorithm>
+
 #include "kit/base/error_log.h"
 #include "kit/window/commands.h"
 #include "kit/window/messages.h"
@@ -126,6 +128,7 @@ void CPlayer::SetMute(bool mute) {
   SkinControls& c = Controls();
   if (mute == muted_) return;
   muted_ = mute;
+  if (c.muteListener) c.muteListener->muted = mute;  // the button shows it, whoever muted
   if (media_) media_->SetMute(mute);
   if (c.volumeSliderListener) c.volumeSliderListener->locked = mute;
 }
@@ -143,4 +146,29 @@ void CPlayer::Exit() {
 int CPlayer::RequestOpen() {
   if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, command::kOpen, 0);
   return 0;
+}
+
+PlaybackState CPlayer::GetPlayback() {
+  PlaybackState state;
+  state.fileOpened = fileOpened_;
+  state.active = active_;
+  state.paused = paused_;
+  state.muted = muted_;
+  state.video = HasVideo();
+  if (!media_) return state;
+  state.position = fileOpened_ ? std::max(0, media_->GetCurrentPos()) : 0;
+  state.length = fileOpened_ ? std::max(0, media_->GetLength()) : 0;
+  state.path = media_->GetPath();
+  state.seekCount = media_->GetSeekCount();
+  return state;
+}
+
+void CPlayer::Seek(int ms) {
+  if (media_) media_->Seek(ms);
+}
+
+int CPlayer::GetVolume() const { return media_ ? media_->GetUnmutedVolume() : settings_.volume; }
+
+void CPlayer::SetVolume(int volume) {
+  if (media_) media_->SetVolume(volume);
 }

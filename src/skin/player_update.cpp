@@ -102,16 +102,21 @@ void CPlayer::HandleEndOfTrack(int position) {
 
 int CPlayer::Update(CDIB32* target) {
   if (!target) return 1;
+  DrawFrame(target);
+  if (playerWindow_) playerWindow_->OnFrameDrawn();
+  return 0;
+}
+
+void CPlayer::DrawFrame(CDIB32* target) {
   const int position = media_ ? media_->GetCurrentPos() : 0;
   if (displayMode_ == 0) DrawControls(target, position);
-  if (!App()) return 0;
+  if (!App()) return;
   // The cursor switch is set once per frame, to the state the pointer
   // rules end with, so the system cursor never flickers in between.
   bool cursorShown = displayMode_ == 0;
   DrawMouseCursor(target, cursorShown);
   if (CWindow* window = MainWindow()) window->ShowCursorState(cursorShown);
   access_.PublishChanges(displayMode_ == 0);
-  if (!HandleMovieClick()) return 0;
+  if (!HandleMovieClick()) return;
   HandleEndOfTrack(position);
-  return 0;
 }

@@ -4,9 +4,11 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kInitialColumnWidth = 200;
+constexpr int kNoticeMs = 10000;
 // The window's first size, in dialog units (a quarter of the font's average
 // character width across, an eighth of its height down).
 constexpr int kWidthUnits = 210;
@@ -57,9 +60,23 @@ void CPlaylistWindow::CreateList() {
   list_->viewport()->setAcceptDrops(true);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
+  notice_ = new QLabel(this);
+  notice_->setWordWrap(true);
+  notice_->setContentsMargins(4, 2, 4, 2);
+  notice_->hide();
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setSingleShot(true);
+  connect(noticeTimer_, &QTimer::timeout, notice_, &QLabel::hide);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
+  layout->addWidget(notice_);
+}
+
+void CPlaylistWindow::ShowNotice(const std::string& text) {
+  notice_->setText(QString::fromStdString(text));
+  notice_->show();
+  noticeTimer_->start(kNoticeMs);
 }
 
 QAction* CPlaylistWindow::AddCommand(QMenu* menu, const QString& text, int id) {

@@ -7,6 +7,7 @@
 //
 // Keys in the list: Space plays the selected entry, Delete removes the
 // selected entries. Double-click plays; Esc and closing only hide it.
+// Under the list a transient line shows a notice for a few seconds.
 // UI thread only.
 #pragma once
 
@@ -19,7 +20,9 @@
 
 class CPlaylist;
 class CPlaylistDlgProc;
+class QLabel;
 class QMenu;
+class QTimer;
 class QTreeWidget;
 
 class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
@@ -48,7 +51,11 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   int GetFirstSelected() const override;
   void AutoSizeColumn() override;
 
+  // Shows text on the transient line, which empties itself again.
+  void ShowNotice(const std::string& text);
+
   QTreeWidget* GetListWidget() const { return list_; }
+  QLabel* GetNoticeLine() const { return notice_; }
   QMenu* GetContextMenu() const { return contextMenu_; }
   QMenu* GetFileMenu() const { return fileMenu_; }
 
@@ -73,4 +80,6 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   QTreeWidget* list_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QLabel* notice_ = nullptr;
+  QTimer* noticeTimer_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -43,11 +44,11 @@ class FillLayer : public CLayer {
 
 TEST(AppLoop, StartUpShapesTheWindowRunsTheFirstStartAndPresentsTheFrame) {
   AppHarness harness;
-  harness.SetCommandLine("\"/my music/a.mp3\" /b.wav");
+  harness.SetCommandLine({"/my music/a.mp3", "/b.wav"});
   harness.inLoop = [](CApp& app, FakePlayer& player) {
     EXPECT_EQ(player.initCalls, 1);
     EXPECT_EQ(player.firstStartCalls, 1);
-    EXPECT_EQ(player.commandLine, "\"/my music/a.mp3\" /b.wav");
+    EXPECT_EQ(player.commandLine, (std::vector<std::string>{"/my music/a.mp3", "/b.wav"}));
     QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
     EXPECT_EQ(widget->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
     EXPECT_FALSE(widget->mask().contains(QPoint(50, 30)));
@@ -87,6 +88,19 @@ TEST(AppLoop, AltF4HeldTogetherEndsTheLoop) {
   };
   harness.Run();
   EXPECT_TRUE(harness.loopEnded);
+}
+
+// Logout, shutdown, a closed terminal, Ctrl+C: the settings are kept and
+// the loop ends as with Alt+F4; the program does not die where it stands.
+TEST(AppLoop, EachEndSignalKeepsTheSettingsAndEndsTheLoop) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    AppHarness harness;
+    harness.inLoop = [signal](CApp&, FakePlayer&) { raise(signal); };
+    harness.Run();
+    EXPECT_TRUE(harness.loopEnded);
+    EXPECT_EQ(harness.saves, 1);
+  }
 }
 
 TEST(AppLoop, CloseRequestEndsTheApplication) {

@@ -4,6 +4,27 @@
 
 namespace qt_virtual_keys {
 
+namespace {
+
+// Play and Pause each toggle: keyboards send either for their one key.
+int MediaKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause: return VK_MEDIA_PLAY_PAUSE;
+    case Qt::Key_MediaPause:
+    case Qt::Key_Pause: return VK_PAUSE;
+    case Qt::Key_MediaStop: return VK_MEDIA_STOP;
+    case Qt::Key_MediaNext: return VK_MEDIA_NEXT_TRACK;
+    case Qt::Key_MediaPrevious: return VK_MEDIA_PREV_TRACK;
+    case Qt::Key_VolumeMute: return VK_VOLUME_MUTE;
+    case Qt::Key_VolumeUp: return VK_VOLUME_UP;
+    case Qt::Key_VolumeDown: return VK_VOLUME_DOWN;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 int VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;  // ASCII
@@ -22,7 +43,7 @@ int VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
     case Qt::Key_Down: return VK_DOWN;
-    default: return 0;
+    default: return MediaKeyOf(key);
   }
 }
 

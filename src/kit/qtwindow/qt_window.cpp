@@ -89,6 +89,17 @@ int CQtWindow::GetScreenDepth() const {
   return screen ? screen->depth() : 32;
 }
 
+std::vector<RECT> CQtWindow::GetScreenAreas() const {
+  std::vector<RECT> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    RECT rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    if (screen == QGuiApplication::primaryScreen()) areas.insert(areas.begin(), rect);
+    else areas.push_back(rect);
+  }
+  return areas;
+}
+
 void CQtWindow::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
 
 void CQtWindow::SetClientSize(int width, int height) {
@@ -224,6 +235,12 @@ void CQtWindow::OnDrop(const std::vector<std::string>& names) {
 void CQtWindow::OnKey(const QKeyEvent& event) {
   const int key = qt_virtual_keys::VirtualKeyOf(event);
   if (key != 0) SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), qt_virtual_keys::ModifiersOf(event));
+}
+
+void CQtWindow::OnWheel(int distance, QPointF widgetPos) {
+  const POINT client = MapToClient(widgetPos);
+  SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(distance)) << 16,
+              MAKELPARAM(client.x, client.y));
 }
 
 void CQtWindow::NotifyAccessible(AccessibleChange change, int index) {

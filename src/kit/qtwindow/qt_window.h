@@ -1,9 +1,9 @@
 // CQtWindow: the main window (CMainWindow) over a Qt top-level widget.
 // Real Qt events become the kit's messages on the window's hook chain:
 // WM_PAINT (the window was exposed), WM_ACTIVATEAPP, WM_CLOSE, the mouse
-// buttons and moves (lParam = MAKELPARAM(x, y) in logical client
-// coordinates), WM_KEYDOWN (kit/window/keys.h), WM_DROPFILES. Mouse
-// events also feed the polled mouse.
+// buttons, moves and wheel (lParam = MAKELPARAM(x, y) in logical client
+// coordinates), WM_KEYDOWN and WM_MOUSEWHEEL (kit/window/keys.h),
+// WM_DROPFILES. Mouse events also feed the polled mouse.
 //
 // The controls the program draws on the window are told to assistive
 // technology through kit/accessible, at their places on the screen.
@@ -52,6 +52,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   void SetTopmost(bool topmost) override;
   void ShowFullScreen(int width, int height) override;
   int GetScreenDepth() const override;
+  std::vector<RECT> GetScreenAreas() const override;
   void SetPicture(const CDIB32* picture) override;
   // Painted at once: see qt_window.cpp.
   void Repaint(const RECT& logicalRect) override;
@@ -90,6 +91,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   void OnActivation(bool active);
   void OnDrop(const std::vector<std::string>& names);
   void OnKey(const QKeyEvent& event);
+  void OnWheel(int distance, QPointF widgetPos);
   void OnWake();
 
  protected:

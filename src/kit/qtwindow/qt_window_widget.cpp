@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "kit/qtwindow/qt_window.h"
+#include "kit/window/keys.h"
 
 CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,6 +84,17 @@ void CQtWindowWidget::closeEvent(QCloseEvent* event) {
   owner_.OnClose();
 }
 
+void CQtWindowWidget::keyPressEvent(QKeyEvent* event) { owner_.OnKey(*event); }
+
+// Whole notches, as a notch-less wheel adds them up.
+void CQtWindowWidget::wheelEvent(QWheelEvent* event) {
+  wheelDistance_ += event->angleDelta().y();
+  const int notches = wheelDistance_ / kWheelNotch;
+  if (notches == 0) return;
+  wheelDistance_ -= notches * kWheelNotch;
+  owner_.OnWheel(notches * kWheelNotch, event->position());
+}
+
 void CQtWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
@@ -96,4 +108,3 @@ void CQtWindowWidget::dropEvent(QDropEvent* event) {
   owner_.OnDrop(names);
 }
 
-void CQtWindowWidget::keyPressEvent(QKeyEvent* event) { owner_.OnKey(*event); }

@@ -28,6 +28,7 @@ class CQtWindowWidget : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   // Tab and Shift+Tab reach keyPressEvent: the skin's controls take them.
   bool focusNextPrevChild(bool) override { return false; }
 
@@ -37,4 +38,5 @@ class CQtWindowWidget : public QWidget {
 
   CQtWindow& owner_;
   bool watchingHandle_ = false;
+  int wheelDistance_ = 0;  // turned but not yet a whole notch
 };

@@ -4,6 +4,9 @@
 // screen plane. The kit's application makes it (over Qt); nothing above
 // the kit sees more of the platform than this.
 //
+// Keys pressed while it has the keyboard arrive as WM_KEYDOWN, wheel turns
+// over it as WM_MOUSEWHEEL (kit/window/keys.h).
+//
 // The window shows a logical picture: in a window it is the client area at
 // its own size; in full screen the picture is scaled into the screen,
 // keeping its aspect, and mouse positions are mapped back to it.
@@ -31,6 +34,9 @@ class CMainWindow : public CWindow {
   // into it.
   virtual void ShowFullScreen(int width, int height) = 0;
   virtual int GetScreenDepth() const = 0;  // bits per pixel of the window's screen
+  // The part of each screen that windows may use, in screen coordinates,
+  // the primary screen first.
+  virtual std::vector<RECT> GetScreenAreas() const = 0;
 
   // The picture the window paints (not owned; null: black), and repaints
   // of a rectangle of it or of all of it.
