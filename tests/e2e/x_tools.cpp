@@ -64,6 +64,18 @@ int CountWindows(const XvfbSession& x, const std::string& name) {
   return std::atoi(x.Run("xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null | wc -l").c_str());
 }
 
+std::vector<std::string> ShownPopups(const XvfbSession& x, const std::string& windowClass) {
+  // The root's children whose WM_CLASS ends in this class, then those that
+  // bypass the window manager and are mapped.
+  const std::string ours = "xwininfo -root -children | grep -F '\"" + windowClass + "\")' | awk '{print $1}'";
+  const std::string command = "for w in $(" + ours + "); do xwininfo -id $w | grep -q 'Override Redirect State: yes' &&" +
+                              " xwininfo -id $w | grep -q 'Map State: IsViewable' && echo $w; done";
+  std::istringstream lines(x.Run(command));
+  std::vector<std::string> ids;
+  for (std::string id; lines >> id;) ids.push_back(id);
+  return ids;
+}
+
 std::string ShotFolder() {
   const char* build = std::getenv("BRAMBLE_BUILD_DIR");
   const auto folder = std::filesystem::path(build ? build : ".") / "tests" / "e2e-shots";

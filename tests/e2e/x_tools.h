@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "xvfb_session.h"
 
@@ -21,8 +22,12 @@ std::string PixelsOf(const XvfbSession& x, const Geometry& area);
 // Presses the left button at a point of the window, moves by (dx, dy) in
 // four steps and releases.
 void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy);
-// How many windows with exactly this name are visible.
+// How many windows with this name are visible (xdotool compares names
+// without regard to case).
 int CountWindows(const XvfbSession& x, const std::string& name);
+// The ids of the override-redirect windows (popup menus, tooltips) of this
+// window class that are on the screen now.
+std::vector<std::string> ShownPopups(const XvfbSession& x, const std::string& windowClass);
 
 // The folder under the build tree where the suites leave their screenshots.
 std::string ShotFolder();

@@ -97,7 +97,8 @@ bool XvfbSession::WaitForWindowManager(int timeoutMs) const {
 }
 
 std::string XvfbSession::Run(const std::string& command, int* exitCode) const {
-  const std::string line = "DISPLAY=" + Display() + " " + command;
+  // Exported, so every command of a pipeline or a loop sees the display.
+  const std::string line = "export DISPLAY=" + Display() + "; " + command;
   FILE* pipe = popen(line.c_str(), "r");
   if (!pipe) {
     if (exitCode) *exitCode = -1;
