@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "kit/file/path.h"
 #include "kit/window/commands.h"
@@ -114,7 +113,6 @@ void CPlaylistWindow::ShowWindow(int command) {
       break;
     case SW_SHOWNA:
       setAttribute(Qt::WA_ShowWithoutActivating, true);
-      KeepAboveOwner();
       show();
       break;
     case SW_MINIMIZE:
@@ -122,18 +120,11 @@ void CPlaylistWindow::ShowWindow(int command) {
       break;
     default:
       setAttribute(Qt::WA_ShowWithoutActivating, false);
-      KeepAboveOwner();
       showNormal();
       raise();
       activateWindow();
       break;
   }
-}
-
-void CPlaylistWindow::KeepAboveOwner() {
-  if (owner_ == nullptr || owner_->windowHandle() == nullptr) return;
-  winId();  // creates the native window, so it can name its owner
-  if (windowHandle() != nullptr) windowHandle()->setTransientParent(owner_->windowHandle());
 }
 
 bool CPlaylistWindow::IsMinimized() const { return isMinimized(); }

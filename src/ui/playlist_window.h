@@ -12,7 +12,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 
 #include "kit/window/window.h"
@@ -29,8 +28,10 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   Q_OBJECT
 
  public:
-  // owner: the main window's widget, which the list stays above; may be
-  // null. The list is not its child: it lives as long as the playlist.
+  // owner: the main window's widget; may be null. As the dialog's parent it
+  // makes the list a window transient for the player's, which the window
+  // manager keeps above it and groups with it. The player window holds
+  // the list and deletes it before the owner goes.
   CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner);
   ~CPlaylistWindow() override;
 
@@ -73,9 +74,6 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   int RowAt(int viewportY) const;
   bool OnListDrop(QEvent* event);
 
-  void KeepAboveOwner();
-
-  QPointer<QWidget> owner_;
   std::unique_ptr<CPlaylistDlgProc> dlgProc_;
   QTreeWidget* list_ = nullptr;
   QMenu* contextMenu_ = nullptr;

@@ -64,6 +64,13 @@ int CountWindows(const XvfbSession& x, const std::string& name) {
   return std::atoi(x.Run("xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null | wc -l").c_str());
 }
 
+std::string TransientFor(const XvfbSession& x, const std::string& window) {
+  const std::string line = x.Run("xprop -id " + window + " WM_TRANSIENT_FOR");
+  const auto hex = line.find("# 0x");
+  if (hex == std::string::npos) return "";
+  return std::to_string(std::stoul(line.substr(hex + 2), nullptr, 16));
+}
+
 std::vector<std::string> ShownPopups(const XvfbSession& x, const std::string& windowClass) {
   // The root's children whose WM_CLASS ends in this class, then those that
   // bypass the window manager and are mapped.

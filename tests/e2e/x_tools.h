@@ -25,6 +25,9 @@ void Drag(const XvfbSession& x, const std::string& window, int px, int py, int d
 // How many windows with this name are visible (xdotool compares names
 // without regard to case).
 int CountWindows(const XvfbSession& x, const std::string& name);
+// The decimal id of the window this one is transient for (WM_TRANSIENT_FOR),
+// as xdotool names windows; "" when it names none.
+std::string TransientFor(const XvfbSession& x, const std::string& window);
 // The ids of the override-redirect windows (popup menus, tooltips) of this
 // window class that are on the screen now.
 std::vector<std::string> ShownPopups(const XvfbSession& x, const std::string& windowClass);

@@ -50,6 +50,7 @@ class PlayerWindowOnX : public PlayerOnX {
     std::string dialog = x_->Run("xdotool search --onlyvisible --name '保存|Save' | head -1");
     while (!dialog.empty() && dialog.back() == '\n') dialog.pop_back();
     ASSERT_FALSE(dialog.empty()) << "the save dialog did not appear";
+    EXPECT_EQ(TransientFor(*x_, dialog), window_) << "the save dialog is not transient for the player";
     x_->Run("xdotool windowactivate --sync " + dialog + " sleep 0.3");
     x_->Run("xdotool type --delay 20 '" + path + "'");
     x_->Run("xdotool sleep 0.2 key Return sleep 0.8");
@@ -103,6 +104,7 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
 
   const std::string list = ShowPlaylistWindow();
   ASSERT_FALSE(list.empty()) << "the playlist window did not appear";
+  EXPECT_EQ(TransientFor(*x_, list), window_) << "the playlist window is not transient for the player";
   Screenshot("ui-playlist.png");
   const std::string saved = temp_.Path() + "saved.m3u";
   SavePlaylist(list, saved, "ui-save-dialog.png");
