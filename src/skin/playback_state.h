@@ -5,7 +5,7 @@
 #include <string>
 
 struct PlaybackState {
-  bool fileOpened = false;  // a file has been opened since the start
+  bool fileOpened = false;  // a file is open: the last Open succeeded
   bool active = false;      // a track was started and not stopped (also while paused)
   bool paused = false;
   bool muted = false;

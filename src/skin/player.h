@@ -55,7 +55,7 @@ class CPlayer : public mediator<IAppServices> {
   int DrawBackground(CDIB32* target);
 
   // Commands: 0 done, -1 the media call failed. A Play that fails (nothing
-  // is open) changes nothing.
+  // is open) changes nothing. A failed Open leaves nothing open.
   int Play();
   int Stop();
   int Pause();
@@ -123,6 +123,7 @@ class CPlayer : public mediator<IAppServices> {
   void HandleEndOfTrack(int position);
   void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
   void HandRedrawToTheLoop();        // after the media timer stopped repainting
+  void ShowNothingOpened();          // after a failed Open
   static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);
 
   IAppServices* App() const { return GetMediator(); }

@@ -25,12 +25,13 @@ void Disable(const smart_ptr<Listener>& listener) {
 }
 }  // namespace
 
-// The media facade fails only when it has no back end, that is when no
-// file is open: then nothing plays and nothing changes. In particular the
-// frame loop keeps drawing the face, as no media timer would take over.
+// With no file open (none yet, or the last Open failed) nothing plays and
+// nothing changes, even where the media facade still holds a back end that
+// refused its file. In particular the frame loop keeps drawing the face,
+// as no media timer would take over.
 int CPlayer::Play() {
   SkinControls& c = Controls();
-  if (!media_) return -1;
+  if (!media_ || !fileOpened_) return -1;
   const int r = paused_ ? media_->Resume() : media_->Play();
   if (r != 0) return -1;
   paused_ = false;
@@ -59,7 +60,7 @@ int CPlayer::Stop() {
   paused_ = false;
   active_ = false;
   HandRedrawToTheLoop();
-  if (r != 0) return -1;
+  if (r != 0 || !fileOpened_) return -1;  // with nothing open, Play stays disabled
   Enable(c.playListener);
   Disable(c.stopListener);
   Disable(c.pauseListener);
@@ -112,6 +113,7 @@ int CPlayer::Open(const char* path) {
     // The log is how one follows a playlist from outside the program.
     CErrorLog::Out("player: cannot open %s", path);
     media_->Close();
+    ShowNothingOpened();
     return -1;
   }
   CErrorLog::Out("player: opened %s", path);
@@ -122,6 +124,26 @@ int CPlayer::Open(const char* path) {
   if (!media_->HasVideo() && displayMode_ != 0 && MainWindow())
     MainWindow()->SendMessage(WM_COMMAND, command::kWindowMode, 0);
   return 0;
+}
+
+// A failed Open has already lost the previous file (the media facade let
+// its back end go before it tried the new one), so the player is back in
+// its first state: the transport disabled, the time at zero, and the frame
+// loop drawing again, as the media timer was stopped.
+void CPlayer::ShowNothingOpened() {
+  SkinControls& c = Controls();
+  fileOpened_ = false;
+  paused_ = false;
+  if (c.playListener) {
+    c.playListener->disabled = true;
+    c.playListener->SetToggled(false);
+  }
+  Disable(c.stopListener);
+  Disable(c.pauseListener);
+  if (c.playSliderListener) c.playSliderListener->locked = true;
+  ShowMediaLength(0);
+  HandRedrawToTheLoop();
+  if (playerWindow_) playerWindow_->UpdateMenu();
 }
 
 void CPlayer::SetMute(bool mute) {

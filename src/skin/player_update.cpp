@@ -108,7 +108,9 @@ int CPlayer::Update(CDIB32* target) {
 }
 
 void CPlayer::DrawFrame(CDIB32* target) {
-  const int position = media_ ? media_->GetCurrentPos() : 0;
+  // The media facade answers with the last good position even after a
+  // file failed to open; with nothing open the time shows zero.
+  const int position = media_ && fileOpened_ ? media_->GetCurrentPos() : 0;
   if (displayMode_ == 0) DrawControls(target, position);
   if (!App()) return;
   // The cursor switch is set once per frame, to the state the pointer

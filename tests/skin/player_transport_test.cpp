@@ -2,34 +2,17 @@
 // buttons that act on the player.
 #include "kit/window/commands.h"
 #include "player_fixture.h"
+#include "transport_state.h"
 
 namespace {
 
 using namespace fixture;
 
-struct Transport {
-  bool playDisabled, stopDisabled, pauseDisabled, sliderLocked;
-  bool operator==(const Transport&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Transport& t) {
-  return out << "play " << !t.playDisabled << " stop " << !t.stopDisabled << " pause " << !t.pauseDisabled
-             << " slider " << !t.sliderLocked;
-}
-
 class TransportTest : public PlayerTest {
  protected:
-  Transport State() const {
-    auto flag = [this](int i) { return static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[i]->GetEvent())->disabled; };
-    return {flag(0), flag(1), flag(3), player->GetSliders()[0]->GetEvent()->locked};
-  }
+  Transport State() const { return TransportOf(*player); }
   const std::vector<std::string>& Calls() const { return media.state->calls; }
 };
-
-constexpr Transport kNothingOpened{true, true, true, true};
-constexpr Transport kOpened{false, true, true, true};
-constexpr Transport kPlaying{true, false, false, false};
-constexpr Transport kPaused{false, false, true, false};
 
 TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   ASSERT_TRUE(Start());
@@ -61,32 +44,59 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   EXPECT_EQ(media.state->position, 0);  // rewound
 }
 
-// With nothing open (before the first file, or after one that found no
-// back end) Play changes nothing: the loop keeps drawing the face, since
-// no media timer takes over.
+// With nothing open Play changes nothing: the loop keeps drawing the face,
+// since no media timer takes over.
 TEST_F(TransportTest, PlayWithNothingOpenChangesNothing) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->Play(), -1);
   EXPECT_EQ(State(), kNothingOpened);
   EXPECT_FALSE(player->IsActive());
   EXPECT_TRUE(app.IsRedrawEachTurn());
-  ASSERT_EQ(player->Open("a.wav"), 0);
-  media.state->noBackEnd = true;
-  EXPECT_EQ(player->Open("a.xyz"), -1);
-  EXPECT_EQ(player->Play(), -1);
-  EXPECT_EQ(State(), kOpened);
-  EXPECT_FALSE(player->IsActive());
-  EXPECT_TRUE(app.IsRedrawEachTurn());
+  EXPECT_EQ(player->Open(nullptr), -1);
 }
 
-TEST_F(TransportTest, AFailedOpenClosesTheMediaAndEnablesNothing) {
+// A file that fails to open while another plays: the other is gone with
+// its back end, so nothing is open. Play does nothing, Stop enables
+// nothing, the time shows zero, and the next good file plays.
+TEST_F(TransportTest, AFailedOpenWhilePlayingLeavesNothingOpen) {
   ASSERT_TRUE(Start());
-  media.state->openResult = 3;
-  EXPECT_EQ(player->Open("broken.wav"), -1);
-  EXPECT_EQ(Calls().back(), "Close");
-  EXPECT_FALSE(player->IsFileOpened());
-  EXPECT_EQ(State(), kNothingOpened);
-  EXPECT_EQ(player->Open(nullptr), -1);
+  const struct {
+    const char* how;
+    bool noBackEnd;
+    int openResult;
+  } failures[] = {{"no back end takes it", true, 0}, {"the back end refuses it", false, 3}};
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.how);
+    OpenAndPlay(10000);
+    media.state->position = 4000;
+    Frame();
+    media.state->noBackEnd = failure.noBackEnd;
+    media.state->openResult = failure.openResult;
+    const int menuUpdatesBefore = window->menuUpdates;
+    EXPECT_EQ(player->Open("broken.wav"), -1);
+    if (!failure.noBackEnd) {
+      EXPECT_EQ(Calls().back(), "Close");
+    }
+    EXPECT_EQ(window->menuUpdates, menuUpdatesBefore + 1);
+    EXPECT_FALSE(player->IsFileOpened());
+    EXPECT_EQ(State(), kNothingOpened);
+    EXPECT_FALSE(player->IsActive());
+    EXPECT_TRUE(app.IsRedrawEachTurn());
+    const size_t callsBefore = Calls().size();
+    EXPECT_EQ(player->Play(), -1);
+    EXPECT_EQ(Calls().size(), callsBefore);  // the refusing back end is not started
+    EXPECT_EQ(State(), kNothingOpened);
+    player->Stop();
+    EXPECT_EQ(State(), kNothingOpened);
+    Frame();
+    EXPECT_EQ(player->GetTimeDisplay()->position, 0);
+    EXPECT_EQ(player->GetTimeDisplay()->length, 0);
+    EXPECT_EQ(player->GetPlayback().position, 0);
+    media.state->noBackEnd = false;
+    media.state->openResult = 0;
+  }
+  OpenAndPlay(10000);
+  EXPECT_EQ(State(), kPlaying);
 }
 
 TEST_F(TransportTest, EndOfTrackAsksThePlaylistSynchronouslyAfterStoppingAtZero) {

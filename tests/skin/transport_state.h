@@ -1,0 +1,32 @@
+// The transport buttons' and the play slider's state as a user sees it on
+// the fixture player (tests/skin/fixture_player.h), and the states of the
+// player's state machine.
+#pragma once
+
+#include <ostream>
+
+#include "skin/player.h"
+
+struct Transport {
+  bool playDisabled, stopDisabled, pauseDisabled, sliderLocked;
+  bool operator==(const Transport&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Transport& t) {
+  return out << "play " << !t.playDisabled << " stop " << !t.stopDisabled << " pause " << !t.pauseDisabled
+             << " slider " << !t.sliderLocked;
+}
+
+// The fixture's buttons in creation order: Play, Stop, Mute, Pause, ...;
+// its first slider is the play slider.
+inline Transport TransportOf(const CPlayer& player) {
+  auto disabled = [&](int i) {
+    return static_cast<CGUIPlayerButtonLister*>(player.GetButtons()[i]->GetEvent())->disabled;
+  };
+  return {disabled(0), disabled(1), disabled(3), player.GetSliders()[0]->GetEvent()->locked};
+}
+
+constexpr Transport kNothingOpened{true, true, true, true};
+constexpr Transport kOpened{false, true, true, true};
+constexpr Transport kPlaying{true, false, false, false};
+constexpr Transport kPaused{false, false, true, false};
