@@ -26,12 +26,16 @@ struct ToolRun {
   std::string output;
 };
 
+constexpr const char* kEnglish = "LC_ALL=C LANGUAGE=";
+constexpr const char* kJapanese = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8";
+
 // Runs a program of the build in folder (the current one when empty), in
-// English; its standard output and exit code.
-ToolRun RunProgram(const std::string& program, const std::string& arguments, const std::string& folder = "") {
+// the locale given (English unless told); its standard output and exit code.
+ToolRun RunProgram(const std::string& program, const std::string& arguments, const std::string& folder = "",
+                   const std::string& locale = kEnglish) {
   const std::string path = program.starts_with("../") ? program : std::getenv("BRAMBLE_BUILD_DIR") + ("/" + program);
   const std::string command =
-      (folder.empty() ? "" : "cd '" + folder + "' && ") + "LC_ALL=C LANGUAGE= " + path + " " + arguments;
+      (folder.empty() ? "" : "cd '" + folder + "' && ") + locale + " " + path + " " + arguments;
   ToolRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -338,6 +342,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "CR LF"},
                        0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under a Japanese locale the tool speaks the program's Japanese, as the
+// player does: a layout's problem and an import that finds no skin.
+TEST(SkinTool, SaysItsProblemsInTheUsersLanguage) {
+  SkinTestFolder folder;
+  folder.Put("p/layout.txt", Sound({"#btn_puase1 back.bmp, 0, 0, 4, 4, 0, 0"}));
+  WriteBmp(folder.Path("p/back.bmp"), TestPicture(20, 10, 0x123456));
+  folder.Put("notes.txt", "not a skin\n");
+  const struct {
+    const char* arguments;
+    int exitCode;
+    std::vector<std::string> said;
+  } runs[] = {{"check p", 0, {"p/layout.txt:4: 警告: #btn_puase1: #btn_pause1 のことですか？"}},
+              {"import notes.txt made/", 1,
+               {"bramble-skin: " + folder.Path("notes.txt") + " はフォルダでも ZIP アーカイブでもありません"}}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.arguments);
+    const std::string command = std::string(run.arguments) + " 2>said.txt";
+    EXPECT_EQ(RunProgram("bramble-skin", command, folder.Path(""), kJapanese).exitCode, run.exitCode);
+    CFile said;
+    ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+    EXPECT_EQ(LinesOf(std::string(reinterpret_cast<const char*>(said.GetMemory()), said.GetSize())), run.said);
+  }
+}
 
 // A sparse 3 GiB layout is refused unread.
 TEST(SkinTool, CheckRefusesALayoutOver1MiB) {

@@ -3,11 +3,13 @@
 //   bramble-skin check PLAYERDIR
 //   bramble-skin list BASEDIR
 //   bramble-skin render PLAYERDIR OUT.bmp [--skin-image FILE] [--mouse X,Y]
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "skin_commands.h"
+#include "tool_language.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc < 3) return Usage();
+  QCoreApplication application(argc, argv);
+  LoadToolTranslations();
   const std::string command = argv[1];
   if (command == "import" && (argc == 3 || argc == 4)) return ImportSkin(argv[2], argc == 4 ? argv[3] : "");
   if (command == "check" && argc == 3) return CheckPlayer(argv[2]);
