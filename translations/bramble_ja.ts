@@ -205,6 +205,13 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>Player</name>
+    <message>
+        <source>The player &quot;%1&quot; cannot be loaded, so &quot;%2&quot; is shown instead.</source>
+        <translation>プレイヤー「%1」を読み込めないため、代わりに「%2」を表示します。</translation>
+    </message>
+</context>
+<context>
     <name>PlayerControls</name>
     <message>
         <source>%1 of %2</source>
@@ -364,6 +371,14 @@ Bramble will close.</source>
     <message>
         <source>%1: the source rectangle %2 is not inside %3; only what lies inside is drawn</source>
         <translation>%1: 元の矩形 %2 が %3 の内側にありません。内側の部分だけが描かれます</translation>
+    </message>
+    <message>
+        <source>the window is %1x%2, larger than %3 pixels on a side: the player refuses the layout</source>
+        <translation>ウィンドウが %1x%2 で、一辺 %3 ピクセルを超えています: このレイアウトをプレイヤーは受け付けません</translation>
+    </message>
+    <message>
+        <source>layout.txt is larger than %1 MiB: the player does not read it</source>
+        <translation>layout.txt が %1 MiB より大きいため、プレイヤーは読み込みません</translation>
     </message>
 </context>
 <context>
