@@ -584,5 +584,9 @@ Bramble will close.</source>
         <source>end Bramble</source>
         <translation>Bramble を終了</translation>
     </message>
+    <message>
+        <source>open the popup menu</source>
+        <translation>ポップアップメニューを開く</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,8 @@ const std::vector<Binding>& Bindings() {
       {'O', kKeyControl, kOpen, false, "Ctrl+O", QT_TRANSLATE_NOOP("player_keys", "open a file")},
       {'L', kKeyControl, kPlaylistWindow, false, "Ctrl+L",
        QT_TRANSLATE_NOOP("player_keys", "show or hide the playlist")},
+      {VK_APPS, 0, kPopupMenu, false, "Menu", QT_TRANSLATE_NOOP("player_keys", "open the popup menu")},
+      {VK_F10, kKeyShift, kPopupMenu, false, "Shift+F10", QT_TRANSLATE_NOOP("player_keys", "open the popup menu")},
       {VK_MEDIA_PLAY_PAUSE, 0, kPlayPause, false, "Media Play", QT_TRANSLATE_NOOP("player_keys", "play or pause")},
       {VK_PAUSE, 0, kPause, false, "Pause", QT_TRANSLATE_NOOP("player_keys", "pause")},
       {VK_MEDIA_STOP, 0, kStop, false, "Media Stop", QT_TRANSLATE_NOOP("player_keys", "stop")},

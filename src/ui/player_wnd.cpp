@@ -69,7 +69,7 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       OnCommand(hwnd, LOWORD(wParam));
       break;
     case WM_RBUTTONDOWN:
-      ShowPopupMenu(hwnd);
+      ShowPopupMenu(hwnd != nullptr ? hwnd->GetCursorScreenPos() : POINT{});
       break;
     case WM_KEYDOWN:
       OnKeyDown(static_cast<int>(wParam), lParam);
@@ -86,15 +86,14 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   return 0;
 }
 
-void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
+void CPlayerWnd::ShowPopupMenu(POINT at) {
   if (!menu_ || menu_->GetPopupMenu()->isVisible()) return;
-  const POINT cursor = hwnd != nullptr ? hwnd->GetCursorScreenPos() : POINT{};
   menu_->RefillPlayerMenu(control_->GetPlayerNames(), currentPlayerName_);
   popupBracket_.emplace(app_, bracketDepth_);
   QMenu* popup = menu_->GetPopupMenu();
   QObject::connect(
       popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); }, Qt::SingleShotConnection);
-  popup->popup(QPoint(cursor.x, cursor.y));
+  popup->popup(QPoint(at.x, at.y));
 }
 
 // The click that closed the menu must not act on the skin.

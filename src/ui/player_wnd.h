@@ -1,7 +1,8 @@
 // CPlayerWnd: the player's window object. It hooks into the main window's
 // message chain and owns what the skin's buttons do not offer: the popup
-// menu on a right click, the commands (WM_COMMAND numbers from the menu,
-// the Open button, the playlist window, the player and the keys), the
+// menu on a right click (or the Menu key), the commands (WM_COMMAND
+// numbers from the menu, the Open button, the playlist window, the player
+// and the keys), the
 // dialogs, files dropped onto the player, the keys and the wheel of the
 // player window, the playlist with its window, the notices of what went
 // wrong, and the player's place among the desktop's controls.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "kit/base/mediator.h"
+#include "kit/base/rect.h"
 #include "kit/window/win_hook.h"
 #include "skin/player_window.h"
 #include "ui/menu_bracket.h"
@@ -49,7 +51,8 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   // 1 when the id was handled; 0 for an unknown id, a cancelled dialog or
   // a failed full-screen switch.
   int OnCommand(HWND hwnd, int id);
-  void ShowPopupMenu(HWND hwnd);
+  // The popup menu at a point of the screen; nothing while it is open.
+  void ShowPopupMenu(POINT at);
   // A key of the player window (WM_KEYDOWN): the skin's focused control's
   // (window mode), else the key map's (ui/player_keys.h); 1 when it did
   // something.
@@ -86,6 +89,7 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   int ToggleOption(int id);
   int TransportCommand(int id);
   int PlayCurrentFile();
+  int ShowPopupMenuForKeys(HWND hwnd);
   int ChangePlayer(int index);
   int RunVxaTool();
 

@@ -54,6 +54,8 @@ int CPlayerWnd::OnCommand(HWND hwnd, int id) {
       return ChangeSkinImage();
     case command::kVxaTool:
       return RunVxaTool();
+    case command::kPopupMenu:
+      return ShowPopupMenuForKeys(hwnd);
     case command::kPlayPause:
     case command::kPause:
     case command::kNextEntry:
@@ -148,6 +150,16 @@ int CPlayerWnd::TransportCommand(int id) {
     case command::kVolumeDown: transport_->StepVolume(-1); break;
     default: transport_->ToggleMute(); break;
   }
+  return 1;
+}
+
+// The keys open the menu where the pointer is when it is over the window
+// (as a right click there would), else at the window's top left corner.
+int CPlayerWnd::ShowPopupMenuForKeys(HWND hwnd) {
+  if (hwnd == nullptr) return 0;
+  const RECT frame = hwnd->GetScreenRect();
+  const POINT cursor = hwnd->GetCursorScreenPos();
+  ShowPopupMenu(PtInRect(frame, cursor) ? cursor : POINT{frame.left, frame.top});
   return 1;
 }
 

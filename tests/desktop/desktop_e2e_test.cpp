@@ -173,6 +173,7 @@ TEST_F(Desktop, KeysAndTheWheelAct) {
   EXPECT_TRUE(Answers("volume", "1.000000"));
   Keys("key XF86AudioNext");
   EXPECT_TRUE(Answers("metadata title", "Two"));
+  for (const char* key : {"key Menu", "key shift+F10"}) EXPECT_TRUE(MenuOpensBy(key)) << key;
   Keys("key ctrl+l");
   EXPECT_FALSE(x_->WaitForWindow("playlist", 3000).empty());
 }

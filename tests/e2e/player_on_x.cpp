@@ -28,13 +28,18 @@ void PlayerOnX::Launch(const std::vector<std::string>& arguments, const std::vec
   SleepMs(500);
 }
 
-// The menu is a popup window of the program's class that was not on the
-// screen before the click.
 bool PlayerOnX::MenuOpens(bool keepOpen) {
-  const std::vector<std::string> before = ShownPopups(*x_, "Bramble");
   const Geometry g = ClientArea(window_);
-  x_->Run("xdotool mousemove " + std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y + g.height / 2) +
-          " sleep 0.1 click 3 sleep 0.6");
+  return MenuOpensBy("mousemove " + std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y + g.height / 2) +
+                         " sleep 0.1 click 3",
+                     keepOpen);
+}
+
+// The menu is a popup window of the program's class that was not on the
+// screen before the actions.
+bool PlayerOnX::MenuOpensBy(const std::string& actions, bool keepOpen) {
+  const std::vector<std::string> before = ShownPopups(*x_, "Bramble");
+  x_->Run("xdotool " + actions + " sleep 0.6");
   const std::vector<std::string> after = ShownPopups(*x_, "Bramble");
   const bool open = std::any_of(after.begin(), after.end(), [&](const std::string& id) {
     return std::find(before.begin(), before.end(), id) == before.end();

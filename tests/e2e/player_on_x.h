@@ -28,6 +28,9 @@ class PlayerOnX : public testing::Test {
   // Right-clicks the middle of the player; true when the popup menu came
   // up (it is closed again with Escape unless keepOpen).
   bool MenuOpens(bool keepOpen = false);
+  // The same for other xdotool actions, such as "key Menu"; true when a
+  // new popup window of the program came up.
+  bool MenuOpensBy(const std::string& actions, bool keepOpen = false);
   // Walks the open menu with the arrow keys (grayed items are passed over).
   void Keys(const std::string& keys) const;
   static std::string Down(int times);

@@ -34,6 +34,11 @@ TEST(PlayerKeys, EachKeyWithExactlyItsModifiers) {
       {'O', 0, 0},
       {'L', kKeyControl, kPlaylistWindow},
       {'L', kKeyControl | kKeyShift, 0},
+      {VK_APPS, 0, kPopupMenu},
+      {VK_APPS, kKeyShift, 0},
+      {VK_F10, kKeyShift, kPopupMenu},
+      {VK_F10, 0, 0},
+      {VK_F10, kKeyShift | kKeyRepeat, 0},
       {VK_MEDIA_PLAY_PAUSE, 0, kPlayPause},
       {VK_PAUSE, 0, kPause},
       {VK_MEDIA_STOP, 0, kStop},
@@ -100,6 +105,38 @@ TEST_F(KeysTest, KeysOfGrayedMenuItemsDoNothing) {
   EXPECT_FALSE(ListWindow().IsVisible());
   Key(VK_ESCAPE);
   EXPECT_EQ(player_->TakeLog(), "SetMode:0 ApplyLayout");
+}
+
+// The Menu key and Shift+F10 open the popup menu at the pointer while it
+// is over the window, else at the window's corner; a second press while
+// it is open changes nothing.
+TEST_F(KeysTest, MenuKeysOpenThePopupMenuAtThePointerOrTheWindow) {
+  main_.SetScreenRect({100, 80, 420, 320});
+  QMenu* popup = Menu().GetPopupMenu();
+  const struct {
+    int key;
+    LPARAM modifiers;
+    POINT cursor;
+    QPoint at;
+  } cases[] = {{VK_APPS, 0, {140, 110}, {140, 110}},
+               {VK_F10, kKeyShift, {150, 120}, {150, 120}},
+               {VK_APPS, 0, {600, 500}, {100, 80}},
+               {VK_F10, kKeyShift, {20, 10}, {100, 80}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " at " + std::to_string(c.cursor.x) + "," + std::to_string(c.cursor.y));
+    main_.SetCursorScreenPos(c.cursor);
+    Key(c.key, c.modifiers);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->pos(), c.at);
+    EXPECT_TRUE(app_.IsMenuMode());
+    main_.SetCursorScreenPos({300, 300});
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(popup->pos(), c.at);
+    popup->hide();
+    EXPECT_FALSE(app_.IsMenuMode());
+  }
+  Key(VK_F10);
+  EXPECT_FALSE(popup->isVisible());
 }
 
 // LoopStatus as the media controls set it: both options and their check

@@ -42,5 +42,6 @@ constexpr int kSeekBack = 10706;      // 5 s back
 constexpr int kVolumeUp = 10707;      // a twentieth of the volume slider's range up
 constexpr int kVolumeDown = 10708;    // and down
 constexpr int kMute = 10709;          // mute or unmute, as the Mute button does
+constexpr int kPopupMenu = 10710;     // the popup menu, as a right click opens it
 
 }  // namespace command
