@@ -99,6 +99,13 @@ void CQtWindow::SetClientSize(int width, int height) {
 
 void CQtWindow::MoveTo(int x, int y) { widget_->move(x, y); }
 
+bool CQtWindow::StartSystemMove() {
+  QWindow* handle = widget_->windowHandle();
+  if (!handle || !handle->startSystemMove()) return false;
+  if (mouse_) mouse_->OnButton(CMouseEx::kLeft, false);
+  return true;
+}
+
 void CQtWindow::CenterOnScreen() {
   const POINT screen = GetScreenSize();
   const QSize size = widget_->frameGeometry().size();

@@ -41,6 +41,7 @@ class CQtWindow : public CMainWindow {
   // CMainWindow's part.
   void SetClientSize(int width, int height) override;
   void MoveTo(int x, int y) override;
+  bool StartSystemMove() override;
   void CenterOnScreen() override;
   void SetShape(const std::vector<RECT>& rects) override;
   void SetTopmost(bool topmost) override;
