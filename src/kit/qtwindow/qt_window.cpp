@@ -12,7 +12,9 @@
 
 #include "kit/base/error_log.h"
 #include "kit/input/mouse.h"
+#include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_region.h"
+#include "kit/qtwindow/qt_translucent_paint.h"
 #include "kit/qtwindow/qt_window_widget.h"
 #include "kit/surface/dib32.h"
 
@@ -106,6 +108,8 @@ bool CQtWindow::StartSystemMove() {
   return true;
 }
 
+bool CQtWindow::CanPlaceWindows() const { return !qt_platform::IsWayland(); }
+
 void CQtWindow::CenterOnScreen() {
   const POINT screen = GetScreenSize();
   const QSize size = widget_->frameGeometry().size();
@@ -186,6 +190,8 @@ void CQtWindow::Repaint(const RECT& logicalRect) {
 void CQtWindow::RepaintAll() { widget_->update(); }
 
 void CQtWindow::OnPaint(QPainter& painter) {
+  const bool translucent = translucent_paint::IsTranslucent(*widget_);
+  if (translucent) translucent_paint::ClipToShape(painter, *widget_);
   const QRect view = GetViewRect();
   const QRect area = widget_->rect();
   if (view != area) painter.fillRect(area, Qt::black);  // full screen: bars around the picture
@@ -194,6 +200,7 @@ void CQtWindow::OnPaint(QPainter& painter) {
     return;
   }
   painter.drawImage(view, picture_);
+  if (translucent) translucent_paint::FillBehind(painter, view);
   if (repainted_) LogFirstPaint();
 }
 

@@ -43,6 +43,7 @@ class CQtWindow : public CMainWindow {
   void MoveTo(int x, int y) override;
   bool StartSystemMove() override;
   void CenterOnScreen() override;
+  bool CanPlaceWindows() const override;
   void SetShape(const std::vector<RECT>& rects) override;
   void SetTopmost(bool topmost) override;
   void ShowFullScreen(int width, int height) override;

@@ -7,11 +7,15 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_window.h"
 
 CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Wayland has no window shapes: the cut-out pixels, which the mask keeps
+  // unpainted, stay transparent, and the mask becomes the input region.
+  if (qt_platform::IsWayland()) setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);

@@ -30,6 +30,9 @@ class CMainWindow : public CWindow {
   // window may never see that release.
   virtual bool StartSystemMove() = 0;
   virtual void CenterOnScreen() = 0;
+  // Whether the window system lets the program place its window; where it
+  // does not (Wayland), MoveTo and CenterOnScreen change nothing.
+  virtual bool CanPlaceWindows() const = 0;
   // The window's shape: rectangles in client coordinates; none: no shape.
   virtual void SetShape(const std::vector<RECT>& rects) = 0;
   virtual void SetTopmost(bool topmost) = 0;
