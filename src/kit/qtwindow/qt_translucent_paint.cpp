@@ -7,11 +7,6 @@ bool translucent_paint::IsTranslucent(const QWidget& widget) {
   return widget.window()->testAttribute(Qt::WA_TranslucentBackground);
 }
 
-void translucent_paint::ClipToShape(QPainter& painter, const QWidget& widget) {
-  const QRegion shape = widget.mask();
-  if (!shape.isEmpty()) painter.setClipRegion(shape);
-}
-
 void translucent_paint::FillBehind(QPainter& painter, const QRect& rect) {
   const QPainter::CompositionMode mode = painter.compositionMode();
   painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);

@@ -15,8 +15,6 @@ namespace translucent_paint {
 
 // Whether the widget's top-level window has an alpha channel.
 bool IsTranslucent(const QWidget& widget);
-// Keeps the painter inside the widget's mask, when it has one.
-void ClipToShape(QPainter& painter, const QWidget& widget);
 // Makes every pixel painted so far in the rectangle opaque, keeping its
 // colour (black filled behind it); the painter's clip still holds.
 void FillBehind(QPainter& painter, const QRect& rect);

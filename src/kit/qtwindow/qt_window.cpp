@@ -117,9 +117,19 @@ void CQtWindow::CenterOnScreen() {
 }
 
 void CQtWindow::SetShape(const std::vector<RECT>& rects) {
-  const QRegion region = ToQRegion(rects);
-  if (region.isEmpty()) widget_->clearMask();
-  else widget_->setMask(region);
+  shape_ = ToQRegion(rects);
+  if (translucent_paint::IsTranslucent(*widget_)) {
+    // No widget mask here: it would keep Qt from repainting the cut-out
+    // pixels, which would then show what the buffer last held there. The
+    // native window's mask is its input region; OnPaint leaves the rest
+    // unpainted.
+    widget_->winId();
+    widget_->windowHandle()->setMask(shape_);
+    widget_->update();
+    return;
+  }
+  if (shape_.isEmpty()) widget_->clearMask();
+  else widget_->setMask(shape_);
 }
 
 // Toggling the flag on the native window does not re-create it (no
@@ -133,7 +143,7 @@ void CQtWindow::SetTopmost(bool topmost) {
 void CQtWindow::ShowFullScreen(int width, int height) {
   logicalSize_ = QSize(width, height);
   fullScreen_ = true;
-  widget_->clearMask();
+  SetShape({});
   widget_->setMinimumSize(0, 0);
   widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const POINT screen = GetScreenSize();
@@ -191,7 +201,7 @@ void CQtWindow::RepaintAll() { widget_->update(); }
 
 void CQtWindow::OnPaint(QPainter& painter) {
   const bool translucent = translucent_paint::IsTranslucent(*widget_);
-  if (translucent) translucent_paint::ClipToShape(painter, *widget_);
+  if (translucent && !shape_.isEmpty()) painter.setClipRegion(shape_);
   const QRect view = GetViewRect();
   const QRect area = widget_->rect();
   if (view != area) painter.fillRect(area, Qt::black);  // full screen: bars around the picture

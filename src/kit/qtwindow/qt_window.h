@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <atomic>
 #include <memory>
@@ -91,6 +92,7 @@ class CQtWindow : public CMainWindow {
   QImage picture_;  // over the pixels of the picture set, no copy
   bool repainted_ = false;  // a repaint of part of the picture was asked for
   QSize logicalSize_;
+  QRegion shape_;  // in widget coordinates; empty: no shape
   POINT lastScreenPos_;
   bool topmost_ = false;
   bool fullScreen_ = false;
