@@ -77,9 +77,15 @@ void CApp::FrameLoop() {
   CErrorLog::Out("frame loop: running was cleared");
 }
 
+// While a medium plays, frames come on the media timer and the loop may
+// turn several times between two of them (window-system events): polling
+// the mouse on each turn would replace a click before any control saw it.
 int CApp::PollKeys() {
   key_->Input();
-  GetMouse().Poll();
+  if (!mouseAwaitsFrame_) {
+    GetMouse().Poll();
+    mouseAwaitsFrame_ = GetMouse().HasButtonEdges();
+  }
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
     EndFrameLoop();
     return 1;
@@ -91,6 +97,7 @@ int CApp::UpdateFrame() {
   if (drawing_ || !player_) return 0;
   drawing_ = true;
   player_->Update(display_->GetBackBuffer());
+  mouseAwaitsFrame_ = false;
   drawing_ = false;
   return 0;
 }

@@ -36,7 +36,9 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
-  int PollKeys();               // 1 when Alt+F4 ended the loop
+  // The keys, and the mouse unless its last poll latched a press or a
+  // release that no frame has read yet; 1 when Alt+F4 ended the loop.
+  int PollKeys();
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
   IAppPlayer* GetPlayer() const { return player_.get(); }
@@ -57,6 +59,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   std::unique_ptr<CDirectDraw> display_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
+  bool mouseAwaitsFrame_ = false;  // button edges latched and no frame since
   std::unique_ptr<IAppPlayer> player_;
   std::unique_ptr<CMyRegionHook> regionHook_;
 };

@@ -225,3 +225,29 @@ TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
   poster.join();
   EXPECT_LT(updatesAtStop, 20);
 }
+
+// While a medium plays, frames come on the media timer; window-system
+// events may turn the loop several times in between. A quick click in
+// that time still reaches the next frame, and its release the one after.
+TEST(AppLoop, AClickBetweenTwoTimerFramesReachesTheNextFrame) {
+  AppHarness harness;
+  std::vector<bool> heldInFrames;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    app.SetRedrawEachTurn(false);
+    for (int frame = 0; frame < 2; ++frame) {  // past the mouse's start-up guard
+      app.PollKeys();
+      app.UpdateFrame();
+    }
+    player.onUpdate = [&] { heldInFrames.push_back(app.GetMouse().IsPushLButton()); };
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    app.PollKeys();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
+    for (int turn = 0; turn < 3; ++turn) app.PollKeys();
+    app.UpdateFrame();
+    app.PollKeys();
+    app.UpdateFrame();
+    app.EndFrameLoop();
+  };
+  harness.Run();
+  EXPECT_EQ(heldInFrames, (std::vector<bool>{true, false}));
+}

@@ -27,6 +27,8 @@ class CMouseEx {
   // rest of the frame that set it.
   bool IsGuardTime() const { return guard_ != 0 || guardedPoll_; }
   void SetGuardTime(int polls) { guard_ = polls; }
+  // Whether this poll latched a press or a release (guard time aside).
+  bool HasButtonEdges() const { return (pushEdges_ | releaseEdges_) != 0; }
   // Clears this frame's press and release edges (a control consumed them).
   void ResetButton();
   // Edges of this poll: pressed now and not at the previous poll, and the
