@@ -1,6 +1,7 @@
 #include "kit/qtwindow/qt_window_widget.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -75,6 +76,12 @@ void CQtWindowWidget::mousePressEvent(QMouseEvent* event) { MouseButton(event, t
 void CQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) { MouseButton(event, false); }
 
 void CQtWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
+}
+
+// The pointer may enter and click without moving (a window system tells
+// where it entered only here): the controls must know it is over them.
+void CQtWindowWidget::enterEvent(QEnterEvent* event) {
   owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
 }
 
