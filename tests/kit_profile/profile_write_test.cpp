@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/profile/profile.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

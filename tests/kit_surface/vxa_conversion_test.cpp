@@ -6,8 +6,8 @@
 
 #include "kit/file/file.h"
 #include "kit/surface/vxa_conversion.h"
-#include "kit_file/temp_folder.h"
-#include "kit_surface/bmp_fixture.h"
+#include "support/bmp_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,27 +1,18 @@
 #include "app/settings/settings.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
+#include "support/log_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-// The error log is chosen on its first message: send it to a file that
-// the missing-file case can read.
-const std::string kLogFile = (std::filesystem::temp_directory_path() /
-                              ("bramble-settings-log-" + std::to_string(getpid()))).string();
-const bool kLogToFile = [] { return setenv("BRAMBLE_LOG", kLogFile.c_str(), 1) == 0; }();
-struct LogFileRemover {
-  ~LogFileRemover() { std::filesystem::remove(kLogFile); }
-} kLogFileRemover;
-
-std::string ReadLog() {
-  std::ifstream in(kLogFile);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// The missing-file case reads what went to the error log.
+const LogFile kLog;
 
 PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool fit, bool loop,
                         bool aspect, bool repeat) {
@@ -73,7 +64,7 @@ TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {
     SaveSettings(settings);
     EXPECT_EQ(base.Get("setting.ini"), c.saved);
   }
-  EXPECT_NE(ReadLog().find("setting.ini ない\n"), std::string::npos);
+  EXPECT_NE(kLog.Text().find("setting.ini ない\n"), std::string::npos);
 }
 
 TEST(Settings, LongValuesAreCutTo1023Bytes) {

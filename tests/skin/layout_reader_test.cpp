@@ -7,11 +7,11 @@
 #include <string>
 
 #include "skin/layout_writer.h"
-#include "test_log.h"
+#include "support/log_file.h"
 
 namespace {
 
-const bool kLogRedirected = !LogFile().empty();
+const LogFile kLog;
 
 LayoutReadResult Read(const std::string& text, SkinDescription& description) {
   return ReadLayoutText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), "/p", description);
@@ -143,7 +143,7 @@ TEST(Layout, ErrorsNameTheirLineInTheLog) {
   SkinDescription d;
   Read(Lines({"#name x", "#window 1"}), d);
   Read(Lines({"#name x", "#name y", std::string(300, 'z')}), d);
-  const std::string log = LogText();
+  const std::string log = kLog.Text();
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで2行目でエラー\n"), std::string::npos) << log;
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayout3行目でエラー\n"), std::string::npos) << log;
 }

@@ -17,7 +17,7 @@ const std::string kUserPlayers = "data/bramble/player/";
 // folder), drawn on `background`.
 void WritePlayerAt(const SkinTestFolder& folder, const std::string& dir, const std::string& name,
                    std::uint32_t background) {
-  folder.Write(dir + "/layout.txt", Layout(name));
+  folder.Put(dir + "/layout.txt", Layout(name));
   WriteImages(folder, dir);
   WriteBmp(folder.Path(dir + "/back.bmp"), TestPicture(64, 40, background));
 }
@@ -27,11 +27,11 @@ class PlayerFoldersTest : public PlayerTest {
   void SetUp() override {
     WritePlayerAt(folder, "player/default", "Fixture", kBackground);
     WritePlayerAt(folder, "player/shared", "ProgramShared", kBackground);
-    folder.Write("player/unfinished/readme.txt", "no layout yet");
+    folder.Put("player/unfinished/readme.txt", "no layout yet");
     WritePlayerAt(folder, kUserPlayers + "own", "Own", kUserBackground);
     WritePlayerAt(folder, kUserPlayers + "shared", "UserShared", kUserBackground);
     WritePlayerAt(folder, kUserPlayers + "unfinished", "Finished", kUserBackground);
-    folder.Write(kUserPlayers + "empty/readme.txt", "");
+    folder.Put(kUserPlayers + "empty/readme.txt", "");
   }
 
   // Chooses a player as the menu does and reports what the window shows.
