@@ -1,6 +1,7 @@
 #include "ui/player_wnd.h"
 
 #include <QMenu>
+#include <QWindow>
 
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
@@ -77,6 +78,12 @@ void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
   QMenu* popup = menu_->GetPopupMenu();
   QObject::connect(
       popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); }, Qt::SingleShotConnection);
+  // The player's own popup: a Wayland compositor shows a popup at the
+  // pointer only beside its parent; without one it is a window of its own.
+  if (QWidget* owner = GetMainWidget()) {
+    popup->winId();
+    popup->windowHandle()->setTransientParent(owner->windowHandle());
+  }
   popup->popup(QPoint(cursor.x, cursor.y));
 }
 
