@@ -72,6 +72,8 @@ void CApp::FrameLoop() {
       PresentFrame();
     }
     if (!IsRunning()) break;
+    // A quick click's release waits for the next poll, not for an event.
+    if (!mouseAwaitsFrame_ && GetMouse().HasUnpolledButtons()) continue;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");

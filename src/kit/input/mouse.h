@@ -29,6 +29,9 @@ class CMouseEx {
   void SetGuardTime(int polls) { guard_ = polls; }
   // Whether this poll latched a press or a release (guard time aside).
   bool HasButtonEdges() const { return (pushEdges_ | releaseEdges_) != 0; }
+  // Whether the next poll has button events to latch, such as the release
+  // of a quick click, which one poll holds back for the next.
+  bool HasUnpolledButtons() const { return (pressedSincePoll_ | releasedSincePoll_) != 0; }
   // Clears this frame's press and release edges (a control consumed them).
   void ResetButton();
   // Edges of this poll: pressed now and not at the previous poll, and the
