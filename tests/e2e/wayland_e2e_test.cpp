@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using F = FixtureSkin;
 
 constexpr int kWidth = 1024, kHeight = 768;
+constexpr std::uint32_t kDragSourceColour = 0x30C0C0;
 
 std::uint32_t Rgb(const QImage& image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
 
@@ -108,6 +109,24 @@ class PlayerOnWeston : public ::testing::Test {
     return {};
   }
 
+  // The test's drag source (tests/ui/drag_source.cpp), another Wayland
+  // client, which takes the keyboard as it appears; where it shows (an
+  // empty rectangle when it does not).
+  std::unique_ptr<ChildProcess> StartDragSource(const std::vector<std::string>& files, QRect& where) const {
+    const char* build = std::getenv("BRAMBLE_BUILD_DIR");
+    std::vector<std::string> arguments{std::string(build ? build : ".") + "/tests/bramble_drag_source"};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    std::vector<std::string> environment = weston_->ClientEnvironment();
+    environment.push_back("QT_QPA_PLATFORM=wayland");
+    auto source = std::make_unique<ChildProcess>(arguments, environment);
+    for (int waited = 0; waited < 10000; waited += 200, SleepMs(200)) {
+      where = BoundsOf(weston_->Shot("wayland-drag-source.png"), kDragSourceColour);
+      if (where.size() == QSize(80, 80)) return source;
+    }
+    where = {};
+    return source;
+  }
+
   // Right-clicks a point and walks the menu with the keys.
   void Menu(QPoint at, const std::string& keys) const {
     ClickAt(X(), at.x(), at.y(), 3);
@@ -168,9 +187,14 @@ TEST_F(PlayerOnWeston, ABackgroundDragMovesTheWindowAndOneFromAButtonOrTheCutOut
   EXPECT_EQ(program_->Wait(5000), 0);
 }
 
+// Also while another client has the keyboard: the menu is the player's
+// own popup, not a window that the compositor places anywhere.
 TEST_F(PlayerOnWeston, ARightClickOpensTheMenuAtThePointer) {
   const QRect window = Launch();
   ASSERT_FALSE(window.isEmpty()) << Log();
+  QRect other;
+  auto focused = StartDragSource({}, other);
+  ASSERT_FALSE(other.isEmpty()) << "the other client did not appear";
   const QPoint at = window.topLeft() + QPoint(220, 100);
   X().Run("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " sleep 0.3");
   const QImage before = weston_->Shot("wayland-before-menu.png");
@@ -211,6 +235,7 @@ TEST_F(PlayerOnWeston, FullScreenCoversTheOutputAndWindowModeBringsTheShapeBack)
     weston_->ParkPointer();
     const QImage full = weston_->Shot(std::string("wayland-fullscreen-") + c.mode + ".png");
     EXPECT_EQ(Count(full, full.rect(), WestonSession::kDesktop), 0) << c.mode;
+    EXPECT_EQ(Count(full, full.rect(), WestonSession::kPanel), 0) << c.mode;
     Menu({kWidth / 2, kHeight / 2}, c.leave);
     shown = WaitForPlayer();
     ASSERT_FALSE(shown.isEmpty()) << "no window mode after " << c.mode;
@@ -240,15 +265,9 @@ TEST_F(PlayerOnWeston, DroppedFilesPlayAndThePlaylistWindowOpens) {
   ASSERT_FALSE(window.isEmpty()) << Log();
   const std::string tone = temp_.Path("tone.wav");
   ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=f=440:d=5 '" + tone + "'").c_str()), 0);
-  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
-  std::vector<std::string> source{std::string(build ? build : ".") + "/tests/bramble_drag_source", tone};
-  std::vector<std::string> environment = weston_->ClientEnvironment();
-  environment.push_back("QT_QPA_PLATFORM=wayland");
-  ChildProcess dragSource(source, environment);
   QRect from;
-  for (int waited = 0; waited < 10000 && from.width() != 80; waited += 200, SleepMs(200))
-    from = BoundsOf(weston_->Shot("wayland-drag-source.png"), 0x30C0C0);
-  ASSERT_EQ(from.size(), QSize(80, 80)) << "the drag source did not appear";
+  auto source = StartDragSource({tone}, from);
+  ASSERT_FALSE(from.isEmpty()) << "the drag source did not appear";
   ASSERT_FALSE(from.intersects(window)) << "weston placed the drag source over the player";
   DragAndDrop(X(), from.center().x(), from.center().y(), window.x() + 220, window.y() + 100);
   EXPECT_NE(Log().find("player: opened " + tone), std::string::npos) << Log();

@@ -11,7 +11,7 @@ constexpr char kSocket[] = "wayland-bramble";
 
 std::string Config() {
   return "[core]\nidle-time=0\n"
-         "[shell]\nbackground-color=0xffd0c080\npanel-position=none\nlocking=false\n"
+         "[shell]\nbackground-color=0xffd0c080\npanel-color=0xff404850\nclock-format=none\nlocking=false\n"
          "animation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n";
 }
 
@@ -31,10 +31,11 @@ bool WestonSession::Start() {
   weston_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"weston", "--backend=x11-backend.so", "--use-pixman", "--width=" + std::to_string(width_),
                                "--height=" + std::to_string(height_), "--socket=" + std::string(kSocket),
-                               "--config=" + config, "--idle-time=0"},
+                               "--config=" + config, "--idle-time=0", "--log=" + runtime_.Path("weston.log")},
       std::vector<std::string>{"DISPLAY=" + x_.Display(), "XDG_RUNTIME_DIR=" + runtime_.Path()});
   if (!WaitFor(&WestonSession::SocketExists, 10000) || !WaitFor(&WestonSession::DesktopShows, 10000)) {
-    error_ = weston_->IsRunning() ? "weston did not show its desktop" : "weston ended at once";
+    error_ = std::string(weston_->IsRunning() ? "weston did not show its desktop" : "weston ended at once") +
+             "; its log:\n" + runtime_.Get("weston.log");
     return false;
   }
   x_.Run("xdotool mousemove " + std::to_string(width_ + kMargin / 2) + " " + std::to_string(height_ + kMargin / 2) +

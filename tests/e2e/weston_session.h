@@ -3,8 +3,9 @@
 // drives the pointer and the keys and screenshots of the X display show
 // what weston shows. Weston's output fills the top-left of the X screen; a
 // strip of X screen is left around it, because weston follows the pointer
-// only once it has entered the output. Its desktop is one plain colour,
-// without a panel or animations. The socket lives in a runtime folder of
+// only once it has entered the output. Its desktop is one plain colour
+// under a panel of another (at the top, without a clock: only a full
+// screen covers it), without animations. The socket lives in a runtime folder of
 // its own (mode 0700, as weston wants, also when run as root). Everything
 // it starts it stops again, by process id.
 #pragma once
@@ -21,6 +22,7 @@
 class WestonSession {
  public:
   static constexpr std::uint32_t kDesktop = 0xD0C080;
+  static constexpr std::uint32_t kPanel = 0x404850;
 
   WestonSession(int width, int height);
   ~WestonSession();
