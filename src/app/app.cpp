@@ -8,6 +8,7 @@
 #include "kit/base/error_log.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
+#include "kit/text/translated_text.h"
 #include "kit/window/main_window.h"
 
 CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
@@ -37,6 +38,10 @@ POINT CApp::GetDisplaySize() const {
 
 void CApp::CloseApplication() { appBase_->Close(); }
 
+void CApp::ShowMessage(const std::string& caption, const std::string& text) {
+  message_box::Show(text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
 void CApp::Run() {
   if (StartUp()) FrameLoop();
   Window()->RemoveHook(this);
@@ -47,7 +52,8 @@ bool CApp::StartUp() {
   if (makePlayer_) player_ = makePlayer_(this);
   if (player_) player_->SetCommandLine(appBase_->GetCommandLine());
   if (!player_ || !player_->Init()) {
-    message_box::ShowError("Error", "プレイヤーの初期化に失敗しました。\n終了します。");
+    message_box::ShowError(Translate("Application", "Error"),
+                           Translate("Application", "The player could not be started.\nBramble will close."));
     return false;
   }
   Window()->AddHook(this);

@@ -36,6 +36,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
+  void ShowMessage(const std::string& caption, const std::string& text) override;
   // The keys, and the mouse unless its last poll latched a press or a
   // release that no frame has read yet; 1 when Alt+F4 ended the loop.
   int PollKeys();

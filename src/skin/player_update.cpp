@@ -29,6 +29,10 @@ void CPlayer::DrawControls(CDIB32* target, int position) {
   }
   for (const smart_ptr<CGUISlider>& slider : c.sliders) slider->Draw(target);
   if (c.timeDisplay) c.timeDisplay->Draw(target);
+  // The keyboard focus shows while the window has the keyboard.
+  RECT focused;
+  CWindow* window = MainWindow();
+  if (window && window->IsForeground() && access_.GetFocusRect(focused)) target->DrawFocusRect(focused);
 }
 
 // Decides whether the system cursor shows, and draws the skin's pointer
@@ -106,6 +110,7 @@ int CPlayer::Update(CDIB32* target) {
   bool cursorShown = displayMode_ == 0;
   DrawMouseCursor(target, cursorShown);
   if (CWindow* window = MainWindow()) window->ShowCursorState(cursorShown);
+  access_.PublishChanges(displayMode_ == 0);
   if (!HandleMovieClick()) return 0;
   HandleEndOfTrack(position);
   return 0;

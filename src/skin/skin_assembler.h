@@ -32,7 +32,9 @@ class CSkinAssembler {
   // the controls share (null: the controls have none).
   CSkinAssembler(CPlayer* owner, CMouseEx* mouse) : owner_(owner), mouse_(mouse) {}
 
-  void Assemble(const SkinDescription& skin, const std::string& skinImagePath);
+  // 0, or -1 with nothing changed when the window can have no picture (a
+  // side that is not positive, or no memory for it).
+  int Assemble(const SkinDescription& skin, const std::string& skinImagePath);
   // The background, then the corner picture without its colour key.
   void DrawBackground(CDIB32* target) const;
 
@@ -53,6 +55,14 @@ class CSkinAssembler {
     int type;
     bool toggled;
     bool disabled;
+    const char* name;  // for assistive technology, in English
+  };
+  // A slider and how assistive technology reads its value.
+  struct SliderSpec {
+    const char* part;
+    const char* name;
+    double unitsPerValue;  // slider units per second or percent
+    double step;           // of that unit, per arrow key
   };
 
   // Negative coordinates count from the right or bottom edge of the window.
@@ -60,15 +70,16 @@ class CSkinAssembler {
   void MakePlaneLoader(const std::vector<std::string>& imageList);
   void LoadSkinImage(const std::string& path);
   RECT CornerRect() const;
-  void PaintMainPlane(const PartRecord& bg);
+  void PaintMainPlane(const PartRecord& bg, CDIB32 plane);
   void PlaceBackground(const PartRecord& bg);
   void BuildButtons();
   template <class Listener>
   void BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& spec);
   void BuildSliders();
   template <class Listener>
-  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const char* part);
+  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& spec);
   void BuildTimeDisplay();
+  void DescribeMovieAndTime();
 
   CPlayer* owner_;
   CMouseEx* mouse_;

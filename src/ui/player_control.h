@@ -8,6 +8,7 @@
 #include <vector>
 
 class CPlayer;
+class IAccessibleControls;
 class IAppServices;
 
 class IPlayerControl {
@@ -29,10 +30,13 @@ class IPlayerControl {
   virtual std::vector<std::string> GetPlayerFolders() = 0;
   virtual void SetSkinImage(const std::string& path) = 0;
   virtual void SetPlayerFolder(const std::string& folder) = 0;
+  virtual std::string GetPlayerFolder() const = 0;
   // Installs a classic skin file as a player; the folder name the player
   // menu knows it by, empty when it cannot be installed.
   virtual std::string InstallPlayer(const std::string& file) = 0;
   virtual std::string GetPlayerName() const = 0;
   virtual bool HasVideo() = 0;
   virtual IAppServices* GetApp() const = 0;
+  // The skin's controls as the keyboard reaches them; null: none.
+  virtual IAccessibleControls* GetControls() { return nullptr; }
 };

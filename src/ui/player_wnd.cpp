@@ -3,16 +3,15 @@
 #include <QMenu>
 #include <QWindow>
 
+#include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
-#include "kit/base/error_log.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "skin/classic/classic_players.h"
 #include "ui/player_control.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
-#include "ui/ui_font.h"
 #include "ui/user_dialogs.h"
 
 CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
@@ -29,9 +28,6 @@ CPlayerWnd::~CPlayerWnd() {
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 
 int CPlayerWnd::Init() {
-  // Without one the menus show boxes for their texts; nothing else fails.
-  if (!HasJapaneseFont())
-    CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
@@ -60,6 +56,9 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_RBUTTONDOWN:
       ShowPopupMenu(hwnd);
+      break;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<int>(wParam), lParam);
       break;
     case WM_DROPFILES:
       if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
@@ -122,6 +121,15 @@ void CPlayerWnd::UpdateMenu() {
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
+
+// In window mode the skin's controls take their keys first: Tab and
+// Shift+Tab move the keyboard focus, and while a control has it, Space
+// and Enter press it and the arrows move it.
+int CPlayerWnd::OnKeyDown(int key, LPARAM modifiers) {
+  IAccessibleControls* controls = control_->GetControls();
+  if (controls != nullptr && control_->GetDisplayMode() == 0 && HandleControlKey(*controls, key, modifiers)) return 1;
+  return 0;
+}
 
 void CPlayerWnd::LoadCommandLine(const std::string& commandLine) { playlist_.LoadCommandLine(commandLine); }
 

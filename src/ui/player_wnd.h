@@ -2,7 +2,8 @@
 // message chain and owns what the skin's buttons do not offer: the popup
 // menu on a right click, the commands (WM_COMMAND numbers from the menu,
 // the Open button, the playlist window and the player), the dialogs,
-// files dropped onto the player, and the playlist with its window.
+// files dropped onto the player, the keys of the player window, and the
+// playlist with its window.
 //
 // UI thread only.
 #pragma once
@@ -54,6 +55,8 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   void CreateMenus();
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
+  // A key of the player window (WM_KEYDOWN): 1 when it did something.
+  int OnKeyDown(int key, LPARAM modifiers);
   CWindow* MainWindow() const;
 
   // Commands.

@@ -14,7 +14,7 @@
 #include "kit/file/path.h"
 #include "kit/window/commands.h"
 #include "ui/playlist_dlg_proc.h"
-#include "ui/ui_font.h"
+#include "kit/app/ui_font.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int kHeightUnits = 151;
 
 CPlaylistWindow::CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner)
     : QDialog(owner), dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
-  setWindowTitle(QStringLiteral("playlist"));
+  setWindowTitle(tr("Playlist"));
   setFont(UiFont());
   setSizeGripEnabled(true);
   setModal(false);
@@ -43,7 +43,8 @@ CPlaylistWindow::~CPlaylistWindow() { RemoveHook(dlgProc_.get()); }
 void CPlaylistWindow::CreateList() {
   list_ = new QTreeWidget(this);
   list_->setColumnCount(1);
-  list_->setHeaderLabels({QStringLiteral("ファイル名")});
+  list_->setHeaderLabels({tr("File name")});
+  list_->setAccessibleName(tr("Playlist entries"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -61,8 +62,8 @@ void CPlaylistWindow::CreateList() {
   layout->addWidget(list_);
 }
 
-QAction* CPlaylistWindow::AddCommand(QMenu* menu, const char* text, int id) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
+QAction* CPlaylistWindow::AddCommand(QMenu* menu, const QString& text, int id) {
+  QAction* action = menu->addAction(text);
   action->setData(id);
   connect(action, &QAction::triggered, this, [this, id] { SendMessage(WM_COMMAND, id); });
   return action;
@@ -70,12 +71,12 @@ QAction* CPlaylistWindow::AddCommand(QMenu* menu, const char* text, int id) {
 
 void CPlaylistWindow::CreateMenus() {
   contextMenu_ = new QMenu(this);
-  AddCommand(contextMenu_, "再生", command::kPlay);
-  AddCommand(contextMenu_, "リストから削除", command::kRemoveFromList);
+  AddCommand(contextMenu_, tr("Play"), command::kPlay);
+  AddCommand(contextMenu_, tr("Remove from list"), command::kRemoveFromList);
   auto* menuBar = new QMenuBar(this);
-  fileMenu_ = menuBar->addMenu(QStringLiteral("ファイル"));
-  AddCommand(fileMenu_, "開く", command::kOpen);
-  AddCommand(fileMenu_, "保存", command::kSavePlaylist);
+  fileMenu_ = menuBar->addMenu(tr("File"));
+  AddCommand(fileMenu_, tr("Open"), command::kOpen);
+  AddCommand(fileMenu_, tr("Save"), command::kSavePlaylist);
   layout()->setMenuBar(menuBar);
 }
 

@@ -1,7 +1,7 @@
-// CPlaylistWindow: the playlist's own window, titled "playlist": resizable,
-// hidden until asked for, a one-column list view "ファイル名" filling it, a
-// menu bar "ファイル" with "開く" and "保存", and a context menu "再生" /
-// "リストから削除" over the rows. It is a CWindow too: the playlist's
+// CPlaylistWindow: the playlist's own window, titled "Playlist": resizable,
+// hidden until asked for, a one-column list view "File name" filling it, a
+// menu bar "File" with "Open" and "Save", and a context menu "Play" /
+// "Remove from list" over the rows (texts in the user's language). It is a CWindow too: the playlist's
 // messages WM_PLAYLIST_* and its commands run through its hook chain, whose
 // one hook is CPlaylistDlgProc.
 //
@@ -60,7 +60,7 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   void CreateList();
   void CreateMenus();
   void SetInitialSize();
-  QAction* AddCommand(QMenu* menu, const char* text, int id);
+  QAction* AddCommand(QMenu* menu, const QString& text, int id);
   bool OnListKey(int key);
   bool OnListRightButton(QPoint viewportPos);
   int RowAt(int viewportY) const;

@@ -94,17 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"CaseOfTheNameIgnored", "OWN", "Own", kUserPlayers + "own", kUserBackground}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerFoldersTest, InitStartsWithAUserPlayerAndAMissingOneFails) {
+TEST_F(PlayerFoldersTest, InitStartsWithAUserPlayerAndAMissingOneIsTheProgramsName) {
   player = std::make_unique<CPlayer>(&app, nullptr);
   player->SetPlayerFolder("own");
   ASSERT_TRUE(player->Init());
   EXPECT_EQ(player->GetPlayerName(), "Own");
   EXPECT_EQ(player->GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kUserBackground);
-
-  CPlayer missing(&app, nullptr);
-  missing.SetPlayerFolder("empty");
-  EXPECT_FALSE(missing.Init());
-  EXPECT_EQ(missing.GetPlayerPath(), folder.Path("player/empty"));  // no copy anywhere: the program's name
+  // No copy anywhere: the program's name.
+  EXPECT_EQ(ResolvePlayerPath("empty"), folder.Path("player/empty"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // bramble-skin as a skin author runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -313,6 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
                        Sound({"#mousecursor back.bmp, 0, 0, 4, 4, 0, 0", "#mousecursor back.bmp, 4, 0, 4, 4, 0, 0"}),
                        {"p/layout.txt:5: note: #mousecursor is given again: this line replaces line 4"},
                        0},
+        DiagnosticCase{"WindowLargerThanAnyPicture",
+                       "#window 30000, 30000\r\n#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
+                       {"p/layout.txt:1: error: the window is 30000x30000, larger than 16384 pixels on a side: the "
+                        "player refuses the layout"},
+                       1},
         DiagnosticCase{"NoWindow",
                        "#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
                        {"p/layout.txt: error: #window is missing: the player refuses a layout without it"},
@@ -332,6 +338,20 @@ INSTANTIATE_TEST_SUITE_P(
                         "CR LF"},
                        0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sparse 3 GiB layout is refused unread.
+TEST(SkinTool, CheckRefusesALayoutOver1MiB) {
+  SkinTestFolder folder;
+  folder.Put("p/layout.txt", Sound({}));
+  ASSERT_EQ(truncate(folder.Path("p/layout.txt").c_str(), off_t{3} << 30), 0);
+  const ToolRun run = RunProgram("bramble-skin", "check p 2>" + folder.Path("said.txt"), folder.Path(""));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("{\"result\":-1}"), std::string::npos) << run.output;
+  CFile said;
+  ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(said.GetMemory()), said.GetSize()),
+            "p/layout.txt: error: layout.txt is larger than 1 MiB: the player does not read it\n");
+}
 
 // A classic skin imported by the tool is a player that checks clean and
 // renders as the classic window.

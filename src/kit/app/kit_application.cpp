@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include "kit/app/ui_font.h"
+#include "kit/file/file.h"
+
 namespace {
 
 // Qt starts on X11 by default, also in a Wayland session; there the
@@ -25,6 +28,7 @@ CKitApplication::CKitApplication(char* programName) : argv_{programName, nullptr
   application_ = std::make_unique<QApplication>(argc_, argv_);
   // The Wayland app id, matching the desktop file.
   QGuiApplication::setDesktopFileName(QStringLiteral("bramble"));
+  LoadUserLanguage(CFile::ExecutableFolder() + "translations");
 }
 
 CKitApplication::~CKitApplication() = default;

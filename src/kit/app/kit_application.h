@@ -3,6 +3,8 @@
 // The program's arguments are its own: the platform sees none of them.
 // It runs natively on Wayland when WAYLAND_DISPLAY is set and Qt's Wayland
 // plugin starts, else on X11; QT_QPA_PLATFORM, when set, chooses instead.
+// It loads the texts of the user's language from the translations folder
+// beside the executable.
 // UI thread only.
 #pragma once
 

@@ -15,6 +15,7 @@
 #include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_region.h"
 #include "kit/qtwindow/qt_translucent_paint.h"
+#include "kit/qtwindow/qt_virtual_keys.h"
 #include "kit/qtwindow/qt_window_widget.h"
 #include "kit/surface/dib32.h"
 
@@ -34,9 +35,11 @@ void LogFirstPaint() {
 
 }  // namespace
 
-CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {}
+CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {
+  qt_accessible::Expose(widget_.get(), this);
+}
 
-CQtWindow::~CQtWindow() = default;
+CQtWindow::~CQtWindow() { qt_accessible::Withdraw(widget_.get()); }
 
 QWidget* CQtWindow::GetWidget() const { return widget_.get(); }
 
@@ -240,6 +243,20 @@ void CQtWindow::OnActivation(bool active) { SendMessage(WM_ACTIVATEAPP, active ?
 void CQtWindow::OnDrop(const std::vector<std::string>& names) {
   DropFiles drop{names};
   SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+}
+
+void CQtWindow::OnKey(const QKeyEvent& event) {
+  const int key = qt_virtual_keys::VirtualKeyOf(event);
+  if (key != 0) SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), qt_virtual_keys::ModifiersOf(event));
+}
+
+void CQtWindow::NotifyAccessible(AccessibleChange change, int index) {
+  qt_accessible::Notify(widget_.get(), change, index);
+}
+
+QRect CQtWindow::MapToScreen(const RECT& logicalRect) const {
+  const QRect inWidget = MapFromClient(logicalRect);
+  return QRect(widget_->mapToGlobal(inWidget.topLeft()), inWidget.size());
 }
 
 void CQtWindow::ApplyCursor(bool shown) {

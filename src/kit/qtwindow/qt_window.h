@@ -2,7 +2,11 @@
 // Real Qt events become the kit's messages on the window's hook chain:
 // WM_PAINT (the window was exposed), WM_ACTIVATEAPP, WM_CLOSE, the mouse
 // buttons and moves (lParam = MAKELPARAM(x, y) in logical client
-// coordinates), WM_DROPFILES. Mouse events also feed the polled mouse.
+// coordinates), WM_KEYDOWN (kit/window/keys.h), WM_DROPFILES. Mouse
+// events also feed the polled mouse.
+//
+// The controls the program draws on the window are told to assistive
+// technology through kit/accessible, at their places on the screen.
 //
 // In full screen the logical picture is scaled into a view rectangle that
 // keeps its aspect, with black bars around it.
@@ -19,13 +23,15 @@
 #include <memory>
 #include <string>
 
+#include "kit/accessible/qt_accessible.h"
 #include "kit/window/main_window.h"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 class CQtWindowWidget;
 
-class CQtWindow : public CMainWindow {
+class CQtWindow : public CMainWindow, public IAccessibleHost {
  public:
   CQtWindow();
   ~CQtWindow() override;
@@ -55,6 +61,12 @@ class CQtWindow : public CMainWindow {
   void RepaintAll() override;
   POINT GetLastEventScreenPos() const override { return lastScreenPos_; }
   void SetMouse(CMouseEx* mouse) override { mouse_ = mouse; }
+  void SetAccessibleControls(IAccessibleControls* controls) override { accessibleControls_ = controls; }
+  void NotifyAccessible(AccessibleChange change, int index) override;
+
+  // IAccessibleHost.
+  IAccessibleControls* GetAccessibleControls() const override { return accessibleControls_; }
+  QRect MapToScreen(const RECT& logicalRect) const override;
 
   void SetCaption(const std::string& caption);
   bool IsTopmost() const { return topmost_; }
@@ -80,6 +92,7 @@ class CQtWindow : public CMainWindow {
   void OnClose();
   void OnActivation(bool active);
   void OnDrop(const std::vector<std::string>& names);
+  void OnKey(const QKeyEvent& event);
   void OnWake();
 
  protected:
@@ -89,6 +102,7 @@ class CQtWindow : public CMainWindow {
  private:
   std::unique_ptr<CQtWindowWidget> widget_;
   CMouseEx* mouse_ = nullptr;
+  IAccessibleControls* accessibleControls_ = nullptr;
   QImage picture_;  // over the pixels of the picture set, no copy
   bool repainted_ = false;  // a repaint of part of the picture was asked for
   QSize logicalSize_;

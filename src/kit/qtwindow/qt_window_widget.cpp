@@ -106,3 +106,5 @@ void CQtWindowWidget::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   owner_.OnDrop(names);
 }
+
+void CQtWindowWidget::keyPressEvent(QKeyEvent* event) { owner_.OnKey(*event); }

@@ -28,6 +28,9 @@ class CQtWindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab reach keyPressEvent: the skin's controls take them.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void MouseButton(QMouseEvent* event, bool down);

@@ -53,7 +53,8 @@ class CDIB32 {
   // alpha), any other name to the BMP loader (alpha bytes 0). The surface
   // is emptied first; the colour key becomes the colour of pixel (0, 0).
   // 0 = loaded; -1 for an empty name; otherwise the reader's code (vxa: 1
-  // unreadable, 2 no surface, 3 cannot unpack; BMP: 1).
+  // unreadable, 2 no surface, 3 cannot unpack; BMP: 1). A picture larger
+  // than kLargestPictureSide on a side is not loaded (vxa: 2; BMP: 1).
   int Load(const std::string& fileName);
   // The vxa reader alone, whatever the name.
   int LoadVxa(const std::string& fileName);
@@ -70,6 +71,11 @@ class CDIB32 {
   void Blt(const CDIB32& src, int x, int y, const RECT* srcRect = nullptr);       // alpha or keyed
   // Scales the source rectangle into dstRect (nearest neighbour), plain copy.
   void BltStretch(const CDIB32& src, const RECT& dstRect, const RECT* srcRect = nullptr);
+
+  // The keyboard focus ring: a dotted line one pixel wide on the border of
+  // rect (the part inside the surface), every other pixel inverted, so it
+  // shows on any colour and leaves every other pixel as it was.
+  void DrawFocusRect(const RECT& rect);
 
  private:
   std::uint32_t* RowOf(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
