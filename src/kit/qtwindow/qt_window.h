@@ -11,6 +11,10 @@
 // In full screen the logical picture is scaled into a view rectangle that
 // keeps its aspect, with black bars around it.
 //
+// The shape: on X11 the window's own (a widget mask). Wayland has none:
+// there the window is translucent, paints only inside the shape and takes
+// the shape as its input region (qt_translucent_paint.h).
+//
 // UI thread only, except PostMessage (see CWindow).
 #pragma once
 
