@@ -168,21 +168,20 @@ TEST_F(PlayerOnWeston, ItRunsNativelyWhereWaylandAnswersAndOnX11Otherwise) {
   EXPECT_FALSE(X().WaitForWindow("Bramble").empty()) << Log();
 }
 
-TEST_F(PlayerOnWeston, ABackgroundDragMovesTheWindowAndOneFromAButtonOrTheCutOutDoesNot) {
+TEST_F(PlayerOnWeston, ADragFromAButtonOrTheCutOutDoesNotMoveTheWindowAndOneFromTheBackgroundDoes) {
   const QRect start = Launch();
   ASSERT_FALSE(start.isEmpty()) << Log();
   // Towards the middle of the output, so that the window stays on it.
   const QPoint delta(start.center().x() < kWidth / 2 ? 60 : -60, start.center().y() < kHeight / 2 ? 40 : -40);
+  DragAt(X(), start.x() + F::kButtonX + 15, start.y() + F::kButtonY + 15, delta.x(), delta.y());
+  const QPoint hole = HoleOf(start).center();
+  DragAt(X(), hole.x(), hole.y(), delta.x(), delta.y());  // the press reaches the desktop beneath
+  EXPECT_EQ(WaitForPlayer().topLeft(), start.topLeft());
+
   DragAt(X(), start.x() + 220, start.y() + 100, delta.x(), delta.y());
   const QRect moved = WaitForPlayer();
   EXPECT_EQ(moved.topLeft(), start.topLeft() + delta);
-
-  DragAt(X(), moved.x() + F::kButtonX + 15, moved.y() + F::kButtonY + 15, delta.x(), delta.y());
-  const QPoint hole = HoleOf(moved).center();
-  DragAt(X(), hole.x(), hole.y(), delta.x(), delta.y());  // the press reaches the desktop beneath
-  EXPECT_EQ(WaitForPlayer().topLeft(), moved.topLeft());
-
-  // The compositor's move leaves no button held: a click still acts.
+  // The compositor's move leaves no button held: the next click acts.
   ClickAt(X(), moved.x() + F::kExitX + 15, moved.y() + F::kExitY + 15);
   EXPECT_EQ(program_->Wait(5000), 0);
 }
