@@ -78,22 +78,16 @@ void CApp::FrameLoop() {
       PresentFrame();
     }
     if (!IsRunning()) break;
-    // A quick click's release waits for the next poll, not for an event.
-    if (!mouseAwaitsFrame_ && GetMouse().HasUnpolledButtons()) continue;
+    // A quick click's release waits for the next frame's poll, not for an
+    // event (while media plays, the media timer's frame comes anyway).
+    if (IsRedrawEachTurn() && GetMouse().HasUnpolledButtons()) continue;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");
 }
 
-// While a medium plays, frames come on the media timer and the loop may
-// turn several times between two of them (window-system events): polling
-// the mouse on each turn would replace a click before any control saw it.
 int CApp::PollKeys() {
   key_->Input();
-  if (!mouseAwaitsFrame_) {
-    GetMouse().Poll();
-    mouseAwaitsFrame_ = GetMouse().HasButtonEdges();
-  }
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
     EndFrameLoop();
     return 1;
@@ -101,11 +95,15 @@ int CApp::PollKeys() {
   return 0;
 }
 
+// The mouse is polled here, once per frame, not once per loop turn: while
+// media plays the loop turns on every event but draws only on the media
+// timer's ticks, and a poll between two frames would drop the press that
+// the next frame's controls and movie click must see.
 int CApp::UpdateFrame() {
   if (drawing_ || !player_) return 0;
   drawing_ = true;
+  GetMouse().Poll();
   player_->Update(display_->GetBackBuffer());
-  mouseAwaitsFrame_ = false;
   drawing_ = false;
   return 0;
 }

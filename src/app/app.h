@@ -37,9 +37,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
-  // The keys, and the mouse unless its last poll latched a press or a
-  // release that no frame has read yet; 1 when Alt+F4 ended the loop.
-  int PollKeys();
+  int PollKeys();               // the key map; 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
   IAppPlayer* GetPlayer() const { return player_.get(); }
@@ -60,7 +58,6 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   std::unique_ptr<CDirectDraw> display_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;
-  bool mouseAwaitsFrame_ = false;  // button edges latched and no frame since
   std::unique_ptr<IAppPlayer> player_;
   std::unique_ptr<CMyRegionHook> regionHook_;
 };

@@ -57,8 +57,11 @@ bool CPlayer::ApplyLayout() {
     const RECT& movie = GetMovieRect();
     SetMovieGeometry(movie.left, movie.top, movie.Width(), movie.Height(), settings_.keepAspect);
   } else {
-    const POINT screen = MainWindow() ? MainWindow()->GetScreenSize() : POINT{};
-    SetMovieGeometry(0, 0, screen.x, screen.y, true);
+    // The display's size after the switch: the whole screen in desktop
+    // mode, the mode's own size in full screen, which is the picture the
+    // screen shows scaled up.
+    const POINT display = App() ? App()->GetDisplaySize() : POINT{};
+    SetMovieGeometry(0, 0, display.x, display.y, true);
   }
   if (media_) media_->ApplyMovieSettings();
   return true;

@@ -50,7 +50,8 @@ class CPlayer : public mediator<IAppServices> {
   int LoadSkin();
   int DrawBackground(CDIB32* target);
 
-  // Commands: 0 done, -1 the media call failed.
+  // Commands: 0 done, -1 the media call failed. A Play that fails (nothing
+  // is open) changes nothing.
   int Play();
   int Stop();
   int Pause();
@@ -109,6 +110,7 @@ class CPlayer : public mediator<IAppServices> {
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
   void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
+  void HandRedrawToTheLoop();        // after the media timer stopped repainting
   static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);
 
   IAppServices* App() const { return GetMediator(); }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "app_harness.h"
 #include "kit/app/message_box.h"
@@ -236,36 +237,9 @@ TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
   EXPECT_LT(updatesAtStop, 20);
 }
 
-// While a medium plays, frames come on the media timer; window-system
-// events may turn the loop several times in between. A quick click in
-// that time still reaches the next frame, and its release the one after.
-TEST(AppLoop, AClickBetweenTwoTimerFramesReachesTheNextFrame) {
-  AppHarness harness;
-  std::vector<bool> heldInFrames;
-  harness.inLoop = [&](CApp& app, FakePlayer& player) {
-    app.SetRedrawEachTurn(false);
-    for (int frame = 0; frame < 2; ++frame) {  // past the mouse's start-up guard
-      app.PollKeys();
-      app.UpdateFrame();
-    }
-    player.onUpdate = [&] { heldInFrames.push_back(app.GetMouse().IsPushLButton()); };
-    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
-    app.PollKeys();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
-    for (int turn = 0; turn < 3; ++turn) app.PollKeys();
-    app.UpdateFrame();
-    app.PollKeys();
-    app.UpdateFrame();
-    app.EndFrameLoop();
-  };
-  harness.Run();
-  EXPECT_EQ(heldInFrames, (std::vector<bool>{true, false}));
-}
-
 // A quick click's release is held back for the poll after its press; the
 // loop takes that turn at once instead of sleeping until the next event.
 TEST(AppLoop, AQuickClickOnItsOwnReachesTheFramesAsPressAndRelease) {
-
   AppHarness harness;
   std::thread poster;
   std::unique_ptr<StopHook> stop;
@@ -276,7 +250,8 @@ TEST(AppLoop, AQuickClickOnItsOwnReachesTheFramesAsPressAndRelease) {
     stop = std::make_unique<StopHook>(app);
     app.GetMainWindow()->AddHook(stop.get());
     QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
-    click = std::make_unique<OnMessage>(kTestClick, [widget] { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); });
+    click = std::make_unique<OnMessage>(
+        kTestClick, [widget] { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); });
     app.GetMainWindow()->AddHook(click.get());
     app.GetMouse().SetGuardTime(0);
     player.onUpdate = [&] {
@@ -297,4 +272,39 @@ TEST(AppLoop, AQuickClickOnItsOwnReachesTheFramesAsPressAndRelease) {
   poster.join();
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(releasesBeforeStop, 1);
+}
+
+// While media plays the loop turns on every event but draws only when the
+// media timer asks: a press that came between two of its frames, with
+// other events waking the loop meanwhile, still reaches the next frame,
+// and so does the release after it.
+TEST(AppLoop, APressBetweenTwoTimerFramesReachesTheNextFrame) {
+  AppHarness harness;
+  std::vector<bool> pressSeen, releaseSeen;
+  QObject scope;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    app.GetMouse().SetGuardTime(0);
+    app.SetRedrawEachTurn(false);  // as while media plays
+    player.onUpdate = [&] {
+      pressSeen.push_back(app.GetMouse().IsPushLButton());
+      releaseSeen.push_back(app.GetMouse().IsReleaseLButton());
+    };
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    // Each timer wakes the loop for a turn of its own, as video frames and
+    // pointer moves do.
+    for (int turn = 1; turn <= 4; ++turn) QTimer::singleShot(5 * turn, &scope, [] {});
+    QTimer::singleShot(40, &scope, [&app, widget] {
+      app.UpdateFrame();  // the media timer's frame
+      QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+      for (int turn = 1; turn <= 4; ++turn) QTimer::singleShot(5 * turn, widget, [] {});
+      QTimer::singleShot(40, widget, [&app] {
+        app.UpdateFrame();
+        app.EndFrameLoop();
+      });
+    });
+  };
+  harness.Run();
+  EXPECT_EQ(pressSeen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(releaseSeen, (std::vector<bool>{false, true}));
 }

@@ -42,6 +42,13 @@ bool Screenshot(const XvfbSession& x, const std::string& file) {
   return std::filesystem::exists(file);
 }
 
+std::string PixelsOf(const XvfbSession& x, const Geometry& area) {
+  std::ostringstream command;
+  command << "import -window root -crop " << area.width << "x" << area.height << "+" << area.x << "+" << area.y
+          << " rgb:- | md5sum";
+  return x.Run(command.str());
+}
+
 void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy) {
   const Geometry g = GeometryOf(x, window);
   DragAt(x, g.x + px, g.y + py, dx, dy);

@@ -16,6 +16,8 @@ Geometry GeometryOf(const XvfbSession& x, const std::string& window);
 Geometry ClientAreaOf(const XvfbSession& x, const std::string& window);
 // Saves a PNG of the whole screen; true when the file was written.
 bool Screenshot(const XvfbSession& x, const std::string& file);
+// A digest of the screen's pixels in an area: equal digests, equal pixels.
+std::string PixelsOf(const XvfbSession& x, const Geometry& area);
 // Presses the left button at a point of the window, moves by (dx, dy) in
 // four steps and releases.
 void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy);

@@ -43,7 +43,7 @@ TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
   EXPECT_EQ(player->GetOption(command::kOptionRepeat + 1), nullptr);
 }
 
-TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
+TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheDisplay) {
   ASSERT_TRUE(Start());
   *player->GetOption(command::kOptionAspect) = false;
   ASSERT_TRUE(player->ApplyLayout());
@@ -52,9 +52,10 @@ TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
             (std::vector<int>{2, 2, 20, 12}));
   EXPECT_FALSE(media->keepAspect);
   player->SetMode(2);
+  app.SetDisplaySize({320, 240});  // the full-screen picture, whatever the screen's size
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
-            (std::vector<int>{0, 0, 1920, 1080}));
+            (std::vector<int>{0, 0, 320, 240}));
   EXPECT_TRUE(media->keepAspect);  // full screen always keeps the aspect
   app.SetDisplayModeResult(1);
   EXPECT_FALSE(player->ApplyLayout());
