@@ -103,6 +103,9 @@ void CApp::FrameLoop() {
       PresentFrame();
     }
     if (!IsRunning()) break;
+    // A quick click's release waits for the next frame's poll, not for an
+    // event (while media plays, the media timer's frame comes anyway).
+    if (IsRedrawEachTurn() && GetMouse().HasUnpolledButtons()) continue;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");

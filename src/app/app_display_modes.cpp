@@ -42,8 +42,11 @@ int CApp::EnterDesktopMode(bool afterResolutionChange) {
   const POINT screen = Window()->GetScreenSize();
   Window()->SetShape({RECT{0, 0, screen.x, screen.y}});
   if (!afterResolutionChange) {
-    display_->ChangeDisplay(screen.x, screen.y, false);
-    Window()->MoveTo(0, 0);
+    // Where the program cannot place its window, only the window system's
+    // full screen covers the desktop.
+    const bool placed = Window()->CanPlaceWindows();
+    display_->ChangeDisplay(screen.x, screen.y, !placed);
+    if (placed) Window()->MoveTo(0, 0);
   } else {
     Window()->ShowCursorState(true);
   }

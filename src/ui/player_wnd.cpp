@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QWindow>
 #include <cstdint>
 
 #include "kit/accessible/control_keys.h"
@@ -93,6 +94,12 @@ void CPlayerWnd::ShowPopupMenu(POINT at) {
   QMenu* popup = menu_->GetPopupMenu();
   QObject::connect(
       popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); }, Qt::SingleShotConnection);
+  // The player's own popup: a Wayland compositor shows a popup at the
+  // pointer only beside its parent; without one it is a window of its own.
+  if (QWidget* owner = GetMainWidget()) {
+    popup->winId();
+    popup->windowHandle()->setTransientParent(owner->windowHandle());
+  }
   popup->popup(QPoint(at.x, at.y));
 }
 

@@ -2,7 +2,9 @@
 
 #include <QTest>
 #include <QWidget>
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -15,18 +17,26 @@
 namespace {
 
 constexpr UINT kTestStop = WM_USER + 500;
+constexpr UINT kTestClick = WM_USER + 501;
 
-// Ends the loop when the test's own message arrives.
-class StopHook : public CWinHook {
+// Runs an action when the test's own message arrives.
+class OnMessage : public CWinHook {
  public:
-  explicit StopHook(CApp& app) : app_(app) {}
+  OnMessage(UINT message, std::function<void()> action) : message_(message), action_(std::move(action)) {}
   LRESULT WndProc(HWND, UINT message, WPARAM, LPARAM) override {
-    if (message == kTestStop) app_.EndFrameLoop();
+    if (message == message_) action_();
     return 0;
   }
 
  private:
-  CApp& app_;
+  UINT message_;
+  std::function<void()> action_;
+};
+
+// Ends the loop when the test's stop message arrives.
+class StopHook : public OnMessage {
+ public:
+  explicit StopHook(CApp& app) : OnMessage(kTestStop, [&app] { app.EndFrameLoop(); }) {}
 };
 
 // A movie back end's layer: fills a rectangle on every present.
@@ -239,6 +249,43 @@ TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
   harness.Run();
   poster.join();
   EXPECT_LT(updatesAtStop, 20);
+}
+
+// A quick click's release is held back for the poll after its press; the
+// loop takes that turn at once instead of sleeping until the next event.
+TEST(AppLoop, AQuickClickOnItsOwnReachesTheFramesAsPressAndRelease) {
+  AppHarness harness;
+  std::thread poster;
+  std::unique_ptr<StopHook> stop;
+  std::unique_ptr<OnMessage> click;
+  std::atomic<int> presses{0}, releases{0};
+  int releasesBeforeStop = -1;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    stop = std::make_unique<StopHook>(app);
+    app.GetMainWindow()->AddHook(stop.get());
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    click = std::make_unique<OnMessage>(
+        kTestClick, [widget] { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); });
+    app.GetMainWindow()->AddHook(click.get());
+    app.GetMouse().SetGuardTime(0);
+    player.onUpdate = [&] {
+      presses += app.GetMouse().IsPushLButton();
+      releases += app.GetMouse().IsReleaseLButton();
+    };
+    // The click comes alone, in a turn of its own once the loop sleeps.
+    CWindow* window = app.GetMainWindow();
+    poster = std::thread([window, &releases, &releasesBeforeStop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      window->PostMessage(kTestClick);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      releasesBeforeStop = releases;
+      window->PostMessage(kTestStop);
+    });
+  };
+  harness.Run();
+  poster.join();
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releasesBeforeStop, 1);
 }
 
 // While media plays the loop turns on every event but draws only when the

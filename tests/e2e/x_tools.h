@@ -22,8 +22,17 @@ std::string PixelsOf(const XvfbSession& x, const Geometry& area);
 // Presses the left button at a point of the window, moves by (dx, dy) in
 // four steps and releases.
 void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy);
-// How many windows with this name are visible (xdotool compares names
-// without regard to case).
+// The same from a point of the screen.
+void DragAt(const XvfbSession& x, int sx, int sy, int dx, int dy);
+// Drags from one point of the screen to another slowly enough for drag
+// and drop, releases, and leaves the target time to fetch the data.
+void DragAndDrop(const XvfbSession& x, int fromX, int fromY, int toX, int toY);
+// Moves onto a point of the screen as a hand does, the last step from just
+// beside it (a skin button counts a press only once the pointer was over
+// it), and clicks a button there (1 left, 3 right).
+void ClickAt(const XvfbSession& x, int sx, int sy, int button = 1);
+// How many windows with exactly this name are visible (xdotool compares
+// names without regard to case).
 int CountWindows(const XvfbSession& x, const std::string& name);
 // The decimal id of the window this one is transient for (WM_TRANSIENT_FOR),
 // as xdotool names windows; "" when it names none.

@@ -2,10 +2,12 @@
 // reader, the colour key comes from the top-left pixel, vxa surfaces have
 // alpha, and the plane loader turns unloadable images into empty planes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "formats/vxa_codec.h"
 #include "kit/file/file.h"
 #include "kit/surface/dib32.h"
+#include "kit/surface/picture_size.h"
 #include "kit/surface/plane_loader.h"
 #include "support/bmp_fixture.h"
 #include "support/temp_folder.h"
@@ -75,6 +77,19 @@ TEST_F(Dib32Load, VxaReadResultCodes) {
   EXPECT_EQ(surface.Load("short.vxa"), 1);
   EXPECT_EQ(surface.Load("shortpacked.vxa"), 3);
   EXPECT_TRUE(surface.IsEmpty());
+}
+
+// Good pictures made larger than any picture file can be by a sparse tail:
+// refused unread, where reading them would take over a GiB of memory.
+TEST_F(Dib32Load, FilesLargerThanAnyPictureAreNotRead) {
+  for (const auto& [name, content] : {std::pair{"huge.bmp", bmpFile_}, std::pair{"huge.vxa", vxaFile_}}) {
+    const std::string file = folder_.Put(name, content);
+    CDIB32 surface;
+    ASSERT_EQ(surface.Load(name), 0) << name;
+    ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(kLargestPictureFile + 1)), 0);
+    EXPECT_EQ(surface.Load(name), 1) << name;
+    EXPECT_TRUE(surface.IsEmpty()) << name;
+  }
 }
 
 TEST_F(Dib32Load, SaveVxaWritesWholeSurfacesOnly) {

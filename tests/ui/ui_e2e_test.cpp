@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <QImage>
 
@@ -66,13 +65,7 @@ class PlayerWindowOnX : public PlayerOnX {
     ASSERT_FALSE(window.empty()) << "the drag source did not appear";
     SleepMs(300);
     const Geometry g = ClientArea(window);
-    std::ostringstream command;
-    command << "xdotool mousemove " << g.x + 40 << " " << g.y + 40 << " sleep 0.2 mousedown 1 sleep 0.3";
-    for (int step = 1; step <= 8; ++step)
-      command << " mousemove " << g.x + 40 + (x - g.x - 40) * step / 8 << " "
-              << g.y + 40 + (y - g.y - 40) * step / 8 << " sleep 0.1";
-    command << " sleep 0.3 mouseup 1 sleep 1.5";
-    x_->Run(command.str());
+    DragAndDrop(*x_, g.x + 40, g.y + 40, x, y);
   }
 };
 

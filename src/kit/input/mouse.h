@@ -28,6 +28,9 @@ class CMouseEx {
   // rest of the frame that set it.
   bool IsGuardTime() const { return guard_ != 0 || guardedPoll_; }
   void SetGuardTime(int polls) { guard_ = polls; }
+  // Whether the next poll has a button change to latch, such as the
+  // release of a quick click, which one poll holds back for the next.
+  bool HasUnpolledButtons() const { return pressedSincePoll_ != 0 || buttons_ != liveButtons_; }
   // Clears this frame's press and release edges (a control consumed them).
   void ResetButton();
   // Edges of this poll: pressed now and not at the previous poll, and the

@@ -12,7 +12,9 @@
 
 #include "kit/base/error_log.h"
 #include "kit/input/mouse.h"
+#include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_region.h"
+#include "kit/qtwindow/qt_translucent_paint.h"
 #include "kit/qtwindow/qt_virtual_keys.h"
 #include "kit/qtwindow/qt_window_widget.h"
 #include "kit/surface/dib32.h"
@@ -113,6 +115,15 @@ void CQtWindow::SetClientSize(int width, int height) {
 
 void CQtWindow::MoveTo(int x, int y) { widget_->move(x, y); }
 
+bool CQtWindow::StartSystemMove() {
+  QWindow* handle = widget_->windowHandle();
+  if (!handle || !handle->startSystemMove()) return false;
+  if (mouse_) mouse_->OnButton(CMouseEx::kLeft, false);
+  return true;
+}
+
+bool CQtWindow::CanPlaceWindows() const { return !qt_platform::IsWayland(); }
+
 void CQtWindow::CenterOnScreen() {
   const POINT screen = GetScreenSize();
   const QSize size = widget_->frameGeometry().size();
@@ -120,9 +131,19 @@ void CQtWindow::CenterOnScreen() {
 }
 
 void CQtWindow::SetShape(const std::vector<RECT>& rects) {
-  const QRegion region = ToQRegion(rects);
-  if (region.isEmpty()) widget_->clearMask();
-  else widget_->setMask(region);
+  shape_ = ToQRegion(rects);
+  if (translucent_paint::IsTranslucent(*widget_)) {
+    // No widget mask here: it would keep Qt from repainting the cut-out
+    // pixels, which would then show what the buffer last held there. The
+    // native window's mask is its input region; OnPaint leaves the rest
+    // unpainted.
+    widget_->winId();
+    widget_->windowHandle()->setMask(shape_);
+    widget_->update();
+    return;
+  }
+  if (shape_.isEmpty()) widget_->clearMask();
+  else widget_->setMask(shape_);
 }
 
 // Toggling the flag on the native window does not re-create it (no
@@ -136,7 +157,7 @@ void CQtWindow::SetTopmost(bool topmost) {
 void CQtWindow::ShowFullScreen(int width, int height) {
   logicalSize_ = QSize(width, height);
   fullScreen_ = true;
-  widget_->clearMask();
+  SetShape({});
   widget_->setMinimumSize(0, 0);
   widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const POINT screen = GetScreenSize();
@@ -193,6 +214,8 @@ void CQtWindow::Repaint(const RECT& logicalRect) {
 void CQtWindow::RepaintAll() { widget_->update(); }
 
 void CQtWindow::OnPaint(QPainter& painter) {
+  const bool translucent = translucent_paint::IsTranslucent(*widget_);
+  if (translucent && !shape_.isEmpty()) painter.setClipRegion(shape_);
   const QRect view = GetViewRect();
   const QRect area = widget_->rect();
   if (view != area) painter.fillRect(area, Qt::black);  // full screen: bars around the picture
@@ -201,6 +224,7 @@ void CQtWindow::OnPaint(QPainter& painter) {
     return;
   }
   painter.drawImage(view, picture_);
+  if (translucent) translucent_paint::FillBehind(painter, view);
   if (repainted_) LogFirstPaint();
 }
 

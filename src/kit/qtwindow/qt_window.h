@@ -11,12 +11,17 @@
 // In full screen the logical picture is scaled into a view rectangle that
 // keeps its aspect, with black bars around it.
 //
+// The shape: on X11 the window's own (a widget mask). Wayland has none:
+// there the window is translucent, paints only inside the shape and takes
+// the shape as its input region (qt_translucent_paint.h).
+//
 // UI thread only, except PostMessage (see CWindow).
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <atomic>
 #include <memory>
@@ -47,7 +52,9 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   // CMainWindow's part.
   void SetClientSize(int width, int height) override;
   void MoveTo(int x, int y) override;
+  bool StartSystemMove() override;
   void CenterOnScreen() override;
+  bool CanPlaceWindows() const override;
   void SetShape(const std::vector<RECT>& rects) override;
   void SetTopmost(bool topmost) override;
   void ShowFullScreen(int width, int height) override;
@@ -105,6 +112,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   QImage picture_;  // over the pixels of the picture set, no copy
   bool repainted_ = false;  // a repaint of part of the picture was asked for
   QSize logicalSize_;
+  QRegion shape_;  // in widget coordinates; empty: no shape
   POINT lastScreenPos_;
   bool topmost_ = false;
   bool fullScreen_ = false;

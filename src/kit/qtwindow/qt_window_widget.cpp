@@ -1,18 +1,23 @@
 #include "kit/qtwindow/qt_window_widget.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QWindow>
 
+#include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_window.h"
 #include "kit/window/keys.h"
 
 CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Wayland has no window shapes: the cut-out pixels, which the mask keeps
+  // unpainted, stay transparent, and the mask becomes the input region.
+  if (qt_platform::IsWayland()) setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -72,6 +77,12 @@ void CQtWindowWidget::mousePressEvent(QMouseEvent* event) { MouseButton(event, t
 void CQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) { MouseButton(event, false); }
 
 void CQtWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
+}
+
+// The pointer may enter and click without moving (a window system tells
+// where it entered only here): the controls must know it is over them.
+void CQtWindowWidget::enterEvent(QEnterEvent* event) {
   owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
 }
 

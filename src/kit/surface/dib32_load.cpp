@@ -18,7 +18,7 @@ int CDIB32::Load(const std::string& fileName) {
   if (IsVxaName(fileName)) return LoadVxa(fileName);
   CFile file;
   BmpImage image;
-  if (file.Read(fileName) != 0 || !DecodeBmp(file.GetMemory(), file.GetSize(), image)) return 1;
+  if (file.Read(fileName, kLargestPictureFile) != 0 || !DecodeBmp(file.GetMemory(), file.GetSize(), image)) return 1;
   // The kit's picture loader gives alpha 0 everywhere: colour keys and the
   // window shape compare whole pixels.
   for (std::uint32_t& pixel : image.pixels) pixel &= 0x00FFFFFFu;
@@ -30,7 +30,7 @@ int CDIB32::Load(const std::string& fileName) {
 int CDIB32::LoadVxa(const std::string& fileName) {
   Release();
   CFile file;
-  if (file.Read(fileName) != 0) return vxa::kUnreadable;
+  if (file.Read(fileName, kLargestPictureFile) != 0) return vxa::kUnreadable;
   vxa::Header header;
   if (vxa::ReadHeader(file.GetMemory(), file.GetSize(), header) &&
       (header.width > kLargestPictureSide || header.height > kLargestPictureSide))

@@ -26,7 +26,16 @@ class CMainWindow : public CWindow {
   // Client size in logical pixels; the window is a plain window again.
   virtual void SetClientSize(int width, int height) = 0;
   virtual void MoveTo(int x, int y) = 0;  // top-left on the screen
+  // Hands the drag that the left button has just started to the window
+  // system, which moves the window until the button is released; false
+  // when it refuses (no window manager that can), and the caller moves the
+  // window itself. The polled mouse sees the button released at once: the
+  // window may never see that release.
+  virtual bool StartSystemMove() = 0;
   virtual void CenterOnScreen() = 0;
+  // Whether the window system lets the program place its window; where it
+  // does not (Wayland), MoveTo and CenterOnScreen change nothing.
+  virtual bool CanPlaceWindows() const = 0;
   // The window's shape: rectangles in client coordinates; none: no shape.
   virtual void SetShape(const std::vector<RECT>& rects) = 0;
   virtual void SetTopmost(bool topmost) = 0;

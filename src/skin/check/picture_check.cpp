@@ -7,6 +7,7 @@
 #include "kit/file/path.h"
 #include "kit/image/picture_reader.h"
 #include "kit/surface/bmp_decoder.h"
+#include "kit/surface/picture_size.h"
 #include "kit/text/translated_text.h"
 #include "skin/check/check_facts.h"
 
@@ -62,14 +63,14 @@ PictureSize PairSize(const std::string& vxaPath) {
   CFile file;
   BmpImage image;
   const std::string black = std::string(path::StripExtension(vxaPath)) + "_b.bmp";
-  if (file.Read(black) != 0 || !DecodeBmp(file.GetMemory(), file.GetSize(), image)) return {};
+  if (file.Read(black, kLargestPictureFile) != 0 || !DecodeBmp(file.GetMemory(), file.GetSize(), image)) return {};
   return {true, image.width, image.height};
 }
 
 PictureSize CheckPicture(const std::string& path, const std::string& name, int line,
                          std::vector<LayoutProblem>& problems) {
   CFile file;
-  const int read = file.Read(path);
+  const int read = file.Read(path, kLargestPictureFile);
   if (read != 0) {
     if (IsVxa(path)) {
       const PictureSize pair = PairSize(path);
