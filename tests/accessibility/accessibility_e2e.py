@@ -32,10 +32,19 @@ JAPANESE_MENU = ["開く...", "再生", "停止", "スキン変更", "プレイ�
                  "フルスクリーン", "全画面化", "最小化", "オプション", "VXA形式を作成", "バージョン", "終了"]
 
 
+def pump_events():
+    """Hands the AT-SPI events that arrived to their listeners and caches
+    (a program that started or ended, a focus change)."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(what, timeout=10.0):
     """Polls what() until it gives something true; that value, or None."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
+        pump_events()
         try:
             value = what()
         except GLib.Error:
@@ -52,7 +61,7 @@ class Desktop:
     def __init__(self, scratch):
         read, write = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x480x24",
-                                        "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
             self.display = ":" + pipe.readline().strip()
@@ -161,11 +170,9 @@ class FocusEvents:
 
     def wait(self, name, timeout=5.0):
         """Pumps the events until a control of that name gains the focus."""
-        context = GLib.MainContext.default()
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            while context.iteration(False):
-                pass
+            pump_events()
             for source in self.focused:
                 if source.name == name:
                     return source

@@ -1,11 +1,13 @@
 # Sourced by the end-to-end scripts: starts Xvfb on the first display no
 # other server holds, which the server picks and reports itself
-# (-displayfd), so parallel runs never share or wait for a display. Sets
-# `display` and `xvfb_pid`; extra arguments go to Xvfb.
+# (-displayfd), so parallel runs never share or wait for a display. The
+# server does not reset when its last client leaves (-noreset): a program
+# started in the moment of a reset could not connect. Sets `display` and
+# `xvfb_pid`; extra arguments go to Xvfb.
 start_private_display() {
   local answer number _
   answer="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$answer" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset "$@" 3>"$answer" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     # A whole line: the server has its display and takes connections.
