@@ -58,7 +58,7 @@ void LogBusError(const char* when, GstMessage* message) {
 }
 }  // namespace graph
 
-int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeoutMs) {
+int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int timeoutMs) {
   if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
@@ -71,7 +71,7 @@ int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeout
 // FluidSynth plays it from the kit's checked reading, or nothing does.
 // MPEG program and video streams are measured by their time stamps, which
 // the graph's parsers only estimate.
-std::string CGraph::Impl::UriFor(const std::string& path) {
+std::string CGstGraph::Impl::UriFor(const std::string& path) {
   MediaFileKind kind = SniffMediaFile(path);
   if (kind == MediaFileKind::kMidi) return Feed(OpenMidiFileSource(path));
   std::string uri = FileUri(path);
@@ -89,7 +89,7 @@ std::string CGraph::Impl::UriFor(const std::string& path) {
 // parser as a byte range. The rest is read by the graph in push mode: in
 // pull mode its WAV reader trips over an odd-sized last chunk and its pad
 // byte (8-bit WAVs with an odd sample count, RIFF-wrapped MP3).
-std::string CGraph::Impl::WaveUri(const std::string& path, const std::string& fileUri) {
+std::string CGstGraph::Impl::WaveUri(const std::string& path, const std::string& fileUri) {
   RiffWaveInfo riff = ReadRiffWaveInfo(path);
   if (riff.hasData && riff.IsMpegAudio()) {
     auto range = std::make_unique<graph::RangeSource>();
@@ -102,7 +102,7 @@ std::string CGraph::Impl::WaveUri(const std::string& path, const std::string& fi
   return "pushfile:" + fileUri.substr(5);
 }
 
-std::string CGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
+std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
   if (!source) return "";
   auto samples = std::make_unique<graph::SampleFeed>(std::move(source));
   knownDurationNs = samples->DurationNs();
@@ -111,7 +111,7 @@ std::string CGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
   return "appsrc://";
 }
 
-int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
+int CGstGraph::Impl::Build(const std::string& uri, IVideoFrameSink* video) {
   pipeline = gst_element_factory_make("playbin", nullptr);
   audioSink = graph::MakeAudioSink();
   videoSink = video ? graph::MakeVideoSink(video) : nullptr;
@@ -131,7 +131,7 @@ int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
 // Pauses the graph and waits until every sink holds its first buffer, or
 // for the first error, a missing decoder, a stall (see PrerollWatch) or
 // the time-out.
-int CGraph::Impl::Preroll(int timeoutMs) {
+int CGstGraph::Impl::Preroll(int timeoutMs) {
   needsPreroll = false;
   if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     PollBus();
@@ -162,7 +162,7 @@ int CGraph::Impl::Preroll(int timeoutMs) {
 
 // Sound and picture count as rendered when their sink negotiated a format;
 // a stream that exists but did not reach its sink fails the whole file.
-int CGraph::Impl::InspectStreams() {
+int CGstGraph::Impl::InspectStreams() {
   gint videoStreams = 0, audioStreams = 0;
   g_object_get(pipeline, "n-video", &videoStreams, "n-audio", &audioStreams, nullptr);
   GstCaps* audioCaps = graph::NegotiatedCaps(audioSink);
@@ -185,7 +185,7 @@ int CGraph::Impl::InspectStreams() {
 // graph was built comes first; else the graph's; else, for an MP3 without
 // a frame count (the MPEG parser estimates it only after many frames),
 // the audio between its tags at the first frame's bitrate.
-void CGraph::Impl::ReadTimes(const std::string& path) {
+void CGstGraph::Impl::ReadTimes(const std::string& path) {
   gint64 position = 0, duration = 0;
   startNs = gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) && position > 0 ? position : 0;
   durationNs = gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration) && duration > 0 ? duration : 0;

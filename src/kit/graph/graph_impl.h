@@ -1,6 +1,4 @@
-// CGraph's inner state and steps (GStreamer code; kit-internal). Building
-// a graph for a file lives in graph_build_gst.cpp, driving it in
-// graph_gst.cpp.
+// CGstGraph's inner state and steps (GStreamer code; kit-internal).
 #pragma once
 
 #include <gst/gst.h>
@@ -8,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/graph/graph.h"
+#include "kit/graph/gst_graph.h"
 #include "kit/graph/graph_app_source.h"
 #include "kit/sound/sample_source.h"
 
@@ -19,7 +17,7 @@ constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
 }  // namespace graph
 
-struct CGraph::Impl {
+struct CGstGraph::Impl {
   GstElement* pipeline = nullptr;
   GstBus* bus = nullptr;
   GstElement* audioSink = nullptr;  // our own references
@@ -41,11 +39,11 @@ struct CGraph::Impl {
   bool durationStale = false;  // a parser has a new estimate
 
   // Building: the readable file, its source, the graph, preroll, streams.
-  int Open(const std::string& path, CVideoWindow* video, int timeoutMs);
+  int Open(const std::string& path, IVideoFrameSink* video, int timeoutMs);
   std::string UriFor(const std::string& path);
   std::string WaveUri(const std::string& path, const std::string& fileUri);
   std::string Feed(std::unique_ptr<CSampleSource> source);
-  int Build(const std::string& uri, CVideoWindow* video);
+  int Build(const std::string& uri, IVideoFrameSink* video);
   int Preroll(int timeoutMs);
   int InspectStreams();
   void ReadTimes(const std::string& path);
