@@ -167,7 +167,7 @@ int CGstGraph::SetVolume(int volume) {
   if (!impl_->pipeline || volume > 0 || volume < -10000) return -1;
   impl_->volume = volume;
   double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0);
-  g_object_set(impl_->pipeline, "volume", gain, "mute", volume <= -10000, nullptr);
+  g_object_set(impl_->volumeControl, "volume", gain, "mute", volume <= -10000, nullptr);
   return 0;
 }
 

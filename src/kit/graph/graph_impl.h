@@ -3,6 +3,7 @@
 
 #include <gst/gst.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,18 @@ constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
 }  // namespace graph
 
+// The graph an audio-only file gets instead of playbin: its source, the
+// parser and decoder it needs (none for the kit's decoded samples), the
+// converters, a volume stage when the sink has none, the sink.
+enum class AudioGraph {
+  kNone,        // not audio only: playbin builds the graph
+  kSamples,     // the feed gives decoded samples
+  kMpegAudio,   // the feed gives MPEG audio frames
+};
+
 struct CGstGraph::Impl {
   GstElement* pipeline = nullptr;
+  GstElement* volumeControl = nullptr;  // what has the "volume" and "mute" properties
   GstBus* bus = nullptr;
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
@@ -32,6 +43,7 @@ struct CGstGraph::Impl {
   bool ended = false;          // end of file or an error while playing
   bool needsPreroll = false;   // an error dropped the graph to READY
   std::unique_ptr<graph::AppSource> feed;  // in place of the file; outlives the pipeline
+  AudioGraph audioGraph = AudioGraph::kNone;
   // The length known before the graph is built: exact (a kit source, time
   // stamps measured), or else an estimate from the file's headers.
   long long knownDurationNs = 0;
@@ -42,8 +54,11 @@ struct CGstGraph::Impl {
   int Open(const std::string& path, IVideoFrameSink* video, int timeoutMs);
   std::string UriFor(const std::string& path);
   std::string WaveUri(const std::string& path, const std::string& fileUri);
+  std::string MpegAudioUri(const std::string& path, std::uint64_t offset, std::uint64_t size);
   std::string Feed(std::unique_ptr<CSampleSource> source);
   int Build(const std::string& uri, IVideoFrameSink* video);
+  int BuildPlaybin(const std::string& uri, IVideoFrameSink* video);
+  int BuildAudioGraph();
   int Preroll(int timeoutMs);
   int InspectStreams();
   void ReadTimes(const std::string& path);
