@@ -106,8 +106,11 @@ function(bramble_write_link_graph)
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/layers.txt CONTENT "${lines}")
 endfunction()
 
-# bramble_test(NAME SOURCES ... LIBS ... [LABELS unit|e2e ...]): one
-# GoogleTest program registered with CTest under the given labels.
+# bramble_test(NAME SOURCES ... LIBS ... [LABELS unit|media|e2e]): one
+# GoogleTest program registered with CTest under its label: unit (the
+# default; fast, nothing plays in real time), media (the media stack on
+# generated files for seconds: opening them through the graph, playing or
+# capturing in real time) or e2e (the real program on an X display).
 find_package(GTest QUIET)
 function(bramble_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -122,6 +125,7 @@ function(bramble_test name)
     set(ARG_TIMEOUT 300)
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  add_dependencies(${name} bramble_modules)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRAMBLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRAMBLE_BUILD_DIR=${CMAKE_BINARY_DIR};BRAMBLE_MODULE_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
@@ -132,6 +136,8 @@ find_package(benchmark QUIET)
 function(bramble_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  add_dependencies(${name} bramble_modules)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -25,11 +25,12 @@
 #include "kit/surface/dib32.h"
 #include "media/avi/movie_avi.h"
 #include "media/movie_dsgb.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 std::string MakeMovie(const std::string& folder, int seconds) {
-  std::string path = folder + "/bench.avi";
+  std::string path = folder + "bench.avi";
   std::string command = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=25:duration=" +
                         std::to_string(seconds) + " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" +
                         std::to_string(seconds) + " -c:v mpeg4 -q:v 4 -c:a libmp3lame -b:a 128k -ac 2 '" + path + "'";
@@ -90,14 +91,12 @@ int RunGraph(const std::string& path) {
 
 int main(int argc, char** argv) {
   int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
-  std::string folder = (std::filesystem::temp_directory_path() / "bramble-avi-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) return 1;
-  std::string path = MakeMovie(folder, seconds);
+  const TempFolder folder;
+  std::string path = MakeMovie(folder.Path(), seconds);
   if (path.empty()) return 1;
   std::printf("%d s of 320x240 MPEG-4 at 25 fps with 128 kb/s MP3, drawn every 66 ms\n", seconds);
   std::fflush(stdout);
   ChildCpuSeconds("AVI back end (CMovieAVI)", path, RunAvi);
   ChildCpuSeconds("graph back end (CMovieDSGB)", path, RunGraph);
-  std::filesystem::remove_all(folder);
   return 0;
 }

@@ -1,18 +1,22 @@
 // Opening and seeking: time from Open to ready for each format through the
-// graph and through the fallback back ends, and the latency of a seek on
-// an opened graph. Media are generated with ffmpeg into a temporary folder.
+// graph and through the fallback back ends, the latency of a seek on an
+// opened graph, and how far the position is from the wall clock a second
+// into playing. Media are generated with ffmpeg into a temporary folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "kit/sound/midi_output.h"
 #include "kit/sound/stream_sound.h"
 #include "media/movie_dsgb.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -20,8 +24,6 @@ struct Media {
   Media() {
     setenv("BRAMBLE_AUDIO_SINK", "fakesink sync=true", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string pattern = (std::filesystem::temp_directory_path() / "bramble-bench-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
     const std::map<std::string, std::string> recipes = {
         {"wav", "-f lavfi -i sine=f=440:d=10 -c:a pcm_s16le"},
         {"mp3", "-f lavfi -i sine=f=440:d=10 -c:a libmp3lame"},
@@ -31,15 +33,11 @@ struct Media {
         {"wmv", "-f lavfi -i testsrc=d=10:s=320x240:r=25 -f lavfi -i sine=d=10 -c:v wmv2 -c:a wmav2 -shortest"},
     };
     for (const auto& [ext, recipe] : recipes) {
-      std::string target = folder + "/media." + ext;
+      std::string target = Path(ext.c_str());
       std::string command = "ffmpeg -nostdin -v error -y " + recipe + " '" + target + "'";
       if (std::system(command.c_str()) != 0) std::abort();
     }
-    WriteMidi(folder + "/media.mid");
-  }
-  ~Media() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    WriteMidi(Path("mid"));
   }
   // Forty quarter notes at 120 bpm: 20 s.
   static void WriteMidi(const std::string& path) {
@@ -50,8 +48,8 @@ struct Media {
     for (int shift = 24; shift >= 0; shift -= 8) file += static_cast<char>(track.size() >> shift);
     std::ofstream(path, std::ios::binary) << file << track;
   }
-  std::string Path(const char* ext) const { return folder + "/media." + ext; }
-  std::string folder;
+  std::string Path(const char* ext) const { return folder.Path("media.") + ext; }
+  TempFolder folder;
 };
 
 const Media& Files() {
@@ -105,6 +103,27 @@ void BM_GraphSeek(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GraphSeek)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How far the reported position is from the wall clock after a second of
+// playing through the graph (the media tool's first report is read then):
+// drift_ms above 0 runs ahead, below 0 lags.
+void BM_GraphPositionAfterOneSecond(benchmark::State& state) {
+  std::string path = Files().Path(kExtensions[state.range(0)]);
+  state.SetLabel(kExtensions[state.range(0)]);
+  double drift = 0;
+  for (auto _ : state) {
+    CMovieDSGB movie;
+    if (movie.Open(path.c_str()) != 0) return state.SkipWithError("open failed");
+    movie.Play();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+    drift += movie.GetCurrentPos() - waited.count();
+    movie.Close();
+  }
+  state.counters["drift_ms"] = benchmark::Counter(drift, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GraphPositionAfterOneSecond)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 // with the name and author that reading the text alone gives.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "formats/scramble.h"
 #include "skin/player_catalogue.h"
 #include "support/fuzz_support.h"
 
@@ -31,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PutFile(root + "/first/layout.txt", data, size);
   PutFile(root + "/second/layout.txt", data, size);
 
-  const PlayerInfo expected = ReadPlayerInfo(data, size, root + "/first");
+  // The file layer gives a file that carries the scramble marker unscrambled.
+  std::vector<std::uint8_t> text(data, data + size);
+  scramble::UnscrambleIfMarked(text);
+  const PlayerInfo expected = ReadPlayerInfo(text.data(), text.size(), root + "/first");
   FUZZ_CHECK(IsWordOr(expected.name, "NoName") && IsWordOr(expected.author, "NoData"));
 
   std::vector<PlayerInfo> infos{{"stale", "stale"}};

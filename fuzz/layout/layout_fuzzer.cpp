@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <vector>
 
+#include "formats/scramble.h"
 #include "kit/file/file.h"
 #include "skin/layout_reader.h"
 #include "support/fuzz_support.h"
@@ -48,8 +50,11 @@ void CheckDescription(const SkinDescription& d, const std::string& playerPath) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string playerPath = ScratchFolder() + "player/fuzzed";
 
+  // The file layer gives a file that carries the scramble marker unscrambled.
+  std::vector<std::uint8_t> text(data, data + size);
+  scramble::UnscrambleIfMarked(text);
   SkinDescription fromMemory = PreviouslyRead();
-  const LayoutReadResult read = ReadLayoutText(data, size, playerPath, fromMemory);
+  const LayoutReadResult read = ReadLayoutText(text.data(), text.size(), playerPath, fromMemory);
   FUZZ_CHECK(read.result == 0 || read.result == -1 || read.result == 2);
   FUZZ_CHECK((read.result == 0) == (read.line == 0));
   CheckDescription(fromMemory, playerPath);

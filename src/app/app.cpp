@@ -37,6 +37,10 @@ POINT CApp::GetDisplaySize() const {
 
 void CApp::CloseApplication() { appBase_->Close(); }
 
+void CApp::ShowMessage(const std::string& caption, const std::string& text) {
+  message_box::Show(text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
 void CApp::Run() {
   if (StartUp()) FrameLoop();
   Window()->RemoveHook(this);

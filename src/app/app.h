@@ -36,6 +36,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
+  void ShowMessage(const std::string& caption, const std::string& text) override;
   int PollKeys();               // 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }

@@ -47,11 +47,15 @@ bool DataInsideFile(IArchiveSource& source, const Record& record) {
   return static_cast<std::uint64_t>(record.offset) + record.stored <= source.GetSize();
 }
 
-bool ReadCount(IArchiveSource& source, std::uint32_t& count) {
+// The version and the record count of an archive whose record table fits
+// in the file; false for anything else.
+bool ReadTable(IArchiveSource& source, int& version, std::uint32_t& count) {
+  version = ReadVersion(source);
   std::uint8_t bytes[4];
-  if (!source.ReadAt(8, bytes, 4)) return false;
+  if (version == 0 || !source.ReadAt(8, bytes, 4)) return false;
   count = WordAt(bytes);
-  return true;
+  const std::uint64_t tableEnd = kHeaderSize + static_cast<std::uint64_t>(count) * (version == 1 ? 40 : 44);
+  return count <= kMostRecords && tableEnd <= source.GetSize();
 }
 
 bool Resize(std::vector<std::uint8_t>& buffer, std::size_t size) {
@@ -90,9 +94,9 @@ int ReadVersion(IArchiveSource& source) {
 
 int ListRecords(IArchiveSource& source, std::vector<Record>& records) {
   records.clear();
-  const int version = ReadVersion(source);
+  int version = 0;
   std::uint32_t count = 0;
-  if (version == 0 || !ReadCount(source, count)) return kNotFound;
+  if (!ReadTable(source, version, count)) return kNotFound;
   for (std::uint32_t i = 0; i < count; ++i) {
     Record record;
     if (!ReadRecord(source, version, i, record) || !DataInsideFile(source, record)) return kNotFound;
@@ -101,17 +105,19 @@ int ListRecords(IArchiveSource& source, std::vector<Record>& records) {
   return kOk;
 }
 
-int ReadMember(IArchiveSource& source, std::string_view member, std::vector<std::uint8_t>& content) {
+int ReadMember(IArchiveSource& source, std::string_view member, std::vector<std::uint8_t>& content,
+               std::size_t largest) {
   content.clear();
-  const int version = ReadVersion(source);
+  int version = 0;
   std::uint32_t count = 0;
-  if (version == 0 || !ReadCount(source, count)) return kNotFound;
+  if (!ReadTable(source, version, count)) return kNotFound;
   const std::string wanted = LowerAscii(member);
   for (std::uint32_t i = 0; i < count; ++i) {
     Record record;
     if (!ReadRecord(source, version, i, record)) return kNotFound;
     if (LowerAscii(record.name) != wanted) continue;
     if (!DataInsideFile(source, record)) return kNotFound;
+    if (record.size > largest) return kTooLarge;
     return ReadContent(source, record, content);
   }
   return kNotFound;

@@ -2,7 +2,7 @@
 
 #include "kit/graph/direct_show.h"
 #include "kit/mediafile/media_sniff.h"
-#include "kit/mediafile/readable_file.h"
+#include "kit/file/regular_file.h"
 #include "media/avi/movie_avi.h"
 #include "media/movie_dsgb.h"
 #include "media/movie_null.h"

@@ -1,10 +1,11 @@
 #include "skin/layout_reader.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "kit/file/line_reader.h"
+#include "kit/surface/picture_size.h"
 #include "skin/layout_line.h"
 
 namespace {
@@ -23,20 +24,50 @@ int WrappingSum(int a, int b) {
   return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-int ImageNumberOf(std::vector<std::string>& imageList, const std::string& path) {
-  auto found = std::find(imageList.begin(), imageList.end(), path);
-  if (found != imageList.end()) return static_cast<int>(found - imageList.begin());
-  imageList.push_back(path);
-  return static_cast<int>(imageList.size()) - 1;
+// A window past kLargestPictureSide would need pictures larger than any
+// screen shows; the log says why the layout is refused.
+bool FitsWindow(int width, int height) {
+  if (width <= kLargestPictureSide && height <= kLargestPictureSide) return true;
+  CErrorLog::Out("CPlayer::ReadPlayerLayout: the window %dx%d is larger than %d pixels on a side", width, height,
+                 kLargestPictureSide);
+  return false;
 }
 
-bool ReadPart(LayoutLine& line, const std::string& playerPath, SkinDescription& description, PartRecord& record) {
+// One pass over the lines of a layout text into a description; image
+// numbers come from a table of the names seen, so a layout naming many
+// images is read in linear time.
+class CLayoutTextReader {
+ public:
+  CLayoutTextReader(const std::string& playerPath, SkinDescription& description)
+      : playerPath_(playerPath), description_(description) {}
+
+  // One line that is neither empty nor a comment; false when malformed.
+  bool ReadLine(LayoutLine& line);
+
+ private:
+  bool ReadPart(LayoutLine& line, int index);
+  int ImageNumberOf(const std::string& path);
+
+  const std::string& playerPath_;
+  SkinDescription& description_;
+  std::unordered_map<std::string, int> imageNumbers_;
+};
+
+int CLayoutTextReader::ImageNumberOf(const std::string& path) {
+  std::vector<std::string>& imageList = description_.imageList;
+  const auto [found, added] = imageNumbers_.try_emplace(path, static_cast<int>(imageList.size()));
+  if (added) imageList.push_back(path);
+  return found->second;
+}
+
+bool CLayoutTextReader::ReadPart(LayoutLine& line, int index) {
   std::string fileName;
   int n[6];
   if (!line.ReadFileName(fileName) || !ReadNumbers(line, n, 6)) return false;
+  PartRecord& record = description_.partTable[index];
   record.fileName = fileName;
-  record.imagePath = playerPath + "/" + fileName;
-  record.imageNumber = ImageNumberOf(description.imageList, record.imagePath);
+  record.imagePath = playerPath_ + "/" + fileName;
+  record.imageNumber = ImageNumberOf(record.imagePath);
   record.srcX = n[0];
   record.srcY = n[1];
   record.width = n[2];
@@ -48,26 +79,25 @@ bool ReadPart(LayoutLine& line, const std::string& playerPath, SkinDescription& 
   return true;
 }
 
-// One line that is neither empty nor a comment; false when malformed.
-bool ReadLine(LayoutLine& line, const std::string& playerPath, SkinDescription& description) {
+bool CLayoutTextReader::ReadLine(LayoutLine& line) {
   for (int i = 0; i < kPartCount; ++i)
-    if (line.MatchKey(kPartNames[i])) return ReadPart(line, playerPath, description, description.partTable[i]);
+    if (line.MatchKey(kPartNames[i])) return ReadPart(line, i);
   int n[4];
   if (line.MatchKey("#window")) {
-    if (!ReadNumbers(line, n, 2)) return false;
-    SetRect(description.windowRect, 0, 0, n[0], n[1]);
-    description.windowDefined = true;
+    if (!ReadNumbers(line, n, 2) || !FitsWindow(n[0], n[1])) return false;
+    SetRect(description_.windowRect, 0, 0, n[0], n[1]);
+    description_.windowDefined = true;
   } else if (line.MatchKey("#movie")) {
     if (!ReadNumbers(line, n, 4)) return false;
-    SetRect(description.movieRect, n[0], n[1], n[2], n[3]);
-    description.movieDefined = true;
+    SetRect(description_.movieRect, n[0], n[1], n[2], n[3]);
+    description_.movieDefined = true;
   } else if (line.MatchKey("#dummyskin")) {
     if (!ReadNumbers(line, n, 2)) return false;
-    description.dummySkinA = n[0];
-    description.dummySkinB = n[1];
+    description_.dummySkinA = n[0];
+    description_.dummySkinB = n[1];
   } else if (line.MatchKey("#name")) {
-    description.playerName = line.ReadWord();
-    if (description.playerName.empty()) description.playerName = "NoName";
+    description_.playerName = line.ReadWord();
+    if (description_.playerName.empty()) description_.playerName = "NoName";
   }
   return true;
 }
@@ -83,6 +113,7 @@ LayoutReadResult ReadLayoutText(const std::uint8_t* data, std::size_t size, cons
   description.ClearPartsAndImages();
   const std::size_t skip = ByteOrderMarkLength(data, size);
   CLineReader reader(data + skip, size - skip, kLineBuffer);
+  CLayoutTextReader layout(playerPath, description);
   std::string text;
   for (;;) {
     const CLineReader::Result read = reader.ReadLine(text);
@@ -94,15 +125,19 @@ LayoutReadResult ReadLayoutText(const std::uint8_t* data, std::size_t size, cons
     }
     LayoutLine line(text);
     if (line.IsSkipped()) continue;
-    if (!ReadLine(line, playerPath, description)) {
+    if (!layout.ReadLine(line)) {
       CErrorLog::Out("CPlayer::ReadPlayerLayoutで%d行目でエラー", number);
       return {-1, number};
     }
   }
 }
 
+int ReadLayoutBytes(const std::string& playerPath, CFile& file) {
+  return file.Read(playerPath + "/layout.txt", kLargestLayoutSize);
+}
+
 LayoutReadResult ReadLayoutFile(const std::string& playerPath, SkinDescription& description) {
   CFile file;
-  if (file.Read(playerPath + "/layout.txt") != 0) return {-1, 0};
+  if (ReadLayoutBytes(playerPath, file) != 0) return {-1, 0};
   return ReadLayoutText(file.GetMemory(), file.GetSize(), playerPath, description);
 }

@@ -1,7 +1,9 @@
 // The layout reader: the text of a layout.txt into a SkinDescription.
 // Results: 0 read to the end; -1 a malformed line (or no readable file);
 // 2 a line too long to read (255 bytes or more). Errors stop at once and
-// name the line in the error log.
+// name the line in the error log. A "#window" larger than
+// kLargestPictureSide on a side is a malformed line, and a layout file
+// larger than kLargestLayoutSize is no layout: nothing of it is read.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,11 @@
 #include <string>
 
 #include "skin/skin_description.h"
+
+class CFile;
+
+// Far more than any layout needs (59 parts of one short line each).
+inline constexpr std::size_t kLargestLayoutSize = 1u << 20;
 
 struct LayoutReadResult {
   int result = 0;
@@ -20,6 +27,11 @@ struct LayoutReadResult {
 // rebuilt from scratch.
 LayoutReadResult ReadLayoutText(const std::uint8_t* data, std::size_t size, const std::string& playerPath,
                                 SkinDescription& description);
+
+// Reads playerPath + "/layout.txt" whole into file, through the file
+// layer, when it is no larger than kLargestLayoutSize: the file layer's
+// result (6 for a larger file).
+int ReadLayoutBytes(const std::string& playerPath, CFile& file);
 
 // Reads playerPath + "/layout.txt" through the file layer; -1 without a
 // line when it cannot be read.

@@ -1,9 +1,10 @@
 // CPlayer's lifecycle, skin loading and catalogue.
 #include "skin/player.h"
 
-#include "kit/file/file.h"
-#include "kit/window/commands.h"
+#include "kit/base/error_log.h"
 #include "kit/surface/vxa_conversion.h"
+#include "kit/text/translated_text.h"
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/check/layout_check.h"
@@ -17,10 +18,8 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
 
 CPlayer::~CPlayer() { SaveSettings(settings_); }
 
-void CPlayer::FindPlayerPath() { playerPath_ = ResolvePlayerPath(settings_.playerFolder); }
-
 bool CPlayer::Init() {
-  if (LoadSkin() != 0) return false;
+  if (LoadSkin() != 0 && !LoadFallbackPlayer()) return false;
   if (makeWindow_) playerWindow_ = makeWindow_(this);
   if (playerWindow_) playerWindow_->Init();
   media_ = std::make_unique<CMedia>(App());
@@ -70,15 +69,42 @@ void CPlayer::SetMovieGeometry(int x, int y, int w, int h, bool keepAspect) {
   media_->keepAspect = keepAspect;
 }
 
+// The saved player cannot be loaded: "default", then the first player of
+// the catalogue that loads, takes its place, and the user hears of it
+// once; the settings then name the player shown. When none loads, they
+// keep the saved name.
+bool CPlayer::LoadFallbackPlayer() {
+  const std::string saved = settings_.playerFolder;
+  std::vector<std::string> candidates{"default"};
+  for (const std::string& folder : GetPlayerFolders())
+    if (folder != "default") candidates.push_back(folder);
+  for (const std::string& folder : candidates) {
+    if (folder == saved) continue;
+    settings_.playerFolder = folder;
+    if (LoadSkin() != 0) continue;
+    CErrorLog::Out("the player %s cannot be loaded: %s is shown instead", saved.c_str(), folder.c_str());
+    if (App())
+      App()->ShowMessage("Bramble", FillArguments(Translate("Player", "The player \"%1\" cannot be loaded, so "
+                                                                      "\"%2\" is shown instead."),
+                                                  {saved, folder}));
+    return true;
+  }
+  settings_.playerFolder = saved;
+  return false;
+}
+
+// Read and assembled before anything of the player changes: a player that
+// cannot be loaded leaves the current one as it was.
 int CPlayer::LoadSkin() {
-  FindPlayerPath();
-  if (ReadPlayerLayout() != 0) return -1;
-  // Missing vxa images are made from their "_b.bmp" / "_w.bmp" pairs, at
-  // the names the loader will look for.
-  std::vector<std::string> resolved;
-  for (const std::string& path : skin_.imageList) resolved.push_back(CFile::MakeFullName(path));
-  vxa_conversion::MakeMissingVxaImages(resolved);
-  assembler_.Assemble(skin_, settings_.skinImagePath);
+  const std::string path = ResolvePlayerPath(settings_.playerFolder);
+  SkinDescription fresh = skin_;
+  if (ReadLayoutInto(path, fresh) != 0) return -1;
+  // Missing vxa images are made from their "_b.bmp" / "_w.bmp" pairs; the
+  // file layer finds the names as the loader will.
+  vxa_conversion::MakeMissingVxaImages(fresh.imageList);
+  if (assembler_.Assemble(fresh, settings_.skinImagePath) != 0) return -1;
+  playerPath_ = path;
+  skin_ = std::move(fresh);
   return 0;
 }
 
@@ -87,27 +113,33 @@ int CPlayer::DrawBackground(CDIB32* target) {
   return 0;
 }
 
+int CPlayer::ReadLayoutInto(const std::string& playerPath, SkinDescription& description) {
+  const LayoutReadResult read = ReadLayoutFile(playerPath, description);
+  LogLayoutProblems(playerPath);  // why it failed, or what it may draw wrong
+  if (read.result != 0) return read.result;
+  // Without a window, a movie rectangle and a background the skin has
+  // nothing to draw; such a layout is rejected.
+  const bool complete = description.windowDefined && description.movieDefined &&
+                        description.partTable[FindPart("#main_window")].defined;
+  return complete ? 0 : -1;
+}
+
 int CPlayer::ReadPlayerLayout() {
   // Read into a fresh description: the controls keep drawing from the old
   // one until the new layout has been read to the end.
   SkinDescription fresh = skin_;
-  const LayoutReadResult read = ReadLayoutFile(playerPath_, fresh);
-  LogLayoutProblems(playerPath_);  // why it failed, or what it may draw wrong
-  if (read.result != 0) return read.result;
-  // Without a window, a movie rectangle and a background the skin has
-  // nothing to draw; such a layout is rejected.
-  if (!fresh.windowDefined || !fresh.movieDefined || !fresh.partTable[FindPart("#main_window")].defined) return -1;
-  skin_ = std::move(fresh);
-  return 0;
+  const int result = ReadLayoutInto(playerPath_, fresh);
+  if (result == 0) skin_ = std::move(fresh);
+  return result;
 }
 
 std::vector<PlayerInfo>& CPlayer::GetPlayerInfoList() {
-  ScanPlayerCatalogue(PlayerRoots(), playerInfoList_, playerFolderList_);
+  catalogue_.Scan(PlayerRoots(), playerInfoList_, playerFolderList_);
   return playerInfoList_;
 }
 
 std::vector<std::string>& CPlayer::GetPlayerFolders() {
-  ScanPlayerCatalogue(PlayerRoots(), playerInfoList_, playerFolderList_);
+  catalogue_.Scan(PlayerRoots(), playerInfoList_, playerFolderList_);
   return playerFolderList_;
 }
 

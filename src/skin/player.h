@@ -21,6 +21,7 @@
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
 #include "skin/player_catalogue.h"
+#include "skin/player_catalogue_cache.h"
 #include "skin/player_window.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_description.h"
@@ -35,14 +36,16 @@ class CPlayer : public mediator<IAppServices> {
   CPlayer(const CPlayer&) = delete;
   CPlayer& operator=(const CPlayer&) = delete;
 
-  // Lifecycle.
+  // Lifecycle. Init loads the saved player, or when it cannot be loaded
+  // "default" or the first player that loads (saying so once); false
+  // only when no player loads.
   bool Init();
   int RunFirstStart();
   void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
   int Update(CDIB32* target);  // 1 when target is null
   bool ApplyLayout();
   // The layout of the chosen player folder, read and assembled: 0, or -1
-  // when it could not be read.
+  // when it could not be read or assembled (the player stays as it was).
   int LoadSkin();
   int DrawBackground(CDIB32* target);
 
@@ -92,7 +95,8 @@ class CPlayer : public mediator<IAppServices> {
   bool IsMuted() const { return muted_; }
 
  private:
-  void FindPlayerPath();
+  bool LoadFallbackPlayer();
+  static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
   void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
   SkinControls& Controls() { return assembler_.Controls(); }
   const SkinControls& Controls() const { return assembler_.Controls(); }
@@ -114,6 +118,7 @@ class CPlayer : public mediator<IAppServices> {
   std::string playerPath_;
   SkinDescription skin_;
   CSkinAssembler assembler_;
+  CPlayerCatalogue catalogue_;
   std::vector<PlayerInfo> playerInfoList_;
   std::vector<std::string> playerFolderList_;
   int displayMode_ = 0;

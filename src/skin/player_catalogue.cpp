@@ -20,7 +20,7 @@ std::string WordOr(LayoutLine& line, const char* fallback) {
 
 bool HasReadableLayout(const std::string& playerPath) {
   CFile file;
-  return file.Read(playerPath + "/layout.txt") == 0;
+  return ReadLayoutBytes(playerPath, file) == 0;
 }
 
 bool IsPlayerIn(const std::string& root, const std::string& name) {
@@ -107,7 +107,7 @@ void ScanPlayerCatalogue(const std::vector<std::string>& roots, std::vector<Play
       }
       const std::string entryPath = roots[root] + "/" + entry;
       CFile file;
-      if (file.Read(entryPath + "/layout.txt") != 0) continue;
+      if (ReadLayoutBytes(entryPath, file) != 0) continue;
       infos.push_back(ReadPlayerInfo(file.GetMemory(), file.GetSize(), entryPath));
       folders.push_back(entry);
     }

@@ -6,7 +6,8 @@
 // user's own. A folder name found in both places is the program's player.
 //
 // The catalogue is every entry of those folders whose layout.txt can be
-// read, with the name and author it declares, and every classic skin file
+// read (and is no larger than a layout may be), with the name and author
+// it declares, and every classic skin file
 // (".wsz") there, under the name of its file; such a player is imported on
 // first use (skin/classic/classic_players.h). The info list and the folder
 // list always describe the same players in the same order (the player menu

@@ -20,7 +20,12 @@ POINT CSkinAssembler::FixPosition(int x, int y, const RECT& r) const {
   return {x, y};
 }
 
-void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
+int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
+  CDIB32 plane;
+  if (plane.CreateSurface(skin.windowRect.right, skin.windowRect.bottom) != 0) {
+    CErrorLog::Out("the window %dx%d cannot have a picture", skin.windowRect.right, skin.windowRect.bottom);
+    return -1;
+  }
   windowRect_ = skin.windowRect;
   partTable_ = skin.partTable;
   controlRects_.clear();
@@ -30,7 +35,7 @@ void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& sk
   MakePlaneLoader(skin.imageList);
   const PartRecord& bg = partTable_[FindPart("#main_window")];
   LoadSkinImage(skinImagePath);
-  PaintMainPlane(bg);
+  PaintMainPlane(bg, std::move(plane));
   boundsRect_ = UnionRect(bg.srcRect, CornerRect());
   controls_.buttons.clear();
   controls_.sliders.clear();
@@ -38,15 +43,15 @@ void CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& sk
   BuildSliders();
   BuildTimeDisplay();
   PlaceBackground(bg);
+  return 0;
 }
 
+// Pictures load on first use, through the file layer, which finds names
+// made on other systems (folders and letter case) as it reads them: a skin
+// naming many pictures costs nothing for those it never draws.
 void CSkinAssembler::MakePlaneLoader(const std::vector<std::string>& imageList) {
-  // Image names come from files made on other systems: resolve their
-  // folders and letter case now, so loading finds them.
-  std::vector<std::string> names;
-  for (const std::string& path : imageList) names.push_back(CFile::MakeFullName(path));
-  std::vector<SLOAD_CACHE> list(names.size() + 1);
-  for (std::size_t i = 0; i < names.size(); ++i) list[i] = {names[i].c_str(), 0};
+  std::vector<SLOAD_CACHE> list(imageList.size() + 1);
+  for (std::size_t i = 0; i < imageList.size(); ++i) list[i] = {imageList[i].c_str(), 0};
   auto loader = std::make_shared<CPlaneLoaderBase<CDIB32>>();
   loader->Set(list.data());
   planeLoader_ = loader;
@@ -65,9 +70,8 @@ RECT CSkinAssembler::CornerRect() const {
   return {W - windowRect_.left - w, H - h - windowRect_.top, W, H};
 }
 
-void CSkinAssembler::PaintMainPlane(const PartRecord& bg) {
-  mainPlane_.Release();
-  mainPlane_.CreateSurface(windowRect_.right, windowRect_.bottom);
+void CSkinAssembler::PaintMainPlane(const PartRecord& bg, CDIB32 plane) {
+  mainPlane_ = std::move(plane);
   mainPlane_.SetColorKey(0);
   const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
   const POINT cornerPos = FixPosition(-1, -1, CornerRect());

@@ -32,7 +32,9 @@ class CSkinAssembler {
   // the controls share (null: the controls have none).
   CSkinAssembler(CPlayer* owner, CMouseEx* mouse) : owner_(owner), mouse_(mouse) {}
 
-  void Assemble(const SkinDescription& skin, const std::string& skinImagePath);
+  // 0, or -1 with nothing changed when the window can have no picture (a
+  // side that is not positive, or no memory for it).
+  int Assemble(const SkinDescription& skin, const std::string& skinImagePath);
   // The background, then the corner picture without its colour key.
   void DrawBackground(CDIB32* target) const;
 
@@ -60,7 +62,7 @@ class CSkinAssembler {
   void MakePlaneLoader(const std::vector<std::string>& imageList);
   void LoadSkinImage(const std::string& path);
   RECT CornerRect() const;
-  void PaintMainPlane(const PartRecord& bg);
+  void PaintMainPlane(const PartRecord& bg, CDIB32 plane);
   void PlaceBackground(const PartRecord& bg);
   void BuildButtons();
   template <class Listener>

@@ -29,6 +29,7 @@ class IPlayerControl {
   virtual std::vector<std::string> GetPlayerFolders() = 0;
   virtual void SetSkinImage(const std::string& path) = 0;
   virtual void SetPlayerFolder(const std::string& folder) = 0;
+  virtual std::string GetPlayerFolder() const = 0;
   // Installs a classic skin file as a player; the folder name the player
   // menu knows it by, empty when it cannot be installed.
   virtual std::string InstallPlayer(const std::string& file) = 0;

@@ -31,6 +31,7 @@ std::vector<std::string> CPlayerControl::GetPlayerNames() {
 std::vector<std::string> CPlayerControl::GetPlayerFolders() { return player_->GetPlayerFolders(); }
 void CPlayerControl::SetSkinImage(const std::string& path) { player_->SetSkinImage(path); }
 void CPlayerControl::SetPlayerFolder(const std::string& folder) { player_->SetPlayerFolder(folder); }
+std::string CPlayerControl::GetPlayerFolder() const { return player_->GetSettings().playerFolder; }
 std::string CPlayerControl::InstallPlayer(const std::string& file) {
   return InstallClassicSkin(file, PlayerRootForNewPlayers());
 }

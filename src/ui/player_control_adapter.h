@@ -24,6 +24,7 @@ class CPlayerControl : public IPlayerControl {
   std::vector<std::string> GetPlayerFolders() override;
   void SetSkinImage(const std::string& path) override;
   void SetPlayerFolder(const std::string& folder) override;
+  std::string GetPlayerFolder() const override;
   std::string InstallPlayer(const std::string& file) override;
   std::string GetPlayerName() const override;
   bool HasVideo() override;

@@ -132,14 +132,21 @@ int CPlayerWnd::PlayCurrentFile() {
   return 1;
 }
 
-// Both catalogue lists describe the same player at the same index.
+// Both catalogue lists describe the same player at the same index. A
+// player that cannot be loaded is not taken: the current one stays, ticked
+// in the menu and named in the settings, so it is the one the next start
+// loads.
 int CPlayerWnd::ChangePlayer(int index) {
   const std::vector<std::string> names = control_->GetPlayerNames();
   const std::vector<std::string> folders = control_->GetPlayerFolders();
   if (index >= static_cast<int>(names.size()) || index >= static_cast<int>(folders.size())) return 0;
-  currentPlayerName_ = names[index];
+  const std::string current = control_->GetPlayerFolder();
   control_->SetPlayerFolder(folders[index]);
-  control_->ApplyLayout();
+  if (!control_->ApplyLayout()) {
+    control_->SetPlayerFolder(current);
+    return 1;
+  }
+  currentPlayerName_ = names[index];
   return 1;
 }
 

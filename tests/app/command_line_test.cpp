@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/command_line.h"
+#include "support/temp_folder.h"
 
 TEST(CommandLine, NamesWithBlanksAreQuotedAndEmptyOnesDropped) {
   EXPECT_EQ(command_line::Join({}), "");
@@ -13,14 +13,12 @@ TEST(CommandLine, NamesWithBlanksAreQuotedAndEmptyOnesDropped) {
 }
 
 TEST(CommandLine, OnlyRelativeNamesThatExistBecomeAbsolute) {
-  const auto folder = std::filesystem::temp_directory_path() / ("bramble-cmdline-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const TempFolder folder;
+  const std::string song = folder.Put("song.mp3", "x");
   const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
-  std::ofstream("song.mp3") << "x";
-  EXPECT_EQ(command_line::Absolute("song.mp3"), (folder / "song.mp3").string());
+  std::filesystem::current_path(folder.Path());
+  EXPECT_EQ(command_line::Absolute("song.mp3"), song);
   EXPECT_EQ(command_line::Absolute("missing.mp3"), "missing.mp3");
   EXPECT_EQ(command_line::Absolute("/abs/x.mp3"), "/abs/x.mp3");
   std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }

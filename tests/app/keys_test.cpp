@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
+#include <vector>
 
 #include "app/pkey.h"
-#include "kit/input/qt_key_source.h"
 
 namespace {
 
@@ -53,25 +52,4 @@ TEST(PKey, KeysAreForgottenWhenTheApplicationLosesTheKeyboard) {
   CDirectInput::BroadcastKey(62, true);
   key.Input();
   EXPECT_FALSE(AltF4(key));
-}
-
-TEST(QtKeySource, X11KeyCodesAndQtKeysMapToScanCodes) {
-  struct Case {
-    int qtKey;
-    quint32 native;
-    int code;
-  } cases[] = {
-      {Qt::Key_Alt, 64, 56},      // left Alt on X11
-      {Qt::Key_Alt, 108, 184},    // right Alt on X11
-      {Qt::Key_AltGr, 108, 184},  // right Alt as AltGr
-      {Qt::Key_F4, 70, 62},
-      {Qt::Key_Up, 111, 200},
-      {Qt::Key_F4, 0, 62},        // no native code (offscreen)
-      {Qt::Key_Alt, 0, 56},
-      {Qt::Key_A, 0, -1},
-  };
-  for (const Case& c : cases) {
-    const QKeyEvent event(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.native, 0, 0);
-    EXPECT_EQ(qt_key_source::ScanCodeOf(event), c.code) << c.qtKey << " " << c.native;
-  }
 }

@@ -8,26 +8,15 @@
 #include <iterator>
 #include <thread>
 
+#include "support/temp_folder.h"
+
 namespace avi_test {
 
-namespace {
 // The folder and everything in it go when the test program ends.
-struct TempFolder {
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bramble-avi-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  std::string path;
-};
-}  // namespace
-
 const std::string& TempDir() {
-  static TempFolder folder;
-  return folder.path;
+  static const TempFolder folder;
+  static const std::string path = std::filesystem::path(folder.Path()).parent_path().string();
+  return path;
 }
 
 std::string MakeFile(const std::string& name, const std::string& ffmpegArgs) {

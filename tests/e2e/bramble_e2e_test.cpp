@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "fixture_skin.h"
+#include "program_folder.h"
 #include "x_tools.h"
 #include "xvfb_session.h"
 
@@ -22,43 +23,23 @@ namespace {
 namespace fs = std::filesystem;
 using F = FixtureSkin;
 
-fs::path BuiltProgram() {
-  const char* build = std::getenv("BRAMBLE_BUILD_DIR");
-  return fs::path(build ? build : ".") / "bramble";
-}
-
 class RealProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    x_ = std::make_unique<XvfbSession>(93, 1024, 768, false);
-    busy_ = x_->DisplayInUse();
-    if (busy_ || !x_->Start()) x_.reset();
+    x_ = std::make_unique<XvfbSession>(1024, 768, false);
+    if (!x_->Start()) x_.reset();
   }
   static void TearDownTestSuite() { x_.reset(); }
 
   void SetUp() override {
-    if (!fs::exists(BuiltProgram())) GTEST_SKIP() << "the program is not part of this build";
-    if (busy_) GTEST_SKIP() << ":93 is in use by another run";
-    ASSERT_TRUE(x_) << "Xvfb did not start on :93";
-    folder_ = fs::temp_directory_path() / ("bramble-e2e-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "config");
-    FixtureSkin::Install(BuiltProgram(), folder_);
-  }
-  void TearDown() override {
-    program_.reset();
-    if (!folder_.empty()) fs::remove_all(folder_);
+    if (!program_folder::IsBuilt()) GTEST_SKIP() << "the program is not part of this build";
+    ASSERT_TRUE(x_) << "Xvfb did not start";
+    folder_ = program_folder::Make(temp_, false);
+    FixtureSkin::Install(folder_);
   }
 
   std::unique_ptr<ChildProcess> Launch(std::vector<std::string> files = {}) {
-    files.insert(files.begin(), (folder_ / "bramble").string());
-    return std::make_unique<ChildProcess>(
-        files,
-        std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
-                                 "BRAMBLE_AUDIO_SINK=fakesink sync=true",
-                                 "XDG_CONFIG_HOME=" + (folder_ / "config").string(),
-                                 "BRAMBLE_LOG=" + (folder_ / "run.log").string()});
+    return program_folder::Start(*x_, temp_, std::move(files));
   }
 
   // Starts the program and waits for its window.
@@ -70,12 +51,11 @@ class RealProgram : public ::testing::Test {
   }
 
   static std::unique_ptr<XvfbSession> x_;
-  static bool busy_;
+  TempFolder temp_;
   fs::path folder_;
   std::unique_ptr<ChildProcess> program_;
 };
 std::unique_ptr<XvfbSession> RealProgram::x_;
-bool RealProgram::busy_ = false;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -122,7 +102,7 @@ TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
 
 TEST_F(RealProgram, WindowHasTheSkinsSizeAndShape) {
   const std::string window = StartAndFindWindow();
-  ASSERT_FALSE(window.empty()) << ReadFile(folder_ / "run.log");
+  ASSERT_FALSE(window.empty()) << program_folder::Log(temp_);
   const Geometry g = GeometryOf(*x_, window);
   EXPECT_EQ(g.width, F::kWidth);
   EXPECT_EQ(g.height, F::kHeight);

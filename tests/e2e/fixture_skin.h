@@ -1,7 +1,6 @@
-// A small player folder for end-to-end runs of the real program, made in a
-// fresh temporary folder next to a copy of the program (so the program's
-// folder, and its setting.ini, belong to the test): a 240x120 background
-// with a hole cut out of it, a movie rectangle and a Play button.
+// A small player for end-to-end runs of the real program, written into the
+// program's folder (program_folder.h) as its default player: a 240x120
+// background with a hole cut out of it, a movie rectangle and a Play button.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +17,6 @@ struct FixtureSkin {
   static constexpr int kButtonX = 10, kButtonY = 10, kButtonSize = 30;
   static constexpr int kMovieX = 20, kMovieY = 60, kMovieWidth = 60, kMovieHeight = 40;
 
-  // Copies the program into folder and writes player/default beside it.
-  static void Install(const std::filesystem::path& program, const std::filesystem::path& folder);
+  // Writes folder/player/default.
+  static void Install(const std::filesystem::path& folder);
 };

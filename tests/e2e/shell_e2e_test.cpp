@@ -24,19 +24,6 @@ std::string Program() { return BuildDir() + "/tests/bramble_fixture_shell"; }
 
 class ShellOnX : public ::testing::Test {
  protected:
-  static void StartDisplay(std::unique_ptr<XvfbSession>& session, int number, bool windowManager) {
-    session = std::make_unique<XvfbSession>(number, kScreenWidth, kScreenHeight, windowManager);
-    busy_ = session->DisplayInUse();
-    if (busy_ || !session->Start()) session.reset();
-  }
-  // Another run holds the display: skip rather than share it. Any other
-  // reason for a missing display is a failure.
-  static void RequireDisplay(const std::unique_ptr<XvfbSession>& session, const char* which) {
-    if (busy_) GTEST_SKIP() << which << " is in use by another run";
-    ASSERT_TRUE(session) << "Xvfb did not start on " << which;
-  }
-  static bool busy_;
-
   std::unique_ptr<ChildProcess> Launch(const XvfbSession& x, int mode = 0, std::vector<std::string> environment = {}) {
     environment.insert(environment.end(), {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
                                            "BRAMBLE_FIXTURE_MODE=" + std::to_string(mode)});
@@ -49,29 +36,23 @@ class ShellOnX : public ::testing::Test {
   }
 };
 
-bool ShellOnX::busy_ = false;
-
-class BareDesktop : public ShellOnX {
+// One display for a whole suite, with or without a window manager.
+template <bool kWindowManager>
+class Desktop : public ShellOnX {
  protected:
-  static void SetUpTestSuite() { StartDisplay(x_, 91, false); }
-  static void TearDownTestSuite() { x_.reset(); }
-  void SetUp() override {
-    RequireDisplay(x_, ":91");
+  static void SetUpTestSuite() {
+    x_ = std::make_unique<XvfbSession>(kScreenWidth, kScreenHeight, kWindowManager);
+    if (!x_->Start()) x_.reset();
   }
+  static void TearDownTestSuite() { x_.reset(); }
+  void SetUp() override { ASSERT_TRUE(x_) << "Xvfb did not start" << (kWindowManager ? " with openbox" : ""); }
   static std::unique_ptr<XvfbSession> x_;
 };
-std::unique_ptr<XvfbSession> BareDesktop::x_;
+template <bool kWindowManager>
+std::unique_ptr<XvfbSession> Desktop<kWindowManager>::x_;
 
-class ManagedDesktop : public ShellOnX {
- protected:
-  static void SetUpTestSuite() { StartDisplay(x_, 92, true); }
-  static void TearDownTestSuite() { x_.reset(); }
-  void SetUp() override {
-    RequireDisplay(x_, ":92 with openbox");
-  }
-  static std::unique_ptr<XvfbSession> x_;
-};
-std::unique_ptr<XvfbSession> ManagedDesktop::x_;
+using BareDesktop = Desktop<false>;
+using ManagedDesktop = Desktop<true>;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "xvfb_session.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -42,32 +42,43 @@ void StopPid(pid_t pid) {
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-XvfbSession::XvfbSession(int displayNumber, int width, int height, bool windowManager)
-    : number_(displayNumber), width_(width), height_(height), windowManager_(windowManager) {}
+XvfbSession::XvfbSession(int width, int height, bool windowManager)
+    : width_(width), height_(height), windowManager_(windowManager) {}
 
 XvfbSession::~XvfbSession() { Stop(); }
 
-// A lock left by a server that died would keep Xvfb from starting; a live
-// server on the display belongs to somebody else: false.
-bool XvfbSession::ClaimDisplay() const {
-  const std::string lock = "/tmp/.X" + std::to_string(number_) + "-lock";
-  std::ifstream in(lock);
-  long pid = 0;
-  if (!(in >> pid)) return true;
-  if (pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0) return false;
-  std::remove(lock.c_str());
-  std::remove(("/tmp/.X11-unix/X" + std::to_string(number_)).c_str());
-  return true;
-}
-
 bool XvfbSession::Start() {
-  if (!ClaimDisplay()) return false;
-  const std::string screen = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
-  server_ = Spawn({"Xvfb", Display(), "-screen", "0", screen, "-retro", "-nolisten", "tcp", "-noreset"}, {});
-  if (!WaitForServer(5000)) return false;
+  if (!StartServer(5000)) return false;
   if (!windowManager_) return true;
   manager_ = Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + Display()});
   return WaitForWindowManager(5000);
+}
+
+// The server writes the number of the display it took, and a newline, to
+// the pipe it is given once it accepts connections.
+bool XvfbSession::StartServer(int timeoutMs) {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  const std::string screen = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
+  server_ = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-retro", "-nolisten", "tcp",
+                   "-noreset"},
+                  {});
+  close(ends[1]);
+  std::string answer;
+  for (int waited = 0; answer.find('\n') == std::string::npos && waited < timeoutMs; waited += 50) {
+    pollfd readable{ends[0], POLLIN, 0};
+    if (poll(&readable, 1, 50) <= 0) continue;
+    char buffer[16];
+    const ssize_t got = read(ends[0], buffer, sizeof buffer);
+    if (got <= 0) break;  // the server ended without a display
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(ends[0]);
+  const std::size_t end = answer.find('\n');
+  if (end == std::string::npos) return false;
+  display_.assign(1, ':');
+  display_.append(answer, 0, end);
+  return true;
 }
 
 void XvfbSession::Stop() {
@@ -75,16 +86,6 @@ void XvfbSession::Stop() {
   manager_ = -1;
   StopPid(server_);
   server_ = -1;
-}
-
-bool XvfbSession::WaitForServer(int timeoutMs) const {
-  for (int waited = 0; waited < timeoutMs; waited += 50) {
-    int code = -1;
-    Run("xdpyinfo >/dev/null 2>&1", &code);
-    if (code == 0) return true;
-    SleepMs(50);
-  }
-  return false;
 }
 
 bool XvfbSession::WaitForWindowManager(int timeoutMs) const {

@@ -1,7 +1,8 @@
-// A private X display for end-to-end tests: Xvfb on a display number the
-// suite chooses (with -retro, so holes in a window show the patterned
-// desktop), optionally with openbox as window manager. Everything it
-// starts it stops again, by process id.
+// A private X display for end-to-end tests: Xvfb on the first display
+// number no other server holds, which the server picks and reports itself
+// (-displayfd), so parallel runs never share or wait for a display. With
+// -retro, holes in a window show the patterned desktop; optionally openbox
+// is the window manager. Everything it starts it stops again, by process id.
 //
 // Also small helpers to run the X tools the tests use (xdotool, xwininfo,
 // import) on that display and to start the program under test.
@@ -14,18 +15,16 @@
 
 class XvfbSession {
  public:
-  XvfbSession(int displayNumber, int width, int height, bool windowManager);
+  XvfbSession(int width, int height, bool windowManager);
   ~XvfbSession();
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
 
-  // True when the server (and the window manager) answer; false also when
-  // another server already runs on that display.
+  // True when the server (and the window manager) answer.
   bool Start();
-  // Whether another X server holds this display (another test run, say).
-  bool DisplayInUse() const { return !ClaimDisplay(); }
   void Stop();
-  std::string Display() const { return ":" + std::to_string(number_); }
+  // ":N", once started.
+  const std::string& Display() const { return display_; }
 
   // Runs a command line through the shell with DISPLAY set; its standard
   // output, and its exit code in *exitCode when given.
@@ -35,11 +34,10 @@ class XvfbSession {
   std::string WaitForWindow(const std::string& name, int timeoutMs = 5000) const;
 
  private:
-  bool WaitForServer(int timeoutMs) const;
+  bool StartServer(int timeoutMs);
   bool WaitForWindowManager(int timeoutMs) const;
-  bool ClaimDisplay() const;
 
-  int number_;
+  std::string display_;
   int width_, height_;
   bool windowManager_;
   pid_t server_ = -1;

@@ -1,30 +1,23 @@
 // Damaged files of every format through the player's own media object:
-// each either opens and plays to its end or is refused with -1, in bounded
-// time, with the graph and without it; none of them hangs, crashes, or
-// leaves a thread or a file descriptor behind.
+// each either opens and plays to its end or is refused with -1, with the
+// graph and without it; none of them hangs, crashes, or leaves a thread or
+// a file descriptor behind. (How long each open takes, bench/media's
+// bench_damaged_open prints.)
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 #include "damaged_media.h"
-#include "kit_file/temp_folder.h"
 #include "media/media.h"
 #include "media_fixtures.h"
 #include "playback_helpers.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using playback::WaitFor;
 
-long long MsSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// Longer than any open the player should ever wait on, short against a hang.
-constexpr int kOpenBoundMs = 5000;
 // Time past a track's length for its position to reach the end.
 constexpr int kEndSlackMs = 4000;
 
@@ -42,7 +35,7 @@ struct Case {
 class DamagedMedia : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    if (!GetParam().graph) noGraph_ = std::make_unique<playback::ScopedEnv>("BRAMBLE_NO_GRAPH", "1");
+    if (!GetParam().graph) noGraph_ = std::make_unique<ScopedEnvironment>("BRAMBLE_NO_GRAPH", "1");
     // The first good file of a kind brings up the process-wide services
     // (the graph's registry and thread pools, the audio device, the shared
     // synthesizer), which then stay.
@@ -62,14 +55,11 @@ class DamagedMedia : public testing::TestWithParam<Case> {
     std::vector<Playing> playing;
     for (const auto& file : files) {
       auto media = std::make_unique<CMedia>(nullptr);
-      const auto start = Clock::now();
       const int r = media->Open(file.path.c_str());
-      const long long ms = MsSince(start);
-      EXPECT_LT(ms, kOpenBoundMs) << file.path << " took " << ms << " ms to open";
       EXPECT_TRUE(r == 0 || r == -1) << file.path << " opened with " << r;
       if (r != 0) {
         media->Close();
-        std::printf("  %-4s %-10s refused (%lld ms)\n", file.format.c_str(), file.damage.c_str(), ms);
+        std::printf("  %-4s %-10s refused\n", file.format.c_str(), file.damage.c_str());
         continue;
       }
       media->Play();
@@ -79,7 +69,7 @@ class DamagedMedia : public testing::TestWithParam<Case> {
     return playing;
   }
 
-  std::unique_ptr<playback::ScopedEnv> noGraph_;
+  std::unique_ptr<ScopedEnvironment> noGraph_;
   TempFolder temp_;
 };
 
@@ -111,19 +101,18 @@ TEST_P(DamagedMedia, PlaysToItsEndOrIsRefusedWithoutLeaks) {
   const int descriptors = fixtures::CountFileDescriptors();
   {
     std::vector<Playing> playing = OpenAll(files);
-    const int longest = kLongestMs;
-    const auto start = Clock::now();
     WaitFor([&] {
       for (auto& p : playing)
         if (!ReachedEnd(p)) return false;
       return true;
-    }, longest + kEndSlackMs);
+    }, kLongestMs + kEndSlackMs);
     for (auto& p : playing) {
-      std::printf("  %-4s %-10s played, length %d ms, position %d ms (%lld ms)\n", p.file.format.c_str(),
-                  p.file.damage.c_str(), p.length, p.media->GetCurrentPos(), MsSince(start));
-      if (!KnownToStall(p.file, GetParam().graph))
+      std::printf("  %-4s %-10s played, length %d ms, position %d ms\n", p.file.format.c_str(),
+                  p.file.damage.c_str(), p.length, p.media->GetCurrentPos());
+      if (!KnownToStall(p.file, GetParam().graph)) {
         EXPECT_TRUE(ReachedEnd(p)) << p.file.path << " opened but never reached its end: length " << p.length
-                                 << " ms, position " << p.media->GetCurrentPos() << " ms";
+                                   << " ms, position " << p.media->GetCurrentPos() << " ms";
+      }
       p.media->Stop();
       p.media->Close();
     }

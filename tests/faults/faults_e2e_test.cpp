@@ -21,12 +21,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kToSkinImage = 4;
 constexpr int kToPlaylist = 6;
 
-std::string MakeTone(const std::string& path, double seconds) {
-  const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i sine=f=440:d=" + std::to_string(seconds) +
-                              " '" + path + "'";
-  return std::system(command.c_str()) == 0 ? path : "";
-}
-
 std::string Visible(const XvfbSession& x, const std::string& pattern) {
   std::string id = x.Run("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null | head -1");
   while (!id.empty() && id.back() == '\n') id.pop_back();
@@ -114,7 +108,9 @@ TEST_F(Faults, MediaFileRemovedWhileItPlays) {
   const std::vector<std::string> opens = Opens();
   ASSERT_GE(opens.size(), 1u);
   EXPECT_EQ(opens[0], "opened " + doomed);
-  if (wentOn) EXPECT_EQ(opens[1], "opened " + next);
+  if (wentOn) {
+    EXPECT_EQ(opens[1], "opened " + next);
+  }
   EXPECT_TRUE(program_->IsRunning());
   EXPECT_TRUE(MenuOpens());
   EXPECT_EQ(ExitFromTheMenu(), 0);

@@ -105,6 +105,65 @@ TEST(Archive, LyingArchivesAreRejected) {
   }
 }
 
+// An archive of zeros after its header, as a sparse file reads, that
+// counts the reads asked of it.
+class SparseSource : public IArchiveSource {
+ public:
+  SparseSource(Bytes header, std::uint64_t size) : header_(std::move(header)), size_(size) {}
+  std::uint64_t GetSize() const override { return size_; }
+  bool ReadAt(std::uint64_t offset, void* to, std::size_t size) override {
+    ++reads;
+    if (offset > size_ || size > size_ - offset) return false;
+    auto* bytes = static_cast<std::uint8_t*>(to);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = offset + i < header_.size() ? header_[offset + i] : 0;
+    return true;
+  }
+  int reads = 0;
+
+ private:
+  Bytes header_;
+  std::uint64_t size_;
+};
+
+TEST(Archive, ARecordTableLargerThanTheFileOrAnySkinIsRefusedBeforeItsFirstRecord) {
+  auto header = [](const char* magic, std::uint32_t count) {
+    Bytes bytes(magic, magic + 8);
+    bytes.resize(12);
+    PutWord(bytes, 8, count);
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    Bytes header;
+    std::uint64_t size;
+  } cases[] = {
+      {"2^32 - 1 records in 4 GiB", header("rumapkEx", 0xFFFFFFFFu), std::uint64_t{4} << 30},
+      {"two records in room for one", header("rumapack", 2), 12 + 40 + 39},
+      {"more records than any skin, all in the file", header("rumapack", archive::kMostRecords + 1),
+       std::uint64_t{1} << 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SparseSource source(c.header, c.size);
+    Bytes content;
+    EXPECT_EQ(archive::ReadMember(source, "layout.txt", content), archive::kNotFound);
+    std::vector<archive::Record> records;
+    EXPECT_EQ(archive::ListRecords(source, records), archive::kNotFound);
+    EXPECT_LE(source.reads, 4) << "the magic and the count of each, no record";
+  }
+}
+
+TEST(Archive, AMemberLargerThanTheCallerTakesIsRefusedBeforeItsData) {
+  for (bool pack : {false, true}) {
+    const Bytes bytes = MakeArchive(2, pack, kMembers);
+    CMemoryArchiveSource source(bytes.data(), bytes.size());
+    Bytes content;
+    EXPECT_EQ(archive::ReadMember(source, "back.bmp", content, 2999), archive::kTooLarge);
+    EXPECT_TRUE(content.empty());
+    EXPECT_EQ(archive::ReadMember(source, "back.bmp", content, 3000), archive::kOk);
+  }
+}
+
 TEST(Archive, WriterRefusesNamesThatDoNotFit) {
   Bytes bytes;
   EXPECT_FALSE(archive::Write({{std::string(32, 'x'), {}}}, {}, bytes));

@@ -12,8 +12,8 @@
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
 #include "kit/surface/dib32.h"
-#include "kit_file/temp_folder.h"
-#include "kit_surface/bmp_fixture.h"
+#include "support/bmp_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(Tools, PackErrorsAreOneLine) {
 TEST_F(Tools, VxaToolMakesEncodesDecodesAndDescribes) {
   const auto black = bmp_fixture::Make(2, 1, 24, {0x00000080u, 0x00000000u});
   const auto white = bmp_fixture::Make(2, 1, 24, {0x000000C0u, 0x00FFFFFFu});
-  folder_.Put("b.bmp", std::string(black.begin(), black.end()));
-  folder_.Put("w.bmp", std::string(white.begin(), white.end()));
+  folder_.Put("b.bmp", black);
+  folder_.Put("w.bmp", white);
   ASSERT_EQ(Run("bramble-vxa", "make b.bmp w.bmp made.vxa"), 0) << folder_.Get("err.txt");
   CDIB32 made;
   ASSERT_EQ(made.Load("made.vxa"), 0);
@@ -116,7 +116,7 @@ TEST_F(Tools, VxaToolMakesEncodesDecodesAndDescribes) {
   EXPECT_EQ(opaque.GetPixel(0, 0), 0xFF000080u) << "a picture without alpha becomes opaque";
 
   const auto wide = bmp_fixture::Make(3, 1, 24, {0, 0, 0});
-  folder_.Put("wide.bmp", std::string(wide.begin(), wide.end()));
+  folder_.Put("wide.bmp", wide);
   for (const char* arguments : {"make b.bmp wide.bmp x.vxa", "decode b.bmp x.bmp", "info missing.vxa", "encode"}) {
     EXPECT_EQ(Run("bramble-vxa", arguments), 1) << arguments;
     EXPECT_FALSE(folder_.Get("err.txt").empty());

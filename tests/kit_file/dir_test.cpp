@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

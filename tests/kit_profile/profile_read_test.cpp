@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "kit/profile/profile.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include <gtest/gtest.h>
 
 #include "kit/profile/profile.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST(ProfileWrite, KeepsTheFilesPermissionsAndLinks) {
   struct stat info;
   ASSERT_EQ(stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// Settings take a few lines: a file past 1 MiB (here a sparse 2 GiB one)
+// is no profile, neither read nor replaced.
+TEST(ProfileWrite, AFileLargerThanAProfileIsNeitherReadNorReplaced) {
+  TempFolder folder;
+  const std::string head = "[skin]\r\nplayer=mine\r\n";
+  const std::string atLimit = folder.Put("at-limit.ini", head + std::string((1 << 20) - head.size(), ';'));
+  const std::string huge = folder.Put("huge.ini", head);
+  ASSERT_EQ(truncate(huge.c_str(), off_t{2} << 30), 0);
+  char buffer[64];
+  GetPrivateProfileString("skin", "player", "DEF", buffer, sizeof buffer, atLimit.c_str());
+  EXPECT_STREQ(buffer, "mine");
+  GetPrivateProfileString("skin", "player", "DEF", buffer, sizeof buffer, huge.c_str());
+  EXPECT_STREQ(buffer, "DEF");
+  EXPECT_FALSE(Write(huge, "skin", "player", "new"));
+  EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{2} << 30);
+  std::string start(head.size(), '\0');
+  std::ifstream(huge, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+  EXPECT_EQ(start, head);
+}
+
+TEST(ProfileWrite, AFileNobodyMayWriteIsLeftAlone) {
+  TempFolder folder;
+  const std::string file = folder.Put("setting.ini", "[s]\r\nk=1\r\n");
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  EXPECT_FALSE(Write(file, "s", "k", "2"));
+  EXPECT_EQ(folder.Get("setting.ini"), "[s]\r\nk=1\r\n");
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"setting.ini"});
 }
 
 TEST(ProfileWrite, AFailedWriteLeavesTheOldFileIntact) {

@@ -2,8 +2,8 @@
 // and files that are cut short or lie.
 #include <gtest/gtest.h>
 
-#include "kit_surface/bmp_fixture.h"
 #include "kit/surface/bmp_decoder.h"
+#include "support/bmp_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "kit/file/file.h"
 #include "kit/surface/dib32.h"
 #include "kit/surface/plane_loader.h"
-#include "kit_file/temp_folder.h"
-#include "kit_surface/bmp_fixture.h"
+#include "support/bmp_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "kit/file/file.h"
 #include "kit/surface/vxa_conversion.h"
-#include "kit_file/temp_folder.h"
-#include "kit_surface/bmp_fixture.h"
+#include "support/bmp_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -74,17 +74,20 @@ TEST_F(VxaConversion, AutomaticConversionGivesUpWithoutWriting) {
   EXPECT_EQ(messages_.size(), 1u) << "a missing bitmap gives up silently";
 }
 
-TEST_F(VxaConversion, SkinLoaderPassMakesOnlyMissingLowerCaseVxa) {
-  for (const char* base : {"frame", "FRAME2", "old", "made"}) {
+TEST_F(VxaConversion, SkinLoaderPassMakesOnlyMissingOrEmptyLowerCaseVxa) {
+  for (const char* base : {"frame", "FRAME2", "old", "made", "empty"}) {
     folder_.Put(std::string(base) + "_b.bmp", Bmp(1, 1, 0x00202020u));
     folder_.Put(std::string(base) + "_w.bmp", Bmp(1, 1, 0x00202020u));
   }
   folder_.Put("old.vxa", "not rebuilt");
-  vxa_conversion::MakeMissingVxaImages({"", "frame.VXA", "FRAME2.Vxa", "old.vxa", "made.vxa", "nopair.vxa"});
+  folder_.Put("empty.vxa", "");  // what a full disk left of an earlier one
+  vxa_conversion::MakeMissingVxaImages(
+      {"", "frame.VXA", "FRAME2.Vxa", "old.vxa", "made.vxa", "empty.vxa", "nopair.vxa"});
   EXPECT_FALSE(CFile::Exists("frame.VXA"));
   EXPECT_FALSE(CFile::Exists("FRAME2.Vxa"));
   EXPECT_EQ(folder_.Get("old.vxa"), "not rebuilt");
   EXPECT_EQ(PixelOf("made.vxa"), 0xFF202020u);
+  EXPECT_EQ(PixelOf("empty.vxa"), 0xFF202020u);
   EXPECT_FALSE(CFile::Exists("nopair.vxa"));
 }
 

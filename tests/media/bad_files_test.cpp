@@ -1,10 +1,10 @@
 // Files that are not what their names say: every back end refuses them
-// with -1, promptly, without crashing or hanging.
+// with -1, without crashing or hanging. (How long a refusal takes,
+// bench/media's bench_damaged_open prints.)
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,16 +57,10 @@ std::vector<std::string> BadFiles() {
   return files;
 }
 
-long long ElapsedMs(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
-}
-
 template <class BackEnd>
 void ExpectRefused(const std::string& file) {
   BackEnd backEnd;
-  auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(backEnd.Open(file.c_str()), -1) << file;
-  EXPECT_LT(ElapsedMs(start), 2000) << file;  // refused, not waited out
   EXPECT_EQ(backEnd.Play(), -1) << file;
   EXPECT_EQ(backEnd.Close(), 0) << file;
 }

@@ -12,7 +12,7 @@ Capture PlayCaptured(const std::string& file, int volume, bool muted, const std:
   std::string target = fixtures::Folder() + "/" + captureName;
   std::string sink = "audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate=44100 ! wavenc ! filesink location=" +
                      target;
-  playback::ScopedEnv env("BRAMBLE_AUDIO_SINK", sink.c_str());
+  ScopedEnvironment env("BRAMBLE_AUDIO_SINK", sink.c_str());
   Capture capture;
   {
     CMedia media(nullptr);

@@ -16,7 +16,7 @@ namespace {
 
 class WithoutGraph : public testing::Test {
  protected:
-  playback::ScopedEnv noGraph{"BRAMBLE_NO_GRAPH", "1"};
+  ScopedEnvironment noGraph{"BRAMBLE_NO_GRAPH", "1"};
 };
 
 TEST_F(WithoutGraph, BackEndByExtension) {
@@ -42,7 +42,7 @@ struct FallbackCase {
 
 class FallbackTransport : public testing::TestWithParam<FallbackCase> {
  protected:
-  playback::ScopedEnv noGraph{"BRAMBLE_NO_GRAPH", "1"};
+  ScopedEnvironment noGraph{"BRAMBLE_NO_GRAPH", "1"};
 };
 
 TEST_P(FallbackTransport, PlayPauseSeekResumeToTheEnd) {

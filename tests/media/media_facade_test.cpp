@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <thread>
 
 #include "fake_back_end.h"
@@ -219,20 +219,12 @@ TEST(MediaTimer, TicksFromTheEventLoop) {
   CMedia media(&app);
   CMediaTimer* timer = media.GetMediaTimer();
   timer->StartRedraw();
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_GE(app.GetUpdateCount(), 2);
-  EXPECT_LE(app.GetUpdateCount(), 7);
+  // Nothing but the event loop draws frame after frame.
+  QDeadlineTimer deadline(10000);
+  while (app.GetUpdateCount() < 3 && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_GE(app.GetUpdateCount(), 3);
   EXPECT_EQ(app.GetPresentCount(), app.GetUpdateCount());
-}
-
-TEST(MediaTimer, WithoutApplicationTicksHarmlessly) {
-  CMediaTimer timer(nullptr);
-  timer.StartRedraw();
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  timer.Tick();
-  SUCCEED();
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(MediaFiles, EachKindOpensWithItsTrueLength) {
 }
 
 TEST(MediaFiles, WavMp3AndMidiTheSameWithoutTheGraph) {
-  playback::ScopedEnv noGraph("BRAMBLE_NO_GRAPH", "1");
+  ScopedEnvironment noGraph("BRAMBLE_NO_GRAPH", "1");
   for (const FileCase& c : kCases) {
     if (!c.fallbackToo) continue;
     SCOPED_TRACE(c.name);

@@ -11,23 +11,12 @@
 #include <mutex>
 
 #include "fixture_writers.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace fixtures {
 namespace {
-
-struct TempFolder {
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "bramble-media-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path = made;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path.empty()) fs::remove_all(path, ignored);
-  }
-  std::string path;
-};
 
 TempFolder& Temp() {
   static TempFolder folder;
@@ -134,18 +123,18 @@ void Make(const std::string& name, const std::string& target) {
 
 }  // namespace
 
-std::string Folder() { return Temp().path; }
+std::string Folder() { return fs::path(Temp().Path()).parent_path().string(); }
 
 std::string Path(const std::string& name) {
   static std::recursive_mutex lock;  // odd.rmp is made from raw.mp3, packets.asf from clip.asf
   std::lock_guard<std::recursive_mutex> hold(lock);
-  std::string target = Temp().path + "/" + name;
+  std::string target = Temp().Path(name);
   if (!fs::exists(target)) Make(name, target);
   return target;
 }
 
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  std::string target = Temp().path + "/" + name;
+  std::string target = Temp().Path(name);
   std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return target;
 }

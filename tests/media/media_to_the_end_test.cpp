@@ -58,7 +58,7 @@ TEST(ToTheEnd, MidiAdpcmAndMpegThroughTheGraph) {
 }
 
 TEST(ToTheEnd, MidiAndAdpcmWithoutTheGraph) {
-  playback::ScopedEnv noGraph("BRAMBLE_NO_GRAPH", "1");
+  ScopedEnvironment noGraph("BRAMBLE_NO_GRAPH", "1");
   ExpectPlayedToTheEnd("tempo.mid", 2750);
   ExpectPlayedToTheEnd("adpcm.wav", 1000);
 }

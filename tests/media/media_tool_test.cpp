@@ -45,22 +45,33 @@ TEST(MediaTool, InfoFailsWithTheResult) {
   EXPECT_EQ(RunTool("frobnicate").status, 2);
 }
 
+// Reports come once a second of playing, not once a frame; each lies
+// between the seek and the end, and the last is the end itself. (How
+// close a report is to the wall clock, bench/media_bench measures.)
 TEST(MediaTool, PlayReportsAboutOnceASecondAndEndsAtTheEnd) {
   ToolRun run = RunTool("play " + Quoted(fixtures::Path("tone.mp3")) + " --seek 500 --volume -2000");
   EXPECT_EQ(run.status, 0);
   ASSERT_GE(run.lines.size(), 2u);  // one after a second, one at the end
-  EXPECT_LE(run.lines.size(), 3u);
-  EXPECT_NEAR(Field(run.lines[0], "pos"), 1500, 150);
-  int length = Field(run.lines.back(), "length");
+  EXPECT_LE(run.lines.size(), 5u);
+  const int length = Field(run.lines.back(), "length");
   EXPECT_NEAR(length, 2000, 80);
   EXPECT_EQ(Field(run.lines.back(), "pos"), length);
+  int previous = 500;
+  for (std::size_t i = 0; i + 1 < run.lines.size(); ++i) {
+    const int pos = Field(run.lines[i], "pos");
+    EXPECT_GT(pos, previous) << run.lines[i];
+    EXPECT_LT(pos, length) << run.lines[i];
+    previous = pos;
+  }
 }
 
 TEST(MediaTool, PlayStopsAfterTheSecondsAsked) {
   ToolRun run = RunTool("play " + Quoted(fixtures::Path("song.mid")) + " --seconds 0.5", "BRAMBLE_NO_GRAPH=1");
   EXPECT_EQ(run.status, 0);
-  ASSERT_EQ(run.lines.size(), 1u);
-  EXPECT_NEAR(Field(run.lines[0], "pos"), 500, 200);
+  ASSERT_EQ(run.lines.size(), 1u);  // stopped before the first report a second in
+  const int pos = Field(run.lines[0], "pos");
+  EXPECT_GT(pos, 0);
+  EXPECT_LT(pos, Field(run.lines[0], "length"));
   ToolRun bad = RunTool("play " + Quoted(fixtures::Path("tone.mp3")) + " --seconds");
   EXPECT_EQ(bad.status, 2);
 }

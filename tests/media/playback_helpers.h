@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "kit/sound/sound_base.h"
+#include "support/scoped_environment.h"
 
 namespace playback {
 
@@ -22,23 +23,5 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   }
   return condition();
 }
-
-// Sets an environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (hadOld_) setenv(name_.c_str(), old_.c_str(), 1);
-    else unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_, old_;
-  bool hadOld_ = false;
-};
 
 }  // namespace playback

@@ -38,7 +38,9 @@ void ExpectNoGrowth(const std::string& file, int cycles, bool play) {
   playback::SleepMs(100);
   EXPECT_LE(fixtures::CountThreads(), threads + 1) << file;  // a pooled thread may still be idle
   EXPECT_LE(fixtures::CountFileDescriptors(), fds) << file;
-  if (kResidentMemoryTells) EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
+  if (kResidentMemoryTells) {
+    EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
+  }
 }
 
 TEST(Resources, GraphOpenCloseCycles) {
@@ -48,7 +50,7 @@ TEST(Resources, GraphOpenCloseCycles) {
 }
 
 TEST(Resources, FallbackOpenCloseCycles) {
-  playback::ScopedEnv noGraph("BRAMBLE_NO_GRAPH", "1");
+  ScopedEnvironment noGraph("BRAMBLE_NO_GRAPH", "1");
   ExpectNoGrowth(fixtures::Path("tone.mp3"), 60, true);
   ExpectNoGrowth(fixtures::Path("song.mid"), 60, true);
 }

@@ -14,12 +14,12 @@ shots="$build/player-screenshots"
 xvfb_pid=""
 player_pid=""
 stop_player() {
-  if [[ -n "$player_pid" ]]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
+  stop_process "$player_pid"
   player_pid=""
 }
 cleanup() {
   stop_player
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_process "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -12,9 +12,8 @@ player_pid=""
 xvfb_pid=""
 tmp="$(mktemp -d)"
 end_installed_copy_test() {
-  # Killed processes make `wait` fail; that must not cut the clean-up short.
-  if [[ -n "$player_pid" ]]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_process "$player_pid"
+  stop_process "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap end_installed_copy_test EXIT

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "kit/file/file.h"
 #include "kit/surface/dib32.h"
 #include "kit/surface/vxa_conversion.h"
 #include "skin/layout_reader.h"
 #include "skin/player_catalogue.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -92,7 +91,9 @@ TEST(PlayerReading, EveryImageOfTheInstalledPlayersLoads) {
       CDIB32 picture;
       EXPECT_EQ(picture.Load(image), 0) << image;
       EXPECT_FALSE(picture.IsEmpty()) << image;
-      if (IsVxa(image)) EXPECT_TRUE(picture.HasAlpha() && IsTranslucent(picture)) << image << " should blend";
+      if (IsVxa(image)) {
+        EXPECT_TRUE(picture.HasAlpha() && IsTranslucent(picture)) << image << " should blend";
+      }
     }
   }
 }
@@ -108,10 +109,10 @@ TEST(PlayerReading, DefaultBackgroundCutsTheWindowToItsOutline) {
 
 TEST(PlayerReading, ArchivePlayerLoadsFromItsDatAndMakesItsVxa) {
   // A fresh copy of what we ship: the archive and an empty folder beside it.
-  std::filesystem::path root = std::filesystem::temp_directory_path() / ("bramble-moss-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(root / "player" / "moss");
-  std::filesystem::copy_file(BuildDir() + "/player/moss.dat", root / "player" / "moss.dat");
-  std::string folder = (root / "player" / "moss").string();
+  const TempFolder root;
+  std::filesystem::create_directories(root.Path("player/moss"));
+  std::filesystem::copy_file(BuildDir() + "/player/moss.dat", root.Path("player/moss.dat"));
+  std::string folder = root.Path("player/moss");
 
   SkinDescription description;
   LayoutReadResult read = ReadLayoutFile(folder, description);
@@ -131,7 +132,6 @@ TEST(PlayerReading, ArchivePlayerLoadsFromItsDatAndMakesItsVxa) {
   CDIB32 knobPicture;
   ASSERT_EQ(knobPicture.Load(knob), 0);
   EXPECT_TRUE(IsTranslucent(knobPicture));
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,42 +1,33 @@
-# Sourced by the end-to-end scripts: starts Xvfb on the first free one of
-# the displays :96 and :97, waiting for one to come free (other checkouts
-# may be running these tests at the same time). Sets `display` and
-# `xvfb_pid`; extra arguments go to Xvfb.
+# Sourced by the end-to-end scripts: starts Xvfb on the first display no
+# other server holds, which the server picks and reports itself
+# (-displayfd), so parallel runs never share or wait for a display. Sets
+# `display` and `xvfb_pid`; extra arguments go to Xvfb.
 start_private_display() {
-  local attempt number
-  for attempt in $(seq 600); do
-    for number in 96 97; do
-      [[ -e "/tmp/.X$number-lock" ]] && continue
-      Xvfb ":$number" -screen 0 640x480x24 -nolisten tcp "$@" >/dev/null 2>&1 &
-      xvfb_pid=$!
-      if wait_for_display ":$number"; then
-        display=":$number"
-        return 0
-      fi
-      kill "$xvfb_pid" 2>/dev/null || true
-      wait "$xvfb_pid" 2>/dev/null || true
-      xvfb_pid=""
-    done
+  local answer number _
+  answer="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$answer" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    # A whole line: the server has its display and takes connections.
+    if read -r number <"$answer"; then
+      rm -f "$answer"
+      display=":$number"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "no free display among :96 and :97"
+  rm -f "$answer"
+  echo "Xvfb did not start"
   return 1
 }
 
-# True once our Xvfb answers on the display; false when it gave up (another
-# server won the display first).
-wait_for_display() {
-  local _
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    if [[ -S "/tmp/.X11-unix/X${1#:}" ]] && DISPLAY="$1" xdotool getdisplaygeometry >/dev/null 2>&1; then
-      sleep 0.2
-      kill -0 "$xvfb_pid" 2>/dev/null
-      return
-    fi
-    sleep 0.1
-  done
-  return 1
+# Ends a process the script started, by its id ("" is nothing to end). A
+# killed process makes `wait` fail; that must not cut a clean-up short.
+stop_process() {
+  [[ -n "$1" ]] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
 
 # Prints the player's window once it has settled (the window system may

@@ -17,8 +17,8 @@
 #include "app/settings/settings.h"
 #include "kit/file/file.h"
 #include "kit/profile/profile.h"
-#include "kit_file/temp_folder.h"
 #include "reliability/settings_generation.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "kit/file/file.h"
 #include "kit/surface/dib32.h"
-#include "kit_file/temp_folder.h"
 #include "skin/layout_reader.h"
 #include "skin/player.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,27 +1,21 @@
 #include "app/settings/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
+#include "support/log_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-// The error log is chosen on its first message: send it to a file that
-// the missing-file case can read.
-const std::string kLogFile = (std::filesystem::temp_directory_path() /
-                              ("bramble-settings-log-" + std::to_string(getpid()))).string();
-const bool kLogToFile = [] { return setenv("BRAMBLE_LOG", kLogFile.c_str(), 1) == 0; }();
-struct LogFileRemover {
-  ~LogFileRemover() { std::filesystem::remove(kLogFile); }
-} kLogFileRemover;
-
-std::string ReadLog() {
-  std::ifstream in(kLogFile);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// The missing-file case reads what went to the error log.
+const LogFile kLog;
 
 PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool fit, bool loop,
                         bool aspect, bool repeat) {
@@ -73,7 +67,7 @@ TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {
     SaveSettings(settings);
     EXPECT_EQ(base.Get("setting.ini"), c.saved);
   }
-  EXPECT_NE(ReadLog().find("setting.ini ない\n"), std::string::npos);
+  EXPECT_NE(kLog.Text().find("setting.ini ない\n"), std::string::npos);
 }
 
 TEST(Settings, LongValuesAreCutTo1023Bytes) {
@@ -112,6 +106,32 @@ TEST(Settings, AFolderThatCannotBeWrittenAndAnInstalledCopySendThemToTheUsersCon
     setenv("HOME", home.Path().c_str(), 1);
     EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
   }
+}
+
+// A file made read-only, and one far larger than settings are (a sparse
+// 2 GiB one): the player starts with their settings or the first-start
+// ones, leaves both as they are and says why in the log.
+TEST(Settings, AReadOnlyOrHugeFileIsLeftAlone) {
+  TempFolder base;
+  CFile::SetBaseDirectory(base.Path());
+  const std::string file = base.Put("setting.ini", "[skin]\r\nplayer=mine\r\n");
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  PlayerSettings settings;
+  LoadSettings(settings);
+  EXPECT_EQ(settings.playerFolder, "mine");
+  settings.playerFolder = "other";
+  SaveSettings(settings);
+  EXPECT_EQ(base.Get("setting.ini"), "[skin]\r\nplayer=mine\r\n");
+  EXPECT_NE(kLog.Text().find(file + " may not be written: left as it was\n"), std::string::npos);
+
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(truncate(file.c_str(), off_t{2} << 30), 0);
+  PlayerSettings fromHuge = Settings("", "preset", 9, 9, false, true, false, true);
+  LoadSettings(fromHuge);
+  EXPECT_EQ(fromHuge, Settings("", "default", 0, 0, true, false, true, false));
+  SaveSettings(fromHuge);
+  EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{2} << 30);
+  EXPECT_NE(kLog.Text().find(file + " is larger than 1048576 bytes: left alone\n"), std::string::npos);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "classic_skin_fixture.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
-#include "kit_file/temp_folder.h"
 #include "skin/layout_reader.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "bmp_writer.h"
+#include "support/bmp_fixture.h"
 
 namespace classic_fixture {
 

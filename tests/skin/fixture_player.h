@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bmp_writer.h"
 #include "skin_test_folder.h"
+#include "support/bmp_fixture.h"
 
 namespace fixture {
 
@@ -36,7 +36,7 @@ constexpr int kVolumeX = 2, kVolumeY = 30, kPlaySliderX = 32, kPlaySliderY = 26,
 inline std::string States(const char* name, const char* image, int count, int x, int y) {
   std::string text;
   for (int i = 0; i < count; ++i)
-    text += "#" + std::string(name) + std::to_string(i + 1) + " " + image + ", " + std::to_string(i * 8) +
+    text += std::string("#") + name + std::to_string(i + 1) + " " + image + ", " + std::to_string(i * 8) +
             ", 0, 8, 8, " + std::to_string(x) + ", " + std::to_string(y) + "\r\n";
   return text;
 }
@@ -95,7 +95,7 @@ inline void WriteImages(const SkinTestFolder& folder, const std::string& dir) {
 // Writes the player into folder/player/<dir>.
 inline void WritePlayer(const SkinTestFolder& folder, const std::string& dir = "default",
                         const std::string& layout = Layout()) {
-  folder.Write("player/" + dir + "/layout.txt", layout);
+  folder.Put("player/" + dir + "/layout.txt", layout);
   WriteImages(folder, "player/" + dir);
 }
 

@@ -85,7 +85,7 @@ class ClassicSkinFileTest : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     ASSERT_TRUE(WriteArchive(folder.Path("player/Blue Steel.wsz")));
-    folder.Write("player/broken.wsz", "no archive");
+    folder.Put("player/broken.wsz", "no archive");
   }
   std::string Cached() const { return folder.Path("cache/bramble/players/Blue Steel"); }
 };
@@ -107,7 +107,7 @@ TEST_F(ClassicSkinFileTest, IsListedUnderItsNameAndImportedWhenChosen) {
   Frame();
   EXPECT_EQ(Pixel(230, 40), kMain);
 
-  folder.Write("cache/bramble/players/Blue Steel/left.txt", "");
+  folder.Put("cache/bramble/players/Blue Steel/left.txt", "");
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_TRUE(std::filesystem::exists(Cached() + "/left.txt"));  // the copy was still good
   ASSERT_TRUE(WriteArchive(folder.Path("player/Blue Steel.wsz"), {.png = true}));
@@ -133,7 +133,7 @@ TEST_F(ClassicSkinFileTest, InstallingCopiesAndImportsButNeverReplacesASkinWithJ
   EXPECT_TRUE(CFile::Exists(folder.Path("player/Drop.wsz")));
   EXPECT_TRUE(CFile::Exists(folder.Path("cache/bramble/players/Drop/layout.txt")));
 
-  folder.Write("downloads/Blue Steel.wsz", "no archive");
+  folder.Put("downloads/Blue Steel.wsz", "no archive");
   EXPECT_EQ(InstallClassicSkin(folder.Path("downloads/Blue Steel.wsz"), folder.Path("player")), "");
   std::vector<std::string> notes;
   ClassicSkinFiles files;

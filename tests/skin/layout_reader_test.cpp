@@ -7,11 +7,11 @@
 #include <string>
 
 #include "skin/layout_writer.h"
-#include "test_log.h"
+#include "support/log_file.h"
 
 namespace {
 
-const bool kLogRedirected = !LogFile().empty();
+const LogFile kLog;
 
 LayoutReadResult Read(const std::string& text, SkinDescription& description) {
   return ReadLayoutText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), "/p", description);
@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"SignWithoutDigits", Lines({"#window -, 5"}), -1, 1, nullptr},
         GrammarCase{"LettersForANumber", Lines({"", "#dummyskin 1, x"}), -1, 2, nullptr},
         GrammarCase{"WindowWithOneNumber", Lines({"#window 320"}), -1, 1, nullptr},
+        GrammarCase{"WindowOfTheLargestSides", Lines({"#window 16384, 16384"}), 0, 0,
+                    [](const SkinDescription& d) { EXPECT_EQ(d.windowRect, (RECT{0, 0, 16384, 16384})); }},
+        GrammarCase{"WindowWiderThanAnyPicture", Lines({"#name x", "#window 16385, 10"}), -1, 2,
+                    [](const SkinDescription& d) { EXPECT_FALSE(d.windowDefined); }},
+        GrammarCase{"WindowTallerThanAnyPicture", Lines({"#window 65535, 65535"}), -1, 1, nullptr},
         GrammarCase{"NameTakesTheFirstWord", Lines({"#name Sample Player"}), 0, 0,
                     [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "Sample"); }},
         GrammarCase{"NameAlone", Lines({"#name"}), 0, 0,
@@ -120,6 +125,20 @@ TEST(Layout, OneImageNumberPerDistinctPathCaseSensitive) {
   EXPECT_EQ(Part(d, "#btn_play4").imageNumber, 2);
 }
 
+// One part given again and again, each time with a new image, numbers
+// 100 000 images in the order of their first use.
+TEST(Layout, ManyImagesAreNumberedInOrder) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "#btn_exit1 image" + std::to_string(i) + ".bmp, 0,0,1,1,0,0\r\n";
+  text += "#btn_exit2 image5.bmp, 0,0,1,1,0,0\r\n";
+  SkinDescription d;
+  ASSERT_EQ(Read(text, d).result, 0);
+  ASSERT_EQ(d.imageList.size(), 100000u);
+  EXPECT_EQ(d.imageList[99999], "/p/image99999.bmp");
+  EXPECT_EQ(Part(d, "#btn_exit1").imageNumber, 99999);
+  EXPECT_EQ(Part(d, "#btn_exit2").imageNumber, 5);
+}
+
 TEST(Layout, APartGivenTwiceKeepsTheLastLineAndTheFirstImage) {
   SkinDescription d;
   ASSERT_EQ(Read(Lines({"#btn_exit1 first.bmp, 0,0,1,1,0,0", "#btn_exit1 second.bmp, 5,0,1,1,0,0"}), d).result, 0);
@@ -143,7 +162,9 @@ TEST(Layout, ErrorsNameTheirLineInTheLog) {
   SkinDescription d;
   Read(Lines({"#name x", "#window 1"}), d);
   Read(Lines({"#name x", "#name y", std::string(300, 'z')}), d);
-  const std::string log = LogText();
+  Read(Lines({"#window 30000, 30000"}), d);
+  const std::string log = kLog.Text();
+  EXPECT_NE(log.find("the window 30000x30000 is larger than 16384 pixels on a side\n"), std::string::npos) << log;
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで2行目でエラー\n"), std::string::npos) << log;
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayout3行目でエラー\n"), std::string::npos) << log;
 }

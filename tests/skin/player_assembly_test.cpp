@@ -75,7 +75,7 @@ class FixPosition : public ::testing::TestWithParam<PositionCase> {};
 TEST_P(FixPosition, PlacesPartsFromTheRightEdge) {
   SkinTestFolder folder;
   fixture::WriteImages(folder, "player/default");
-  folder.Write("player/default/layout.txt", "#window 320, 120\r\n#movie 0, 0, 0, 0\r\n"
+  folder.Put("player/default/layout.txt", "#window 320, 120\r\n#movie 0, 0, 0, 0\r\n"
                                             "#main_window back.bmp, 0, 0, 64, 40, 0, 0\r\n" +
                                                 GetParam().part + "\r\n");
   CHeadlessApp app;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayerFixPosition, BackgroundAtMinusOneWithTheWindowsWidthLandsAtZero) {
   SkinTestFolder folder;
   fixture::WriteImages(folder, "player/default");
-  folder.Write("player/default/layout.txt",
+  folder.Put("player/default/layout.txt",
                "#window 64, 40\r\n#movie -1, -1, 0, 0\r\n#main_window back.bmp, 0, 0, 64, 40, -1, -1\r\n");
   CHeadlessApp app;
   RecordingMedia media;
@@ -114,7 +114,7 @@ TEST(PlayerFixPosition, BackgroundAtMinusOneWithTheWindowsWidthLandsAtZero) {
 TEST_F(PlayerTest, ImageNamesWithWindowsFoldersAndOtherLetterCaseAreFound) {
   std::string layout = Layout();
   layout.replace(layout.find("back.bmp"), 8, "Pictures\\BACK.Bmp");
-  folder.Write("player/default/layout.txt", layout);
+  folder.Put("player/default/layout.txt", layout);
   std::filesystem::create_directories(folder.Path("player/default/pictures"));
   std::filesystem::rename(folder.Path("player/default/back.bmp"), folder.Path("player/default/pictures/back.bmp"));
   ASSERT_TRUE(Start());
@@ -126,7 +126,7 @@ TEST_F(PlayerTest, ALayoutWithoutWindowMovieOrBackgroundIsRejectedOnTheFirstRead
     std::string layout = Layout();
     const std::size_t at = layout.find(missing);
     layout.insert(at, "//");
-    folder.Write("player/default/layout.txt", layout);
+    folder.Put("player/default/layout.txt", layout);
     EXPECT_FALSE(Start()) << missing;
   }
 }
@@ -136,7 +136,7 @@ TEST_F(PlayerTest, AFailedReReadKeepsTheOldSkinDrawable) {
   Frame();
   Frame();
   const CDIB32 before = frame;
-  folder.Write("player/default/layout.txt", "#name Broken\r\n#window 10, 10\r\n#btn_play1 x.bmp, 1, 2\r\n");
+  folder.Put("player/default/layout.txt", "#name Broken\r\n#window 10, 10\r\n#btn_play1 x.bmp, 1, 2\r\n");
   EXPECT_FALSE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Fixture");
   EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 64, 40}));
@@ -194,7 +194,7 @@ TEST_F(PlayerTest, ASkinWithoutPauseHasNoPauseButtonAndTheCommandsStillWork) {
   std::string layout = Layout();
   for (std::size_t at = layout.find("#btn_pause"); at != std::string::npos; at = layout.find("#btn_pause", at + 3))
     layout.insert(at, "//");
-  folder.Write("player/default/layout.txt", layout);
+  folder.Put("player/default/layout.txt", layout);
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->GetButtons().size(), 5u);
   OpenAndPlay();

@@ -15,12 +15,12 @@ namespace {
 
 TEST(Catalogue, ListsReadablePlayersInStepAndSkipsTheRest) {
   SkinTestFolder folder;
-  folder.Write("player/alpha/layout.txt", "#name Alpha\r\n#author Ann\r\n#window 1, 1\r\n");
-  folder.Write("player/beta/readme.txt", "no layout here");
-  folder.Write("player/gamma/layout.txt", "#author \r\n#name Gamma\r\n" + std::string(300, 'x') + "\r\n#name Late\r\n");
-  folder.Write("player/delta/layout.txt", "// nothing but a comment\r\n");
-  folder.Write("player/epsilon/layout.txt", "#name\r\n#name Two Words\r\n");
-  folder.Write("player/plain-file", "#name File");
+  folder.Put("player/alpha/layout.txt", "#name Alpha\r\n#author Ann\r\n#window 1, 1\r\n");
+  folder.Put("player/beta/readme.txt", "no layout here");
+  folder.Put("player/gamma/layout.txt", "#author \r\n#name Gamma\r\n" + std::string(300, 'x') + "\r\n#name Late\r\n");
+  folder.Put("player/delta/layout.txt", "// nothing but a comment\r\n");
+  folder.Put("player/epsilon/layout.txt", "#name\r\n#name Two Words\r\n");
+  folder.Put("player/plain-file", "#name File");
 
   std::vector<PlayerInfo> infos;
   std::vector<std::string> folders;

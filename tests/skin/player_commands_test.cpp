@@ -70,7 +70,7 @@ TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {
   std::string layout = Layout();
   for (std::size_t at = layout.find(", 30, 12\r\n"); at != std::string::npos; at = layout.find(", 30, 12\r\n", at))
     layout.replace(at, 10, ", 4, 4\r\n");  // the Mute button, into the movie
-  folder.Write("player/default/layout.txt", layout);
+  folder.Put("player/default/layout.txt", layout);
   ASSERT_TRUE(Start());
   OpenAndPlay(100000, true);
   Frame(6, 6);

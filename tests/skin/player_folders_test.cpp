@@ -17,7 +17,7 @@ const std::string kUserPlayers = "data/bramble/player/";
 // folder), drawn on `background`.
 void WritePlayerAt(const SkinTestFolder& folder, const std::string& dir, const std::string& name,
                    std::uint32_t background) {
-  folder.Write(dir + "/layout.txt", Layout(name));
+  folder.Put(dir + "/layout.txt", Layout(name));
   WriteImages(folder, dir);
   WriteBmp(folder.Path(dir + "/back.bmp"), TestPicture(64, 40, background));
 }
@@ -27,11 +27,11 @@ class PlayerFoldersTest : public PlayerTest {
   void SetUp() override {
     WritePlayerAt(folder, "player/default", "Fixture", kBackground);
     WritePlayerAt(folder, "player/shared", "ProgramShared", kBackground);
-    folder.Write("player/unfinished/readme.txt", "no layout yet");
+    folder.Put("player/unfinished/readme.txt", "no layout yet");
     WritePlayerAt(folder, kUserPlayers + "own", "Own", kUserBackground);
     WritePlayerAt(folder, kUserPlayers + "shared", "UserShared", kUserBackground);
     WritePlayerAt(folder, kUserPlayers + "unfinished", "Finished", kUserBackground);
-    folder.Write(kUserPlayers + "empty/readme.txt", "");
+    folder.Put(kUserPlayers + "empty/readme.txt", "");
   }
 
   // Chooses a player as the menu does and reports what the window shows.
@@ -94,17 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"CaseOfTheNameIgnored", "OWN", "Own", kUserPlayers + "own", kUserBackground}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerFoldersTest, InitStartsWithAUserPlayerAndAMissingOneFails) {
+TEST_F(PlayerFoldersTest, InitStartsWithAUserPlayerAndAMissingOneIsTheProgramsName) {
   player = std::make_unique<CPlayer>(&app, nullptr);
   player->SetPlayerFolder("own");
   ASSERT_TRUE(player->Init());
   EXPECT_EQ(player->GetPlayerName(), "Own");
   EXPECT_EQ(player->GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kUserBackground);
-
-  CPlayer missing(&app, nullptr);
-  missing.SetPlayerFolder("empty");
-  EXPECT_FALSE(missing.Init());
-  EXPECT_EQ(missing.GetPlayerPath(), folder.Path("player/empty"));  // no copy anywhere: the program's name
+  // No copy anywhere: the program's name.
+  EXPECT_EQ(ResolvePlayerPath("empty"), folder.Path("player/empty"));
 }
 
 }  // namespace

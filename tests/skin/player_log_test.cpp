@@ -7,21 +7,21 @@
 #include "kit/app/headless_app.h"
 #include "skin/player.h"
 #include "skin_test_folder.h"
-#include "test_log.h"
+#include "support/log_file.h"
 
 namespace {
 
-// In English.
-const bool kLogRedirected = !LogFile().empty() && setenv("LC_ALL", "C", 1) == 0;
+const LogFile kLog;
+const bool kInEnglish = setenv("LC_ALL", "C", 1) == 0;
 
 TEST(PlayerLog, ALayoutThatFailsIsExplainedWithItsFileAndLine) {
   SkinTestFolder folder;
-  folder.Write("player/default/layout.txt",
+  folder.Put("player/default/layout.txt",
                "#window 20, 10\n#movie 0, 0, 0, 0\n#main_window back.bmp, 0, 0, 20, 10, 0\n");
   CHeadlessApp app;
   CPlayer player(&app, nullptr);
   EXPECT_FALSE(player.Init());
-  const std::string log = LogText();
+  const std::string log = kLog.Text();
   const std::string layout = folder.Path("player/default/layout.txt");
   EXPECT_NE(log.find("CPlayer::ReadPlayerLayoutで3行目でエラー\n"), std::string::npos) << log;
   EXPECT_NE(log.find(layout + ":3: error: #main_window needs 6 numbers: number 6 is missing or not a number\n"),

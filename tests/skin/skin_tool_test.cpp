@@ -1,6 +1,7 @@
 // bramble-skin as a skin author runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,7 @@ BmpImage ReadFrame(const std::string& file) {
 
 TEST(SkinTool, CheckPrintsTheDescriptionWithPositionsAsWritten) {
   SkinTestFolder folder;
-  folder.Write("p/layout.txt",
+  folder.Put("p/layout.txt",
                "#name Tiny\r\n#window 40, 20\r\n#movie 1, 2, 3, 4\r\n#main_window img\\Back.bmp, 0, 0, 40, 20, 0, 0\r\n"
                "#btn_exit1 btn.bmp , 0, 0, 8, 8, -9, -1\r\n#BTN_EXIT2 img\\Back.bmp, 8, 0, 8, 8, 2, 3\r\n");
   const ToolRun run = Tool("check " + folder.Path("p"));
@@ -85,7 +86,7 @@ class SkinToolFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SkinToolFailure, ReportsTheResultAndLine) {
   SkinTestFolder folder;
-  if (!GetParam().layout.empty()) folder.Write("p/layout.txt", GetParam().layout);
+  if (!GetParam().layout.empty()) folder.Put("p/layout.txt", GetParam().layout);
   const ToolRun run = Tool("check " + folder.Path("p"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, GetParam().output);
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkinTool, ListPrintsTheCatalogue) {
   SkinTestFolder folder;
-  folder.Write("player/one/layout.txt", "#name One\r\n#author \"Q\"\r\n");
-  folder.Write("player/two/nothing.txt", "");
+  folder.Put("player/one/layout.txt", "#name One\r\n#author \"Q\"\r\n");
+  folder.Put("player/two/nothing.txt", "");
   const ToolRun run = Tool("list " + folder.Path(""));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "[{\"folder\":\"one\",\"name\":\"One\",\"author\":\"\\\"Q\\\"\"}]\n");
@@ -165,7 +166,9 @@ TEST_P(SkinToolArchive, RenderFindsThePlayerInItsArchive) {
   EXPECT_EQ(at(fixture::kPlayX + 4, fixture::kButtonY + 4), fixture::kState[3]);
   EXPECT_EQ(at(fixture::kMuteX + 4, fixture::kRow2Y + 4), fixture::kSixState[3]);  // from the made vxa
   EXPECT_TRUE(IsOpaque(image));
-  if (GetParam().emptyFolder) EXPECT_TRUE(std::filesystem::is_empty(folder.Path("player/packed")));
+  if (GetParam().emptyFolder) {
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path("player/packed")));
+  }
   else EXPECT_FALSE(std::filesystem::exists(folder.Path("player/packed")));
 }
 
@@ -198,7 +201,7 @@ TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
 
 TEST(SkinTool, RenderOfABrokenPlayerFails) {
   SkinTestFolder folder;
-  folder.Write("player/bad/layout.txt", "#window 1\r\n");
+  folder.Put("player/bad/layout.txt", "#window 1\r\n");
   EXPECT_EQ(Tool("render " + folder.Path("player/bad") + " " + folder.Path("x.bmp")).exitCode, 1);
   EXPECT_FALSE(CFile::Exists(folder.Path("x.bmp")));
 }
@@ -231,7 +234,7 @@ class SkinToolDiagnostics : public ::testing::TestWithParam<DiagnosticCase> {};
 
 TEST_P(SkinToolDiagnostics, NameTheLineAndTheReason) {
   SkinTestFolder folder;
-  folder.Write("p/layout.txt", GetParam().layout);
+  folder.Put("p/layout.txt", GetParam().layout);
   WriteBmp(folder.Path("p/back.bmp"), TestPicture(20, 10, 0x123456));
   QImage png(4, 4, QImage::Format_RGB32);
   png.fill(0x336699);
@@ -311,6 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
                        Sound({"#mousecursor back.bmp, 0, 0, 4, 4, 0, 0", "#mousecursor back.bmp, 4, 0, 4, 4, 0, 0"}),
                        {"p/layout.txt:5: note: #mousecursor is given again: this line replaces line 4"},
                        0},
+        DiagnosticCase{"WindowLargerThanAnyPicture",
+                       "#window 30000, 30000\r\n#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
+                       {"p/layout.txt:1: error: the window is 30000x30000, larger than 16384 pixels on a side: the "
+                        "player refuses the layout"},
+                       1},
         DiagnosticCase{"NoWindow",
                        "#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 20, 10, 0, 0\r\n",
                        {"p/layout.txt: error: #window is missing: the player refuses a layout without it"},
@@ -330,6 +338,20 @@ INSTANTIATE_TEST_SUITE_P(
                         "CR LF"},
                        0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sparse 3 GiB layout is refused unread.
+TEST(SkinTool, CheckRefusesALayoutOver1MiB) {
+  SkinTestFolder folder;
+  folder.Put("p/layout.txt", Sound({}));
+  ASSERT_EQ(truncate(folder.Path("p/layout.txt").c_str(), off_t{3} << 30), 0);
+  const ToolRun run = RunProgram("bramble-skin", "check p 2>" + folder.Path("said.txt"), folder.Path(""));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("{\"result\":-1}"), std::string::npos) << run.output;
+  CFile said;
+  ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(said.GetMemory()), said.GetSize()),
+            "p/layout.txt: error: layout.txt is larger than 1 MiB: the player does not read it\n");
+}
 
 // A classic skin imported by the tool is a player that checks clean and
 // renders as the classic window.
@@ -376,7 +398,7 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   EXPECT_EQ(import("../Blue.wsz Mine").output, folder.Path("program/player/Mine") + "\n");
   std::filesystem::remove_all(folder.Path("program/player"));
   EXPECT_EQ(import("../Blue.wsz").output, folder.Path("data/bramble/player/Blue") + "\n");
-  folder.Write("data/bramble/player/Own/layout.txt", "#name Own\r\n");
+  folder.Put("data/bramble/player/Own/layout.txt", "#name Own\r\n");
   const ToolRun refused = import("../Blue.wsz Own");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_FALSE(CFile::Exists(folder.Path("data/bramble/player/Own/background.bmp")));

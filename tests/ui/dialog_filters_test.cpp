@@ -5,8 +5,7 @@
 
 #include <QDir>
 
-#include "kit_file/temp_folder.h"
-#include "qt_test_app.h"
+#include "support/temp_folder.h"
 #include "ui/qt_user_dialogs.h"
 
 namespace {
@@ -40,7 +39,6 @@ TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
 
 // The real dialogs, set up but never run.
 TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilter) {
-  EnsureQtApplication();
   FileDialogOptions options;
   options.filters = dialog_filters::Media();
   options.multipleSelection = true;
@@ -53,7 +51,6 @@ TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilt
 }
 
 TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
-  EnsureQtApplication();
   TempFolder temp;
   const std::string skin = temp.Path() + "skin";
   QDir().mkpath(QString::fromStdString(skin));
@@ -68,7 +65,6 @@ TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
 }
 
 TEST(FileDialogSetUpTest, SaveDialogAddsTxtAndAsksBeforeOverwriting) {
-  EnsureQtApplication();
   FileDialogOptions options;
   options.filters = dialog_filters::Playlist();
   options.defaultSuffix = "txt";

@@ -141,6 +141,20 @@ TEST_F(PlayerWndTest, PlayerMenuIsRefilledAfterAPlayerChange) {
   Menu().GetPopupMenu()->hide();
 }
 
+// A player that cannot be loaded is not taken: the current one stays
+// ticked and stays the one the settings name.
+TEST_F(PlayerWndTest, APlayerThatFailsToLoadIsNotTaken) {
+  player_->layoutFails = true;
+  EXPECT_EQ(Command(30001), 1);
+  EXPECT_EQ(player_->TakeLog(), "SetPlayerFolder:wide ApplyLayout SetPlayerFolder:basic");
+  EXPECT_EQ(player_->GetPlayerFolder(), "basic");
+  EXPECT_EQ(wnd_->GetCurrentPlayerName(), "Basic");
+  main_.SendMessage(WM_RBUTTONDOWN);
+  EXPECT_TRUE(Menu().IsChecked(30000));
+  EXPECT_FALSE(Menu().IsChecked(30001));
+  Menu().GetPopupMenu()->hide();
+}
+
 struct ModeCase {
   int mode;
   bool video;

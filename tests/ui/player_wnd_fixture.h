@@ -10,8 +10,7 @@
 
 #include "kit/app/headless_app.h"
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
-#include "qt_test_app.h"
+#include "support/temp_folder.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
@@ -20,8 +19,7 @@
 class PlayerWndTest : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureQtApplication();
-    CFile::SetBaseDirectory(temp_.Path());
+      CFile::SetBaseDirectory(temp_.Path());
     app_.SetDisplaySize({320, 240});
     main_.SetScreenRect({0, 0, 320, 240});
     main_.SetCursorScreenPos({40, 30});

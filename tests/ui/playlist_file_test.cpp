@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/file/file.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ui/playlist.h"
 
 namespace {

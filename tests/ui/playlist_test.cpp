@@ -9,7 +9,7 @@
 #include "kit/file/file.h"
 #include "kit/window/commands.h"
 #include "kit/window/headless_window.h"
-#include "kit_file/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_view.h"
 #include "ui_fakes.h"

@@ -55,7 +55,11 @@ class FakePlayer : public IPlayerControl {
   std::vector<std::string> GetPlayerNames() override { return names; }
   std::vector<std::string> GetPlayerFolders() override { return folders; }
   void SetSkinImage(const std::string& path) override { Log("SetSkinImage:" + path); }
-  void SetPlayerFolder(const std::string& folder) override { Log("SetPlayerFolder:" + folder); }
+  void SetPlayerFolder(const std::string& folder) override {
+    playerFolder = folder;
+    Log("SetPlayerFolder:" + folder);
+  }
+  std::string GetPlayerFolder() const override { return playerFolder; }
   // Installs a skin as the file name it has; "" for one named "broken.wsz".
   std::string InstallPlayer(const std::string& file) override {
     Log("InstallPlayer:" + file);
@@ -80,6 +84,7 @@ class FakePlayer : public IPlayerControl {
   bool openFails = false;
   bool layoutFails = false;
   std::string playerName = "Basic";
+  std::string playerFolder = "basic";
   std::vector<std::string> names{"Basic", "Wide"};
   std::vector<std::string> folders{"basic", "wide"};
 

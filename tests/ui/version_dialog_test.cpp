@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include "qt_test_app.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ std::vector<std::string> Lines(const CVersionDialog& dialog) {
 }
 
 TEST(VersionDialogTest, ShowsThePictureAndThreeLines) {
-  EnsureQtApplication();
   CVersionDialog dialog(nullptr);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "バージョン情報");
   EXPECT_EQ(Lines(dialog),
@@ -30,7 +28,6 @@ TEST(VersionDialogTest, ShowsThePictureAndThreeLines) {
 }
 
 TEST(VersionDialogTest, EscAndClosingEndIt) {
-  EnsureQtApplication();
   CVersionDialog dialog(nullptr);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

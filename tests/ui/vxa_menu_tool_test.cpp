@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <QRgb>
 
 #include "kit/file/file.h"
 #include "kit/surface/dib32.h"
-#include "kit_file/temp_folder.h"
-#include "qt_test_app.h"
+#include "support/bmp_fixture.h"
+#include "support/temp_folder.h"
 #include "ui_fakes.h"
 
 namespace {
@@ -25,8 +25,7 @@ const std::string kDone = "message:正常終了/処理が終わりました";
 class VxaMenuToolTest : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureQtApplication();
-    CFile::SetBaseDirectory(temp_.Path());
+      CFile::SetBaseDirectory(temp_.Path());
     // Blue 128 over black and 192 over white; a pixel that vanishes (black
     // over black, white over white); one that is fully opaque.
     black_ = Bitmap("black.bmp", {qRgb(10, 20, 128), qRgb(0, 0, 0), qRgb(7, 8, 9)});
@@ -35,11 +34,7 @@ class VxaMenuToolTest : public testing::Test {
   }
 
   std::string Bitmap(const std::string& name, const std::vector<QRgb>& row) {
-    QImage image(static_cast<int>(row.size()), 1, QImage::Format_RGB32);
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, row[x]);
-    const std::string path = temp_.Path() + name;
-    EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
-    return path;
+    return temp_.Put(name, bmp_fixture::Make(static_cast<int>(row.size()), 1, 24, row));
   }
 
   TempFolder temp_;

@@ -54,8 +54,15 @@ std::string SettingsFilePath() {
 
 void LoadSettings(PlayerSettings& settings) {
   const std::string file = SettingsFilePath();
-  if (!CFile::Exists(file)) {
-    CErrorLog::Out("%s ない", file.c_str());
+  // A file far larger than settings ever are is no settings file; the
+  // profile functions neither read nor replace it.
+  const std::int64_t size = CFile::GetPlainFileSize(file);
+  const bool tooLarge = size > static_cast<std::int64_t>(kLargestProfileSize);
+  if (size < 0 || tooLarge) {
+    if (tooLarge)
+      CErrorLog::Out("%s is larger than %zu bytes: left alone", file.c_str(), kLargestProfileSize);
+    else
+      CErrorLog::Out("%s ない", file.c_str());
     settings.playerFolder = "default";
     settings.fitMovie = true;
     settings.keepAspect = true;
@@ -93,5 +100,6 @@ void SaveSettings(const PlayerSettings& settings) {
   SetFormatted(document, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
   SetFormatted(document, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
   const std::string text = document.Serialize();
-  CFile::WriteAtomically(file, text.data(), text.size());
+  if (CFile::WriteAtomically(file, text.data(), text.size()) == 5)
+    CErrorLog::Out("%s may not be written: left as it was", file.c_str());
 }

@@ -37,14 +37,17 @@ inline constexpr char kInstalledMarkerName[] = "installed";
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
 
-// Fills the eight fields. Without a file: one error-log line, player
-// "default", movies fitted with their aspect kept, no repetition, position
-// 0,0, and skinImagePath left as it was. With a file, a missing key reads
+// Fills the eight fields. Without a file (or with one larger than
+// kLargestProfileSize, which is then neither read nor written): one
+// error-log line, player "default", movies fitted with their aspect kept,
+// no repetition, position 0,0, and skinImagePath left as it was. With a file, a missing key reads
 // as empty text, "default" for the player, and 0 for the numbers and the
 // four options (any non-zero number is on).
 void LoadSettings(PlayerSettings& settings);
 
 // Writes the eight keys (the options as "0" or "1"), keeping every other
 // line of the file. A write that fails leaves the previous file intact
-// and is otherwise ignored.
+// and is otherwise ignored; a file that may not be written (read-only) is
+// left alone with a line in the error log. A settings file that is a link
+// is written through to its target.
 void SaveSettings(const PlayerSettings& settings);

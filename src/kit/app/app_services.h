@@ -5,6 +5,8 @@
 // UI thread only.
 #pragma once
 
+#include <string>
+
 #include "kit/base/rect.h"
 #include "kit/input/mouse.h"
 
@@ -25,6 +27,9 @@ class IAppServices {
   // Asks the kit to close the application (the menu's exit): the frame
   // loop ends at its next turn.
   virtual void CloseApplication() = 0;
+  // Tells the user something (UTF-8 texts): the kit's message box on the
+  // screen, the error log without one. Returns when it has been read.
+  virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
 
   // The polled mouse, polled once per frame-loop turn and shared by the
   // skin controls.

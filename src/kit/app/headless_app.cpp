@@ -1,5 +1,7 @@
 #include "kit/app/headless_app.h"
 
+#include "kit/base/error_log.h"
+
 int CHeadlessApp::UpdateFrame() {
   ++updates_;
   if (onUpdate_) onUpdate_();
@@ -17,3 +19,8 @@ int CHeadlessApp::SetDisplayMode(int& mode) {
 }
 
 CWindow* CHeadlessApp::GetMainWindow() const { return &window_; }
+
+void CHeadlessApp::ShowMessage(const std::string& caption, const std::string& text) {
+  CErrorLog::Out("%s: %s", caption.c_str(), text.c_str());
+  messages_.push_back(text);
+}

@@ -1,12 +1,14 @@
 // CHeadlessApp: the application's services without a screen, over a
 // CHeadlessWindow. The preview tool, the fuzzers and the tests run the
 // player, the media facade and the player window on it. Frames go
-// nowhere; it counts them, remembers the display modes asked for and the
-// close requests, and answers with what it was set to.
+// nowhere; it counts them, remembers the display modes asked for, the
+// close requests and the messages (which go to the error log), and
+// answers with what it was set to.
 // UI thread only.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/app/app_loop_state.h"
@@ -20,6 +22,7 @@ class CHeadlessApp : public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override { return displaySize_; }
   void CloseApplication() override { ++closeRequests_; }
+  void ShowMessage(const std::string& caption, const std::string& text) override;
 
   CHeadlessWindow& Window() { return window_; }
   // What the application answers.
@@ -33,6 +36,8 @@ class CHeadlessApp : public CAppLoopState {
   int GetUpdateCount() const { return updates_; }
   int GetPresentCount() const { return presents_; }
   int GetCloseRequests() const { return closeRequests_; }
+  // The texts of the messages shown, in order.
+  const std::vector<std::string>& GetMessages() const { return messages_; }
 
  private:
   mutable CHeadlessWindow window_;
@@ -43,4 +48,5 @@ class CHeadlessApp : public CAppLoopState {
   int updates_ = 0;
   int presents_ = 0;
   int closeRequests_ = 0;
+  std::vector<std::string> messages_;
 };

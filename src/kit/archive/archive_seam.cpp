@@ -1,35 +1,50 @@
 // The file layer's way into resource archives: a file missing on disk is
 // looked up in "folder.dat" beside its folder. The archive is read piece
-// by piece with plain file I/O (the file layer sits on top of this).
-#include <algorithm>
+// by piece with plain file I/O (the file layer sits on top of this), and
+// opened only when it is a regular file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "formats/archive_reader.h"
 #include "formats/scramble.h"
 #include "kit/archive/archive_seam.h"
+#include "kit/file/regular_file.h"
 
 namespace {
 
 class CFileArchiveSource : public IArchiveSource {
  public:
-  explicit CFileArchiveSource(const std::filesystem::path& name) : stream_(name, std::ios::binary) {
-    std::error_code error;
-    size_ = std::filesystem::file_size(name, error);
-    if (error) size_ = 0;
+  explicit CFileArchiveSource(const std::string& name) : fd_(OpenRegularFile(name)) {
+    struct stat info;
+    if (fd_ >= 0 && fstat(fd_, &info) == 0) size_ = static_cast<std::uint64_t>(info.st_size);
   }
-  bool IsOpen() const { return stream_.is_open(); }
+  ~CFileArchiveSource() override {
+    if (fd_ >= 0) close(fd_);
+  }
+  CFileArchiveSource(const CFileArchiveSource&) = delete;
+  CFileArchiveSource& operator=(const CFileArchiveSource&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
   std::uint64_t GetSize() const override { return size_; }
   bool ReadAt(std::uint64_t offset, void* to, std::size_t size) override {
     if (offset > size_ || size > size_ - offset) return false;
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>(offset));
-    stream_.read(static_cast<char*>(to), static_cast<std::streamsize>(size));
-    return stream_.gcount() == static_cast<std::streamsize>(size);
+    auto* bytes = static_cast<std::uint8_t*>(to);
+    while (size > 0) {
+      const ssize_t got = pread(fd_, bytes, size, static_cast<off_t>(offset));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;  // an error, or the file shrank meanwhile
+      bytes += got;
+      offset += static_cast<std::uint64_t>(got);
+      size -= static_cast<std::size_t>(got);
+    }
+    return true;
   }
 
  private:
-  std::ifstream stream_;
+  int fd_;
   std::uint64_t size_ = 0;
 };
 
@@ -55,16 +70,16 @@ std::filesystem::path FindArchive(const std::string& name) {
 
 }  // namespace
 
-int ReadFromArchive(const std::string& fullPath, std::vector<std::uint8_t>& content) {
+int ReadFromArchive(const std::string& fullPath, std::vector<std::uint8_t>& content, std::size_t largest) {
   // Full names come from the file layer with '/' separators only; a '\'
   // left in them belongs to a name (a CP932 trail byte, say).
   const std::size_t separator = fullPath.rfind('/');
   if (separator == std::string::npos || separator == 0) return archive::kNotFound;
   const std::filesystem::path archiveName = FindArchive(fullPath.substr(0, separator) + ".dat");
   if (archiveName.empty()) return archive::kNotFound;
-  CFileArchiveSource source(archiveName);
+  CFileArchiveSource source(archiveName.string());
   if (!source.IsOpen()) return archive::kNotFound;
-  return archive::ReadMember(source, fullPath.substr(separator + 1), content);
+  return archive::ReadMember(source, fullPath.substr(separator + 1), content, largest);
 }
 
 void UnscrambleIfMarked(std::vector<std::uint8_t>& content) { scramble::UnscrambleIfMarked(content); }

@@ -1,6 +1,7 @@
 // Where the file layer meets the resource archives and scrambled content.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 // Result codes as CFile::Read: 0 found (content filled), 1 not found or
 // the archive is unreadable (records or data outside the file, a name
 // without its zero), 3 no memory for the content, 4 the entry's data
-// cannot be read or a packed entry does not unpack to its size.
-int ReadFromArchive(const std::string& fullPath, std::vector<std::uint8_t>& content);
+// cannot be read or a packed entry does not unpack to its size; 6 the
+// entry is larger than largest bytes (nothing is read then).
+int ReadFromArchive(const std::string& fullPath, std::vector<std::uint8_t>& content, std::size_t largest);
 
 // Content that starts with the scramble marker loses the marker and is
 // unscrambled in place; other content is left alone.

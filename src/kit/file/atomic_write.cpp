@@ -32,7 +32,7 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
   const std::string name = target.substr(folder.size());
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -77,10 +77,14 @@ void RemoveStaleTemporaries(const std::string& target) {
   closedir(listing);
 }
 
-}  // namespace
+// Whether a file that exists may be replaced: the process may write it,
+// and its permissions let someone write it (a file its owner made read-only
+// stays so for root too).
+bool MayBeWritten(const std::string& target, const struct stat& info) {
+  return (info.st_mode & 0222) != 0 && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
-int CFile::WriteAtomically(const std::string& name, const void* data, std::size_t size) {
-  const std::string target = FollowLink(MakeFullName(name));
+int Replace(const std::string& target, const void* data, std::size_t size) {
   std::string temporary;
   const int fd = CreateTemporary(target, temporary);
   if (fd < 0) return 1;
@@ -99,4 +103,20 @@ int CFile::WriteAtomically(const std::string& name, const void* data, std::size_
   SyncFolderOf(target);
   RemoveStaleTemporaries(target);
   return 0;
+}
+
+}  // namespace
+
+int CFile::WriteAtomically(const std::string& name, const void* data, std::size_t size) {
+  const std::string target = FollowLink(MakeFullName(name));
+  struct stat info;
+  if (stat(target.c_str(), &info) == 0 && !MayBeWritten(target, info)) return 5;
+  return Replace(target, data, size);
+}
+
+int CFile::WriteAtomicallyWithoutLinks(const std::string& name, const void* data, std::size_t size) {
+  const std::string target = MakeFullName(name);
+  struct stat info;
+  if (lstat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || !MayBeWritten(target, info))) return 5;
+  return Replace(target, data, size);
 }

@@ -10,28 +10,13 @@
 #include <stdexcept>
 
 #include "kit/archive/archive_seam.h"
+#include "kit/file/regular_file.h"
 
 namespace {
 
 std::string& BaseDirectory() {
   static std::string directory = CFile::ExecutableFolder();
   return directory;
-}
-
-bool IsPlainFile(int fd) {
-  struct stat info;
-  return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
-
-int OpenPlainFile(const std::string& fullName) {
-  // Non-blocking, so that a named pipe cannot hang the open; plain files
-  // ignore the flag.
-  const int fd = open(fullName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0 && !IsPlainFile(fd)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 bool ReadAll(int fd, std::uint8_t* data, std::size_t size) {
@@ -45,12 +30,16 @@ bool ReadAll(int fd, std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-// 0, or the read result codes 2 to 5.
-int ReadPlainFile(int fd, std::vector<std::uint8_t>& content) {
+// 0, or the read result codes 2 to 6.
+int ReadPlainFile(int fd, std::vector<std::uint8_t>& content, std::size_t largest) {
   struct stat info;
   if (fstat(fd, &info) != 0 || info.st_size < 0) {
     close(fd);
     return 2;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > largest) {
+    close(fd);
+    return 6;
   }
   try {
     content.resize(static_cast<std::size_t>(info.st_size));
@@ -101,11 +90,13 @@ void CFile::SetBaseDirectory(const std::string& directory) {
 
 const std::string& CFile::GetBaseDirectory() { return BaseDirectory(); }
 
-int CFile::Read(const std::string& name) {
+int CFile::Read(const std::string& name) { return Read(name, SIZE_MAX); }
+
+int CFile::Read(const std::string& name, std::size_t largest) {
   const std::string fullName = MakeFullName(name);
   std::vector<std::uint8_t> content;
-  const int fd = OpenPlainFile(fullName);
-  const int result = fd >= 0 ? ReadPlainFile(fd, content) : ReadFromArchive(fullName, content);
+  const int fd = OpenRegularFile(fullName);
+  const int result = fd >= 0 ? ReadPlainFile(fd, content, largest) : ReadFromArchive(fullName, content, largest);
   if (result != 0) return result;
   UnscrambleIfMarked(content);
   try {
@@ -117,11 +108,15 @@ int CFile::Read(const std::string& name) {
   return 0;
 }
 
-bool CFile::Exists(const std::string& name) {
-  const int fd = OpenPlainFile(MakeFullName(name));
-  if (fd < 0) return false;
+bool CFile::Exists(const std::string& name) { return GetPlainFileSize(name) >= 0; }
+
+std::int64_t CFile::GetPlainFileSize(const std::string& name) {
+  const int fd = OpenRegularFile(MakeFullName(name));
+  if (fd < 0) return -1;
+  struct stat info;
+  const std::int64_t size = fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
   close(fd);
-  return true;
+  return size;
 }
 
 int CFile::Write(const std::string& name, const void* data, std::size_t size) {

@@ -10,7 +10,8 @@
 // Read result codes: 0 success, 1 found neither as a plain file nor in an
 // archive (or the archive is unreadable), 2 the plain file's size cannot
 // be determined, 3 no memory for the content, 4 reading failed or a packed
-// entry could not be unpacked, 5 closing the file failed.
+// entry could not be unpacked, 5 closing the file failed, 6 the file is
+// larger than the caller accepts (nothing of it is read).
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,9 @@ class CFile {
   // there is no plain file; unscrambled when it carries the marker. A
   // failed Read keeps the content of the previous one.
   int Read(const std::string& name);
+  // The same for a file of at most largest bytes (as stored on disk, or
+  // as unpacked from the archive); a larger one gives 6 at once.
+  int Read(const std::string& name, std::size_t largest);
   // The content of the last successful Read, followed by one zero byte.
   const std::uint8_t* GetMemory() const { return content_.data(); }
   std::size_t GetSize() const { return content_.empty() ? 0 : content_.size() - 1; }
@@ -45,17 +49,27 @@ class CFile {
   // The existence test: true when the name opens for reading as a plain
   // file (archives are not consulted).
   static bool Exists(const std::string& name);
+  // The size of the plain file the existence test opens; -1 when none.
+  static std::int64_t GetPlainFileSize(const std::string& name);
 
   // Writes a whole file, creating or truncating it. 0 done, 1 cannot be
   // opened or created, 2 the write failed, 3 closing failed.
   static int Write(const std::string& name, const void* data, std::size_t size);
   // Replaces a whole file so that it is never seen half written: the data
-  // goes to a temporary file in the same folder, is flushed to the disk,
-  // and then renamed over the old file, whose permissions it keeps. On
-  // failure the old file is untouched and no temporary file is left.
+  // goes to a temporary file in the same folder (created new, never
+  // through a link), is flushed to the disk, and then renamed over the old
+  // file, whose permissions it keeps. A link is written through to its
+  // target, so the link stays. A file this process may not write, or
+  // whose permissions let nobody write it, is left alone. On failure the
+  // old file is untouched and no temporary file is left.
   // 0 done, 1 no temporary file can be created there, 2 the write or the
-  // flush failed, 3 closing failed, 4 the rename failed.
+  // flush failed, 3 closing failed, 4 the rename failed, 5 the file may
+  // not be written.
   static int WriteAtomically(const std::string& name, const void* data, std::size_t size);
+  // The same, but never through a link: a name held by anything but a
+  // regular file (a link, a named pipe, a device, a folder) is left alone
+  // too (5). For files the player makes in folders it did not make.
+  static int WriteAtomicallyWithoutLinks(const std::string& name, const void* data, std::size_t size);
 
  private:
   std::vector<std::uint8_t> content_;

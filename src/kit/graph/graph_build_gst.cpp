@@ -14,7 +14,7 @@
 #include "kit/graph/preroll_watch.h"
 #include "kit/mediafile/media_sniff.h"
 #include "kit/mediafile/mpeg_audio.h"
-#include "kit/mediafile/readable_file.h"
+#include "kit/file/regular_file.h"
 #include "kit/mediafile/riff_wave.h"
 #include "kit/probe/stream_duration.h"
 

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "kit/surface/dib32.h"
-
-// Pictures larger than this on either side are not read.
-inline constexpr int kLargestPictureSide = 16384;
+#include "kit/surface/picture_size.h"
 
 // Decodes a picture of any readable format into surface, with alpha bytes
 // 0 as the kit's picture loader gives them; transparent pixels come out as

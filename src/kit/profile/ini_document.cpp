@@ -1,22 +1,24 @@
 // The lines of a profile file and their edits (see ini_document.h).
 #include "kit/profile/ini_document.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
+#include "kit/file/regular_file.h"
 #include "kit/profile/ini_line.h"
 
 namespace {
 
-// 0 read, or missing (content empty); -1 unreadable or no plain file.
+// 0 read, or missing (content empty); -1 unreadable, no plain file, or
+// larger than a profile may be (also one that grows past it meanwhile).
 int ReadPlainFile(const std::string& fullName, std::string& content) {
-  const int fd = open(fullName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenRegularFile(fullName);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
   struct stat info;
-  int result = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? 0 : -1;
+  int result = fstat(fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) <= kLargestProfileSize ? 0 : -1;
   char buffer[4096];
   while (result == 0) {
     const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -24,6 +26,7 @@ int ReadPlainFile(const std::string& fullName, std::string& content) {
     if (got < 0) result = -1;
     if (got <= 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > kLargestProfileSize) result = -1;
   }
   close(fd);
   return result;

@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+// Profile files larger than this are not read: settings take a few lines.
+inline constexpr std::size_t kLargestProfileSize = 1u << 20;
+
 class CIniDocument {
  public:
   // 0 read (a missing file reads as empty), -1 the file exists but cannot
-  // be read or is no plain file.
+  // be read, is no plain file or is larger than kLargestProfileSize (then
+  // nothing of it is read).
   int Load(const std::string& fullName);
   std::string Serialize() const;  // every line ended with CR LF
 

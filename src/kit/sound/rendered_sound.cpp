@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/mediafile/readable_file.h"
+#include "kit/file/regular_file.h"
 
 int CRenderedSound::Open(const char* path) {
   Close();

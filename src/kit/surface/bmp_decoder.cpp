@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "kit/surface/picture_size.h"
+
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -139,7 +141,8 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage& image) {
   if (layout.hasMasks && bits != 16 && bits != 32) return false;
   const bool topDown = layout.height < 0;
   const std::int64_t height = topDown ? -layout.height : layout.height;
-  if (layout.width <= 0 || height <= 0 || layout.width > INT32_MAX || height > INT32_MAX) return false;
+  if (layout.width <= 0 || height <= 0 || layout.width > kLargestPictureSide || height > kLargestPictureSide)
+    return false;
   const std::uint64_t rowBytes = (static_cast<std::uint64_t>(layout.width) * bits + 31) / 32 * 4;
   if (layout.dataOffset > size || rowBytes > (size - layout.dataOffset) / static_cast<std::uint64_t>(height))
     return false;

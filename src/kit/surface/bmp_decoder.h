@@ -18,7 +18,8 @@ struct BmpImage {
 };
 
 // False for anything that is not a readable BMP, including pixel data
-// shorter than the header announces; never reads past size.
+// shorter than the header announces and pictures larger than
+// kLargestPictureSide on a side; never reads past size.
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage& image);
 
 // A 32-bit bottom-up BMP with an alpha bit field, which DecodeBmp reads

@@ -67,7 +67,8 @@ class CDIB32 {
   // alpha), any other name to the BMP loader (alpha bytes 0). The surface
   // is emptied first; the colour key becomes the colour of pixel (0, 0).
   // 0 = loaded; -1 for an empty name; otherwise the reader's code (vxa: 1
-  // unreadable, 2 no surface, 3 cannot unpack; BMP: 1).
+  // unreadable, 2 no surface, 3 cannot unpack; BMP: 1). A picture larger
+  // than kLargestPictureSide on a side is not loaded (vxa: 2; BMP: 1).
   int Load(const std::string& fileName);
   // The vxa reader alone, whatever the name.
   int LoadVxa(const std::string& fileName);

@@ -4,6 +4,7 @@
 #include "kit/file/path.h"
 #include "kit/surface/bmp_decoder.h"
 #include "kit/surface/dib32.h"
+#include "kit/surface/picture_size.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ int CDIB32::LoadVxa(const std::string& fileName) {
   Release();
   CFile file;
   if (file.Read(fileName) != 0) return vxa::kUnreadable;
+  vxa::Header header;
+  if (vxa::ReadHeader(file.GetMemory(), file.GetSize(), header) &&
+      (header.width > kLargestPictureSide || header.height > kLargestPictureSide))
+    return vxa::kNoSurface;
   vxa::Image image;
   const int result = vxa::Decode(file.GetMemory(), file.GetSize(), image);
   if (result != vxa::kOk) return result;

@@ -1,6 +1,7 @@
 #include "kit/surface/vxa_conversion.h"
 
 #include "formats/alpha_pair.h"
+#include "formats/vxa_codec.h"
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
@@ -58,14 +59,21 @@ int MakeVxaFromPair(const std::string& vxaName) {
     CErrorLog::Out("Warning: %s", "Alpha が 255を越えました\n画像に問題があります");
     return -1;
   }
-  // A failed write is reported: the image is still missing.
-  return out.SaveVxa(vxaName, nullptr, true) == 0 ? 0 : -1;
+  // The skin's folder is not ours: the file appears complete or not at
+  // all, and a link, pipe or device by its name is left alone. A failed
+  // write is reported: the image is still missing.
+  const std::vector<std::uint8_t> file = vxa::Encode(out.GetWidth(), out.GetHeight(), out.GetPtr(), true);
+  const int written = CFile::WriteAtomicallyWithoutLinks(vxaName, file.data(), file.size());
+  if (written == 5) CErrorLog::Out("%s is no regular file that may be written: left alone", vxaName.c_str());
+  return written == 0 ? 0 : -1;
 }
 
 void MakeMissingVxaImages(const std::vector<std::string>& imageList) {
   for (const std::string& name : imageList) {
-    if (name.empty() || CFile::Exists(name)) continue;
-    if (path::Extension(name) != "vxa") continue;
+    // The name first, so only vxa names cost a look at the disk. An empty
+    // file is what a full disk left of an earlier one.
+    if (name.empty() || path::Extension(name) != "vxa") continue;
+    if (CFile::GetPlainFileSize(name) > 0) continue;
     if (MakeVxaFromPair(name) != 0) CErrorLog::Out("ファイルの変換に失敗 %s", name.c_str());
   }
 }

@@ -24,14 +24,18 @@ void ShowMessage(const std::string& caption, const std::string& text);
 int ComposeMenuPicture(const CDIB32& black, const CDIB32& white, CDIB32& out);
 
 // Makes vxaName from base + "_b.bmp" and base + "_w.bmp", base being the
-// name without its extension. 0 = written; -1 = nothing written (a bitmap
+// name without its extension. The file is written beside itself and
+// renamed into place, never through a link: a name held by anything but a
+// regular file is left alone. 0 = written; -1 = nothing written (a bitmap
 // missing, sizes differ (with a message), a pixel brighter over black
-// (a warning in the log), or the write failed).
+// (a warning in the log), the name held by something else, or the write
+// failed).
 int MakeVxaFromPair(const std::string& vxaName);
 
 // The skin loader's pass over its image list: every name that is not
-// empty, is not a plain file yet and ends in exactly ".vxa" is made from
-// its pair; a failure is logged and the next name follows.
+// empty, is not a plain file with content yet (an empty one counts as
+// missing) and ends in exactly ".vxa" is made from its pair; a failure is
+// logged and the next name follows.
 void MakeMissingVxaImages(const std::vector<std::string>& imageList);
 
 // What the menu tool needs from the player window: its dialogs.

@@ -17,8 +17,9 @@ class CZipArchive {
   CZipArchive(const CZipArchive&) = delete;
   CZipArchive& operator=(const CZipArchive&) = delete;
 
-  // False when the file cannot be read as a ZIP archive.
-  bool Open(const std::string& path);
+  // False when the file is no regular file, is larger than largest bytes
+  // (nothing of it is read then) or cannot be read as a ZIP archive.
+  bool Open(const std::string& path, std::size_t largest);
   // The member files as stored ("folder/name.ext"), folders left out, in
   // archive order.
   std::vector<std::string> MemberNames() const;

@@ -1,7 +1,9 @@
 // CZipArchive over libzip.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include "kit/file/regular_file.h"
 #include "kit/zip/zip_archive.h"
 
 struct CZipArchive::Handle {
@@ -14,14 +16,20 @@ struct CZipArchive::Handle {
 CZipArchive::CZipArchive() = default;
 CZipArchive::~CZipArchive() = default;
 
-bool CZipArchive::Open(const std::string& path) {
+bool CZipArchive::Open(const std::string& path, std::size_t largest) {
   handle_.reset();
   // Only a regular file: a FIFO or device would block or never end.
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
   struct stat info;
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-  if (archive == nullptr) return false;
+  zip_t* archive = nullptr;
+  if (fstat(fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) <= largest)
+    archive = zip_fdopen(fd, 0, &error);  // takes the descriptor when it opens
+  if (archive == nullptr) {
+    close(fd);
+    return false;
+  }
   handle_ = std::make_unique<Handle>();
   handle_->archive = archive;
   return true;

@@ -6,6 +6,7 @@
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "kit/file/line_reader.h"
+#include "kit/surface/picture_size.h"
 #include "kit/text/translated_text.h"
 #include "skin/check/check_facts.h"
 #include "skin/check/nearest_key.h"
@@ -47,6 +48,7 @@ class LineChecker {
   bool Key(LayoutLine& line, const char* key);
   bool Numbers(LayoutLine& line, const char* key, int count, int* values);
   void Part(int index, LayoutLine& line);
+  void CheckWindowSize(int width, int height);
   void NoKey(std::string_view text);
 
   const std::string& playerPath_;
@@ -86,6 +88,14 @@ bool LineChecker::Numbers(LayoutLine& line, const char* key, int count, int* val
              {written + glued, std::to_string(values[i])}));
   }
   return true;
+}
+
+void LineChecker::CheckWindowSize(int width, int height) {
+  if (width <= kLargestPictureSide && height <= kLargestPictureSide) return;
+  Add(Severity::kError,
+      Text(QT_TRANSLATE_NOOP("SkinCheck", "the window is %1x%2, larger than %3 pixels on a side: the player "
+                                          "refuses the layout"),
+           {std::to_string(width), std::to_string(height), std::to_string(kLargestPictureSide)}));
 }
 
 void LineChecker::Part(int index, LayoutLine& line) {
@@ -143,7 +153,8 @@ void LineChecker::Check(int number, std::string_view text) {
   int n[4];
   for (const NumberKey& key : kNumberKeys) {
     if (!Key(line, key.key)) continue;
-    Numbers(line, key.key, key.count, n);
+    if (Numbers(line, key.key, key.count, n) && key.key == std::string_view("#window"))
+      CheckWindowSize(n[0], n[1]);
     return;
   }
   if (Key(line, "#name") || Key(line, "#author")) return;
@@ -218,7 +229,12 @@ std::vector<LayoutProblem> CheckLayoutText(const std::uint8_t* data, std::size_t
 
 std::vector<LayoutProblem> CheckLayoutFile(const std::string& playerPath) {
   CFile file;
-  if (file.Read(playerPath + "/layout.txt") != 0)
+  const int read = ReadLayoutBytes(playerPath, file);
+  if (read == 6)
+    return {{Severity::kError, 0,
+             Text(QT_TRANSLATE_NOOP("SkinCheck", "layout.txt is larger than %1 MiB: the player does not read it"),
+                  {std::to_string(kLargestLayoutSize >> 20)})}};
+  if (read != 0)
     return {{Severity::kError, 0, Text(QT_TRANSLATE_NOOP("SkinCheck", "there is no readable layout.txt"))}};
   return CheckLayoutText(file.GetMemory(), file.GetSize(), playerPath);
 }

@@ -45,7 +45,7 @@ bool ClassicSkinFiles::Open(const std::string& path) {
     folder_ = path;
     return ListFolder(path);
   }
-  if (!zip_.Open(path)) return false;
+  if (!zip_.Open(path, kLargestArchive)) return false;
   const std::vector<std::string> members = zip_.MemberNames();
   for (std::size_t i = 0; i < members.size() && i < static_cast<std::size_t>(kMostEntries); ++i) Add(members[i]);
   return true;
@@ -57,7 +57,7 @@ bool ClassicSkinFiles::Read(const std::string& name, std::vector<std::uint8_t>& 
   if (found == stored_.end()) return false;
   if (folder_.empty()) return zip_.ReadMember(found->second, bytes, kLargestFile);
   CFile file;
-  if (file.Read(folder_ + "/" + found->second) != 0 || file.GetSize() > kLargestFile) return false;
+  if (file.Read(folder_ + "/" + found->second, kLargestFile) != 0) return false;
   bytes.assign(file.GetMemory(), file.GetMemory() + file.GetSize());
   return true;
 }

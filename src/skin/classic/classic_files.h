@@ -16,8 +16,12 @@ class ClassicSkinFiles {
  public:
   // Files larger than this are not read: a classic skin's are small.
   static constexpr std::size_t kLargestFile = 8u << 20;
+  // Classic skins are rarely more than a megabyte; an archive far larger
+  // is no skin and is not opened.
+  static constexpr std::size_t kLargestArchive = 64u << 20;
 
-  // False when path is neither a folder nor a readable ZIP archive.
+  // False when path is neither a folder nor a readable ZIP archive of at
+  // most kLargestArchive bytes.
   bool Open(const std::string& path);
   // The content of the file called name ("main.bmp"); false when the skin
   // has none, or it is too large or cannot be read.

@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Classic skins are rarely more than a megabyte; a drop of anything far
-// larger is no skin.
-constexpr std::uintmax_t kLargestSkinFile = 64u << 20;
-
 std::string CacheFolder() {
   const std::string cache = UserBaseFolder("XDG_CACHE_HOME", ".cache");
   return cache.empty() ? cache : cache + "/bramble/players";
@@ -71,9 +67,8 @@ std::string InstallClassicSkin(const std::string& file, const std::string& root)
   const std::string target = root + "/" + name;
   std::error_code error;
   if (fs::equivalent(file, target, error)) return CachedClassicPlayer(target).empty() ? std::string() : name;
-  const std::uintmax_t size = fs::file_size(file, error);
   CFile content;
-  if (error || size > kLargestSkinFile || !HasMainPicture(file) || content.Read(file) != 0) {
+  if (!HasMainPicture(file) || content.Read(file, ClassicSkinFiles::kLargestArchive) != 0) {
     CErrorLog::Out("%s: no classic skin, or too large for one", file.c_str());
     return {};
   }

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "app/single_instance.h"
 #include "kit/mutex/mutex.h"
 
 namespace {
@@ -29,22 +28,28 @@ TEST(Mutex, NobodyHoldsTheGuardSoNobodyAnswers) {
   EXPECT_EQ(guard.SendToOwner("show", 200), CMutex::kNoAnswer);
 }
 
-TEST(SingleInstance, GuardNameReplacesEverySeparator) {
-  EXPECT_EQ(single_instance::GuardName("/usr/local/bin/bramble"), "+usr+local+bin+bramble");
+TEST(Mutex, EveryNameHasASocketOfItsOwnThatFitsTheAddress) {
   EXPECT_NE(CMutex::SocketName("+a+bramble"), CMutex::SocketName("+b+bramble"));
   EXPECT_LE(CMutex::SocketName(std::string(4000, 'x')).size(), 100u);
 }
 
 namespace {
 
-// A raw connection to an abstract local socket, as any process could make.
-int ConnectAbstract(const std::string& name) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+// An abstract local socket's address and its length.
+sockaddr_un AbstractAddress(const std::string& name, socklen_t& size) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path + 1, name.data(), name.size());
-  const socklen_t size = offsetof(sockaddr_un, sun_path) + 1 + name.size();
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), size) != 0) {
+  size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  return address;
+}
+
+// A raw connection to an abstract local socket, as any process could make.
+int ConnectAbstract(const std::string& name) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  socklen_t size = 0;
+  const sockaddr_un address = AbstractAddress(name, size);
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
     close(fd);
     return -1;
   }
@@ -53,11 +58,9 @@ int ConnectAbstract(const std::string& name) {
 
 int ListenAbstract(const std::string& name) {
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  const socklen_t size = offsetof(sockaddr_un, sun_path) + 1 + name.size();
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, 4) != 0) {
+  socklen_t size = 0;
+  const sockaddr_un address = AbstractAddress(name, size);
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || listen(fd, 4) != 0) {
     close(fd);
     return -1;
   }

@@ -1,68 +1,29 @@
 #include "player_on_x.h"
 
-#include <signal.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
-namespace fs = std::filesystem;
+#include "program_folder.h"
 
 std::unique_ptr<XvfbSession> PlayerOnX::x_;
 
-namespace {
-
-constexpr int kDisplays[] = {88, 89};
-
-bool IsDisplayTaken(int number) {
-  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
-  long pid = 0;
-  return (lock >> pid) && pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0;
-}
-
-fs::path BuildDir() { return fs::path(std::getenv("BRAMBLE_BUILD_DIR")); }
-
-std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
-
-}  // namespace
-
 void PlayerOnX::SetUpTestSuite() {
-  for (int number : kDisplays) {
-    if (IsDisplayTaken(number)) continue;
-    x_ = std::make_unique<XvfbSession>(number, 1024, 768, true);
-    if (x_->Start()) return;
-    x_.reset();
-  }
+  x_ = std::make_unique<XvfbSession>(1024, 768, true);
+  if (!x_->Start()) x_.reset();
 }
 
 void PlayerOnX::SetUp() {
-  if (!x_) GTEST_SKIP() << "no free display for Xvfb with openbox";
-  const fs::path program = BuildDir() / "bramble";
-  if (!fs::exists(program)) GTEST_SKIP() << "the program is not part of this build";
-  folder_ = temp_.Path() + "program/";
-  fs::create_directories(folder_);
-  fs::copy(program, folder_ / "bramble");
-  fs::copy(BuildDir() / "player", folder_ / "player", fs::copy_options::recursive);
-  fs::copy(BuildDir() / "skin", folder_ / "skin", fs::copy_options::recursive);
+  if (!program_folder::IsBuilt()) GTEST_SKIP() << "the program is not part of this build";
+  ASSERT_TRUE(x_) << "Xvfb with openbox did not start";
+  folder_ = program_folder::Make(temp_, true);
 }
 
 void PlayerOnX::Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-  std::vector<std::string> argv{(folder_ / "bramble").string()};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> env{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
-                               "BRAMBLE_AUDIO_SINK=fakesink sync=true", "BRAMBLE_LOG=" + temp_.Path() + "log.txt",
-                               "HOME=" + temp_.Path()};
-  for (const std::string& entry : environment) {
-    auto same = std::find_if(env.begin(), env.end(), [&](const std::string& old) { return NameOf(old) == NameOf(entry); });
-    if (same != env.end()) *same = entry;
-    else env.push_back(entry);
-  }
-  program_ = std::make_unique<ChildProcess>(argv, env);
+  program_ = program_folder::Start(*x_, temp_, arguments, environment);
   window_ = x_->WaitForWindow("Bramble", 10000);
-  ASSERT_FALSE(window_.empty()) << "the player window did not appear";
+  ASSERT_FALSE(window_.empty()) << "the player window did not appear\n" << Log();
   SleepMs(500);
 }
 
@@ -85,10 +46,7 @@ std::string PlayerOnX::Down(int times) {
   return keys;
 }
 
-std::string PlayerOnX::Log() const {
-  std::ifstream in(temp_.Path() + "log.txt", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string PlayerOnX::Log() const { return program_folder::Log(temp_); }
 
 std::vector<std::string> PlayerOnX::Opens() const {
   std::istringstream lines(Log());
@@ -125,6 +83,14 @@ bool PlayerOnX::ShotShowsPlayer(const std::string& name) const {
   crop << "convert '" << file << "' -crop " << g.width << "x" << g.height << "+" << g.x << "+" << g.y
        << " +repage -format '%k' info:";
   return std::atoi(x_->Run(crop.str()).c_str()) > 2;  // distinct colours: more than the pattern's two
+}
+
+std::string MakeTone(const std::string& path, double seconds) {
+  const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i sine=f=440:d=" + std::to_string(seconds) +
+                              " '" + path + "'";
+  if (std::system(command.c_str()) == 0) return path;
+  ADD_FAILURE() << "ffmpeg made no " << path;
+  return "";
 }
 
 void WritePlaylist(const std::string& path, const std::vector<std::string>& entries) {

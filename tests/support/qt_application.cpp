@@ -1,4 +1,5 @@
-// One QApplication for every test of the suite (offscreen platform).
+// One QApplication for every test of a suite (the offscreen platform, as
+// the suites run), made before the first test and deleted after the last.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +10,7 @@ class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "test_app";
+    static char name[] = "bramble-test";
     static char* argv[] = {name, nullptr};
     application_ = new QApplication(argc, argv);
   }

@@ -1,8 +1,11 @@
-// Builds small BMP files of any depth the loader reads, for the tests and
-// the fuzzer's seeds: 40-byte header, palette for 8 bits and less.
+// The tests' one BMP writer: small files of any depth the loader reads
+// (40-byte header, a palette for 8 bits and less), and 24-bit pictures
+// drawn in solid rectangles for the test skins.
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace bmp_fixture {
@@ -47,3 +50,23 @@ inline std::vector<std::uint8_t> Make(int width, int height, int bitCount, const
 }
 
 }  // namespace bmp_fixture
+
+// A picture of 0x00RRGGBB pixels, top row first, painted in rectangles.
+struct TestPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  TestPicture(int w, int h, std::uint32_t colour) : width(w), height(h), pixels(w * h, colour) {}
+  void Fill(int left, int top, int w, int h, std::uint32_t colour) {
+    for (int y = top; y < top + h; ++y)
+      for (int x = left; x < left + w; ++x) pixels[y * width + x] = colour;
+  }
+  void Set(int x, int y, std::uint32_t colour) { pixels[y * width + x] = colour; }
+};
+
+// Writes the picture as a 24-bit BMP file.
+inline void WriteBmp(const std::string& file, const TestPicture& picture) {
+  const auto bytes = bmp_fixture::Make(picture.width, picture.height, 24, picture.pixels);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
