@@ -59,8 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # demuxers and decoders of the formats above, the sound server's sink),
 # the General MIDI sound font and a Japanese font for the menus. The ALSA
 # sink serves desktops without a sound server; the Qt translations give the
-# file dialogs Japanese buttons; the Wayland platform plugin is used when
-# present.
+# file dialogs' buttons the program's language; the Wayland platform
+# plugin is used when present. The Japanese font shows the Japanese texts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, \
 gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont | sf3-soundfont-gm, \

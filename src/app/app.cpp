@@ -4,14 +4,17 @@
 #include "app/pkey.h"
 #include "kit/app/app_base.h"
 #include "kit/app/app_manager.h"
+#include "kit/app/end_requests.h"
 #include "kit/app/message_box.h"
 #include "kit/base/error_log.h"
 #include "kit/display/direct_draw.h"
 #include "kit/file/file.h"
+#include "kit/text/translated_text.h"
 #include "kit/window/main_window.h"
+#include "kit/window/window_placement.h"
 
-CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer)
-    : appBase_(appBase), makePlayer_(std::move(makePlayer)) {
+CApp::CApp(CAppBase* appBase, AppPlayerFactory makePlayer, std::function<void()> onStarted)
+    : appBase_(appBase), makePlayer_(std::move(makePlayer)), onStarted_(std::move(onStarted)) {
   display_ = std::make_unique<CDirectDraw>(Window());
   display_->SetLayerDrawing(true);
   key_ = std::make_unique<CPKey>();
@@ -37,12 +40,20 @@ POINT CApp::GetDisplaySize() const {
 
 void CApp::CloseApplication() { appBase_->Close(); }
 
+void CApp::PlaceWindow(POINT topLeft) {
+  const RECT frame = Window()->GetScreenRect();
+  const RECT wanted{topLeft.x, topLeft.y, topLeft.x + frame.Width(), topLeft.y + frame.Height()};
+  const POINT placed = window_placement::KeepOnScreens(wanted, Window()->GetScreenAreas());
+  Window()->MoveTo(placed.x, placed.y);
+}
+
 void CApp::ShowMessage(const std::string& caption, const std::string& text) {
   message_box::Show(text, caption, MB_OK | MB_ICONINFORMATION);
 }
 
 void CApp::Run() {
   if (StartUp()) FrameLoop();
+  end_requests::Stop();
   Window()->RemoveHook(this);
 }
 
@@ -51,14 +62,30 @@ bool CApp::StartUp() {
   if (makePlayer_) player_ = makePlayer_(this);
   if (player_) player_->SetCommandLine(appBase_->GetCommandLine());
   if (!player_ || !player_->Init()) {
-    message_box::ShowError("Error", "プレイヤーの初期化に失敗しました。\n終了します。");
+    message_box::ShowError(Translate("Application", "Error"),
+                           Translate("Application", "The player could not be started.\nBramble will close."));
     return false;
   }
   Window()->AddHook(this);
   display_->SetColorKey(kTransparentColor);
   display_->SetTransparentPresent(true);
   player_->RunFirstStart();
+  WatchEndRequests();
+  if (onStarted_) onStarted_();
   return true;
+}
+
+// A signal ends the program as Alt+F4 does; the settings are written at
+// once as well, in case a dialog keeps the frame loop from ending soon.
+// The session's end only keeps them: the session manager may still cancel.
+void CApp::WatchEndRequests() {
+  end_requests::Watch(
+      [this] {
+        CErrorLog::Out("frame loop: ended by a signal");
+        player_->SaveSettings();
+        EndFrameLoop();
+      },
+      [this] { player_->SaveSettings(); });
 }
 
 // One turn per wake-up; no clock of its own. The loop also checks running
@@ -76,6 +103,9 @@ void CApp::FrameLoop() {
       PresentFrame();
     }
     if (!IsRunning()) break;
+    // A quick click's release waits for the next frame's poll, not for an
+    // event (while media plays, the media timer's frame comes anyway).
+    if (IsRedrawEachTurn() && GetMouse().HasUnpolledButtons()) continue;
     CAppManager::WaitMessage();
   }
   CErrorLog::Out("frame loop: running was cleared");
@@ -83,7 +113,6 @@ void CApp::FrameLoop() {
 
 int CApp::PollKeys() {
   key_->Input();
-  GetMouse().Poll();
   if (key_->IsVKeyPress(CPKey::kAlt) && key_->IsVKeyPress(CPKey::kF4)) {
     EndFrameLoop();
     return 1;
@@ -91,9 +120,14 @@ int CApp::PollKeys() {
   return 0;
 }
 
+// The mouse is polled here, once per frame, not once per loop turn: while
+// media plays the loop turns on every event but draws only on the media
+// timer's ticks, and a poll between two frames would drop the press that
+// the next frame's controls and movie click must see.
 int CApp::UpdateFrame() {
   if (drawing_ || !player_) return 0;
   drawing_ = true;
+  GetMouse().Poll();
   player_->Update(display_->GetBackBuffer());
   drawing_ = false;
   return 0;

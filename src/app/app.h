@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/app_player.h"
@@ -23,8 +24,9 @@ class CWindow;
 
 class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
  public:
-  // makePlayer builds the player once the base directory is set.
-  CApp(CAppBase* appBase, AppPlayerFactory makePlayer);
+  // makePlayer builds the player once the base directory is set;
+  // onStarted (may be empty) runs once it has started.
+  CApp(CAppBase* appBase, AppPlayerFactory makePlayer, std::function<void()> onStarted = {});
   ~CApp() override;
 
   void Run() override;  // start-up steps 7 to 13, then the frame loop
@@ -36,8 +38,9 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override;
   void CloseApplication() override;
+  void PlaceWindow(POINT topLeft) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
-  int PollKeys();               // 1 when Alt+F4 ended the loop
+  int PollKeys();               // the key map; 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }
   IAppPlayer* GetPlayer() const { return player_.get(); }
@@ -47,6 +50,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
 
  private:
   bool StartUp();  // steps 7 to 12; false when the player could not start
+  void WatchEndRequests();
   void FrameLoop();
   CMainWindow* Window() const;
   int EnterWindowMode();
@@ -55,6 +59,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
 
   CAppBase* appBase_;
   AppPlayerFactory makePlayer_;
+  std::function<void()> onStarted_;
   std::unique_ptr<CDirectDraw> display_;
   std::unique_ptr<CPKey> key_;
   bool drawing_ = false;

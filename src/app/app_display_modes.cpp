@@ -6,6 +6,7 @@
 #include "kit/app/message_box.h"
 #include "kit/display/direct_draw.h"
 #include "kit/surface/dib32.h"
+#include "kit/text/translated_text.h"
 #include "kit/window/main_window.h"
 
 int CApp::SetDisplayMode(int& mode) {
@@ -41,8 +42,11 @@ int CApp::EnterDesktopMode(bool afterResolutionChange) {
   const POINT screen = Window()->GetScreenSize();
   Window()->SetShape({RECT{0, 0, screen.x, screen.y}});
   if (!afterResolutionChange) {
-    display_->ChangeDisplay(screen.x, screen.y, false);
-    Window()->MoveTo(0, 0);
+    // Where the program cannot place its window, only the window system's
+    // full screen covers the desktop.
+    const bool placed = Window()->CanPlaceWindows();
+    display_->ChangeDisplay(screen.x, screen.y, !placed);
+    if (placed) Window()->MoveTo(0, 0);
   } else {
     Window()->ShowCursorState(true);
   }
@@ -52,6 +56,7 @@ int CApp::EnterDesktopMode(bool afterResolutionChange) {
 
 int CApp::ChangeResolution(int& mode) {
   if (full_screen_chain::Resolve(*display_, mode) == 0) return 0;
-  message_box::ShowError("Error", "解像度の変更に失敗しました。");
+  message_box::ShowError(Translate("Application", "Error"),
+                         Translate("Application", "The screen resolution could not be changed."));
   return 1;
 }

@@ -12,6 +12,6 @@ int CAppMainWindow::OnPreCreate(WindowOptions& options) {
 }
 
 void CAppMainWindow::MainThread() {
-  CApp app(this, makePlayer_);
+  CApp app(this, makePlayer_, onStarted_);
   app.Run();
 }

@@ -3,12 +3,16 @@
 // switch gives it its size); its body runs CApp.
 #pragma once
 
+#include <functional>
+
 #include "app/app_player.h"
 #include "kit/app/app_base.h"
 
 class CAppMainWindow : public CAppBase {
  public:
   explicit CAppMainWindow(AppPlayerFactory makePlayer) : makePlayer_(std::move(makePlayer)) {}
+  // Runs once the player has started, before the frame loop.
+  void SetOnStarted(std::function<void()> onStarted) { onStarted_ = std::move(onStarted); }
 
  protected:
   int OnPreCreate(WindowOptions& options) override;
@@ -16,4 +20,5 @@ class CAppMainWindow : public CAppBase {
 
  private:
   AppPlayerFactory makePlayer_;
+  std::function<void()> onStarted_;
 };

@@ -21,8 +21,10 @@ class IAppPlayer {
 
   virtual bool Init() = 0;
   virtual int RunFirstStart() = 0;
-  virtual void SetCommandLine(const std::string& commandLine) = 0;
+  virtual void SetCommandLine(const std::vector<std::string>& fileNames) = 0;
   virtual int Update(CDIB32* target) = 0;
+  // Writes the settings now (the session ends, a signal ends the program).
+  virtual void SaveSettings() = 0;
 
   virtual const CDIB32& MainPlane() = 0;        // the window's shape, colour key 0
   virtual RECT WindowRect() = 0;                // where a drag may start
@@ -33,8 +35,8 @@ class IAppPlayer {
 using AppPlayerFactory = std::function<std::unique_ptr<IAppPlayer>(IAppServices*)>;
 
 // Wraps a player class with the public surface above (Init, RunFirstStart,
-// SetCommandLine, Update, GetMainPlane, GetWindowRect, GetControlRects,
-// GetDisplayMode).
+// SetCommandLine, Update, SaveSettings, GetMainPlane, GetWindowRect,
+// GetControlRects, GetDisplayMode).
 template <class Player>
 class CAppPlayerOf : public IAppPlayer {
  public:
@@ -42,8 +44,9 @@ class CAppPlayerOf : public IAppPlayer {
 
   bool Init() override { return player_->Init(); }
   int RunFirstStart() override { return player_->RunFirstStart(); }
-  void SetCommandLine(const std::string& commandLine) override { player_->SetCommandLine(commandLine); }
+  void SetCommandLine(const std::vector<std::string>& fileNames) override { player_->SetCommandLine(fileNames); }
   int Update(CDIB32* target) override { return player_->Update(target); }
+  void SaveSettings() override { player_->SaveSettings(); }
   const CDIB32& MainPlane() override { return player_->GetMainPlane(); }
   RECT WindowRect() override { return player_->GetWindowRect(); }
   const std::vector<RECT>* ControlRects() override { return &player_->GetControlRects(); }

@@ -12,17 +12,20 @@
 #include "kit/file/file.h"
 #include "kit/mutex/mutex.h"
 #include "kit/surface/vxa_conversion.h"
+#include "ui/player_keys.h"
 
 namespace {
 
 void PrintUsage(const char* program) {
   std::printf(
       "Usage: %s [FILE]...\n"
-      "A skinnable media player. The files become the playlist and the first one plays.\n"
-      "A second start from the same place brings the running player to the front.\n\n"
+      "A skinnable media player. The files (or file:// URIs) become the playlist and the\n"
+      "first one plays. A second start from the same place hands its files to the\n"
+      "running player, or brings it to the front.\n\n"
       "  --help     show this text\n"
-      "  --version  show the version\n",
-      program);
+      "  --version  show the version\n\n"
+      "Keys in the player window:\n%s",
+      program, player_keys::Help().c_str());
 }
 
 }  // namespace
@@ -38,20 +41,20 @@ int BrambleMain(int argc, char** argv, AppPlayerFactory makePlayer) {
       std::printf("bramble %s\n", BRAMBLE_VERSION);
       return 0;
     }
-    files.push_back(command_line::Absolute(argv[i]));
+    if (argv[i][0] != '\0') files.push_back(command_line::FileName(argv[i]));
   }
   // The platform sees no argument of ours: every one is a file name.
   CKitApplication application(argv[0]);
   CMutex guard(single_instance::GuardName(CFile::ExecutablePath()));
-  if (single_instance::HandOverToRunningCopy(guard)) return 0;
-  single_instance::ServeShowRequests(guard);
+  if (single_instance::HandOverToRunningCopy(guard, files)) return 0;
   // The skin loader's vxa conversion tells the user about a bitmap pair of
   // different sizes through the kit's message box.
   vxa_conversion::SetMessageBox([](const std::string& caption, const std::string& text) {
     message_box::Show(text, caption, MB_OK | MB_SETFOREGROUND | MB_SYSTEMMODAL);
   });
   CAppMainWindow app(std::move(makePlayer));
-  app.SetCommandLine(command_line::Join(files));
+  app.SetCommandLine(std::move(files));
+  app.SetOnStarted([&guard] { single_instance::ServeRequests(guard); });
   app.Run();
   return 0;
 }

@@ -1,16 +1,14 @@
-// The command line as the player reads it: the file names joined by
-// blanks, a name in double quotes when it holds a blank, a tab or a line
-// break. A relative name that exists from the current folder is made
-// absolute first (the program resolves relative names against its own
-// folder, which is not what a shell user means).
+// The program's arguments as the player takes them: each one a file
+// name. A file: URI (a desktop entry's %U) becomes the path it names, and
+// a relative name that exists from the current folder is made absolute
+// (the program resolves relative names against its own folder, which is
+// not what a shell user means); anything else stays as written.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace command_line {
 
-std::string Join(const std::vector<std::string>& fileNames);
-std::string Absolute(const std::string& fileName);
+std::string FileName(const std::string& argument);
 
 }  // namespace command_line

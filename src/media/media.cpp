@@ -98,6 +98,7 @@ int CMedia::Resume() {
 }
 
 int CMedia::Seek(int ms) {
+  ++seekCount_;
   mediaTimer_->StopRedraw();
   if (!backEnd_) return -1;
   backEnd_->SetCurrentPos(ms);

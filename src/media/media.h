@@ -47,6 +47,8 @@ class CMedia : public mediator<IAppServices> {
   int GetLength();
   int SetVolume(int volume);
   int GetVolume() const { return volume_; }
+  // The volume that plays when not muted (while muted GetVolume is silence).
+  int GetUnmutedVolume() const { return muted_ ? savedVolume_ : volume_; }
   void SetMute(bool on);
   bool IsMuted() const { return muted_; }
   bool HasVideo();
@@ -55,6 +57,9 @@ class CMedia : public mediator<IAppServices> {
   CSoundBase* GetBackEnd() const { return backEnd_.get(); }
   CMediaTimer* GetMediaTimer() const { return mediaTimer_.get(); }
   const std::string& GetPath() const { return path_; }
+  // How many jumps (Seek) were asked for so far: a position that changed
+  // against the clock, which desktop controls are told about.
+  int GetSeekCount() const { return seekCount_; }
 
   // The lower-cased text after the last '.' of the file-name part.
   static std::string ExtensionOf(const std::string& path);
@@ -80,4 +85,5 @@ class CMedia : public mediator<IAppServices> {
   int lengthCache_ = 0;
   int positionCache_ = 0;
   bool muted_ = false;
+  int seekCount_ = 0;
 };

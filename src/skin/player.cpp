@@ -13,13 +13,36 @@
 CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
     : makeWindow_(std::move(makeWindow)), assembler_(this, app ? &app->GetMouse() : nullptr) {
   SetMediator(app);
-  LoadSettings(settings_);
+  settingsFound_ = LoadSettings(settings_);
 }
 
-CPlayer::~CPlayer() { SaveSettings(settings_); }
+CPlayer::~CPlayer() {
+  if (CWindow* window = MainWindow()) window->SetAccessibleControls(nullptr);
+  SaveSettings();
+}
+
+// What the user changed besides the settings' own commands: where the
+// window stands and the volume.
+void CPlayer::SaveSettings() {
+  KeepWindowPosition();
+  if (media_) settings_.volume = media_->GetUnmutedVolume();
+  ::SaveSettings(settings_);
+}
+
+// Only a shown window in window mode has a place of its own to keep.
+void CPlayer::KeepWindowPosition() {
+  CWindow* window = MainWindow();
+  if (displayMode_ != 0 || !window || !window->IsVisible() || window->IsMinimized()) return;
+  const RECT frame = window->GetScreenRect();
+  settings_.positionX = frame.left;
+  settings_.positionY = frame.top;
+}
+
 
 bool CPlayer::Init() {
   if (LoadSkin() != 0 && !LoadFallbackPlayer()) return false;
+  access_.SetWindow(MainWindow());
+  if (CWindow* window = MainWindow()) window->SetAccessibleControls(&access_);
   if (makeWindow_) playerWindow_ = makeWindow_(this);
   if (playerWindow_) playerWindow_->Init();
   media_ = std::make_unique<CMedia>(App());
@@ -30,7 +53,9 @@ bool CPlayer::Init() {
   if (movie.Height() > 0) media_->movieH = movie.Height();
   media_->fit = settings_.fitMovie;
   media_->keepAspect = settings_.keepAspect;
+  media_->SetVolume(settings_.volume);
   if (App()) App()->SetDisplayMode(displayMode_);
+  if (App() && settingsFound_ && displayMode_ == 0) App()->PlaceWindow({settings_.positionX, settings_.positionY});
   // The menu was made for window mode; a start in another mode must not
   // wait for the first opened file to gray and enable the right items.
   if (playerWindow_) playerWindow_->UpdateMenu();
@@ -52,8 +77,11 @@ bool CPlayer::ApplyLayout() {
     const RECT& movie = GetMovieRect();
     SetMovieGeometry(movie.left, movie.top, movie.Width(), movie.Height(), settings_.keepAspect);
   } else {
-    const POINT screen = MainWindow() ? MainWindow()->GetScreenSize() : POINT{};
-    SetMovieGeometry(0, 0, screen.x, screen.y, true);
+    // The display's size after the switch: the whole screen in desktop
+    // mode, the mode's own size in full screen, which is the picture the
+    // screen shows scaled up.
+    const POINT display = App() ? App()->GetDisplaySize() : POINT{};
+    SetMovieGeometry(0, 0, display.x, display.y, true);
   }
   if (media_) media_->ApplyMovieSettings();
   return true;
@@ -105,6 +133,7 @@ int CPlayer::LoadSkin() {
   if (assembler_.Assemble(fresh, settings_.skinImagePath) != 0) return -1;
   playerPath_ = path;
   skin_ = std::move(fresh);
+  access_.ControlsChanged();
   return 0;
 }
 
@@ -163,6 +192,7 @@ void CPlayer::ApplyMovieOptions() {
 bool CPlayer::HasVideo() { return media_ && media_->HasVideo(); }
 
 int CPlayer::SetMode(int mode) {
+  KeepWindowPosition();  // the window's place before it leaves window mode
   displayMode_ = mode;
   return 0;
 }

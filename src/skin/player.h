@@ -20,9 +20,11 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
+#include "skin/playback_state.h"
 #include "skin/player_catalogue.h"
 #include "skin/player_catalogue_cache.h"
 #include "skin/player_window.h"
+#include "skin/skin_access.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_description.h"
 #include "skin/volume_mapping.h"
@@ -33,6 +35,9 @@ class CPlayer : public mediator<IAppServices> {
  public:
   CPlayer(IAppServices* app, PlayerWindowFactory makeWindow);
   ~CPlayer() override;  // saves the settings
+  // Writes the settings now, with the window's position (in window mode)
+  // and the volume as they are; the end of the program does it too.
+  void SaveSettings();
   CPlayer(const CPlayer&) = delete;
   CPlayer& operator=(const CPlayer&) = delete;
 
@@ -41,7 +46,7 @@ class CPlayer : public mediator<IAppServices> {
   // only when no player loads.
   bool Init();
   int RunFirstStart();
-  void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
+  void SetCommandLine(std::vector<std::string> fileNames) { commandLine_ = std::move(fileNames); }
   int Update(CDIB32* target);  // 1 when target is null
   bool ApplyLayout();
   // The layout of the chosen player folder, read and assembled: 0, or -1
@@ -49,7 +54,8 @@ class CPlayer : public mediator<IAppServices> {
   int LoadSkin();
   int DrawBackground(CDIB32* target);
 
-  // Commands: 0 done, -1 the media call failed.
+  // Commands: 0 done, -1 the media call failed. A Play that fails (nothing
+  // is open) changes nothing.
   int Play();
   int Stop();
   int Pause();
@@ -89,23 +95,34 @@ class CPlayer : public mediator<IAppServices> {
   const std::vector<smart_ptr<CGUIButton>>& GetButtons() const { return Controls().buttons; }
   const std::vector<smart_ptr<CGUISlider>>& GetSliders() const { return Controls().sliders; }
   const smart_ptr<CPlayerDigit>& GetTimeDisplay() const { return Controls().timeDisplay; }
+  // The controls as the keyboard and assistive technology reach them.
+  CSkinAccess& GetAccess() { return access_; }
   bool IsActive() const { return active_; }  // a track was started and not stopped
   bool IsPaused() const { return paused_; }
   bool IsFileOpened() const { return fileOpened_; }
   bool IsMuted() const { return muted_; }
+  // The transport beyond the buttons (keys, media keys, media controls).
+  PlaybackState GetPlayback();
+  void Seek(int ms);
+  // The volume in 1/100 dB; while muted, the one that comes back.
+  int GetVolume() const;
+  void SetVolume(int volume);
 
  private:
+  void KeepWindowPosition();
   bool LoadFallbackPlayer();
   static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
   void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
   SkinControls& Controls() { return assembler_.Controls(); }
   const SkinControls& Controls() const { return assembler_.Controls(); }
 
+  void DrawFrame(CDIB32* target);
   void DrawControls(CDIB32* target, int position);
   void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
   void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
+  void HandRedrawToTheLoop();        // after the media timer stopped repainting
   static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);
 
   IAppServices* App() const { return GetMediator(); }
@@ -119,6 +136,7 @@ class CPlayer : public mediator<IAppServices> {
   SkinDescription skin_;
   CSkinAssembler assembler_;
   CPlayerCatalogue catalogue_;
+  CSkinAccess access_{assembler_.Controls()};
   std::vector<PlayerInfo> playerInfoList_;
   std::vector<std::string> playerFolderList_;
   int displayMode_ = 0;
@@ -128,6 +146,7 @@ class CPlayer : public mediator<IAppServices> {
   bool muted_ = false;
   int mediaLength_ = 0;
   bool firstStart_ = true;
-  std::string commandLine_;
+  bool settingsFound_ = false;  // the settings file existed at start
+  std::vector<std::string> commandLine_;  // file names
   VolumeToSlider volumeCache_;
 };

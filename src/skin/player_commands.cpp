@@ -1,6 +1,9 @@
 // CPlayer's playback commands and the listener flags they set.
+#include <algorithm>
+
 #include "kit/base/error_log.h"
 #include "kit/window/commands.h"
+#include "kit/window/messages.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player.h"
@@ -22,15 +25,18 @@ void Disable(const smart_ptr<Listener>& listener) {
 }
 }  // namespace
 
+// The media facade fails only when it has no back end, that is when no
+// file is open: then nothing plays and nothing changes. In particular the
+// frame loop keeps drawing the face, as no media timer would take over.
 int CPlayer::Play() {
   SkinControls& c = Controls();
   if (!media_) return -1;
   const int r = paused_ ? media_->Resume() : media_->Play();
+  if (r != 0) return -1;
   paused_ = false;
   active_ = true;
   mediaLength_ = media_->GetLength();
   if (App()) App()->SetRedrawEachTurn(false);  // the media timer repaints meanwhile
-  if (r != 0) return -1;
   Disable(c.playListener);
   Enable(c.stopListener);
   if (c.playSliderListener) c.playSliderListener->locked = false;
@@ -52,7 +58,7 @@ int CPlayer::Stop() {
   const int r = media_ ? media_->Stop() : -1;
   paused_ = false;
   active_ = false;
-  if (App()) App()->SetRedrawEachTurn(true);
+  HandRedrawToTheLoop();
   if (r != 0) return -1;
   Enable(c.playListener);
   Disable(c.stopListener);
@@ -66,10 +72,24 @@ int CPlayer::Pause() {
   paused_ = true;
   active_ = true;
   if (media_) media_->Pause();
-  if (App()) App()->SetRedrawEachTurn(true);
+  HandRedrawToTheLoop();
   Enable(c.playListener);
   Disable(c.pauseListener);
   return 0;
+}
+
+// The media timer has stopped repainting and the frame loop draws again,
+// but only on its turns, and a turn needs an event: after a stop at the
+// end of a track nothing else may come. The two frames asked for here (the
+// posted one, then the loop's own turn) show the new state, which the
+// buttons' pictures follow one frame late.
+void CPlayer::HandRedrawToTheLoop() {
+  if (!App()) return;
+  App()->SetRedrawEachTurn(true);
+  if (CWindow* window = MainWindow()) {
+    window->PostMessage(WM_APP_UPDATE);
+    window->PostMessage(WM_APP_PRESENT);
+  }
 }
 
 int CPlayer::Resume() {
@@ -108,6 +128,7 @@ void CPlayer::SetMute(bool mute) {
   SkinControls& c = Controls();
   if (mute == muted_) return;
   muted_ = mute;
+  if (c.muteListener) c.muteListener->muted = mute;  // the button shows it, whoever muted
   if (media_) media_->SetMute(mute);
   if (c.volumeSliderListener) c.volumeSliderListener->locked = mute;
 }
@@ -125,4 +146,29 @@ void CPlayer::Exit() {
 int CPlayer::RequestOpen() {
   if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, command::kOpen, 0);
   return 0;
+}
+
+PlaybackState CPlayer::GetPlayback() {
+  PlaybackState state;
+  state.fileOpened = fileOpened_;
+  state.active = active_;
+  state.paused = paused_;
+  state.muted = muted_;
+  state.video = HasVideo();
+  if (!media_) return state;
+  state.position = fileOpened_ ? std::max(0, media_->GetCurrentPos()) : 0;
+  state.length = fileOpened_ ? std::max(0, media_->GetLength()) : 0;
+  state.path = media_->GetPath();
+  state.seekCount = media_->GetSeekCount();
+  return state;
+}
+
+void CPlayer::Seek(int ms) {
+  if (media_) media_->Seek(ms);
+}
+
+int CPlayer::GetVolume() const { return media_ ? media_->GetUnmutedVolume() : settings_.volume; }
+
+void CPlayer::SetVolume(int volume) {
+  if (media_) media_->SetVolume(volume);
 }

@@ -29,6 +29,10 @@ void CPlayer::DrawControls(CDIB32* target, int position) {
   }
   for (const smart_ptr<CGUISlider>& slider : c.sliders) slider->Draw(target);
   if (c.timeDisplay) c.timeDisplay->Draw(target);
+  // The keyboard focus shows while the window has the keyboard.
+  RECT focused;
+  CWindow* window = MainWindow();
+  if (window && window->IsForeground() && access_.GetFocusRect(focused)) target->DrawFocusRect(focused);
 }
 
 // Decides whether the system cursor shows, and draws the skin's pointer
@@ -98,15 +102,21 @@ void CPlayer::HandleEndOfTrack(int position) {
 
 int CPlayer::Update(CDIB32* target) {
   if (!target) return 1;
+  DrawFrame(target);
+  if (playerWindow_) playerWindow_->OnFrameDrawn();
+  return 0;
+}
+
+void CPlayer::DrawFrame(CDIB32* target) {
   const int position = media_ ? media_->GetCurrentPos() : 0;
   if (displayMode_ == 0) DrawControls(target, position);
-  if (!App()) return 0;
+  if (!App()) return;
   // The cursor switch is set once per frame, to the state the pointer
   // rules end with, so the system cursor never flickers in between.
   bool cursorShown = displayMode_ == 0;
   DrawMouseCursor(target, cursorShown);
   if (CWindow* window = MainWindow()) window->ShowCursorState(cursorShown);
-  if (!HandleMovieClick()) return 0;
+  access_.PublishChanges(displayMode_ == 0);
+  if (!HandleMovieClick()) return;
   HandleEndOfTrack(position);
-  return 0;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CPlayer;
 class CWindow;
@@ -21,9 +22,11 @@ class IPlayerWindow {
   // The playlist window: receives the private messages WM_PLAYLIST_*.
   virtual CWindow* GetPlaylistWindow() = 0;
   // The command-line step: its files become the playlist, the first plays.
-  virtual void LoadCommandLine(const std::string& commandLine) = 0;
+  virtual void LoadCommandLine(const std::vector<std::string>& fileNames) = 0;
   // True while the playlist window is visible and the screen point lies on it.
   virtual bool IsPlaylistWindowAt(int screenX, int screenY) const = 0;
+  // After each frame of the player: whatever changed has happened by now.
+  virtual void OnFrameDrawn() = 0;
 };
 
 using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;

@@ -2,6 +2,8 @@
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
+#include "kit/text/translated_text.h"
+#include "skin/reading_order.h"
 
 namespace {
 
@@ -39,9 +41,12 @@ int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& ski
   boundsRect_ = UnionRect(bg.srcRect, CornerRect());
   controls_.buttons.clear();
   controls_.sliders.clear();
+  controls_.described.clear();
   BuildButtons();
   BuildSliders();
   BuildTimeDisplay();
+  DescribeMovieAndTime();
+  SortInReadingOrder(controls_.described);
   PlaceBackground(bg);
   return 0;
 }
@@ -115,28 +120,36 @@ void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener
   if (mouse_) slot->SetMouse(NotOwned(mouse_));
   slot->SetXY(pos.x, pos.y);
   controls_.buttons.push_back(slot);
-  controlRects_.push_back({pos.x, pos.y, pos.x + r.width, pos.y + r.height});
+  const RECT rect{pos.x, pos.y, pos.x + r.width, pos.y + r.height};
+  controlRects_.push_back(rect);
+  controls_.described.push_back(MakeButtonAccess(spec.name, *slot, rect, *listener));
 }
 
 void CSkinAssembler::BuildButtons() {
   SkinControls& c = controls_;
   BuildButton(c.playButton, c.playListener,
-              {.basePart = "#btn_play1", .type = kTransportButton, .toggled = false, .disabled = true});
+              {.basePart = "#btn_play1", .type = kTransportButton, .toggled = false, .disabled = true,
+               .name = QT_TRANSLATE_NOOP("PlayerControls", "Play")});
   BuildButton(c.stopButton, c.stopListener,
-              {.basePart = "#btn_stop1", .type = kTransportButton, .toggled = true, .disabled = true});
+              {.basePart = "#btn_stop1", .type = kTransportButton, .toggled = true, .disabled = true,
+               .name = QT_TRANSLATE_NOOP("PlayerControls", "Stop")});
   BuildButton(c.muteButton, c.muteListener,
-              {.basePart = "#btn_mute1", .type = kPressButton, .toggled = false, .disabled = false});
+              {.basePart = "#btn_mute1", .type = kPressButton, .toggled = false, .disabled = false,
+               .name = QT_TRANSLATE_NOOP("PlayerControls", "Mute")});
   BuildButton(c.pauseButton, c.pauseListener,
-              {.basePart = "#btn_pause1", .type = kTransportButton, .toggled = true, .disabled = true});
+              {.basePart = "#btn_pause1", .type = kTransportButton, .toggled = true, .disabled = true,
+               .name = QT_TRANSLATE_NOOP("PlayerControls", "Pause")});
   BuildButton(c.openButton, c.openListener,
-              {.basePart = "#btn_open1", .type = kPressButton, .toggled = false, .disabled = false});
+              {.basePart = "#btn_open1", .type = kPressButton, .toggled = false, .disabled = false,
+               .name = QT_TRANSLATE_NOOP("PlayerControls", "Open")});
   BuildButton(c.exitButton, c.exitListener,
-              {.basePart = "#btn_exit1", .type = kTransportButton, .toggled = false, .disabled = false});
+              {.basePart = "#btn_exit1", .type = kTransportButton, .toggled = false, .disabled = false,
+               .name = QT_TRANSLATE_NOOP("PlayerControls", "Exit")});
 }
 
 template <class Listener>
-void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const char* part) {
-  const int k = FindPart(part);
+void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& spec) {
+  const int k = FindPart(spec.part);
   const PartRecord& r = partTable_[k];
   if (!r.defined) return;
   // Missing box parts read as all zero.
@@ -163,15 +176,22 @@ void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener
   slot->thumbOffsetY = thumbOffset.y;
   slot->trackLength = b2.x;
   controls_.sliders.push_back(slot);
-  controlRects_.push_back({pos.x - b3.x, pos.y - b3.y, pos.x + r.width + b4.x, pos.y + r.height + b4.y});
+  const RECT rect{pos.x - b3.x, pos.y - b3.y, pos.x + r.width + b4.x, pos.y + r.height + b4.y};
+  controlRects_.push_back(rect);
+  controls_.described.push_back(MakeSliderAccess(spec.name, *slot, rect, spec.unitsPerValue, spec.step));
 }
 
 void CSkinAssembler::BuildSliders() {
   SkinControls& c = controls_;
   const bool playSliderIsNew = !c.playSlider;
-  BuildSlider(c.playSlider, c.playSliderListener, "#play_slider");
+  // The position in seconds, 5 s a key; the volume in percent, 5 % a key.
+  BuildSlider(c.playSlider, c.playSliderListener,
+              {.part = "#play_slider", .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"), .unitsPerValue = 1000,
+               .step = 5});
   if (playSliderIsNew && c.playSliderListener) c.playSliderListener->locked = true;
-  BuildSlider(c.volumeSlider, c.volumeSliderListener, "#volume_slider");
+  BuildSlider(c.volumeSlider, c.volumeSliderListener,
+              {.part = "#volume_slider", .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"), .unitsPerValue = 10,
+               .step = 5});
   if (c.volumeSlider) c.volumeSlider->max = 1000;
 }
 
@@ -189,4 +209,19 @@ void CSkinAssembler::BuildTimeDisplay() {
     controls_.timeDisplay->SetPartTable(&partTable_, d);
   }
   controls_.timeDisplay->SetPlaneLoader(planeLoader_);
+}
+
+// The movie, when the skin has one, and the time display, over the cells
+// its defined records draw (five for a time, one for the separator).
+void CSkinAssembler::DescribeMovieAndTime() {
+  if (!IsRectEmpty(movieRect_)) controls_.described.push_back(MakeMovieAccess(movieRect_));
+  const int d = FindPart("#playtime1");
+  RECT cells{};
+  for (int i = d; i < d + 3; ++i) {
+    const PartRecord& record = partTable_[i];
+    if (!record.defined) continue;
+    const int count = i == d + 2 ? 1 : 5;
+    cells = UnionRect(cells, {record.x, record.y, record.x + count * record.width, record.y + record.height});
+  }
+  if (!IsRectEmpty(cells)) controls_.described.push_back(MakeTimeAccess(*controls_.timeDisplay, cells));
 }

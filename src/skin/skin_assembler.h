@@ -55,6 +55,14 @@ class CSkinAssembler {
     int type;
     bool toggled;
     bool disabled;
+    const char* name;  // for assistive technology, in English
+  };
+  // A slider and how assistive technology reads its value.
+  struct SliderSpec {
+    const char* part;
+    const char* name;
+    double unitsPerValue;  // slider units per second or percent
+    double step;           // of that unit, per arrow key
   };
 
   // Negative coordinates count from the right or bottom edge of the window.
@@ -69,8 +77,9 @@ class CSkinAssembler {
   void BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& spec);
   void BuildSliders();
   template <class Listener>
-  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const char* part);
+  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& spec);
   void BuildTimeDisplay();
+  void DescribeMovieAndTime();
 
   CPlayer* owner_;
   CMouseEx* mouse_;

@@ -10,6 +10,7 @@
 #include "kit/base/smart_ptr.h"
 #include "kit/gui/gui_button.h"
 #include "skin/button_listeners.h"
+#include "skin/control_access.h"
 #include "skin/gui_slider.h"
 #include "skin/player_digit.h"
 #include "skin/slider_listeners.h"
@@ -30,4 +31,7 @@ struct SkinControls {
   // The controls of the current skin, in creation (and drawing) order.
   std::vector<smart_ptr<CGUIButton>> buttons;
   std::vector<smart_ptr<CGUISlider>> sliders;
+  // What assistive technology is told of them, the time display and the
+  // movie, in reading order (rows from the top, each from the left).
+  std::vector<AccessibleControl> described;
 };

@@ -1,35 +1,38 @@
 #include "ui/dialog_filters.h"
 
+#include "kit/text/translated_text.h"
+
+namespace {
+
+FileFilter Filter(const char* description, const char* patterns) {
+  return {Translate("FileDialogs", description), patterns};
+}
+
+FileFilter AllFiles() { return Filter(QT_TRANSLATE_NOOP("FileDialogs", "All files"), "*.*"); }
+
+FileFilter PlaylistFiles() { return Filter(QT_TRANSLATE_NOOP("FileDialogs", "Playlist files"), "*.m3u;*.pls"); }
+
+}  // namespace
+
 namespace dialog_filters {
 
-const std::vector<FileFilter>& Media() {
-  static const std::vector<FileFilter> filters = {
+std::vector<FileFilter> Media() {
+  return {
       // The formats the graph also plays, beyond the original list.
-      {"メディアファイル",
-       "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.wav;*.mp3;*.rmp;*.mid;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mp4;"
-       "*.m4v;*.webm;*.mkv;*.mka;*.m3u;*.pls"},
-      {"動画ファイル", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx"},
-      {"音楽ファイル", "*.wav;*.mp3;*.rmp;*.mid"},
-      {"プレイリストファイル", "*.m3u;*.pls"},
-      {"すべてのファイル", "*.*"},
+      Filter(QT_TRANSLATE_NOOP("FileDialogs", "Media files"),
+             "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.wav;*.mp3;*.rmp;*.mid;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;"
+             "*.mp4;*.m4v;*.webm;*.mkv;*.mka;*.m3u;*.pls"),
+      Filter(QT_TRANSLATE_NOOP("FileDialogs", "Movie files"), "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx"),
+      Filter(QT_TRANSLATE_NOOP("FileDialogs", "Music files"), "*.wav;*.mp3;*.rmp;*.mid"),
+      PlaylistFiles(),
+      AllFiles(),
   };
-  return filters;
 }
 
-const std::vector<FileFilter>& Playlist() {
-  static const std::vector<FileFilter> filters = {
-      {"プレイリストファイル", "*.m3u;*.pls"},
-      {"すべてのファイル", "*.*"},
-  };
-  return filters;
-}
+std::vector<FileFilter> Playlist() { return {PlaylistFiles(), AllFiles()}; }
 
-const std::vector<FileFilter>& SkinImage() {
-  static const std::vector<FileFilter> filters = {
-      {"白抜きビットマップ,VXAファイル", "*.bmp;*.vxa"},
-      {"すべてのファイル", "*.*"},
-  };
-  return filters;
+std::vector<FileFilter> SkinImage() {
+  return {Filter(QT_TRANSLATE_NOOP("FileDialogs", "Bitmaps and VXA images"), "*.bmp;*.vxa"), AllFiles()};
 }
 
 }  // namespace dialog_filters

@@ -1,4 +1,5 @@
-// The file-type lists of the player window's dialogs.
+// The file-type lists of the player window's dialogs, described in the
+// user's language (translation context FileDialogs).
 #pragma once
 
 #include <vector>
@@ -8,11 +9,11 @@
 namespace dialog_filters {
 
 // Open (command::kOpen) and add to the playlist (command::kAddToPlaylist).
-const std::vector<FileFilter>& Media();
-constexpr int kPlaylistFilterIndex = 3;  // "プレイリストファイル" in Media()
+std::vector<FileFilter> Media();
+constexpr int kPlaylistFilterIndex = 3;  // "Playlist files" in Media()
 // Saving the playlist (command::kSavePlaylist).
-const std::vector<FileFilter>& Playlist();
+std::vector<FileFilter> Playlist();
 // The corner picture (command::kSkinImage).
-const std::vector<FileFilter>& SkinImage();
+std::vector<FileFilter> SkinImage();
 
 }  // namespace dialog_filters

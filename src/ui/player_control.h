@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "skin/playback_state.h"
+
 class CPlayer;
+class IAccessibleControls;
 class IAppServices;
+
 
 class IPlayerControl {
  public:
@@ -36,4 +40,15 @@ class IPlayerControl {
   virtual std::string GetPlayerName() const = 0;
   virtual bool HasVideo() = 0;
   virtual IAppServices* GetApp() const = 0;
+
+  // The transport beyond the buttons: keys, media keys, media controls.
+  virtual PlaybackState GetPlayback() = 0;
+  virtual void Seek(int ms) = 0;
+  // The volume in 1/100 dB (0 full, -10000 silence); while muted, the one
+  // that comes back with the sound.
+  virtual int GetVolume() = 0;
+  virtual void SetVolume(int volume) = 0;
+  virtual void SetMute(bool mute) = 0;  // as the Mute button does, which shows it
+  // The skin's controls as the keyboard reaches them; null: none.
+  virtual IAccessibleControls* GetControls() { return nullptr; }
 };

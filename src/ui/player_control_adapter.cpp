@@ -38,3 +38,10 @@ std::string CPlayerControl::InstallPlayer(const std::string& file) {
 std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerName(); }
 bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
 IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }
+
+PlaybackState CPlayerControl::GetPlayback() { return player_->GetPlayback(); }
+void CPlayerControl::Seek(int ms) { player_->Seek(ms); }
+int CPlayerControl::GetVolume() { return player_->GetVolume(); }
+void CPlayerControl::SetVolume(int volume) { player_->SetVolume(volume); }
+void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
+IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }

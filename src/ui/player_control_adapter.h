@@ -29,6 +29,12 @@ class CPlayerControl : public IPlayerControl {
   std::string GetPlayerName() const override;
   bool HasVideo() override;
   IAppServices* GetApp() const override;
+  PlaybackState GetPlayback() override;
+  void Seek(int ms) override;
+  int GetVolume() override;
+  void SetVolume(int volume) override;
+  void SetMute(bool mute) override;
+  IAccessibleControls* GetControls() override;
 
  private:
   CPlayer* player_;

@@ -1,23 +1,36 @@
 #include "ui/player_wnd.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QWindow>
+#include <cstdint>
 
+#include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
-#include "kit/base/error_log.h"
 #include "kit/window/commands.h"
+#include "kit/window/keys.h"
 #include "kit/window/window.h"
 #include "skin/classic/classic_players.h"
+#include "ui/desktop_controls.h"
 #include "ui/player_control.h"
+#include "ui/player_keys.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
-#include "ui/ui_font.h"
+#include "ui/transport.h"
 #include "ui/user_dialogs.h"
+#include "ui/user_notices.h"
 
 CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
                        std::unique_ptr<IUserDialogs> dialogs)
     : control_(std::move(control)), dialogs_(std::move(dialogs)), app_(control_->GetApp()) {
   SetMediator(player);
+  notices_ = std::make_unique<CUserNotices>([this](const std::string& text) {
+    if (playlistWindow_) playlistWindow_->ShowNotice(text);
+  });
+  transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  playlist_.SetOnEmptyListFile(
+      [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
   if (CWindow* window = MainWindow()) window->AddHook(this);
 }
 
@@ -25,16 +38,15 @@ CPlayerWnd::~CPlayerWnd() {
   if (CWindow* window = MainWindow()) window->RemoveHook(this);
 }
 
+
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 
 int CPlayerWnd::Init() {
-  // Without one the menus show boxes for their texts; nothing else fails.
-  if (!HasJapaneseFont())
-    CErrorLog::Out("ui: no Japanese font is installed; the menus cannot show their texts");
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
   currentPlayerName_ = control_->GetPlayerName();
+  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *transport_);
   return 0;
 }
 
@@ -60,8 +72,14 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_RBUTTONDOWN:
       ShowPopupMenu(hwnd);
       break;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<int>(wParam), lParam);
+      break;
     case WM_DROPFILES:
       if (wParam != 0) OnDropFiles(*reinterpret_cast<const DropFiles*>(wParam));
+      break;
+    case WM_MOUSEWHEEL:
+      transport_->StepVolume(static_cast<std::int16_t>(HIWORD(wParam)) / kWheelNotch);
       break;
     default:
       break;
@@ -77,6 +95,12 @@ void CPlayerWnd::ShowPopupMenu(HWND hwnd) {
   QMenu* popup = menu_->GetPopupMenu();
   QObject::connect(
       popup, &QMenu::aboutToHide, popup, [this] { OnPopupMenuClosed(); }, Qt::SingleShotConnection);
+  // The player's own popup: a Wayland compositor shows a popup at the
+  // pointer only beside its parent; without one it is a window of its own.
+  if (QWidget* owner = GetMainWidget()) {
+    popup->winId();
+    popup->windowHandle()->setTransientParent(owner->windowHandle());
+  }
   popup->popup(QPoint(cursor.x, cursor.y));
 }
 
@@ -116,7 +140,31 @@ void CPlayerWnd::UpdateMenu() {
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
-void CPlayerWnd::LoadCommandLine(const std::string& commandLine) { playlist_.LoadCommandLine(commandLine); }
+void CPlayerWnd::OnFrameDrawn() {
+  if (desktop_) desktop_->OnFrame();
+}
+
+// In window mode the skin's controls take their keys first: Tab and
+// Shift+Tab move the keyboard focus, and while a control has it, Space
+// and Enter press it and the arrows move it. Then the key map's; a key
+// whose menu item is grayed does nothing.
+int CPlayerWnd::OnKeyDown(int key, LPARAM modifiers) {
+  IAccessibleControls* controls = control_->GetControls();
+  if (controls != nullptr && control_->GetDisplayMode() == 0 && HandleControlKey(*controls, key, modifiers)) return 1;
+  const int id = player_keys::CommandFor(key, modifiers);
+  if (id == 0) return 0;
+  const QAction* item = menu_ ? menu_->FindItem(id) : nullptr;
+  if (item && !item->isEnabled()) return 0;
+  return OnCommand(MainWindow(), id);
+}
+
+void CPlayerWnd::Raise() {
+  if (CWindow* window = MainWindow()) window->ShowWindow(SW_SHOWNORMAL);
+}
+
+void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFiles(DropFiles{names}); }
+
+void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) { playlist_.LoadCommandLine(fileNames); }
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;

@@ -1,8 +1,10 @@
 // CPlayerWnd: the player's window object. It hooks into the main window's
 // message chain and owns what the skin's buttons do not offer: the popup
 // menu on a right click, the commands (WM_COMMAND numbers from the menu,
-// the Open button, the playlist window and the player), the dialogs,
-// files dropped onto the player, and the playlist with its window.
+// the Open button, the playlist window, the player and the keys), the
+// dialogs, files dropped onto the player, the keys and the wheel of the
+// player window, the playlist with its window, the notices of what went
+// wrong, and the player's place among the desktop's controls.
 //
 // UI thread only.
 #pragma once
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/base/mediator.h"
 #include "kit/window/win_hook.h"
@@ -17,8 +20,11 @@
 #include "ui/menu_bracket.h"
 #include "ui/playlist.h"
 
+class CDesktopControls;
 class CPlaylistWindow;
 class CPopupMenu;
+class CTransport;
+class CUserNotices;
 class IAppServices;
 class IPlayerControl;
 class IUserDialogs;
@@ -35,16 +41,30 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   int Init() override;
   void UpdateMenu() override;
   CWindow* GetPlaylistWindow() override;
-  void LoadCommandLine(const std::string& commandLine) override;
+  void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
+  void OnFrameDrawn() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   // 1 when the id was handled; 0 for an unknown id, a cancelled dialog or
   // a failed full-screen switch.
   int OnCommand(HWND hwnd, int id);
   void ShowPopupMenu(HWND hwnd);
+  // A key of the player window (WM_KEYDOWN): the skin's focused control's
+  // (window mode), else the key map's (ui/player_keys.h); 1 when it did
+  // something.
+  int OnKeyDown(int key, LPARAM modifiers);
+
+  // What the desktop's media controls ask besides the transport.
+  void Raise();
+  // As files dropped onto the player.
+  void OpenAsDropped(const std::vector<std::string>& names);
+  // An option of the menu's "オプション" and its check mark.
+  void SetOption(int id, bool on);
 
   CPlaylist& GetPlaylist() { return playlist_; }
+  CTransport& GetTransport() { return *transport_; }
+  CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
   bool IsDialogOpen() const { return dialogOpen_; }
@@ -64,6 +84,7 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   int EnterFullScreen(int id);
   int TogglePlaylistWindow();
   int ToggleOption(int id);
+  int TransportCommand(int id);
   int PlayCurrentFile();
   int ChangePlayer(int index);
   int RunVxaTool();
@@ -85,4 +106,7 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   std::optional<CMenuBracket> popupBracket_;
   CPlaylist playlist_;
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
+  std::unique_ptr<CUserNotices> notices_;
+  std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CDesktopControls> desktop_;
 };

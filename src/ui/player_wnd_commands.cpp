@@ -8,6 +8,7 @@
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
+#include "ui/transport.h"
 #include "ui/user_dialogs.h"
 #include "ui/vxa_menu_tool.h"
 
@@ -53,6 +54,16 @@ int CPlayerWnd::OnCommand(HWND hwnd, int id) {
       return ChangeSkinImage();
     case command::kVxaTool:
       return RunVxaTool();
+    case command::kPlayPause:
+    case command::kPause:
+    case command::kNextEntry:
+    case command::kPreviousEntry:
+    case command::kSeekForward:
+    case command::kSeekBack:
+    case command::kVolumeUp:
+    case command::kVolumeDown:
+    case command::kMute:
+      return TransportCommand(id);
     default:
       if (id >= command::kPlayerBase && id < command::kPlayerEnd)
         return ChangePlayer(id - command::kPlayerBase);
@@ -115,20 +126,33 @@ int CPlayerWnd::TogglePlaylistWindow() {
 // The menu's check mark says what the option was; the flag becomes the
 // opposite and the mark follows it.
 int CPlayerWnd::ToggleOption(int id) {
-  const bool wasChecked = menu_->IsChecked(id);
-  if (bool* option = control_->GetOption(id)) *option = !wasChecked;
-  menu_->SetChecked(id, !wasChecked);
+  SetOption(id, !menu_->IsChecked(id));
+  return 1;
+}
+
+void CPlayerWnd::SetOption(int id, bool on) {
+  if (bool* option = control_->GetOption(id)) *option = on;
+  menu_->SetChecked(id, on);
   control_->ApplyMovieOptions();
+}
+
+int CPlayerWnd::TransportCommand(int id) {
+  switch (id) {
+    case command::kPlayPause: transport_->PlayPause(); break;
+    case command::kPause: transport_->Pause(); break;
+    case command::kNextEntry: transport_->Next(); break;
+    case command::kPreviousEntry: transport_->Previous(); break;
+    case command::kSeekForward: transport_->SeekBy(CTransport::kSeekStepMs); break;
+    case command::kSeekBack: transport_->SeekBy(-CTransport::kSeekStepMs); break;
+    case command::kVolumeUp: transport_->StepVolume(1); break;
+    case command::kVolumeDown: transport_->StepVolume(-1); break;
+    default: transport_->ToggleMute(); break;
+  }
   return 1;
 }
 
 int CPlayerWnd::PlayCurrentFile() {
-  if (control_->Open(playlist_.currentFile) == 0) {
-    control_->Stop();
-    control_->Play();
-  } else {
-    playlist_.currentFile.clear();
-  }
+  transport_->OpenCurrentFile(true);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_file.h"
+#include "ui/transport.h"
 #include "ui/user_dialogs.h"
 
 namespace {
@@ -50,10 +51,7 @@ int CPlayerWnd::OpenFile() {
     if (!playlist_.IsEmpty()) playlist_.PlayEntry(playlist_.currentIndex);
   } else if (result == playlist_file::kNotAList) {
     playlist_.AddToPlaylist(path);
-    if (control_->Open(path) == 0) {
-      control_->Stop();
-      control_->Play();
-    }
+    transport_->OpenFile(path, true);
   }
   ShowOnlyNewEntries();
   return 1;

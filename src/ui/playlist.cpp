@@ -2,7 +2,6 @@
 
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
-#include "ui/command_line.h"
 #include "ui/playlist_file.h"
 
 void CPlaylist::SetWindows(CWindow* mainWindow, CWindow* listWindow) {
@@ -11,7 +10,14 @@ void CPlaylist::SetWindows(CWindow* mainWindow, CWindow* listWindow) {
 }
 
 int CPlaylist::ReadListFile(const std::string& path) {
-  return playlist_file::Read(path, [this](const std::string& entry) { AddToPlaylist(entry); });
+  int added = 0;
+  const int result = playlist_file::Read(path, [this, &added](const std::string& entry) {
+    AddToPlaylist(entry);
+    ++added;
+  });
+  const bool read = result == playlist_file::kRead || result == playlist_file::kLineTooLong;
+  if (read && added == 0 && onEmptyList_) onEmptyList_(path);
+  return result;
 }
 
 void CPlaylist::AddToPlaylist(const std::string& path) {
@@ -43,10 +49,10 @@ void CPlaylist::PlayEntry(int index) {
   if (mainWindow_ != nullptr) mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
 }
 
-void CPlaylist::LoadCommandLine(const std::string& commandLine) {
+void CPlaylist::LoadCommandLine(const std::vector<std::string>& fileNames) {
   pendingNames.clear();
   entries.clear();
-  for (const std::string& name : SplitCommandLine(commandLine))
+  for (const std::string& name : fileNames)
     if (ReadListFile(name) != playlist_file::kRead) AddToPlaylist(name);
   NotifyListWindow(WM_PLAYLIST_CLEAR);
   NotifyListWindow(WM_PLAYLIST_SHOW_NEW);

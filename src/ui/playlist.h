@@ -8,6 +8,7 @@
 // messages. UI thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class CPlaylist {
   // 0 read, 1 not a list file, 2 stopped at an overlong line, -1 unreadable;
   // the entries found are added in file order.
   int ReadListFile(const std::string& path);
+  // Called with a list file's name when reading it added no entry.
+  void SetOnEmptyListFile(std::function<void(const std::string& path)> onEmpty) { onEmptyList_ = std::move(onEmpty); }
   void AddToPlaylist(const std::string& path);
   // Entries and pending names emptied; currentIndex back to 0.
   void Clear();
@@ -40,7 +43,7 @@ class CPlaylist {
   // window.
   void PlayEntry(int index);
   // The command line's files become the playlist; the first one plays.
-  void LoadCommandLine(const std::string& commandLine);
+  void LoadCommandLine(const std::vector<std::string>& fileNames);
   // Writes the entries as a list file. 0 = written.
   int Save(const std::string& path) const;
 
@@ -52,4 +55,5 @@ class CPlaylist {
  private:
   CWindow* mainWindow_ = nullptr;
   CWindow* listWindow_ = nullptr;
+  std::function<void(const std::string&)> onEmptyList_;
 };

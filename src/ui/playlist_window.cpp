@@ -4,9 +4,11 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -14,11 +16,12 @@
 #include "kit/file/path.h"
 #include "kit/window/commands.h"
 #include "ui/playlist_dlg_proc.h"
-#include "ui/ui_font.h"
+#include "kit/app/ui_font.h"
 
 namespace {
 
 constexpr int kInitialColumnWidth = 200;
+constexpr int kNoticeMs = 10000;
 // The window's first size, in dialog units (a quarter of the font's average
 // character width across, an eighth of its height down).
 constexpr int kWidthUnits = 210;
@@ -28,7 +31,7 @@ constexpr int kHeightUnits = 151;
 
 CPlaylistWindow::CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner)
     : QDialog(owner), dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
-  setWindowTitle(QStringLiteral("playlist"));
+  setWindowTitle(tr("Playlist"));
   setFont(UiFont());
   setSizeGripEnabled(true);
   setModal(false);
@@ -43,7 +46,8 @@ CPlaylistWindow::~CPlaylistWindow() { RemoveHook(dlgProc_.get()); }
 void CPlaylistWindow::CreateList() {
   list_ = new QTreeWidget(this);
   list_->setColumnCount(1);
-  list_->setHeaderLabels({QStringLiteral("ファイル名")});
+  list_->setHeaderLabels({tr("File name")});
+  list_->setAccessibleName(tr("Playlist entries"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -56,13 +60,27 @@ void CPlaylistWindow::CreateList() {
   list_->viewport()->setAcceptDrops(true);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
+  notice_ = new QLabel(this);
+  notice_->setWordWrap(true);
+  notice_->setContentsMargins(4, 2, 4, 2);
+  notice_->hide();
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setSingleShot(true);
+  connect(noticeTimer_, &QTimer::timeout, notice_, &QLabel::hide);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
+  layout->addWidget(notice_);
 }
 
-QAction* CPlaylistWindow::AddCommand(QMenu* menu, const char* text, int id) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
+void CPlaylistWindow::ShowNotice(const std::string& text) {
+  notice_->setText(QString::fromStdString(text));
+  notice_->show();
+  noticeTimer_->start(kNoticeMs);
+}
+
+QAction* CPlaylistWindow::AddCommand(QMenu* menu, const QString& text, int id) {
+  QAction* action = menu->addAction(text);
   action->setData(id);
   connect(action, &QAction::triggered, this, [this, id] { SendMessage(WM_COMMAND, id); });
   return action;
@@ -70,12 +88,12 @@ QAction* CPlaylistWindow::AddCommand(QMenu* menu, const char* text, int id) {
 
 void CPlaylistWindow::CreateMenus() {
   contextMenu_ = new QMenu(this);
-  AddCommand(contextMenu_, "再生", command::kPlay);
-  AddCommand(contextMenu_, "リストから削除", command::kRemoveFromList);
+  AddCommand(contextMenu_, tr("Play"), command::kPlay);
+  AddCommand(contextMenu_, tr("Remove from list"), command::kRemoveFromList);
   auto* menuBar = new QMenuBar(this);
-  fileMenu_ = menuBar->addMenu(QStringLiteral("ファイル"));
-  AddCommand(fileMenu_, "開く", command::kOpen);
-  AddCommand(fileMenu_, "保存", command::kSavePlaylist);
+  fileMenu_ = menuBar->addMenu(tr("File"));
+  AddCommand(fileMenu_, tr("Open"), command::kOpen);
+  AddCommand(fileMenu_, tr("Save"), command::kSavePlaylist);
   layout()->setMenuBar(menuBar);
 }
 

@@ -1,12 +1,13 @@
-// CPlaylistWindow: the playlist's own window, titled "playlist": resizable,
-// hidden until asked for, a one-column list view "ファイル名" filling it, a
-// menu bar "ファイル" with "開く" and "保存", and a context menu "再生" /
-// "リストから削除" over the rows. It is a CWindow too: the playlist's
+// CPlaylistWindow: the playlist's own window, titled "Playlist": resizable,
+// hidden until asked for, a one-column list view "File name" filling it, a
+// menu bar "File" with "Open" and "Save", and a context menu "Play" /
+// "Remove from list" over the rows (texts in the user's language). It is a CWindow too: the playlist's
 // messages WM_PLAYLIST_* and its commands run through its hook chain, whose
 // one hook is CPlaylistDlgProc.
 //
 // Keys in the list: Space plays the selected entry, Delete removes the
 // selected entries. Double-click plays; Esc and closing only hide it.
+// Under the list a transient line shows a notice for a few seconds.
 // UI thread only.
 #pragma once
 
@@ -19,7 +20,9 @@
 
 class CPlaylist;
 class CPlaylistDlgProc;
+class QLabel;
 class QMenu;
+class QTimer;
 class QTreeWidget;
 
 class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
@@ -48,7 +51,11 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   int GetFirstSelected() const override;
   void AutoSizeColumn() override;
 
+  // Shows text on the transient line, which empties itself again.
+  void ShowNotice(const std::string& text);
+
   QTreeWidget* GetListWidget() const { return list_; }
+  QLabel* GetNoticeLine() const { return notice_; }
   QMenu* GetContextMenu() const { return contextMenu_; }
   QMenu* GetFileMenu() const { return fileMenu_; }
 
@@ -60,7 +67,7 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   void CreateList();
   void CreateMenus();
   void SetInitialSize();
-  QAction* AddCommand(QMenu* menu, const char* text, int id);
+  QAction* AddCommand(QMenu* menu, const QString& text, int id);
   bool OnListKey(int key);
   bool OnListRightButton(QPoint viewportPos);
   int RowAt(int viewportY) const;
@@ -73,4 +80,6 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   QTreeWidget* list_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QLabel* notice_ = nullptr;
+  QTimer* noticeTimer_ = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "kit/file/path.h"
 #include "kit/window/commands.h"
-#include "ui/ui_font.h"
+#include "kit/app/ui_font.h"
 
 CPopupMenu::CPopupMenu(CommandSink sink) : sink_(std::move(sink)), popupMenu_(std::make_unique<QMenu>()) {
   popupMenu_->setFont(UiFont());
@@ -26,29 +26,29 @@ QAction* CPopupMenu::AddItem(QMenu* menu, const QString& text, int id) {
 
 void CPopupMenu::BuildPopupMenu() {
   QMenu* menu = popupMenu_.get();
-  AddItem(menu, QStringLiteral("開く..."), command::kOpen);
+  AddItem(menu, tr("Open..."), command::kOpen);
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("再生"), command::kPlay);
-  AddItem(menu, QStringLiteral("停止"), command::kStop);
+  AddItem(menu, tr("Play"), command::kPlay);
+  AddItem(menu, tr("Stop"), command::kStop);
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("スキン変更"), command::kSkinImage);
-  playerMenu_ = menu->addMenu(QStringLiteral("プレイヤー変更"));
-  AddItem(menu, QStringLiteral("プレイリスト"), command::kPlaylistWindow);
+  AddItem(menu, tr("Change skin image..."), command::kSkinImage);
+  playerMenu_ = menu->addMenu(tr("Change player"));
+  AddItem(menu, tr("Playlist"), command::kPlaylistWindow);
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("ウィンドウモード"), command::kWindowMode);
-  fullScreenMenu_ = menu->addMenu(QStringLiteral("フルスクリーン"));
+  AddItem(menu, tr("Window mode"), command::kWindowMode);
+  fullScreenMenu_ = menu->addMenu(tr("Full screen"));
   BuildFullScreenMenu();
-  AddItem(menu, QStringLiteral("全画面化"), command::kDesktopMode);
-  AddItem(menu, QStringLiteral("最小化"), command::kMinimize);
+  AddItem(menu, tr("Cover the desktop"), command::kDesktopMode);
+  AddItem(menu, tr("Minimize"), command::kMinimize);
   menu->addSeparator();
-  optionMenu_ = menu->addMenu(QStringLiteral("オプション"));
+  optionMenu_ = menu->addMenu(tr("Options"));
   BuildOptionMenu();
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("VXA形式を作成"), command::kVxaTool);
+  AddItem(menu, tr("Make VXA image..."), command::kVxaTool);
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("バージョン"), command::kVersion);
+  AddItem(menu, tr("About"), command::kVersion);
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("終了"), command::kExit);
+  AddItem(menu, tr("Exit"), command::kExit);
 }
 
 void CPopupMenu::BuildFullScreenMenu() {
@@ -58,12 +58,12 @@ void CPopupMenu::BuildFullScreenMenu() {
 }
 
 void CPopupMenu::BuildOptionMenu() {
-  AddItem(optionMenu_, QStringLiteral("繰り返し再生"), command::kOptionLoop)->setCheckable(true);
-  AddItem(optionMenu_, QStringLiteral("リピート（プレイリスト）"), command::kOptionRepeat)
+  AddItem(optionMenu_, tr("Repeat track"), command::kOptionLoop)->setCheckable(true);
+  AddItem(optionMenu_, tr("Repeat playlist"), command::kOptionRepeat)
       ->setCheckable(true);
-  AddItem(optionMenu_, QStringLiteral("サイズをウィンドウにあわせる"), command::kOptionResize)
+  AddItem(optionMenu_, tr("Fit movie to window"), command::kOptionResize)
       ->setCheckable(true);
-  AddItem(optionMenu_, QStringLiteral("アスペクト比を保持する"), command::kOptionAspect)->setCheckable(true);
+  AddItem(optionMenu_, tr("Keep aspect ratio"), command::kOptionAspect)->setCheckable(true);
 }
 
 void CPopupMenu::RefillPlayerMenu(const std::vector<std::string>& names, const std::string& currentName) {

@@ -1,11 +1,13 @@
 // CPopupMenu: the player's right-click menu with its three submenus
-// "プレイヤー変更", "フルスクリーン" and "オプション". Every item carries its
+// "Change player", "Full screen" and "Options" (texts in the user's
+// language, translation context CPopupMenu). Every item carries its
 // command number as its data; choosing one calls the command sink with it.
 // Qt's own toggling of checkable items is undone, so check marks change
 // only where the commands set them.
 // UI thread only.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -16,6 +18,8 @@ class QAction;
 class QMenu;
 
 class CPopupMenu {
+  Q_DECLARE_TR_FUNCTIONS(CPopupMenu)
+
  public:
   using CommandSink = std::function<void(int id)>;
 

@@ -1,25 +1,13 @@
 #include "ui/qt_user_dialogs.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTranslator>
 
-#include "ui/ui_font.h"
+#include "kit/app/ui_font.h"
 #include "ui/version_dialog.h"
 
 namespace {
-
-void InstallJapaneseTranslations() {
-  static bool installed = false;
-  if (installed || QCoreApplication::instance() == nullptr) return;
-  installed = true;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
-}
 
 QStringList ToQtFilters(const std::vector<FileFilter>& filters) {
   QStringList list;
@@ -60,7 +48,7 @@ QString ToQtFilter(const FileFilter& filter) {
   return QString::fromStdString(filter.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
-CQtUserDialogs::CQtUserDialogs(QWidget* owner) : owner_(owner) { InstallJapaneseTranslations(); }
+CQtUserDialogs::CQtUserDialogs(QWidget* owner) : owner_(owner) {}
 
 bool CQtUserDialogs::ChooseOpenFile(const FileDialogOptions& options, std::string& path) {
   FileDialogOptions single = options;

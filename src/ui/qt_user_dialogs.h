@@ -1,7 +1,6 @@
 // CQtUserDialogs: the real file dialogs, message boxes and version dialog,
-// owned by the player's window so they stay in front of it. Loads Qt's
-// Japanese translations once, so the dialogs' own buttons speak the same
-// language as the player.
+// owned by the player's window so they stay in front of it. Their own
+// buttons speak the player's language (Qt's translations, kit/text).
 #pragma once
 
 #include <QFileDialog>
@@ -28,5 +27,5 @@ class CQtUserDialogs : public IUserDialogs {
 // (open), and any name with a question before overwriting (save).
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options, QFileDialog::AcceptMode mode);
 
-// "メディアファイル (*.avi *.mpg ...)": a filter line in Qt's syntax.
+// "Media files (*.avi *.mpg ...)": a filter line in Qt's syntax.
 QString ToQtFilter(const FileFilter& filter);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/ui_font.h"
+#include "kit/app/ui_font.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ int DialogUnitsY(const QFontMetrics& metrics, int units) { return units * metric
 }  // namespace
 
 QStringList CVersionDialog::DetailLines() {
-  return {QStringLiteral("Bramble"), QStringLiteral("Version " BRAMBLE_VERSION),
-          QStringLiteral("A skinnable media player")};
+  return {QStringLiteral("Bramble"), tr("Version %1").arg(QStringLiteral(BRAMBLE_VERSION)),
+          tr("A skinnable media player")};
 }
 
 QPixmap CVersionDialog::Picture(int size) {
@@ -70,7 +70,7 @@ QPixmap CVersionDialog::Picture(int size) {
 
 CVersionDialog::CVersionDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(tr("About Bramble"));
   setFont(UiFont());
   setModal(true);
   const QFontMetrics metrics(font());
@@ -79,6 +79,7 @@ CVersionDialog::CVersionDialog(QWidget* owner)
 
   auto* picture = new QLabel(this);
   picture->setPixmap(Picture(kPictureSize));
+  picture->setAccessibleName(tr("Bramble logo"));
   picture->setGeometry(margin, DialogUnitsY(metrics, kMarginUnits), kPictureSize, kPictureSize);
 
   const int textLeft = margin * 2 + kPictureSize;

@@ -1,4 +1,4 @@
-// CVersionDialog: "バージョン情報", the program's picture and three lines
+// CVersionDialog: "About Bramble", the program's picture and three lines
 // about the program. No buttons: Esc or closing the window ends it.
 #pragma once
 

@@ -20,6 +20,7 @@ class AppHarness : public CAppBase {
   // The player's counters as the loop left them, readable after Run.
   int firstStartCalls = 0;
   int updates = 0;
+  int saves = 0;
 
  protected:
   void MainThread() override {
@@ -40,6 +41,7 @@ class AppHarness : public CAppBase {
     if (player) {
       firstStartCalls = player->firstStartCalls;
       updates = player->updates;
+      saves = player->saves;
     }
     player = nullptr;  // CApp deletes it on leaving this scope
   }

@@ -3,7 +3,11 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
+#include <atomic>
+#include <csignal>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "app_harness.h"
 #include "kit/app/message_box.h"
@@ -14,18 +18,26 @@
 namespace {
 
 constexpr UINT kTestStop = WM_USER + 500;
+constexpr UINT kTestClick = WM_USER + 501;
 
-// Ends the loop when the test's own message arrives.
-class StopHook : public CWinHook {
+// Runs an action when the test's own message arrives.
+class OnMessage : public CWinHook {
  public:
-  explicit StopHook(CApp& app) : app_(app) {}
+  OnMessage(UINT message, std::function<void()> action) : message_(message), action_(std::move(action)) {}
   LRESULT WndProc(HWND, UINT message, WPARAM, LPARAM) override {
-    if (message == kTestStop) app_.EndFrameLoop();
+    if (message == message_) action_();
     return 0;
   }
 
  private:
-  CApp& app_;
+  UINT message_;
+  std::function<void()> action_;
+};
+
+// Ends the loop when the test's stop message arrives.
+class StopHook : public OnMessage {
+ public:
+  explicit StopHook(CApp& app) : OnMessage(kTestStop, [&app] { app.EndFrameLoop(); }) {}
 };
 
 // A movie back end's layer: fills a rectangle on every present.
@@ -44,11 +56,11 @@ class FillLayer : public CLayer {
 
 TEST(AppLoop, StartUpShapesTheWindowRunsTheFirstStartAndPresentsTheFrame) {
   AppHarness harness;
-  harness.SetCommandLine("\"/my music/a.mp3\" /b.wav");
+  harness.SetCommandLine({"/my music/a.mp3", "/b.wav"});
   harness.inLoop = [](CApp& app, FakePlayer& player) {
     EXPECT_EQ(player.initCalls, 1);
     EXPECT_EQ(player.firstStartCalls, 1);
-    EXPECT_EQ(player.commandLine, "\"/my music/a.mp3\" /b.wav");
+    EXPECT_EQ(player.commandLine, (std::vector<std::string>{"/my music/a.mp3", "/b.wav"}));
     QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
     EXPECT_EQ(widget->size(), QSize(FakePlayer::kWidth, FakePlayer::kHeight));
     EXPECT_FALSE(widget->mask().contains(QPoint(50, 30)));
@@ -88,6 +100,19 @@ TEST(AppLoop, AltF4HeldTogetherEndsTheLoop) {
   };
   harness.Run();
   EXPECT_TRUE(harness.loopEnded);
+}
+
+// Logout, shutdown, a closed terminal, Ctrl+C: the settings are kept and
+// the loop ends as with Alt+F4; the program does not die where it stands.
+TEST(AppLoop, EachEndSignalKeepsTheSettingsAndEndsTheLoop) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    AppHarness harness;
+    harness.inLoop = [signal](CApp&, FakePlayer&) { raise(signal); };
+    harness.Run();
+    EXPECT_TRUE(harness.loopEnded);
+    EXPECT_EQ(harness.saves, 1);
+  }
 }
 
 TEST(AppLoop, CloseRequestEndsTheApplication) {
@@ -267,4 +292,76 @@ TEST(AppLoop, AFrameThatAlwaysChangesDoesNotKeepTheLoopTurning) {
   harness.Run();
   poster.join();
   EXPECT_LT(updatesAtStop, 20);
+}
+
+// A quick click's release is held back for the poll after its press; the
+// loop takes that turn at once instead of sleeping until the next event.
+TEST(AppLoop, AQuickClickOnItsOwnReachesTheFramesAsPressAndRelease) {
+  AppHarness harness;
+  std::thread poster;
+  std::unique_ptr<StopHook> stop;
+  std::unique_ptr<OnMessage> click;
+  std::atomic<int> presses{0}, releases{0};
+  int releasesBeforeStop = -1;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    stop = std::make_unique<StopHook>(app);
+    app.GetMainWindow()->AddHook(stop.get());
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    click = std::make_unique<OnMessage>(
+        kTestClick, [widget] { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); });
+    app.GetMainWindow()->AddHook(click.get());
+    app.GetMouse().SetGuardTime(0);
+    player.onUpdate = [&] {
+      presses += app.GetMouse().IsPushLButton();
+      releases += app.GetMouse().IsReleaseLButton();
+    };
+    // The click comes alone, in a turn of its own once the loop sleeps.
+    CWindow* window = app.GetMainWindow();
+    poster = std::thread([window, &releases, &releasesBeforeStop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      window->PostMessage(kTestClick);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      releasesBeforeStop = releases;
+      window->PostMessage(kTestStop);
+    });
+  };
+  harness.Run();
+  poster.join();
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releasesBeforeStop, 1);
+}
+
+// While media plays the loop turns on every event but draws only when the
+// media timer asks: a press that came between two of its frames, with
+// other events waking the loop meanwhile, still reaches the next frame,
+// and so does the release after it.
+TEST(AppLoop, APressBetweenTwoTimerFramesReachesTheNextFrame) {
+  AppHarness harness;
+  std::vector<bool> pressSeen, releaseSeen;
+  QObject scope;
+  harness.inLoop = [&](CApp& app, FakePlayer& player) {
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    app.GetMouse().SetGuardTime(0);
+    app.SetRedrawEachTurn(false);  // as while media plays
+    player.onUpdate = [&] {
+      pressSeen.push_back(app.GetMouse().IsPushLButton());
+      releaseSeen.push_back(app.GetMouse().IsReleaseLButton());
+    };
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    // Each timer wakes the loop for a turn of its own, as video frames and
+    // pointer moves do.
+    for (int turn = 1; turn <= 4; ++turn) QTimer::singleShot(5 * turn, &scope, [] {});
+    QTimer::singleShot(40, &scope, [&app, widget] {
+      app.UpdateFrame();  // the media timer's frame
+      QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+      for (int turn = 1; turn <= 4; ++turn) QTimer::singleShot(5 * turn, widget, [] {});
+      QTimer::singleShot(40, widget, [&app] {
+        app.UpdateFrame();
+        app.EndFrameLoop();
+      });
+    });
+  };
+  harness.Run();
+  EXPECT_EQ(pressSeen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(releaseSeen, (std::vector<bool>{false, true}));
 }

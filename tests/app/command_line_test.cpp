@@ -5,20 +5,15 @@
 #include "app/command_line.h"
 #include "support/temp_folder.h"
 
-TEST(CommandLine, NamesWithBlanksAreQuotedAndEmptyOnesDropped) {
-  EXPECT_EQ(command_line::Join({}), "");
-  EXPECT_EQ(command_line::Join({"/a/b.mp3"}), "/a/b.mp3");
-  EXPECT_EQ(command_line::Join({"/a/b.mp3", "", "/my music/c.wav", "d\te.mid"}),
-            "/a/b.mp3 \"/my music/c.wav\" \"d\te.mid\"");
-}
-
-TEST(CommandLine, OnlyRelativeNamesThatExistBecomeAbsolute) {
+TEST(CommandLine, FileUrisBecomePathsAndOnlyRelativeNamesThatExistBecomeAbsolute) {
   const TempFolder folder;
-  const std::string song = folder.Put("song.mp3", "x");
+  const std::string song = folder.Put("song \"live\".mp3", "x");
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
-  EXPECT_EQ(command_line::Absolute("song.mp3"), song);
-  EXPECT_EQ(command_line::Absolute("missing.mp3"), "missing.mp3");
-  EXPECT_EQ(command_line::Absolute("/abs/x.mp3"), "/abs/x.mp3");
+  EXPECT_EQ(command_line::FileName("song \"live\".mp3"), song);
+  EXPECT_EQ(command_line::FileName("missing.mp3"), "missing.mp3");
+  EXPECT_EQ(command_line::FileName("/abs/x.mp3"), "/abs/x.mp3");
+  EXPECT_EQ(command_line::FileName("file:///my%20music/%E6%9B%B2.mp3"), "/my music/曲.mp3");
+  EXPECT_EQ(command_line::FileName("http://example.invalid/a.mp3"), "http://example.invalid/a.mp3");
   std::filesystem::current_path(previous);
 }

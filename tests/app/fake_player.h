@@ -31,7 +31,8 @@ class FakePlayer : public IAppPlayer {
     ++firstStartCalls;
     return 0;
   }
-  void SetCommandLine(const std::string& text) override { commandLine = text; }
+  void SetCommandLine(const std::vector<std::string>& fileNames) override { commandLine = fileNames; }
+  void SaveSettings() override { ++saves; }
   int Update(CDIB32* target) override {
     if (!target) return 1;
     ++updates;
@@ -50,7 +51,8 @@ class FakePlayer : public IAppPlayer {
   int displayMode = 0;
   bool initResult = true;
   int initCalls = 0, firstStartCalls = 0, updates = 0;
-  std::string commandLine;
+  std::vector<std::string> commandLine;
+  int saves = 0;
   std::function<void()> onUpdate;
 
  private:

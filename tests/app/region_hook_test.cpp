@@ -98,3 +98,45 @@ TEST_F(RegionHookTest, DragOnAControlOrOutsideTheDragRectangleDoesNotMove) {
   EXPECT_EQ(Drag(QPoint(110, 10), QPoint(30, 16)), QPoint(0, 0));
   EXPECT_EQ(Drag(QPoint(30, 50), QPoint(-12, 8)), QPoint(-12, 8));
 }
+
+namespace {
+
+// A window whose window system takes every drag handed to it.
+class SystemMovedWindow : public CQtWindow {
+ public:
+  bool StartSystemMove() override {
+    ++systemMoves;
+    return true;
+  }
+  int systemMoves = 0;
+};
+
+}  // namespace
+
+TEST(MyRegionHook, ADragTheWindowSystemTakesIsLeftToItAndOnlyFromWhereTheDragRuleAllows) {
+  CDIB32 picture;
+  picture.CreateSurface(120, 60);
+  picture.Clear(0xFF445566);
+  SystemMovedWindow window;
+  window.SetClientSize(120, 60);
+  window.MoveTo(100, 100);
+  window.ShowWindow(SW_SHOWNORMAL);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.GetWidget()));
+  CMyRegionHook hook(&window, picture);
+  hook.dragRect = {0, 0, 100, 60};
+  const std::vector<RECT> controls = {{4, 4, 24, 24}};
+  hook.excludeRects = &controls;
+  QWidget* widget = window.GetWidget();
+  const struct {
+    QPoint press;
+    int systemMoves;
+  } cases[] = {{{10, 10}, 0}, {{110, 10}, 0}, {{30, 50}, 1}};
+  for (const auto& c : cases) {
+    window.systemMoves = 0;
+    QTest::mousePress(widget, Qt::LeftButton, {}, c.press);
+    QTest::mouseMove(widget, c.press + QPoint(30, 16));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, c.press + QPoint(30, 16));
+    EXPECT_EQ(window.systemMoves, c.systemMoves) << c.press.x() << "," << c.press.y();
+    EXPECT_EQ(widget->pos(), QPoint(100, 100)) << "the hook moved the window itself";
+  }
+}

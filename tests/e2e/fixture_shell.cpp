@@ -26,7 +26,8 @@ class FixturePlayer : public IAppPlayer {
     return true;
   }
   int RunFirstStart() override { return 0; }
-  void SetCommandLine(const std::string&) override {}
+  void SetCommandLine(const std::vector<std::string>&) override {}
+  void SaveSettings() override {}
   int Update(CDIB32* target) override {
     if (!target) return 1;
     if (displayMode_ == 0) target->BltFast(mainPlane_, 0, 0);

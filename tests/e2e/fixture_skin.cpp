@@ -1,6 +1,7 @@
 #include "fixture_skin.h"
 
 #include <fstream>
+#include <tuple>
 
 #include "support/bmp_fixture.h"
 
@@ -17,12 +18,13 @@ void FixtureSkin::Install(const std::filesystem::path& folder) {
     buttons.Fill(state * kButtonSize + 1, 1, kButtonSize - 2, kButtonSize - 2, kButton);
   WriteBmp((player / "buttons.bmp").string(), buttons);
   std::ofstream layout(player / "layout.txt", std::ios::binary);
-  const std::string size = std::to_string(kButtonSize), at = std::to_string(kButtonX) + ", " + std::to_string(kButtonY);
+  const std::string size = std::to_string(kButtonSize);
   layout << "#name Fixture\r\n"
          << "#window " << kWidth << ", " << kHeight << "\r\n"
          << "#movie " << kMovieX << ", " << kMovieY << ", " << kMovieWidth << ", " << kMovieHeight << "\r\n"
          << "#main_window back.bmp, 0, 0, " << kWidth << ", " << kHeight << ", 0, 0\r\n";
-  for (int state = 0; state < 4; ++state)
-    layout << "#btn_play" << state + 1 << " buttons.bmp, " << state * kButtonSize << ", 0, " << size << ", " << size
-           << ", " << at << "\r\n";
+  for (const auto& [name, x, y] : {std::tuple{"play", kButtonX, kButtonY}, std::tuple{"exit", kExitX, kExitY}})
+    for (int state = 0; state < 4; ++state)
+      layout << "#btn_" << name << state + 1 << " buttons.bmp, " << state * kButtonSize << ", 0, " << size << ", "
+             << size << ", " << x << ", " << y << "\r\n";
 }

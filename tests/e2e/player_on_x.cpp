@@ -85,12 +85,15 @@ bool PlayerOnX::ShotShowsPlayer(const std::string& name) const {
   return std::atoi(x_->Run(crop.str()).c_str()) > 2;  // distinct colours: more than the pattern's two
 }
 
-std::string MakeTone(const std::string& path, double seconds) {
-  const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i sine=f=440:d=" + std::to_string(seconds) +
-                              " '" + path + "'";
+std::string MakeWithFfmpeg(const std::string& path, const std::string& options) {
+  const std::string command = "ffmpeg -nostdin -v error -y " + options + " '" + path + "'";
   if (std::system(command.c_str()) == 0) return path;
   ADD_FAILURE() << "ffmpeg made no " << path;
   return "";
+}
+
+std::string MakeTone(const std::string& path, double seconds) {
+  return MakeWithFfmpeg(path, "-f lavfi -i sine=f=440:d=" + std::to_string(seconds));
 }
 
 void WritePlaylist(const std::string& path, const std::vector<std::string>& entries) {

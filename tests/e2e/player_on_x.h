@@ -54,8 +54,10 @@ class PlayerOnX : public testing::Test {
   std::string window_;
 };
 
-// A sine tone of that many seconds, made with ffmpeg; "" (and a failure)
-// when ffmpeg made none.
+// A file made by ffmpeg from its input and output options; "" (and a
+// failure) when ffmpeg made none.
+std::string MakeWithFfmpeg(const std::string& path, const std::string& options);
+// A sine tone of that many seconds.
 std::string MakeTone(const std::string& path, double seconds = 1);
 // A playlist file with CR LF line ends.
 void WritePlaylist(const std::string& path, const std::vector<std::string>& entries);

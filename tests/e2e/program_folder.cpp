@@ -23,6 +23,7 @@ fs::path Make(const TempFolder& scratch, bool shippedPlayers) {
   const fs::path folder = scratch.Path("program");
   fs::create_directories(folder);
   fs::copy_file(BuildDir() / "bramble", folder / "bramble");
+  fs::copy(BuildDir() / "translations", folder / "translations", fs::copy_options::recursive);
   if (shippedPlayers) {
     fs::copy(BuildDir() / "player", folder / "player", fs::copy_options::recursive);
     fs::copy(BuildDir() / "skin", folder / "skin", fs::copy_options::recursive);

@@ -1,8 +1,8 @@
 // The real program in a folder of its own for an end-to-end test: a copy
-// of the built program in <scratch>program/ (so its setting.ini and its
-// single-instance guard belong to the test), with or without the build's
-// players and pictures beside it, started on a test display with silent
-// real-time sound and its log in <scratch>log.txt.
+// of the built program and its translations in <scratch>program/ (so its
+// setting.ini and its single-instance guard belong to the test), with or
+// without the build's players and pictures beside it, started on a test
+// display with silent real-time sound and its log in <scratch>log.txt.
 #pragma once
 
 #include <filesystem>

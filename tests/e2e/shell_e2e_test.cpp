@@ -30,6 +30,25 @@ class ShellOnX : public ::testing::Test {
     return std::make_unique<ChildProcess>(std::vector<std::string>{Program()}, environment);
   }
 
+  // A drag on the background moves the window by the drag's distance; one
+  // on the control or the movie rectangle does not move it.
+  void ExpectTheDragRule(const XvfbSession& x) {
+    auto program = Launch(x);
+    const std::string window = x.WaitForWindow("Bramble");
+    ASSERT_FALSE(window.empty());
+    SleepMs(300);
+    const Geometry start = GeometryOf(x, window);
+    Drag(x, window, 200, 100, 60, 40);
+    const Geometry moved = GeometryOf(x, window);
+    EXPECT_EQ(moved.x, start.x + 60);
+    EXPECT_EQ(moved.y, start.y + 40);
+    Drag(x, window, 30, 30, 80, 80);   // the control
+    Drag(x, window, 120, 60, 80, 80);  // the movie rectangle
+    const Geometry still = GeometryOf(x, window);
+    EXPECT_EQ(still.x, moved.x);
+    EXPECT_EQ(still.y, moved.y);
+  }
+
   static QImage Shot(const XvfbSession& x, const std::string& name) {
     const std::string file = ShotFolder() + "/" + name;
     return Screenshot(x, file) ? QImage(QString::fromStdString(file)) : QImage();
@@ -94,22 +113,7 @@ TEST_F(BareDesktop, OnAHighDensityScreenTheWholePictureAndItsShapeAreScaled) {
   EXPECT_EQ(desktop, 60 * 60);
 }
 
-TEST_F(BareDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) {
-  auto program = Launch(*x_);
-  const std::string window = x_->WaitForWindow("Bramble");
-  ASSERT_FALSE(window.empty());
-  SleepMs(300);
-  const Geometry start = GeometryOf(*x_, window);
-  Drag(*x_, window, 200, 100, 60, 40);
-  const Geometry moved = GeometryOf(*x_, window);
-  EXPECT_EQ(moved.x, start.x + 60);
-  EXPECT_EQ(moved.y, start.y + 40);
-  Drag(*x_, window, 30, 30, 80, 80);   // the control
-  Drag(*x_, window, 120, 60, 80, 80);  // the movie rectangle
-  const Geometry still = GeometryOf(*x_, window);
-  EXPECT_EQ(still.x, moved.x);
-  EXPECT_EQ(still.y, moved.y);
-}
+TEST_F(BareDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) { ExpectTheDragRule(*x_); }
 
 TEST_F(BareDesktop, EitherAltWithF4EndsTheProgram) {
   for (const char* keys : {"alt+F4", "Alt_R+F4"}) {
@@ -132,6 +136,9 @@ TEST_F(BareDesktop, SecondStartHandsOverAndExitsZero) {
   EXPECT_TRUE(first->IsRunning());
   EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
 }
+
+// Under a window manager the drag is the manager's own move.
+TEST_F(ManagedDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) { ExpectTheDragRule(*x_); }
 
 TEST_F(ManagedDesktop, SecondStartBringsTheMinimizedWindowBack) {
   auto first = Launch(*x_);

@@ -42,14 +42,41 @@ bool Screenshot(const XvfbSession& x, const std::string& file) {
   return std::filesystem::exists(file);
 }
 
+std::string PixelsOf(const XvfbSession& x, const Geometry& area) {
+  std::ostringstream command;
+  command << "import -window root -crop " << area.width << "x" << area.height << "+" << area.x << "+" << area.y
+          << " rgb:- | md5sum";
+  return x.Run(command.str());
+}
+
 void Drag(const XvfbSession& x, const std::string& window, int px, int py, int dx, int dy) {
   const Geometry g = GeometryOf(x, window);
-  const int sx = g.x + px, sy = g.y + py;
+  DragAt(x, g.x + px, g.y + py, dx, dy);
+}
+
+void DragAt(const XvfbSession& x, int sx, int sy, int dx, int dy) {
   std::ostringstream command;
   command << "xdotool mousemove " << sx << " " << sy << " sleep 0.1 mousedown 1 sleep 0.1";
   for (int step = 1; step <= 4; ++step)
     command << " mousemove " << sx + dx * step / 4 << " " << sy + dy * step / 4 << " sleep 0.05";
   command << " mouseup 1 sleep 0.2";
+  x.Run(command.str());
+}
+
+void DragAndDrop(const XvfbSession& x, int fromX, int fromY, int toX, int toY) {
+  std::ostringstream command;
+  command << "xdotool mousemove " << fromX << " " << fromY << " sleep 0.2 mousedown 1 sleep 0.3";
+  for (int step = 1; step <= 8; ++step)
+    command << " mousemove " << fromX + (toX - fromX) * step / 8 << " " << fromY + (toY - fromY) * step / 8
+            << " sleep 0.1";
+  command << " sleep 0.3 mouseup 1 sleep 1.5";
+  x.Run(command.str());
+}
+
+void ClickAt(const XvfbSession& x, int sx, int sy, int button) {
+  std::ostringstream command;
+  command << "xdotool mousemove " << sx - 4 << " " << sy - 4 << " sleep 0.2 mousemove " << sx << " " << sy
+          << " sleep 0.2 click " << button << " sleep 0.3";
   x.Run(command.str());
 }
 

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Enabled items from the top with a sound open: 開く..., 再生, 停止,
-// スキン変更, プレイヤー変更, プレイリスト, 最小化, オプション.
+// Enabled items from the top with a sound open: Open..., Play, Stop,
+// Change skin image..., Change player, Playlist, Minimize, Options.
 constexpr int kToSkinImage = 4;
 constexpr int kToPlaylist = 6;
 

@@ -1,129 +1,153 @@
+// The single-instance guard: one holder per name and user, in a folder no
+// other user reaches, and requests that reach the holder whole.
+#include "kit/mutex/mutex.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <cstddef>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <future>
+#include <thread>
 
-#include "kit/mutex/mutex.h"
+#include "kit/mutex/guard_request.h"
+#include "kit/mutex/private_folder.h"
+#include "support/private_runtime_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
-std::string UniqueName(const char* what) { return std::string("+tmp+bramble-test+") + what + std::to_string(getpid()); }
-}  // namespace
 
-TEST(Mutex, SecondGuardOfTheSameNameFindsTheFirstAndAnotherNameDoesNot) {
+constexpr uid_t kNobody = 65534;
+
+std::string UniqueName(const char* what) { return std::string("+tmp+bramble-test+") + what + std::to_string(getpid()); }
+
+sockaddr_un AddressOf(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  return address;
+}
+
+class Guard : public testing::Test {
+ protected:
+  PrivateRuntimeFolder runtime_;
+};
+
+TEST_F(Guard, SecondGuardOfTheSameNameFindsTheFirstAndAnotherNameDoesNot) {
   CMutex first(UniqueName("a")), second(UniqueName("a")), other(UniqueName("b"));
   EXPECT_EQ(first.Create(), CMutex::kCreated);
   EXPECT_EQ(second.Create(), CMutex::kExisted);
   EXPECT_EQ(other.Create(), CMutex::kCreated);
+  EXPECT_EQ(std::filesystem::path(first.SocketPath()).parent_path(), runtime_.Path());
   first.Release();
   EXPECT_EQ(second.Create(), CMutex::kCreated);  // nothing stale is left behind
 }
 
-TEST(Mutex, NobodyHoldsTheGuardSoNobodyAnswers) {
+TEST_F(Guard, EveryNameHasASocketOfItsOwnWhoseNameStaysShort) {
+  EXPECT_NE(CMutex("+a+bramble").SocketPath(), CMutex("+b+bramble").SocketPath());
+  EXPECT_EQ(std::filesystem::path(CMutex(std::string(4000, 'x')).SocketPath()).filename().string().size(),
+            std::string("bramble-").size() + 32 + std::string(".socket").size());
+}
+
+TEST_F(Guard, ASocketLeftByAHolderThatDiedIsReplaced) {
+  CMutex guard(UniqueName("stale"));
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un address = AddressOf(guard.SocketPath());
+  ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  close(fd);  // the file stays, as after a crash
+  EXPECT_EQ(guard.SendToOwner({"show"}, 300), CMutex::kNoHolder);
+  EXPECT_EQ(guard.Create(), CMutex::kCreated);
+}
+
+TEST_F(Guard, NobodyHoldsTheGuardSoNobodyIsReached) {
   CMutex guard(UniqueName("c"));
-  EXPECT_EQ(guard.SendToOwner("show", 200), CMutex::kNoAnswer);
+  EXPECT_EQ(guard.SendToOwner({"show"}, 300), CMutex::kNoHolder);
 }
 
-TEST(Mutex, EveryNameHasASocketOfItsOwnThatFitsTheAddress) {
-  EXPECT_NE(CMutex::SocketName("+a+bramble"), CMutex::SocketName("+b+bramble"));
-  EXPECT_LE(CMutex::SocketName(std::string(4000, 'x')).size(), 100u);
-}
-
-namespace {
-
-// An abstract local socket's address and its length.
-sockaddr_un AbstractAddress(const std::string& name, socklen_t& size) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-  return address;
-}
-
-// A raw connection to an abstract local socket, as any process could make.
-int ConnectAbstract(const std::string& name) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  socklen_t size = 0;
-  const sockaddr_un address = AbstractAddress(name, size);
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-int ListenAbstract(const std::string& name) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  socklen_t size = 0;
-  const sockaddr_un address = AbstractAddress(name, size);
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || listen(fd, 4) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-constexpr uid_t kNobody = 65534;
-
-}  // namespace
-
-TEST(Mutex, RequestsFromAnotherUserAreRefused) {
-  if (getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  const std::string name = UniqueName("d");
-  CMutex guard(name);
-  ASSERT_EQ(guard.Create(), CMutex::kCreated);
-  bool asked = false;
-  guard.SetOnRequest([&](const std::string&) { asked = true; });
-  const std::string socketName = CMutex::SocketName(name);  // made from our user id
-  const pid_t child = fork();
-  if (child == 0) {
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
-    const int fd = ConnectAbstract(socketName);
-    if (fd < 0) _exit(3);
-    (void)!write(fd, "show\n", 5);
-    char answer[8];
-    const ssize_t got = read(fd, answer, sizeof answer);  // the holder hangs up
-    _exit(got > 0 ? 4 : 0);
-  }
-  int status = -1;
-  for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i) {
+TEST_F(Guard, RequestsWaitUntilTheHolderIsReadyAndArriveWhole) {
+  CMutex holder(UniqueName("d")), sender(UniqueName("d"));
+  ASSERT_EQ(holder.Create(), CMutex::kCreated);
+  const CMutex::Request request{"open", "/my music/a \"live\" take.mp3", "/new\nline.wav", "", "/音楽/曲.mp3"};
+  auto sent = std::async(std::launch::async, [&] { return sender.SendToOwner(request, 5000); });
+  for (int i = 0; i < 30; ++i) {  // the holder is busy starting: the request waits
     QCoreApplication::processEvents();
-    usleep(10000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_FALSE(asked);
+  std::vector<CMutex::Request> received;
+  holder.SetOnRequest([&](const CMutex::Request& r) { received.push_back(r); });
+  while (sent.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QCoreApplication::processEvents();
+  EXPECT_EQ(sent.get(), CMutex::kDelivered);
+  EXPECT_EQ(received, std::vector<CMutex::Request>{request});
 }
 
-TEST(Mutex, AGuardHeldByAnotherUserIsNeverTold) {
+// What another local user could try against a guard: make the lock or the
+// socket first, or connect to it and fill its backlog. None of it reaches
+// the user's private folder, so the user's start takes its guard as always.
+TEST_F(Guard, AnotherUserCannotTakeOrBlockTheGuard) {
   if (getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  const std::string name = UniqueName("e");
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const std::string socketName = CMutex::SocketName(name);  // made from our user id
+  CMutex guard(UniqueName("g"));
+  const std::string socketPath = guard.SocketPath();
+  const std::string lockPath = socketPath.substr(0, socketPath.rfind('.')) + ".lock";
   const pid_t child = fork();
   if (child == 0) {
     if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
-    const int fd = ListenAbstract(socketName);
-    (void)!write(ready[1], "x", 1);
-    if (fd < 0) _exit(3);
-    const int peer = accept(fd, nullptr, nullptr);
-    char request[8];
-    const ssize_t got = read(peer, request, sizeof request);
-    _exit(got > 0 ? 4 : 0);  // nothing may be sent to it
+    if (open(lockPath.c_str(), O_RDWR | O_CREAT, 0666) >= 0) _exit(3);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = AddressOf(socketPath);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) _exit(4);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) _exit(5);
+    _exit(0);
   }
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  CMutex guard(name);
-  EXPECT_EQ(guard.Create(), CMutex::kExisted);
-  EXPECT_EQ(guard.SendToOwner("show", 500), CMutex::kForeignHolder);
   int status = -1;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  close(ready[0]);
-  close(ready[1]);
+  EXPECT_EQ(guard.Create(), CMutex::kCreated);
 }
+
+TEST(PrivateFolder, OnlyARealFolderOfThisUserClosedToOthersIsPrivate) {
+  TempFolder temp;
+  const std::string closed = temp.Path() + "closed", open = temp.Path() + "open", link = temp.Path() + "link";
+  const std::string file = temp.Put("file", "x");
+  mkdir(closed.c_str(), 0700);
+  mkdir(open.c_str(), 0755);
+  chmod(open.c_str(), 0755);
+  symlink(closed.c_str(), link.c_str());
+  EXPECT_TRUE(private_folder::IsPrivate(closed));
+  EXPECT_FALSE(private_folder::IsPrivate(open));
+  EXPECT_FALSE(private_folder::IsPrivate(link));
+  EXPECT_FALSE(private_folder::IsPrivate(file));
+  EXPECT_FALSE(private_folder::IsPrivate(temp.Path() + "missing"));
+  if (getuid() != 0) return;  // only root can make a folder of another user
+  ASSERT_EQ(chown(closed.c_str(), kNobody, kNobody), 0);
+  EXPECT_FALSE(private_folder::IsPrivate(closed));
+}
+
+TEST(GuardRequest, OnlyWholeWellFormedRequestsAreTaken) {
+  using guard_request::Status;
+  const struct {
+    const char* bytes;
+    Status status;
+  } cases[] = {
+      {"+show\n\n", Status::kComplete},     {"+open\n+/a%20b\n", Status::kIncomplete},
+      {"+show\n", Status::kIncomplete},     {"show\n\n", Status::kMalformed},
+      {"+%4\n\n", Status::kMalformed},      {"+%zz\n\n", Status::kMalformed},
+      {"+a\n\n+ignored", Status::kComplete},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::vector<std::string> items;
+    EXPECT_EQ(guard_request::Decode(c.bytes, items), c.status);
+  }
+  std::vector<std::string> items;
+  guard_request::Decode("+a%0Ab\n+\n\n", items);
+  EXPECT_EQ(items, (std::vector<std::string>{"a\nb", ""}));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QEnterEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -75,6 +76,21 @@ TEST_F(QtWindowTest, RightButtonCarriesClientCoordinatesAndFeedsThePolledMouse) 
   EXPECT_EQ(x, 37);
   EXPECT_EQ(y, 21);
   EXPECT_TRUE(mouse.IsPushRButton());  // the quick click is not lost
+}
+
+// A window system may tell where the pointer is only as it enters; a
+// click there without a move must find the controls under it.
+TEST_F(QtWindowTest, ThePointerIsWhereItEnteredBeforeItMoves) {
+  QEnterEvent enter(QPointF(52, 33), QPointF(52, 33), window.GetWidget()->mapToGlobal(QPointF(52, 33)));
+  QCoreApplication::sendEvent(window.GetWidget(), &enter);
+  mouse.Poll();
+  int x = 0, y = 0, buttons = 0;
+  mouse.GetInfo(x, y, buttons);
+  EXPECT_EQ(x, 52);
+  EXPECT_EQ(y, 33);
+  const Seen* move = hook.Last(WM_MOUSEMOVE);
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->lParam, MAKELPARAM(52, 33));
 }
 
 TEST_F(QtWindowTest, DroppedLocalFilesArriveAsOneListInOrder) {

@@ -1,5 +1,6 @@
 // vxa pictures from black/white bitmap pairs: the automatic conversion of
-// the skin loader and the menu tool's steps with scripted dialogs.
+// the skin loader and the menu tool's steps with scripted dialogs (their
+// texts as written, no translation loaded).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -67,7 +68,7 @@ TEST_F(VxaConversion, AutomaticConversionGivesUpWithoutWriting) {
   folder_.Put("sizes_w.bmp", Bmp(3, 2, 0));
   EXPECT_EQ(vxa_conversion::MakeVxaFromPair("sizes.vxa"), -1);
   EXPECT_FALSE(CFile::Exists("sizes.vxa"));
-  EXPECT_EQ(messages_, (Messages{{"エラー！", "２つの画像サイズが異なります"}}));
+  EXPECT_EQ(messages_, (Messages{{"Error", "The two pictures differ in size."}}));
 
   folder_.Put("half_b.bmp", Bmp(2, 2, 0));
   EXPECT_EQ(vxa_conversion::MakeVxaFromPair("half.vxa"), -1);
@@ -126,21 +127,21 @@ TEST_F(VxaConversion, MenuToolWrapsBrighterPixelsAndRetriesOnSizes) {
   ScriptedDialogs dialogs({"b.bmp", "big.bmp", "broken.bmp", "b.bmp", "w.bmp", "out.vxa"});
   ASSERT_EQ(vxa_conversion::RunMenuTool(dialogs), 0);
   EXPECT_EQ(PixelOf("out.vxa"), 0x0400000Au);
-  const Messages expected = {{"画像選択", "黒画像→白画像の順番で選んでください"},
-                             {"エラー！", "２つの画像サイズが異なります"},
-                             {"画像選択", "黒画像→白画像の順番で選んでください"},
-                             {"正常終了", "処理が終わりました"}};
+  const std::pair<std::string, std::string> choose{
+      "Choose pictures", "Choose the picture drawn over black first, then the one drawn over white."};
+  const Messages expected = {choose, {"Error", "The two pictures differ in size."}, choose,
+                             {"Done", "The VXA image was saved."}};
   EXPECT_EQ(dialogs.shown, expected);
-  EXPECT_EQ(dialogs.asked.front(), "ビットマップ(黒画像) *.bmp");
-  EXPECT_EQ(dialogs.asked[1], "ビットマップ(白画像) *.bmp");
-  EXPECT_EQ(dialogs.asked.back(), "VXAファイル *.vxa vxa");
+  EXPECT_EQ(dialogs.asked.front(), "Bitmap drawn over black *.bmp");
+  EXPECT_EQ(dialogs.asked[1], "Bitmap drawn over white *.bmp");
+  EXPECT_EQ(dialogs.asked.back(), "VXA images *.vxa vxa");
 }
 
 TEST_F(VxaConversion, MenuToolCancellations) {
   folder_.Put("b.bmp", Bmp(1, 1, 0));
   ScriptedDialogs cancelBlack({""});
   EXPECT_EQ(vxa_conversion::RunMenuTool(cancelBlack), -1);
-  EXPECT_EQ(cancelBlack.shown.back(), (std::pair<std::string, std::string>{"エラー", "処理はキャンセルされました"}));
+  EXPECT_EQ(cancelBlack.shown.back(), (std::pair<std::string, std::string>{"Cancelled", "The conversion was cancelled."}));
   ScriptedDialogs cancelSave({"b.bmp", "b.bmp", ""});
   EXPECT_EQ(vxa_conversion::RunMenuTool(cancelSave), -1);
   EXPECT_EQ(cancelSave.shown.size(), 1u) << "no message when the save dialog is cancelled";

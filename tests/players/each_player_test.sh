@@ -3,7 +3,7 @@
 # started once per player (chosen in its setting.ini, as the player menu
 # leaves it), with a corner picture, and its window must take that
 # player's size; then one run switches through all three from the popup
-# menu's "プレイヤー変更". Moss, shipped as an archive, makes its knob.vxa
+# menu's "Change player". Moss, shipped as an archive, makes its knob.vxa
 # on the way (the installed copy's own is taken away for that).
 # Screenshots are left in build/player-screenshots/.
 set -euo pipefail
@@ -51,7 +51,7 @@ run_player() {  # folder width height corner-picture
 }
 
 # Opens the popup menu at (x, y) of the window and picks entry `index` of
-# "プレイヤー変更", the fifth item, by keyboard.
+# "Change player", the fifth item, by keyboard.
 choose_player() {  # window x y index
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$1")"
   DISPLAY=$display xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 3

@@ -8,16 +8,16 @@ using namespace fixture;
 
 TEST_F(PlayerTest, TheCommandLineRunsOnceThroughThePlayerWindow) {
   ASSERT_TRUE(Start());
-  player->SetCommandLine("\"a b.mp3\" c.wav");
+  player->SetCommandLine({"a \"b\".mp3", "c.wav"});
   player->RunFirstStart();
   player->RunFirstStart();
-  EXPECT_EQ(window->commandLines, std::vector<std::string>{"\"a b.mp3\" c.wav"});
+  EXPECT_EQ(window->commandLines, (std::vector<std::vector<std::string>>{{"a \"b\".mp3", "c.wav"}}));
 }
 
 TEST_F(PlayerTest, WithoutAPlayerWindowEverythingStillRuns) {
   player = std::make_unique<CPlayer>(&app, nullptr);
   ASSERT_TRUE(player->Init());
-  player->SetCommandLine("x.wav");
+  player->SetCommandLine({"x.wav"});
   player->RunFirstStart();
   OpenAndPlay(1000);
   media.state->position = 1000;
@@ -43,7 +43,7 @@ TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
   EXPECT_EQ(player->GetOption(command::kOptionRepeat + 1), nullptr);
 }
 
-TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
+TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheDisplay) {
   ASSERT_TRUE(Start());
   *player->GetOption(command::kOptionAspect) = false;
   ASSERT_TRUE(player->ApplyLayout());
@@ -52,9 +52,10 @@ TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheScreen) {
             (std::vector<int>{2, 2, 20, 12}));
   EXPECT_FALSE(media->keepAspect);
   player->SetMode(2);
+  app.SetDisplaySize({320, 240});  // the full-screen picture, whatever the screen's size
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
-            (std::vector<int>{0, 0, 1920, 1080}));
+            (std::vector<int>{0, 0, 320, 240}));
   EXPECT_TRUE(media->keepAspect);  // full screen always keeps the aspect
   app.SetDisplayModeResult(1);
   EXPECT_FALSE(player->ApplyLayout());
@@ -80,6 +81,40 @@ TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {
   EXPECT_TRUE(player->IsMuted());
   Frame(18, 10, true);  // the movie beside the button
   EXPECT_TRUE(player->IsPaused());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace fixture;
+
+// Besides its options the player keeps where its window stood in window
+// mode (also when it left window mode later) and the volume.
+TEST_F(PlayerTest, TheWindowsPlaceAndTheVolumeAreKept) {
+  folder.Put("setting.ini", "[skin]\r\nplayer=default\r\n[position]\r\nx=40\r\ny=50\r\n[option]\r\nvolume=-500\r\n");
+  app.Window().SetScreenRect({0, 0, 120, 60});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(app.Window().GetScreenRect(), (RECT{40, 50, 160, 110}));
+  EXPECT_EQ(player->GetVolume(), -500);
+  player->SetMute(true);
+  EXPECT_EQ(player->GetVolume(), -500);  // what comes back with the sound
+  app.Window().SetScreenRect({300, 200, 420, 260});  // moved by the user
+  player->SetMode(2);
+  app.Window().SetScreenRect({0, 0, 1024, 768});  // full screen
+  player.reset();
+  PlayerSettings saved;
+  LoadSettings(saved);
+  EXPECT_EQ(saved.positionX, 300);
+  EXPECT_EQ(saved.positionY, 200);
+  EXPECT_EQ(saved.volume, -500);
+}
+
+TEST_F(PlayerTest, WithoutASettingsFileTheWindowStaysWhereTheSystemPutIt) {
+  app.Window().SetScreenRect({7, 8, 127, 68});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(app.Window().GetScreenRect(), (RECT{7, 8, 127, 68}));
+  EXPECT_EQ(player->GetVolume(), kFullVolume);
 }
 
 }  // namespace

@@ -36,14 +36,16 @@ class FakePlayerWindow : public IPlayerWindow {
     if (onMenuUpdate) onMenuUpdate();
   }
   CWindow* GetPlaylistWindow() override { return &playlist; }
-  void LoadCommandLine(const std::string& commandLine) override { commandLines.push_back(commandLine); }
+  void LoadCommandLine(const std::vector<std::string>& fileNames) override { commandLines.push_back(fileNames); }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
+  void OnFrameDrawn() override { ++framesDrawn; }
 
   CHeadlessWindow playlist;
   RecordingHook playlistHook;
   int menuUpdates = 0;
+  int framesDrawn = 0;
   std::function<void()> onMenuUpdate;
-  std::vector<std::string> commandLines;
+  std::vector<std::vector<std::string>> commandLines;
   bool overPlaylist = false;
 };
 

@@ -61,14 +61,22 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   EXPECT_EQ(media.state->position, 0);  // rewound
 }
 
-TEST_F(TransportTest, AFailedPlayLeavesTheControls) {
+// With nothing open (before the first file, or after one that found no
+// back end) Play changes nothing: the loop keeps drawing the face, since
+// no media timer takes over.
+TEST_F(TransportTest, PlayWithNothingOpenChangesNothing) {
   ASSERT_TRUE(Start());
+  EXPECT_EQ(player->Play(), -1);
+  EXPECT_EQ(State(), kNothingOpened);
+  EXPECT_FALSE(player->IsActive());
+  EXPECT_TRUE(app.IsRedrawEachTurn());
   ASSERT_EQ(player->Open("a.wav"), 0);
   media.state->noBackEnd = true;
   EXPECT_EQ(player->Open("a.xyz"), -1);
   EXPECT_EQ(player->Play(), -1);
   EXPECT_EQ(State(), kOpened);
-  EXPECT_TRUE(player->IsActive());  // set whatever the media answered
+  EXPECT_FALSE(player->IsActive());
+  EXPECT_TRUE(app.IsRedrawEachTurn());
 }
 
 TEST_F(TransportTest, AFailedOpenClosesTheMediaAndEnablesNothing) {

@@ -1,11 +1,12 @@
-// A drag source for end-to-end tests: a small window titled "drag-source"
-// that starts dragging the files named on its command line when pressed,
-// and stays a few seconds after the drop, since the target fetches the
-// data late.
+// A drag source for end-to-end tests: a small window titled "drag-source",
+// filled with kColour so a screenshot finds it, that starts dragging the
+// files named on its command line when pressed, and stays a few seconds
+// after the drop, since the target fetches the data late.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -14,7 +15,14 @@ namespace {
 
 class DragSource : public QWidget {
  public:
-  explicit DragSource(QList<QUrl> urls) : urls_(std::move(urls)) {}
+  static constexpr QRgb kColour = 0x30C0C0;
+
+  explicit DragSource(QList<QUrl> urls) : urls_(std::move(urls)) {
+    QPalette filled = palette();
+    filled.setColor(QPalette::Window, QColor(kColour));
+    setPalette(filled);
+    setAutoFillBackground(true);
+  }
 
  protected:
   void mousePressEvent(QMouseEvent*) override {

@@ -52,12 +52,23 @@ TEST_F(FileCommandTest, PlaylistNamedInCapitalsIsHandedToThePlayerAsMedia) {
   EXPECT_EQ(player_->TakeLog(), "Open:" + upper + " Stop Play");
 }
 
-TEST_F(FileCommandTest, OpenThatCannotBePlayedStillListsTheFile) {
+// Without a notification server, what went wrong is said under the list.
+TEST_F(FileCommandTest, OpenThatCannotBePlayedStillListsTheFileAndSaysWhy) {
   player_->openFails = true;
   dialogs_->answers = {song_};
   EXPECT_EQ(Command(command::kOpen), 1);
   EXPECT_EQ(ListItems(), std::vector<std::string>{song_});
   EXPECT_EQ(player_->TakeLog(), "Open:" + song_);
+  EXPECT_EQ(NoticeLine(), "one.mp3 を再生できません（Bramble で再生できない形式です）。");  // the suite's locale
+}
+
+TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
+  const std::string empty = temp_.Put("songs/gone.pls", "[playlist]\nFile1=/nowhere.mp3\nmissing.mp3\n");
+  dialogs_->answers = {empty};
+  EXPECT_EQ(Command(command::kOpen), 1);
+  EXPECT_TRUE(ListItems().empty());
+  EXPECT_EQ(player_->TakeLog(), "");
+  EXPECT_EQ(NoticeLine(), "プレイリスト gone.pls には見つかるファイルがありません。");
 }
 
 TEST_F(FileCommandTest, CancelledOpenChangesNothing) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <memory>
 
 #include "kit/app/headless_app.h"
 #include "kit/file/file.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"
@@ -49,8 +51,16 @@ class PlayerWndTest : public testing::Test {
     return items;
   }
   std::string ItemText(int row);
+  // The playlist window's transient line, while it shows.
+  std::string NoticeLine() {
+    const QLabel* line = ListWindow().GetNoticeLine();
+    return line->isVisibleTo(&ListWindow()) ? line->text().toStdString() : std::string();
+  }
 
   TempFolder temp_;
+  // No session bus: notices go to the playlist window's line.
+  ScopedEnvironment noBus_{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
+  ScopedEnvironment noRuntime_{"XDG_RUNTIME_DIR", std::nullopt};
   CHeadlessApp app_;
   CHeadlessWindow& main_ = app_.Window();
   CommandRecorder recorder_;

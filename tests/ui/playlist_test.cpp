@@ -170,16 +170,16 @@ TEST_F(PlaylistTest, ReplacingDropClearsTheListFirst) {
   EXPECT_EQ(playlist_.pendingNames, playlist_.entries);
 }
 
-// A quoted absolute path with a blank, then the bare name of a list beside
-// the program: the file plays first, the list's entries follow.
+// An absolute path with blanks and quotes, then the bare name of a list
+// beside the program: the file plays first, the list's entries follow.
 TEST_F(PlaylistTest, CommandLineFillsTheListInOrderAndPlaysTheFirst) {
-  const std::string song = temp_.Put("my music/song one.mp3", "x");
+  const std::string song = temp_.Put("my music/song \"one\".mp3", "x");
   temp_.Put("next.mp3", "x");
   temp_.Put("last.wav", "x");
   temp_.Put("list.m3u", "#EXTM3U\r\nnext.mp3\r\nlast.wav\r\n");
   Fill({"stale.mp3"});
   playlist_.currentIndex = 3;
-  playlist_.LoadCommandLine("\"" + song + "\" list.m3u");
+  playlist_.LoadCommandLine({song, "list.m3u"});
   const std::vector<std::string> expected{song, "next.mp3", "last.wav"};
   EXPECT_EQ(playlist_.entries, expected);
   EXPECT_EQ(view_.items, expected);
@@ -192,7 +192,7 @@ TEST_F(PlaylistTest, CommandLineFillsTheListInOrderAndPlaysTheFirst) {
 
 TEST_F(PlaylistTest, EmptyCommandLineClearsAndPlaysNothing) {
   Fill({"stale.mp3"});
-  playlist_.LoadCommandLine(" \t");
+  playlist_.LoadCommandLine({});
   EXPECT_TRUE(playlist_.entries.empty());
   EXPECT_TRUE(view_.items.empty());
   EXPECT_TRUE(player_.played.empty());

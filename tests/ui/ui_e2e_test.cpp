@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <QImage>
 
@@ -17,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Enabled items from the top with nothing open: 開く..., 再生, 停止,
-// スキン変更, プレイヤー変更, プレイリスト, 最小化, オプション.
+// Enabled items from the top with nothing open: Open..., Play, Stop,
+// Change skin image..., Change player, Playlist, Minimize, Options.
 constexpr int kToPlaylist = 6;
 constexpr int kToOptions = 8;
 
@@ -32,7 +31,7 @@ class PlayerWindowOnX : public PlayerOnX {
   void OpenPopupMenu() { ASSERT_TRUE(MenuOpens(true)) << "the popup menu did not open"; }
   void Screenshot(const std::string& name) { ::Screenshot(*x_, ShotFolder() + "/" + name); }
 
-  // The popup menu's "プレイリスト"; the list window's id.
+  // The popup menu's "Playlist"; the list window's id.
   std::string ShowPlaylistWindow() {
     EXPECT_TRUE(MenuOpens(true)) << "the popup menu did not open";
     Keys(Down(kToPlaylist) + " key Return");
@@ -41,7 +40,7 @@ class PlayerWindowOnX : public PlayerOnX {
     return list;
   }
 
-  // The list window's "ファイル" -> "保存", then the save dialog takes a name.
+  // The list window's "File" -> "Save", then the save dialog takes a name.
   void SavePlaylist(const std::string& list, const std::string& path, const std::string& shot = "") {
     const Geometry g = ClientArea(list);
     x_->Run("xdotool mousemove " + std::to_string(g.x + 20) + " " + std::to_string(g.y + 10) +
@@ -65,13 +64,7 @@ class PlayerWindowOnX : public PlayerOnX {
     ASSERT_FALSE(window.empty()) << "the drag source did not appear";
     SleepMs(300);
     const Geometry g = ClientArea(window);
-    std::ostringstream command;
-    command << "xdotool mousemove " << g.x + 40 << " " << g.y + 40 << " sleep 0.2 mousedown 1 sleep 0.3";
-    for (int step = 1; step <= 8; ++step)
-      command << " mousemove " << g.x + 40 + (x - g.x - 40) * step / 8 << " "
-              << g.y + 40 + (y - g.y - 40) * step / 8 << " sleep 0.1";
-    command << " sleep 0.3 mouseup 1 sleep 1.5";
-    x_->Run(command.str());
+    DragAndDrop(*x_, g.x + 40, g.y + 40, x, y);
   }
 };
 
@@ -115,9 +108,9 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
 }
 
 // With a movie open, the desktop mode is on the menu; from there the window
-// mode comes back. Enabled items with a movie in the window: 開く...,
-// 再生, 停止, スキン変更, プレイヤー変更, プレイリスト, フルスクリーン,
-// 全画面化; on the desktop: 開く..., 再生, 停止, プレイリスト, ウィンドウモード.
+// mode comes back. Enabled items with a movie in the window: Open...,
+// Play, Stop, Change skin image..., Change player, Playlist, Full screen,
+// Cover the desktop; on the desktop: Open..., Play, Stop, Playlist, Window mode.
 TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const std::string movie = temp_.Path() + "movie.avi";
   ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=5:size=160x120:rate=10 "
@@ -144,7 +137,7 @@ TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   EXPECT_EQ(ExitFromTheMenu(), 0);
 }
 
-// "プレイヤー変更" lists the installed players; choosing one that is not the
+// "Change player" lists the installed players; choosing one that is not the
 // current one gives the window that player's size at once, and the choice
 // is saved at exit. Of its first two entries at least one is not current.
 TEST_F(PlayerWindowOnX, ChoosingAnotherPlayerReadsItsSkinAtOnce) {

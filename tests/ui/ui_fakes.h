@@ -29,13 +29,31 @@ class FakePlayer : public IPlayerControl {
  public:
   explicit FakePlayer(IAppServices* app) : app_(app) {}
 
-  int Play() override { return Log("Play"); }
-  int Stop() override { return Log("Stop"); }
-  int Pause() override { return Log("Pause"); }
-  int Resume() override { return Log("Resume"); }
+  // The transport follows the player's state machine.
+  int Play() override {
+    playback.active = true;
+    playback.paused = false;
+    return Log("Play");
+  }
+  int Stop() override {
+    playback.active = playback.paused = false;
+    return Log("Stop");
+  }
+  int Pause() override {
+    playback.paused = playback.active;
+    return Log("Pause");
+  }
+  int Resume() override {
+    playback.paused = false;
+    return Log("Resume");
+  }
   int Open(const std::string& path) override {
     Log("Open:" + path);
-    return openFails ? -1 : 0;
+    if (openFails) return -1;
+    playback.fileOpened = true;
+    playback.active = playback.paused = false;
+    playback.path = path;
+    return 0;
   }
   void Exit() override { Log("Exit"); }
   void SetMode(int mode) override {
@@ -69,6 +87,21 @@ class FakePlayer : public IPlayerControl {
   std::string GetPlayerName() const override { return playerName; }
   bool HasVideo() override { return video; }
   IAppServices* GetApp() const override { return app_; }
+  PlaybackState GetPlayback() override { return playback; }
+  void Seek(int ms) override {
+    Log("Seek:" + std::to_string(ms));
+    playback.position = ms;
+    ++playback.seekCount;
+  }
+  int GetVolume() override { return volume; }
+  void SetVolume(int value) override {
+    Log("SetVolume:" + std::to_string(value));
+    volume = value;
+  }
+  void SetMute(bool mute) override {
+    Log(mute ? "Mute" : "Unmute");
+    playback.muted = mute;
+  }
 
   std::string TakeLog() {
     std::string text;
@@ -87,6 +120,8 @@ class FakePlayer : public IPlayerControl {
   std::string playerFolder = "basic";
   std::vector<std::string> names{"Basic", "Wide"};
   std::vector<std::string> folders{"basic", "wide"};
+  PlaybackState playback;  // what GetPlayback answers
+  int volume = 0;
 
  private:
   int Log(const std::string& call) {

@@ -20,7 +20,7 @@ TEST(VersionDialogTest, ShowsThePictureAndThreeLines) {
   CVersionDialog dialog(nullptr);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "バージョン情報");
   EXPECT_EQ(Lines(dialog),
-            (std::vector<std::string>{"Bramble", "Version " BRAMBLE_VERSION, "A skinnable media player"}));
+            (std::vector<std::string>{"Bramble", "バージョン " BRAMBLE_VERSION, "スキンで姿を変えるメディアプレイヤー"}));
   const QImage picture = CVersionDialog::Picture(32).toImage();
   EXPECT_EQ(qAlpha(picture.pixel(0, 31)), 0);     // a transparent corner
   EXPECT_GT(qAlpha(picture.pixel(16, 20)), 200);  // the berry

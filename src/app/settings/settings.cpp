@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -52,7 +53,7 @@ std::string SettingsFilePath() {
   return CFile::MakeFullName(config + kSettingFileName);
 }
 
-void LoadSettings(PlayerSettings& settings) {
+bool LoadSettings(PlayerSettings& settings) {
   const std::string file = SettingsFilePath();
   // A file far larger than settings ever are is no settings file; the
   // profile functions neither read nor replace it.
@@ -70,7 +71,8 @@ void LoadSettings(PlayerSettings& settings) {
     settings.repeatPlaylist = false;
     settings.positionX = 0;
     settings.positionY = 0;
-    return;
+    settings.volume = kFullVolume;
+    return false;
   }
   settings.skinImagePath = ReadText(file, "skin", "skin", "");
   settings.playerFolder = ReadText(file, "skin", "player", "default");
@@ -80,13 +82,16 @@ void LoadSettings(PlayerSettings& settings) {
   settings.repeatTrack = GetPrivateProfileInt("option", "loop", 0, file.c_str()) != 0;
   settings.keepAspect = GetPrivateProfileInt("option", "aspect", 0, file.c_str()) != 0;
   settings.repeatPlaylist = GetPrivateProfileInt("option", "repeat", 0, file.c_str()) != 0;
+  settings.volume =
+      std::clamp(GetPrivateProfileInt("option", "volume", kFullVolume, file.c_str()), kSilence, kFullVolume);
+  return true;
 }
 
 void SaveSettings(const PlayerSettings& settings) {
   const std::string file = SettingsFilePath();
   std::error_code ignored;  // a folder that cannot be made fails the writes below
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
-  // All eight keys go into the file in one replacement, so a program
+  // All nine keys go into the file in one replacement, so a program
   // killed while saving leaves either the old set or the new one, never a
   // mix. A file that exists but cannot be read is not overwritten.
   CIniDocument document;
@@ -99,6 +104,7 @@ void SaveSettings(const PlayerSettings& settings) {
   SetFormatted(document, "option", "resize", "%d", settings.fitMovie ? 1 : 0);
   SetFormatted(document, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
   SetFormatted(document, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
+  SetFormatted(document, "option", "volume", "%d", settings.volume);
   const std::string text = document.Serialize();
   if (CFile::WriteAtomically(file, text.data(), text.size()) == 5)
     CErrorLog::Out("%s may not be written: left as it was", file.c_str());

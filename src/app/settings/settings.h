@@ -15,15 +15,20 @@
 
 #include <string>
 
+// The volume's range in the media's units (hundredths of a decibel).
+inline constexpr int kFullVolume = 0;
+inline constexpr int kSilence = -10000;
+
 struct PlayerSettings {
   std::string skinImagePath;     // [skin] skin: the corner picture, empty = none
   std::string playerFolder;      // [skin] player: folder under "player/"
-  int positionX = 0;             // [position] x: kept and written back unchanged
-  int positionY = 0;             // [position] y: likewise
+  int positionX = 0;             // [position] x: the window's left edge on the screen
+  int positionY = 0;             // [position] y: its top edge
   bool fitMovie = false;         // [option] resize: scale movies to the movie rectangle
   bool repeatTrack = false;      // [option] loop: the track starts again at its end
   bool keepAspect = false;       // [option] aspect: a scaled movie keeps its aspect ratio
   bool repeatPlaylist = false;   // [option] repeat: the playlist starts again after its end
+  int volume = kFullVolume;      // [option] volume: 1/100 dB of attenuation, 0 to kSilence
 
   bool operator==(const PlayerSettings&) const = default;
 };
@@ -37,17 +42,20 @@ inline constexpr char kInstalledMarkerName[] = "installed";
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
 
-// Fills the eight fields. Without a file (or with one larger than
-// kLargestProfileSize, which is then neither read nor written): one
-// error-log line, player "default", movies fitted with their aspect kept,
-// no repetition, position 0,0, and skinImagePath left as it was. With a file, a missing key reads
-// as empty text, "default" for the player, and 0 for the numbers and the
-// four options (any non-zero number is on).
-void LoadSettings(PlayerSettings& settings);
+// Fills the nine fields; false when there is no file to read. Without a
+// file (or with one larger than kLargestProfileSize, which is then neither
+// read nor written): one error-log line, player "default", movies fitted
+// with their aspect kept, no repetition, position 0,0, full volume, and
+// skinImagePath left as it was. With a file, a missing key reads as empty
+// text, "default" for the player, 0 for the numbers and the four options
+// (any non-zero number is on), and full volume; a volume outside its range
+// is brought into it.
+bool LoadSettings(PlayerSettings& settings);
 
-// Writes the eight keys (the options as "0" or "1"), keeping every other
-// line of the file. A write that fails leaves the previous file intact
-// and is otherwise ignored; a file that may not be written (read-only) is
-// left alone with a line in the error log. A settings file that is a link
-// is written through to its target.
+// Writes the nine keys (the options as "0" or "1"; "volume" after the
+// others, so files read by older versions keep their order), keeping every
+// other line of the file. A write that fails leaves the previous file
+// intact and is otherwise ignored; a file that may not be written
+// (read-only) is left alone with a line in the error log. A settings file
+// that is a link is written through to its target.
 void SaveSettings(const PlayerSettings& settings);

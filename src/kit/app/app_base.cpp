@@ -1,5 +1,6 @@
 #include "kit/app/app_base.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "kit/app/app_manager.h"
@@ -16,6 +17,10 @@ CMainWindow* CAppBase::GetMyWindow() const { return window_.get(); }
 
 int CAppBase::Run() {
   if (OnPreCreate(options_) != 0) return -1;
+  // The window's class names the application to the desktop: on X11 the
+  // class of WM_CLASS is the application's name (its instance is the
+  // program's file name), and it must be set before the window exists.
+  if (!options_.className.empty()) QCoreApplication::setApplicationName(QString::fromStdString(options_.className));
   qt_key_source::Install();
   window_ = std::make_unique<CQtWindow>();
   window_->SetCaption(options_.caption);

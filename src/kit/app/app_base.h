@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/window/win_hook.h"
 
@@ -50,9 +51,9 @@ class CAppBase : public CWinHook {
   bool IsValid() const { return valid_; }
   // Invalidates the application: the frame loop ends at its next pump.
   void Close();
-  // The command line as the program was given it (file names).
-  void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
-  const std::string& GetCommandLine() const { return commandLine_; }
+  // The program's file names, in the order it was given them.
+  void SetCommandLine(std::vector<std::string> fileNames) { commandLine_ = std::move(fileNames); }
+  const std::vector<std::string>& GetCommandLine() const { return commandLine_; }
   const WindowOptions& GetOptions() const { return options_; }
 
  protected:
@@ -64,6 +65,6 @@ class CAppBase : public CWinHook {
   std::unique_ptr<CQtWindow> window_;
   std::unique_ptr<CQtVideoHost> videoHost_;
   WindowOptions options_;
-  std::string commandLine_;
+  std::vector<std::string> commandLine_;
   bool valid_ = false;
 };

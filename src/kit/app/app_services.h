@@ -24,6 +24,9 @@ class IAppServices {
   // The logical size of the current display: the window in modes 0 and 1,
   // the full-screen picture size in modes 2 to 4.
   virtual POINT GetDisplaySize() const = 0;
+  // Moves the main window so that its top-left corner is at topLeft on
+  // the screen, or as near to it as keeps the window on one screen.
+  virtual void PlaceWindow(POINT topLeft) = 0;
   // Asks the kit to close the application (the menu's exit): the frame
   // loop ends at its next turn.
   virtual void CloseApplication() = 0;

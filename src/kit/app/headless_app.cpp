@@ -20,6 +20,11 @@ int CHeadlessApp::SetDisplayMode(int& mode) {
 
 CWindow* CHeadlessApp::GetMainWindow() const { return &window_; }
 
+void CHeadlessApp::PlaceWindow(POINT topLeft) {
+  const RECT rect = window_.GetScreenRect();
+  window_.SetScreenRect({topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()});
+}
+
 void CHeadlessApp::ShowMessage(const std::string& caption, const std::string& text) {
   CErrorLog::Out("%s: %s", caption.c_str(), text.c_str());
   messages_.push_back(text);

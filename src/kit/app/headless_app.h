@@ -22,6 +22,8 @@ class CHeadlessApp : public CAppLoopState {
   CWindow* GetMainWindow() const override;
   POINT GetDisplaySize() const override { return displaySize_; }
   void CloseApplication() override { ++closeRequests_; }
+  // The window goes exactly there: a headless screen has no edges.
+  void PlaceWindow(POINT topLeft) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
 
   CHeadlessWindow& Window() { return window_; }

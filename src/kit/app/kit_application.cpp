@@ -2,8 +2,33 @@
 
 #include <QApplication>
 
-CKitApplication::CKitApplication(char* programName) : argv_{programName, nullptr} {
+#include "kit/app/ui_font.h"
+#include "kit/file/file.h"
+
+namespace {
+
+// Qt starts on X11 by default, also in a Wayland session; there the
+// program runs natively, and through X11 when the Wayland plugin cannot
+// start (not installed, no compositor). QT_QPA_PLATFORM, when set, decides
+// alone.
+bool PrefersWayland() {
+  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+char platformOption[] = "-platform";
+char waylandThenX11[] = "wayland;xcb";
+
+}  // namespace
+
+CKitApplication::CKitApplication(char* programName) : argv_{programName, nullptr, nullptr, nullptr} {
+  if (PrefersWayland()) {
+    argv_[argc_++] = platformOption;
+    argv_[argc_++] = waylandThenX11;
+  }
   application_ = std::make_unique<QApplication>(argc_, argv_);
+  // The Wayland app id, matching the desktop file.
+  QGuiApplication::setDesktopFileName(QStringLiteral("bramble"));
+  LoadUserLanguage(CFile::ExecutableFolder() + "translations");
 }
 
 CKitApplication::~CKitApplication() = default;

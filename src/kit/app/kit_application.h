@@ -1,6 +1,10 @@
 // CKitApplication: the platform's application object (Qt's), made once in
 // main before any kit window, timer or dialog, and gone when main ends.
 // The program's arguments are its own: the platform sees none of them.
+// It runs natively on Wayland when WAYLAND_DISPLAY is set and Qt's Wayland
+// plugin starts, else on X11; QT_QPA_PLATFORM, when set, chooses instead.
+// It loads the texts of the user's language from the translations folder
+// beside the executable.
 // UI thread only.
 #pragma once
 
@@ -17,6 +21,6 @@ class CKitApplication {
 
  private:
   int argc_ = 1;
-  char* argv_[2];
+  char* argv_[4];  // the program, and the platform Qt is asked for
   std::unique_ptr<QApplication> application_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "kit/app/ui_font.h"
 #include "kit/window/messages.h"
 
 namespace {
@@ -24,6 +25,7 @@ QMessageBox::Icon IconOf(unsigned type) {
 
 int ShowWithQt(const message_box::Request& request) {
   QMessageBox box(IconOf(request.type), QString::fromStdString(request.caption), QString::fromStdString(request.text));
+  box.setFont(UiFont());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   switch (request.type & 0x000F) {
     case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

@@ -19,7 +19,7 @@ CRegionHook::~CRegionHook() { window_->RemoveHook(this); }
 LRESULT CRegionHook::WndProc(HWND, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN: {
-      if (!IsDragPos(PointOf(lParam))) break;
+      if (!IsDragPos(PointOf(lParam)) || window_->StartSystemMove()) break;
       const POINT cursor = window_->GetLastEventScreenPos();
       const RECT frame = window_->GetScreenRect();
       grab_ = {cursor.x - frame.left, cursor.y - frame.top};

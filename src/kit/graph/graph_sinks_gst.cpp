@@ -5,6 +5,8 @@
 #include <string>
 
 #include "kit/base/error_log.h"
+#include "kit/base/user_notice.h"
+#include "kit/text/translated_text.h"
 #include "kit/graph/graph_sinks.h"
 #include "kit/video/video_frame_sink.h"
 
@@ -22,14 +24,15 @@ bool DeviceSinkAnswers(const char* factory) {
   return result == GST_STATE_CHANGE_SUCCESS;
 }
 
-// Chosen once: asking the sound server costs a connection each time.
+// Kept once found: asking the sound server costs a connection each time.
+// While there is none it is asked again at each open, so a sound server
+// that starts later is used from the next file on.
 const char* DeviceSinkFactory() {
-  static const char* factory = [] () -> const char* {
-    for (const char* candidate : {"pulsesink", "alsasink"})
-      if (DeviceSinkAnswers(candidate)) return candidate;
-    return nullptr;
-  }();
-  return factory;
+  static const char* factory = nullptr;
+  if (factory) return factory;
+  for (const char* candidate : {"pulsesink", "alsasink"})
+    if (DeviceSinkAnswers(candidate)) return factory = candidate;
+  return nullptr;
 }
 
 GstElement* SinkFromDescription(const char* description) {
@@ -81,6 +84,8 @@ GstElement* MakeAudioSink() {
     if (GstElement* sink = SinkFromDescription(description)) return sink;
   if (const char* factory = DeviceSinkFactory())
     if (GstElement* sink = gst_element_factory_make(factory, nullptr)) return sink;
+  user_notice::SayOnce("no sound output",
+                       Translate("graph", "No sound output was found: Bramble plays on without sound."));
   return SilentRealTimeSink();
 }
 

@@ -18,6 +18,13 @@ void CGUIButton::FireEdges(int down, int up) {
   if (up & CMouseEx::kLeft) listener_->OnLeftUp();
 }
 
+void CGUIButton::Press() {
+  if (!listener_) return;
+  FireEdges(CMouseEx::kLeft, 0);
+  FireEdges(0, CMouseEx::kLeft);
+  listener_->OnLeftClick();
+}
+
 int CGUIButton::Draw(CDIB32* target) {
   if (!listener_) return -1;
   listener_->OnFrameStart();

@@ -23,6 +23,11 @@ class CGUIButton : public IGUIParts {
   void SetEvent(smart_ptr<CGUIButtonEventListener> listener);
   CGUIButtonEventListener* GetEvent() const { return listener_.get(); }
 
+  // What a left click over the button does, without the mouse (the
+  // keyboard, assistive technology): its listener hears the press, the
+  // release and the click, in the order a click brings them.
+  void Press();
+
   bool IsPushed() const { return pushed_; }
   bool WasIn() const { return wasIn_; }
 

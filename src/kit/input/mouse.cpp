@@ -11,7 +11,6 @@ void CMouseEx::OnButton(int button, bool down) {
     pressedSincePoll_ |= button;
   } else {
     liveButtons_ &= ~button;
-    releasedSincePoll_ |= button;
   }
 }
 
@@ -26,13 +25,15 @@ void CMouseEx::Poll() {
   y_ = liveY_;
   // A button pressed and released between two polls still shows as held
   // for this poll, so the controls see its press now and its release at
-  // the next poll.
+  // the next poll. One held at the previous poll and pressed again since
+  // (so released in between) shows as released now, and its new press is
+  // left for the next poll.
+  const int pressedAgain = pressedSincePoll_ & previous;
   const int quickClicks = pressedSincePoll_ & ~liveButtons_ & ~previous;
-  buttons_ = liveButtons_ | quickClicks;
+  buttons_ = (liveButtons_ & ~pressedAgain) | quickClicks;
   pushEdges_ = buttons_ & ~previous;
   releaseEdges_ = previous & ~buttons_;
-  pressedSincePoll_ = 0;
-  releasedSincePoll_ = quickClicks;  // delivered at the next poll
+  pressedSincePoll_ = pressedAgain;
   guardedPoll_ = guard_ != 0;
   if (guard_ > 0) --guard_;
 }

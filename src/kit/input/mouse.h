@@ -1,8 +1,9 @@
 // CMouseEx: the polled mouse shared by the application and the skin
 // controls. The platform feeds it events as they happen (OnMove,
-// OnButton); Poll, once per frame-loop turn, takes the state the controls
-// read during the next frame. Press and release edges are latched between
-// polls, so a click shorter than one turn is never lost.
+// OnButton); Poll, once at the start of each frame, takes the state the
+// controls read during that frame. Press and release edges are latched
+// between polls, so a click, or a release and new press, shorter than one
+// frame is never lost: it is spread over this poll and the next.
 //
 // UI thread only.
 #pragma once
@@ -17,7 +18,7 @@ class CMouseEx {
   void OnButton(int button, bool down);  // button: kLeft or kRight
   void OnLeave();                        // the pointer left the window: (-1, -1)
 
-  // Once per turn: latch position, buttons and edges; count the guard down.
+  // Once per frame: latch position, buttons and edges; count the guard down.
   void Poll();
 
   // Position in client coordinates and the buttons held (kLeft | kRight).
@@ -27,6 +28,9 @@ class CMouseEx {
   // rest of the frame that set it.
   bool IsGuardTime() const { return guard_ != 0 || guardedPoll_; }
   void SetGuardTime(int polls) { guard_ = polls; }
+  // Whether the next poll has a button change to latch, such as the
+  // release of a quick click, which one poll holds back for the next.
+  bool HasUnpolledButtons() const { return pressedSincePoll_ != 0 || buttons_ != liveButtons_; }
   // Clears this frame's press and release edges (a control consumed them).
   void ResetButton();
   // Edges of this poll: pressed now and not at the previous poll, and the
@@ -39,8 +43,7 @@ class CMouseEx {
  private:
   // Live state from events.
   int liveX_ = -1, liveY_ = -1, liveButtons_ = 0;
-  int pressedSincePoll_ = 0;   // buttons pressed at least once since the last poll
-  int releasedSincePoll_ = 0;  // buttons released at least once since the last poll
+  int pressedSincePoll_ = 0;  // buttons pressed at least once since the last poll
   // Latched by Poll.
   int x_ = -1, y_ = -1, buttons_ = 0;
   int pushEdges_ = 0, releaseEdges_ = 0;

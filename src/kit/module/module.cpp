@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/base/error_log.h"
+#include "kit/base/user_notice.h"
 
 namespace module {
 namespace {
@@ -29,6 +30,13 @@ std::vector<std::string> Folders() {
   return {program, program + "/" BRAMBLE_TOOL_MODULE_DIR};
 }
 
+// The module's notices are the program's (module_attach.cpp).
+void* Attach(void* handle) {
+  using AttachEntry = void(void (*)(const std::string&));
+  if (auto* attach = reinterpret_cast<AttachEntry*>(dlsym(handle, "bramble_module_attach"))) attach(&user_notice::Say);
+  return handle;
+}
+
 // The first folder's module that loads; null, with the reason logged.
 void* Load(const std::string& name) {
   const std::string file = "bramble-" + name + ".so";
@@ -36,7 +44,7 @@ void* Load(const std::string& name) {
   for (const std::string& folder : Folders()) {
     const std::string path = folder + "/" + file;
     if (access(path.c_str(), F_OK) != 0) continue;
-    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return Attach(handle);
     failures += std::string("; ") + dlerror();
   }
   CErrorLog::Out("module: %s is missing or does not load%s", file.c_str(), failures.c_str());

@@ -9,6 +9,8 @@
 // program folder of an installed copy as seen from the tools' folder. A
 // module that is missing, does not load or lacks an entry point makes its
 // entry null: the caller's open fails, and the reason is logged once.
+// A module's notices to the user (kit/base/user_notice.h) reach the
+// program's handler: the loader hands each module the program's Say.
 //
 // Any thread; a module stays loaded until the process ends.
 #pragma once

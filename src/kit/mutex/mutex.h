@@ -1,49 +1,64 @@
 // CMutex: a named guard that one process of the user holds at a time, and
-// a line to its holder. It is a listening local socket in the abstract
-// namespace, so the kernel frees it when the holder dies, even by a crash:
-// a stale guard never blocks the next start. The socket name is made from
-// the user id and a hash of the guard's name (names may be long paths).
-// Abstract sockets carry no file permissions, so the holder accepts only
-// peers that run as the same user.
+// a line to its holder. The guard is an advisory lock (flock) on a file in
+// the user's private folder (private_folder.h), which the kernel drops
+// when the holder ends, even by a crash, so a stale guard never blocks
+// the next start. Beside it the holder listens on a local socket through
+// which other processes send it requests (guard_request.h). Both names are
+// made from a hash of the guard's name (names may be long paths). Nobody
+// else can take, fill or answer them: the folder is closed to other users.
 //
-// UI thread only; requests arrive through the Qt event loop.
+// UI thread only; requests arrive through the Qt event loop, and wait in
+// the socket until the holder says it is ready for them (SetOnRequest).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLocalServer;
+class QLocalSocket;
 
 class CMutex {
  public:
   enum Result { kCreated = 0, kExisted = 1, kFailed = -1 };
+  using Request = std::vector<std::string>;
 
   explicit CMutex(std::string name);
   ~CMutex();
   CMutex(const CMutex&) = delete;
   CMutex& operator=(const CMutex&) = delete;
 
-  // Takes the guard. kExisted: another process holds it.
+  // Takes the guard. kExisted: another process of this user holds it.
+  // kFailed: there is no private folder or the socket cannot be made.
   Result Create();
   bool IsOwner() const { return server_ != nullptr; }
   void Release();
 
-  // The holder's side: called with each request line a peer sends.
-  void SetOnRequest(std::function<void(const std::string&)> onRequest) { onRequest_ = std::move(onRequest); }
-  // The other side: sends one request line to the holder.
-  enum SendResult { kDelivered = 0, kNoAnswer = 1, kForeignHolder = 2 };
-  // kForeignHolder: the name is held by a process of another user, which
-  // is never told anything.
-  SendResult SendToOwner(const std::string& request, int timeoutMs = 2000) const;
+  // The holder's side: called with each request a peer sends, from now on
+  // (requests that came earlier are handled at once).
+  void SetOnRequest(std::function<void(const Request&)> onRequest);
 
-  // The socket name for a guard name (for tests and diagnostics).
-  static std::string SocketName(const std::string& name);
+  // The other side: sends one request to the holder and waits for its
+  // acknowledgement.
+  enum SendResult {
+    kDelivered = 0,
+    kNoHolder = 1,  // nothing listens (the holder is starting or ending)
+    kNoAnswer = 2,  // connected, but no acknowledgement in time
+  };
+  SendResult SendToOwner(const Request& request, int timeoutMs = 5000) const;
+
+  // Where the socket is; empty without a private folder.
+  std::string SocketPath() const;
 
  private:
+  std::string FileBase() const;
+  Result TakeLock(const std::string& lockPath);
   void AcceptPending();
+  void Serve(QLocalSocket* peer);
 
   std::string name_;
+  int lockFd_ = -1;
   std::unique_ptr<QLocalServer> server_;
-  std::function<void(const std::string&)> onRequest_;
+  std::function<void(const Request&)> onRequest_;
 };

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "kit/qtwindow/qt_translucent_paint.h"
+
 CQtVideoWidget::CQtVideoWidget(CVideoWindow* window, QWidget* parent) : QWidget(parent), window_(window) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Clicks go through to the main window: the player pauses on a click on
@@ -21,4 +23,5 @@ void CQtVideoWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (image_.isNull()) painter.fillRect(rect(), Qt::black);
   else painter.drawImage(rect(), image_);
+  if (translucent_paint::IsTranslucent(*this)) translucent_paint::FillBehind(painter, rect());
 }

@@ -12,7 +12,10 @@
 
 #include "kit/base/error_log.h"
 #include "kit/input/mouse.h"
+#include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_region.h"
+#include "kit/qtwindow/qt_translucent_paint.h"
+#include "kit/qtwindow/qt_virtual_keys.h"
 #include "kit/qtwindow/qt_window_widget.h"
 #include "kit/surface/dib32.h"
 
@@ -32,9 +35,11 @@ void LogFirstPaint() {
 
 }  // namespace
 
-CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {}
+CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {
+  qt_accessible::Expose(widget_.get(), this);
+}
 
-CQtWindow::~CQtWindow() = default;
+CQtWindow::~CQtWindow() { qt_accessible::Withdraw(widget_.get()); }
 
 QWidget* CQtWindow::GetWidget() const { return widget_.get(); }
 
@@ -86,6 +91,17 @@ int CQtWindow::GetScreenDepth() const {
   return screen ? screen->depth() : 32;
 }
 
+std::vector<RECT> CQtWindow::GetScreenAreas() const {
+  std::vector<RECT> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    RECT rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    if (screen == QGuiApplication::primaryScreen()) areas.insert(areas.begin(), rect);
+    else areas.push_back(rect);
+  }
+  return areas;
+}
+
 void CQtWindow::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
 
 void CQtWindow::SetClientSize(int width, int height) {
@@ -99,6 +115,15 @@ void CQtWindow::SetClientSize(int width, int height) {
 
 void CQtWindow::MoveTo(int x, int y) { widget_->move(x, y); }
 
+bool CQtWindow::StartSystemMove() {
+  QWindow* handle = widget_->windowHandle();
+  if (!handle || !handle->startSystemMove()) return false;
+  if (mouse_) mouse_->OnButton(CMouseEx::kLeft, false);
+  return true;
+}
+
+bool CQtWindow::CanPlaceWindows() const { return !qt_platform::IsWayland(); }
+
 void CQtWindow::CenterOnScreen() {
   const POINT screen = GetScreenSize();
   const QSize size = widget_->frameGeometry().size();
@@ -106,9 +131,19 @@ void CQtWindow::CenterOnScreen() {
 }
 
 void CQtWindow::SetShape(const std::vector<RECT>& rects) {
-  const QRegion region = ToQRegion(rects);
-  if (region.isEmpty()) widget_->clearMask();
-  else widget_->setMask(region);
+  shape_ = ToQRegion(rects);
+  if (translucent_paint::IsTranslucent(*widget_)) {
+    // No widget mask here: it would keep Qt from repainting the cut-out
+    // pixels, which would then show what the buffer last held there. The
+    // native window's mask is its input region; OnPaint leaves the rest
+    // unpainted.
+    widget_->winId();
+    widget_->windowHandle()->setMask(shape_);
+    widget_->update();
+    return;
+  }
+  if (shape_.isEmpty()) widget_->clearMask();
+  else widget_->setMask(shape_);
 }
 
 // Toggling the flag on the native window does not re-create it (no
@@ -122,7 +157,7 @@ void CQtWindow::SetTopmost(bool topmost) {
 void CQtWindow::ShowFullScreen(int width, int height) {
   logicalSize_ = QSize(width, height);
   fullScreen_ = true;
-  widget_->clearMask();
+  SetShape({});
   widget_->setMinimumSize(0, 0);
   widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const POINT screen = GetScreenSize();
@@ -181,6 +216,8 @@ void CQtWindow::Repaint(const std::vector<RECT>& logicalRects) {
 void CQtWindow::RepaintAll() { widget_->update(); }
 
 void CQtWindow::OnPaint(QPainter& painter) {
+  const bool translucent = translucent_paint::IsTranslucent(*widget_);
+  if (translucent && !shape_.isEmpty()) painter.setClipRegion(shape_);
   const QRect view = GetViewRect();
   const QRect area = widget_->rect();
   if (view != area) painter.fillRect(area, Qt::black);  // full screen: bars around the picture
@@ -189,6 +226,7 @@ void CQtWindow::OnPaint(QPainter& painter) {
     return;
   }
   painter.drawImage(view, picture_);
+  if (translucent) translucent_paint::FillBehind(painter, view);
   if (repainted_) LogFirstPaint();
 }
 
@@ -218,6 +256,26 @@ void CQtWindow::OnActivation(bool active) { SendMessage(WM_ACTIVATEAPP, active ?
 void CQtWindow::OnDrop(const std::vector<std::string>& names) {
   DropFiles drop{names};
   SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+}
+
+void CQtWindow::OnKey(const QKeyEvent& event) {
+  const int key = qt_virtual_keys::VirtualKeyOf(event);
+  if (key != 0) SendMessage(WM_KEYDOWN, static_cast<WPARAM>(key), qt_virtual_keys::ModifiersOf(event));
+}
+
+void CQtWindow::OnWheel(int distance, QPointF widgetPos) {
+  const POINT client = MapToClient(widgetPos);
+  SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(distance)) << 16,
+              MAKELPARAM(client.x, client.y));
+}
+
+void CQtWindow::NotifyAccessible(AccessibleChange change, int index) {
+  qt_accessible::Notify(widget_.get(), change, index);
+}
+
+QRect CQtWindow::MapToScreen(const RECT& logicalRect) const {
+  const QRect inWidget = MapFromClient(logicalRect);
+  return QRect(widget_->mapToGlobal(inWidget.topLeft()), inWidget.size());
 }
 
 void CQtWindow::ApplyCursor(bool shown) {

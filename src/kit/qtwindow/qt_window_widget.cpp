@@ -1,17 +1,23 @@
 #include "kit/qtwindow/qt_window_widget.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QWindow>
 
+#include "kit/qtwindow/qt_platform.h"
 #include "kit/qtwindow/qt_window.h"
+#include "kit/window/keys.h"
 
 CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Wayland has no window shapes: the cut-out pixels, which the mask keeps
+  // unpainted, stay transparent, and the mask becomes the input region.
+  if (qt_platform::IsWayland()) setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -74,6 +80,12 @@ void CQtWindowWidget::mouseMoveEvent(QMouseEvent* event) {
   owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
 }
 
+// The pointer may enter and click without moving (a window system tells
+// where it entered only here): the controls must know it is over them.
+void CQtWindowWidget::enterEvent(QEnterEvent* event) {
+  owner_.OnMouse(WM_MOUSEMOVE, event->position(), event->globalPosition(), 0);
+}
+
 void CQtWindowWidget::leaveEvent(QEvent*) { owner_.OnLeave(); }
 
 // A close request is always granted by the application, which then ends;
@@ -81,6 +93,17 @@ void CQtWindowWidget::leaveEvent(QEvent*) { owner_.OnLeave(); }
 void CQtWindowWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   owner_.OnClose();
+}
+
+void CQtWindowWidget::keyPressEvent(QKeyEvent* event) { owner_.OnKey(*event); }
+
+// Whole notches, as a notch-less wheel adds them up.
+void CQtWindowWidget::wheelEvent(QWheelEvent* event) {
+  wheelDistance_ += event->angleDelta().y();
+  const int notches = wheelDistance_ / kWheelNotch;
+  if (notches == 0) return;
+  wheelDistance_ -= notches * kWheelNotch;
+  owner_.OnWheel(notches * kWheelNotch, event->position());
 }
 
 void CQtWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
@@ -95,3 +118,4 @@ void CQtWindowWidget::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   owner_.OnDrop(names);
 }
+

@@ -23,10 +23,15 @@ class CQtWindowWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  // Tab and Shift+Tab reach keyPressEvent: the skin's controls take them.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void MouseButton(QMouseEvent* event, bool down);
@@ -34,4 +39,5 @@ class CQtWindowWidget : public QWidget {
 
   CQtWindow& owner_;
   bool watchingHandle_ = false;
+  int wheelDistance_ = 0;  // turned but not yet a whole notch
 };

@@ -97,12 +97,18 @@ class CDIB32 {
   // Stops telling a recorder about this surface as a source.
   void ForgetRecorder() const { watcher_ = nullptr; }
 
+  // The keyboard focus ring: a dotted line one pixel wide on the border of
+  // rect (the part inside the surface), every other pixel inverted, so it
+  // shows on any colour and leaves every other pixel as it was.
+  void DrawFocusRect(const RECT& rect);
+
  private:
   void Perform(const DrawOp& op);
   void Touch();          // a new generation
   void LoseWatcher();    // the pixels are going: the recorder that holds them as a source hears it
   void DrawRows(const DrawOp& op, const RECT& area);
   void StretchRows(const DrawOp& op, const RECT& area);
+  void FocusDots(const DrawOp& op, const RECT& area);
   std::uint32_t* RowOf(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const std::uint32_t* RowOf(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   int width_ = 0;

@@ -76,6 +76,8 @@ void CDIB32::Draw(const DrawOp& op, const RECT& clip) {
     for (int y = area.top; y < area.bottom; ++y) std::fill(RowOf(y) + area.left, RowOf(y) + area.right, op.colour);
   } else if (op.kind == DrawOp::Kind::kStretch) {
     StretchRows(op, area);
+  } else if (op.kind == DrawOp::Kind::kFocusRing) {
+    FocusDots(op, area);
   } else {
     DrawRows(op, area);
   }

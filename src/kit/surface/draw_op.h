@@ -12,11 +12,11 @@ class CDIB32;
 
 // One drawing operation, clipped to its source and its target.
 struct DrawOp {
-  enum class Kind : std::uint8_t { kCopy, kKeyed, kAlpha, kStretch, kFill };
+  enum class Kind : std::uint8_t { kCopy, kKeyed, kAlpha, kStretch, kFill, kFocusRing };
   Kind kind = Kind::kFill;
-  const CDIB32* source = nullptr;  // null for a fill
+  const CDIB32* source = nullptr;  // null for a fill and a focus ring
   std::uint64_t generation = 0;    // the source's (CDIB32::Generation)
-  RECT from;                       // in the source
+  RECT from;                       // in the source; kFocusRing: the ring's whole rectangle
   RECT to;                         // in the target; kStretch: the whole destination, from scaled into it
   std::uint32_t colour = 0;        // kKeyed: the key; kFill: the colour
 

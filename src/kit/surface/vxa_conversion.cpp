@@ -5,12 +5,10 @@
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
+#include "kit/text/translated_text.h"
 
 namespace vxa_conversion {
 namespace {
-
-const char kSizeCaption[] = "エラー！";
-const char kSizeText[] = "２つの画像サイズが異なります";
 
 MessageBox& CurrentMessageBox() {
   static MessageBox show;
@@ -42,6 +40,10 @@ void ShowMessage(const std::string& caption, const std::string& text) {
     CErrorLog::Out("%s: %s", caption.c_str(), text.c_str());
 }
 
+void ShowSizeMismatch(const MessageBox& show) {
+  show(Translate("VxaConversion", "Error"), Translate("VxaConversion", "The two pictures differ in size."));
+}
+
 int ComposeMenuPicture(const CDIB32& black, const CDIB32& white, CDIB32& out) {
   return Compose(black, white, alpha_pair::Rule::kMenu, out);
 }
@@ -51,7 +53,7 @@ int MakeVxaFromPair(const std::string& vxaName) {
   CDIB32 black, white;
   if (black.Load(base + "_b.bmp") != 0 || white.Load(base + "_w.bmp") != 0) return -1;
   if (!SameSize(black, white)) {
-    ShowMessage(kSizeCaption, kSizeText);
+    ShowSizeMismatch(ShowMessage);
     return -1;
   }
   CDIB32 out;

@@ -18,6 +18,8 @@ namespace vxa_conversion {
 using MessageBox = std::function<void(const std::string& caption, const std::string& text)>;
 void SetMessageBox(MessageBox show);
 void ShowMessage(const std::string& caption, const std::string& text);
+// The message about a pair of different sizes, in the user's language.
+void ShowSizeMismatch(const MessageBox& show);
 
 // The menu tool's picture: black's colour with alpha (b - w - 1) mod 256.
 // -1 (out left alone) when the sizes differ or out cannot be created.

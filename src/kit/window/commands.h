@@ -32,4 +32,15 @@ constexpr int kPlayerEnd = 40000;   // first id past the player range
 constexpr int kVxaTool = 40000;
 constexpr int kRemoveFromList = 1211;  // the playlist's context menu
 
+// The keys' and the media keys' own commands (not in the menu).
+constexpr int kPlayPause = 10701;     // pause what plays, else play or resume
+constexpr int kPause = 10702;         // pause what plays
+constexpr int kNextEntry = 10703;     // the playlist's next entry
+constexpr int kPreviousEntry = 10704; // the track from its start, or the entry before
+constexpr int kSeekForward = 10705;   // 5 s on
+constexpr int kSeekBack = 10706;      // 5 s back
+constexpr int kVolumeUp = 10707;      // a twentieth of the volume slider's range up
+constexpr int kVolumeDown = 10708;    // and down
+constexpr int kMute = 10709;          // mute or unmute, as the Mute button does
+
 }  // namespace command

@@ -15,6 +15,9 @@
 #include "kit/base/rect.h"
 #include "kit/window/win_hook.h"
 
+class IAccessibleControls;
+enum class AccessibleChange;
+
 class CWindow {
  public:
   virtual ~CWindow() = default;
@@ -42,6 +45,10 @@ class CWindow {
   // calling the platform only when the state changes.
   void ShowCursorState(bool shown);
   bool IsCursorShown() const { return cursorShown_; }
+  // Assistive technology (kit/accessible): the controls the window draws
+  // itself (not owned; null: none), and what changed about control index.
+  virtual void SetAccessibleControls(IAccessibleControls*) {}
+  virtual void NotifyAccessible(AccessibleChange, int /*index*/) {}
 
  protected:
   virtual void ApplyCursor(bool shown) = 0;

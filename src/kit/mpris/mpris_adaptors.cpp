@@ -1,0 +1,34 @@
+#include "kit/mpris/mpris_adaptors.h"
+
+namespace {
+
+QStringList ToStringList(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << QString::fromStdString(text);
+  return list;
+}
+
+}  // namespace
+
+QVariantMap MetadataOf(const MprisTrack& track) {
+  QVariantMap metadata;
+  if (track.id.empty()) return metadata;
+  metadata[QStringLiteral("mpris:trackid")] = QVariant::fromValue(QDBusObjectPath(QString::fromStdString(track.id)));
+  if (track.lengthUs > 0) metadata[QStringLiteral("mpris:length")] = static_cast<qlonglong>(track.lengthUs);
+  metadata[QStringLiteral("xesam:url")] = QString::fromStdString(track.url);
+  metadata[QStringLiteral("xesam:title")] = QString::fromStdString(track.title);
+  if (!track.artists.empty()) metadata[QStringLiteral("xesam:artist")] = ToStringList(track.artists);
+  if (!track.album.empty()) metadata[QStringLiteral("xesam:album")] = QString::fromStdString(track.album);
+  return metadata;
+}
+
+CMprisRootAdaptor::CMprisRootAdaptor(QObject* parent, IMprisPlayer& player, const MprisIdentity& identity)
+    : QDBusAbstractAdaptor(parent),
+      player_(player),
+      identity_(QString::fromStdString(identity.identity)),
+      desktopEntry_(QString::fromStdString(identity.desktopEntry)),
+      uriSchemes_(ToStringList(identity.uriSchemes)),
+      mimeTypes_(ToStringList(identity.mimeTypes)) {}
+
+CMprisPlayerAdaptor::CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player)
+    : QDBusAbstractAdaptor(parent), player_(player) {}

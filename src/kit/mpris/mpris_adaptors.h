@@ -1,0 +1,104 @@
+// The two MPRIS interfaces as Qt D-Bus adaptors over an IMprisPlayer:
+// properties read the player's state when asked, methods call it. Only
+// the kit's MPRIS service uses them.
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusObjectPath>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "kit/mpris/mpris_player.h"
+
+// The player's metadata as the bus carries it (a{sv}).
+QVariantMap MetadataOf(const MprisTrack& track);
+
+class CMprisRootAdaptor : public QDBusAbstractAdaptor {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2")
+  Q_PROPERTY(bool CanQuit READ CanQuit)
+  Q_PROPERTY(bool CanRaise READ CanRaise)
+  Q_PROPERTY(bool HasTrackList READ HasTrackList)
+  Q_PROPERTY(QString Identity READ Identity)
+  Q_PROPERTY(QString DesktopEntry READ DesktopEntry)
+  Q_PROPERTY(QStringList SupportedUriSchemes READ SupportedUriSchemes)
+  Q_PROPERTY(QStringList SupportedMimeTypes READ SupportedMimeTypes)
+
+ public:
+  CMprisRootAdaptor(QObject* parent, IMprisPlayer& player, const MprisIdentity& identity);
+
+  bool CanQuit() const { return true; }
+  bool CanRaise() const { return true; }
+  bool HasTrackList() const { return false; }
+  QString Identity() const { return identity_; }
+  QString DesktopEntry() const { return desktopEntry_; }
+  QStringList SupportedUriSchemes() const { return uriSchemes_; }
+  QStringList SupportedMimeTypes() const { return mimeTypes_; }
+
+ public Q_SLOTS:
+  void Raise() { player_.Raise(); }
+  void Quit() { player_.Quit(); }
+
+ private:
+  IMprisPlayer& player_;
+  QString identity_, desktopEntry_;
+  QStringList uriSchemes_, mimeTypes_;
+};
+
+class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
+  Q_PROPERTY(QString PlaybackStatus READ PlaybackStatus)
+  Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
+  Q_PROPERTY(double Rate READ Rate)
+  Q_PROPERTY(bool Shuffle READ Shuffle)
+  Q_PROPERTY(QVariantMap Metadata READ Metadata)
+  Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
+  Q_PROPERTY(qlonglong Position READ Position)
+  Q_PROPERTY(double MinimumRate READ Rate)
+  Q_PROPERTY(double MaximumRate READ Rate)
+  Q_PROPERTY(bool CanGoNext READ CanGoNext)
+  Q_PROPERTY(bool CanGoPrevious READ CanGoPrevious)
+  Q_PROPERTY(bool CanPlay READ CanPlay)
+  Q_PROPERTY(bool CanPause READ CanPause)
+  Q_PROPERTY(bool CanSeek READ CanSeek)
+  Q_PROPERTY(bool CanControl READ CanControl)
+
+ public:
+  CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player);
+
+  QString PlaybackStatus() const { return QString::fromStdString(player_.GetState().playbackStatus); }
+  QString LoopStatus() const { return QString::fromStdString(player_.GetState().loopStatus); }
+  void SetLoopStatus(const QString& status) { player_.SetLoopStatus(status.toStdString()); }
+  double Rate() const { return 1.0; }
+  bool Shuffle() const { return false; }
+  QVariantMap Metadata() const { return MetadataOf(player_.GetState().track); }
+  double Volume() const { return player_.GetState().volume; }
+  void SetVolume(double volume) { player_.SetVolume(volume); }
+  qlonglong Position() const { return player_.GetPositionUs(); }
+  bool CanGoNext() const { return player_.GetState().canGoNext; }
+  bool CanGoPrevious() const { return player_.GetState().canGoPrevious; }
+  bool CanPlay() const { return player_.GetState().canPlay; }
+  bool CanPause() const { return player_.GetState().canPause; }
+  bool CanSeek() const { return player_.GetState().canSeek; }
+  bool CanControl() const { return true; }
+
+ public Q_SLOTS:
+  void Next() { player_.Next(); }
+  void Previous() { player_.Previous(); }
+  void Pause() { player_.Pause(); }
+  void PlayPause() { player_.PlayPause(); }
+  void Stop() { player_.Stop(); }
+  void Play() { player_.Play(); }
+  void Seek(qlonglong offset) { player_.Seek(offset); }
+  void SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
+    player_.SetPosition(trackId.path().toStdString(), position);
+  }
+  void OpenUri(const QString& uri) { player_.OpenUri(uri.toStdString()); }
+
+ Q_SIGNALS:
+  void Seeked(qlonglong Position);
+
+ private:
+  IMprisPlayer& player_;
+};

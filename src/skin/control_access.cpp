@@ -1,0 +1,124 @@
+#include "skin/control_access.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/text/translated_text.h"
+#include <cstdio>
+
+namespace {
+
+std::string Name(const char* english) { return Translate("PlayerControls", english); }
+
+class CButtonAccess : public IAccessibleControl {
+ public:
+  CButtonAccess(const char* name, CGUIButton& button, const RECT& rect, const CGUIPlayerButtonLister& listener,
+                const bool* checked)
+      : name_(name), button_(button), rect_(rect), listener_(listener), checked_(checked) {}
+
+  ControlRole GetRole() const override { return checked_ ? ControlRole::kToggleButton : ControlRole::kButton; }
+  std::string GetName() const override { return Name(name_); }
+  RECT GetRect() const override { return rect_; }
+  bool IsEnabled() const override { return !listener_.disabled; }
+  bool IsChecked() const override { return checked_ != nullptr && *checked_; }
+  void Press() override { button_.Press(); }
+
+ private:
+  const char* name_;
+  CGUIButton& button_;
+  RECT rect_;
+  const CGUIPlayerButtonLister& listener_;
+  const bool* checked_;
+};
+
+class CSliderAccess : public IAccessibleControl {
+ public:
+  CSliderAccess(const char* name, CGUISlider& slider, const RECT& rect, double unitsPerValue, double step)
+      : name_(name), slider_(slider), rect_(rect), unitsPerValue_(unitsPerValue), step_(step) {}
+
+  ControlRole GetRole() const override { return ControlRole::kSlider; }
+  std::string GetName() const override { return Name(name_); }
+  RECT GetRect() const override { return rect_; }
+  bool IsEnabled() const override { return slider_.GetEvent() != nullptr && !slider_.GetEvent()->locked; }
+  double GetValue() const override { return slider_.value / unitsPerValue_; }
+  double GetMaximum() const override { return slider_.max / unitsPerValue_; }
+  double GetStep() const override { return step_; }
+
+  // As a drag that ends at the value.
+  void SetValue(double value) override {
+    CGUISliderEventListener* listener = slider_.GetEvent();
+    if (listener == nullptr || listener->locked || !std::isfinite(value)) return;
+    const double units = std::clamp(std::round(value * unitsPerValue_), 0.0, static_cast<double>(slider_.max));
+    slider_.value = static_cast<unsigned int>(units);
+    listener->OnValueChanging(slider_.value);
+    listener->OnValueChanged(slider_.value);
+  }
+
+ private:
+  const char* name_;
+  CGUISlider& slider_;
+  RECT rect_;
+  double unitsPerValue_;
+  double step_;
+};
+
+// "m:ss", or "h:mm:ss" from an hour on.
+std::string Clock(int ms) {
+  const int seconds = std::max(ms, 0) / 1000;
+  char text[32];
+  if (seconds >= 3600)
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  else
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
+class CTimeAccess : public IAccessibleControl {
+ public:
+  CTimeAccess(const CPlayerDigit& display, const RECT& rect) : display_(display), rect_(rect) {}
+
+  ControlRole GetRole() const override { return ControlRole::kLabel; }
+  std::string GetName() const override {
+    return FillArguments(Translate("PlayerControls", "%1 of %2"), {Clock(display_.position), Clock(display_.length)});
+  }
+  RECT GetRect() const override { return rect_; }
+
+ private:
+  const CPlayerDigit& display_;
+  RECT rect_;
+};
+
+class CMovieAccess : public IAccessibleControl {
+ public:
+  explicit CMovieAccess(const RECT& rect) : rect_(rect) {}
+
+  ControlRole GetRole() const override { return ControlRole::kGraphic; }
+  std::string GetName() const override { return Translate("PlayerControls", "Movie"); }
+  RECT GetRect() const override { return rect_; }
+
+ private:
+  RECT rect_;
+};
+
+}  // namespace
+
+AccessibleControl MakeButtonAccess(const char* name, CGUIButton& button, const RECT& rect,
+                                   const CGUIPlayerButtonLister& listener) {
+  return std::make_unique<CButtonAccess>(name, button, rect, listener, nullptr);
+}
+
+AccessibleControl MakeButtonAccess(const char* name, CGUIButton& button, const RECT& rect,
+                                   const CMuteButtonEventListener& listener) {
+  return std::make_unique<CButtonAccess>(name, button, rect, listener, &listener.muted);
+}
+
+AccessibleControl MakeSliderAccess(const char* name, CGUISlider& slider, const RECT& rect, double unitsPerValue,
+                                   double step) {
+  return std::make_unique<CSliderAccess>(name, slider, rect, unitsPerValue, step);
+}
+
+AccessibleControl MakeTimeAccess(const CPlayerDigit& display, const RECT& rect) {
+  return std::make_unique<CTimeAccess>(display, rect);
+}
+
+AccessibleControl MakeMovieAccess(const RECT& rect) { return std::make_unique<CMovieAccess>(rect); }

@@ -1,0 +1,38 @@
+#include "ui/desktop_controls.h"
+
+#include "kit/text/translated_text.h"
+#include "ui/playable_types.h"
+#include "ui/player_control.h"
+
+namespace {
+
+MprisIdentity Identity() {
+  MprisIdentity identity;
+  identity.busName = "bramble";
+  identity.identity = "Bramble";
+  identity.desktopEntry = "bramble";
+  identity.uriSchemes = {"file"};
+  identity.mimeTypes = PlayableMimeTypes();
+  return identity;
+}
+
+}  // namespace
+
+CDesktopControls::CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CTransport& transport)
+    : player_(player),
+      bridge_(window, player, transport),
+      service_(CMprisService::Start(bridge_, Identity())),
+      screenSaver_(Translate("CDesktopControls", "Playing a movie")),
+      seekCount_(player.GetPlayback().seekCount) {}
+
+CDesktopControls::~CDesktopControls() = default;
+
+void CDesktopControls::OnFrame() {
+  const PlaybackState playback = player_.GetPlayback();
+  screenSaver_.SetHeld(playback.IsPlaying() && playback.video);
+  const bool seeked = playback.seekCount != seekCount_;
+  seekCount_ = playback.seekCount;
+  if (service_) service_->Publish(seeked);
+}
+
+std::string CDesktopControls::GetBusName() const { return service_ ? service_->GetBusName() : std::string(); }

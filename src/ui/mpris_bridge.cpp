@@ -1,0 +1,95 @@
+#include "ui/mpris_bridge.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "kit/file/file_uri.h"
+#include "kit/file/path.h"
+#include "kit/window/commands.h"
+#include "ui/player_control.h"
+#include "ui/player_wnd.h"
+#include "ui/transport.h"
+
+namespace {
+
+constexpr long long kUsPerMs = 1000;
+
+bool IsOn(IPlayerControl& player, int option) {
+  const bool* on = player.GetOption(option);
+  return on && *on;
+}
+
+}  // namespace
+
+CMprisBridge::CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CTransport& transport)
+    : window_(window), player_(player), transport_(transport) {}
+
+MprisState CMprisBridge::GetState() {
+  const PlaybackState playback = player_.GetPlayback();
+  MprisState state;
+  state.playbackStatus = playback.IsPlaying() ? "Playing" : playback.active ? "Paused" : "Stopped";
+  state.loopStatus = LoopStatus();
+  state.volume = transport_.GetVolumeLevel();
+  if (playback.fileOpened && !playback.path.empty()) state.track = TrackOf(playback.path, playback.length);
+  state.canGoNext = transport_.CanGoNext();
+  state.canGoPrevious = transport_.CanGoPrevious();
+  state.canPlay = playback.fileOpened || !window_.GetPlaylist().IsEmpty();
+  state.canPause = playback.fileOpened;
+  state.canSeek = playback.active && playback.length > 0;
+  return state;
+}
+
+MprisTrack CMprisBridge::TrackOf(const std::string& path, int lengthMs) {
+  if (path != trackPath_) {
+    trackPath_ = path;
+    ++trackNumber_;
+    tags_ = probe::ReadTags(path);
+  }
+  MprisTrack track;
+  track.id = "/bramble/track/" + std::to_string(trackNumber_);
+  track.lengthUs = lengthMs * kUsPerMs;
+  track.url = file_uri::FromPath(path);
+  track.title = tags_.title.empty() ? path::ToDisplayText(path::FileName(path)) : tags_.title;
+  if (!tags_.artist.empty()) track.artists = {tags_.artist};
+  track.album = tags_.album;
+  return track;
+}
+
+std::string CMprisBridge::LoopStatus() {
+  if (IsOn(player_, command::kOptionLoop)) return "Track";
+  return IsOn(player_, command::kOptionRepeat) ? "Playlist" : "None";
+}
+
+long long CMprisBridge::GetPositionUs() { return player_.GetPlayback().position * kUsPerMs; }
+
+void CMprisBridge::Raise() { window_.Raise(); }
+void CMprisBridge::Quit() { player_.Exit(); }
+void CMprisBridge::Play() { transport_.Play(); }
+void CMprisBridge::Pause() { transport_.Pause(); }
+void CMprisBridge::PlayPause() { transport_.PlayPause(); }
+void CMprisBridge::Stop() { transport_.Stop(); }
+void CMprisBridge::Next() { transport_.Next(); }
+void CMprisBridge::Previous() { transport_.Previous(); }
+
+void CMprisBridge::Seek(long long offsetUs) {
+  const long long target = player_.GetPlayback().position + offsetUs / kUsPerMs;
+  transport_.SeekTo(static_cast<int>(std::clamp<long long>(target, 0, INT_MAX)));
+}
+
+void CMprisBridge::SetPosition(const std::string& trackId, long long positionUs) {
+  const MprisState state = GetState();
+  if (trackId != state.track.id || positionUs < 0 || positionUs > state.track.lengthUs) return;
+  transport_.SeekTo(static_cast<int>(positionUs / kUsPerMs));
+}
+
+void CMprisBridge::OpenUri(const std::string& uri) {
+  if (const std::optional<std::string> path = file_uri::ToPath(uri)) window_.OpenAsDropped({*path});
+}
+
+void CMprisBridge::SetVolume(double volume) { transport_.SetVolumeLevel(volume); }
+
+void CMprisBridge::SetLoopStatus(const std::string& loopStatus) {
+  if (loopStatus != "None" && loopStatus != "Track" && loopStatus != "Playlist") return;
+  window_.SetOption(command::kOptionLoop, loopStatus == "Track");
+  if (loopStatus != "Track") window_.SetOption(command::kOptionRepeat, loopStatus == "Playlist");
+}

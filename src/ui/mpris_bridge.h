@@ -1,0 +1,64 @@
+// CMprisBridge: the player as the desktop's media controls see it
+// (IMprisPlayer), a thin adaptor over the player's own state and the same
+// commands the keys and the menu use:
+//   PlaybackStatus  the transport state: playing, paused (a track started
+//                   and paused), else stopped
+//   LoopStatus      the two repeat options: "Track" when the track
+//                   repeats (whatever the playlist does), "Playlist" when
+//                   only the playlist does, else "None"; setting it sets
+//                   both options and their menu check marks
+//   Volume          the volume slider's position, 0 to 1000, as 0.0 to 1.0
+//   Metadata        the opened file: its path as a file:// URI, its length,
+//                   its title, artist and album tags (the file name when it
+//                   has no title); a new track id for each new file
+//   CanGoNext/Previous  whether Next or Previous would change the track
+//   CanPlay         a file is open, or a playlist to start (whether it
+//                   plays or not); CanPause: a file is open; CanSeek: a
+//                   track was started and has a length
+//   Raise, Quit     the window to the front; the menu's "終了"
+//   OpenUri         a file: URI, taken as a file dropped onto the player
+// UI thread only.
+#pragma once
+
+#include <string>
+
+#include "kit/mpris/mpris_player.h"
+#include "kit/probe/media_tags.h"
+
+class CPlayerWnd;
+class CTransport;
+class IPlayerControl;
+
+class CMprisBridge : public IMprisPlayer {
+ public:
+  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CTransport& transport);
+
+  MprisState GetState() override;
+  long long GetPositionUs() override;
+
+  void Raise() override;
+  void Quit() override;
+  void Play() override;
+  void Pause() override;
+  void PlayPause() override;
+  void Stop() override;
+  void Next() override;
+  void Previous() override;
+  void Seek(long long offsetUs) override;
+  void SetPosition(const std::string& trackId, long long positionUs) override;
+  void OpenUri(const std::string& uri) override;
+  void SetVolume(double volume) override;
+  void SetLoopStatus(const std::string& loopStatus) override;
+
+ private:
+  MprisTrack TrackOf(const std::string& path, int lengthMs);
+  std::string LoopStatus();
+
+  CPlayerWnd& window_;
+  IPlayerControl& player_;
+  CTransport& transport_;
+  // The file the track id and tags were made for.
+  std::string trackPath_;
+  int trackNumber_ = 0;
+  probe::MediaTags tags_;
+};

@@ -1,0 +1,118 @@
+#include "ui/transport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/window/commands.h"
+#include "skin/volume_mapping.h"
+#include "ui/player_control.h"
+#include "ui/playlist.h"
+#include "ui/user_notices.h"
+
+namespace {
+constexpr int kSliderMax = 1000;
+}  // namespace
+
+CTransport::CTransport(IPlayerControl& player, CPlaylist& playlist, CUserNotices& notices)
+    : player_(player), playlist_(playlist), notices_(notices) {}
+
+void CTransport::Play() {
+  const PlaybackState state = player_.GetPlayback();
+  if (state.CanPlay()) {
+    player_.Play();
+  } else if (!state.fileOpened && !playlist_.IsEmpty()) {
+    playlist_.currentIndex = std::clamp(playlist_.currentIndex, 0, playlist_.Count() - 1);
+    playlist_.currentFile = playlist_.entries[playlist_.currentIndex];
+    OpenCurrentFile(true);
+  }
+}
+
+void CTransport::PlayPause() {
+  if (player_.GetPlayback().IsPlaying()) player_.Pause();
+  else Play();
+}
+
+void CTransport::Pause() {
+  if (player_.GetPlayback().IsPlaying()) player_.Pause();
+}
+
+void CTransport::Stop() { player_.Stop(); }
+
+bool CTransport::RepeatsPlaylist() const {
+  const bool* repeat = player_.GetOption(command::kOptionRepeat);
+  return repeat && *repeat;
+}
+
+bool CTransport::CanGoNext() const {
+  return !playlist_.IsEmpty() && (playlist_.currentIndex + 1 < playlist_.Count() || RepeatsPlaylist());
+}
+
+bool CTransport::CanGoPrevious() const {
+  return !playlist_.IsEmpty() && (playlist_.currentIndex > 0 || RepeatsPlaylist());
+}
+
+void CTransport::Next() {
+  if (playlist_.IsEmpty()) return;
+  if (!CanGoNext()) return Stop();
+  GoToEntry(playlist_.currentIndex + 1 < playlist_.Count() ? playlist_.currentIndex + 1 : 0);
+}
+
+void CTransport::Previous() {
+  const PlaybackState state = player_.GetPlayback();
+  if (state.active && state.position > kRestartAfterMs) return player_.Seek(0);
+  if (playlist_.IsEmpty()) return;
+  if (!CanGoPrevious()) return Stop();
+  GoToEntry(playlist_.currentIndex > 0 ? playlist_.currentIndex - 1 : playlist_.Count() - 1);
+}
+
+void CTransport::GoToEntry(int index) {
+  const bool play = player_.GetPlayback().IsPlaying();
+  playlist_.currentIndex = index;
+  playlist_.currentFile = playlist_.entries[index];
+  OpenCurrentFile(play);
+}
+
+void CTransport::SeekBy(int ms) { SeekTo(player_.GetPlayback().position + ms); }
+
+void CTransport::SeekTo(int ms) {
+  const PlaybackState state = player_.GetPlayback();
+  if (!state.active || state.length <= 0) return;
+  player_.Seek(std::clamp(ms, 0, state.length));
+}
+
+int CTransport::SliderValue() {
+  const int volume = player_.GetVolume();
+  if (lastSlider_ >= 0 && SliderToVolume(static_cast<unsigned>(lastSlider_)) == volume) return lastSlider_;
+  return static_cast<int>(VolumeToSlider().Map(volume, kSliderMax));
+}
+
+double CTransport::GetVolumeLevel() { return static_cast<double>(SliderValue()) / kSliderMax; }
+
+void CTransport::SetVolumeLevel(double level) {
+  if (player_.GetPlayback().muted) player_.SetMute(false);
+  lastSlider_ = static_cast<int>(std::lround(std::clamp(level, 0.0, 1.0) * kSliderMax));
+  player_.SetVolume(SliderToVolume(static_cast<unsigned>(lastSlider_)));
+}
+
+void CTransport::StepVolume(int steps) {
+  const int value = std::clamp(SliderValue() + steps * kVolumeStep, 0, kSliderMax);
+  SetVolumeLevel(static_cast<double>(value) / kSliderMax);
+}
+
+void CTransport::ToggleMute() { player_.SetMute(!player_.GetPlayback().muted); }
+
+bool CTransport::OpenFile(const std::string& path, bool play) {
+  if (player_.Open(path) != 0) {
+    notices_.Say(CUserNotices::CannotPlay(path));
+    return false;
+  }
+  if (play) {
+    player_.Stop();
+    player_.Play();
+  }
+  return true;
+}
+
+void CTransport::OpenCurrentFile(bool play) {
+  if (!OpenFile(playlist_.currentFile, play)) playlist_.currentFile.clear();
+}

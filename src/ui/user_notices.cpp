@@ -1,0 +1,50 @@
+#include "ui/user_notices.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "kit/base/user_notice.h"
+#include "kit/file/file.h"
+#include "kit/file/path.h"
+#include "kit/text/translated_text.h"
+
+namespace {
+
+constexpr char kContext[] = "CUserNotices";
+
+std::string DisplayName(const std::string& path) { return path::ToDisplayText(path::FileName(path)); }
+
+const char* WhyNotPlayable(const std::string& entry) {
+  const std::string path = CFile::MakeFullName(entry);
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return QT_TRANSLATE_NOOP("CUserNotices", "the file does not exist");
+  if (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) != 0)
+    return QT_TRANSLATE_NOOP("CUserNotices", "the file cannot be read");
+  return QT_TRANSLATE_NOOP("CUserNotices", "it is not in a format Bramble can play");
+}
+
+}  // namespace
+
+CUserNotices::CUserNotices(Fallback fallback) : fallback_(std::move(fallback)) {
+  user_notice::SetHandler([this](const std::string& text) { Show(text); });
+}
+
+CUserNotices::~CUserNotices() { user_notice::SetHandler({}); }
+
+void CUserNotices::Say(const std::string& text) { user_notice::Say(text); }
+
+void CUserNotices::Show(const std::string& text) {
+  notifier_.Notify("Bramble", text, [this, text] {
+    if (fallback_) fallback_(text);
+  });
+}
+
+std::string CUserNotices::CannotPlay(const std::string& path) {
+  return FillArguments(Translate("CUserNotices", "Cannot play %1: %2."),
+                       {DisplayName(path), Translate(kContext, WhyNotPlayable(path))});
+}
+
+std::string CUserNotices::NothingInPlaylist(const std::string& path) {
+  return FillArguments(Translate("CUserNotices", "The playlist %1 names no file that can be found."),
+                       {DisplayName(path)});
+}

@@ -1,0 +1,169 @@
+// The media player object as the desktop's media controls meet it on the
+// bus: its names, what its properties read, the calls that reach the
+// player, and what it tells the bus when the player's state changes.
+#include "kit/mpris/mpris_service.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+#include "bus_test_support.h"
+#include "support/scoped_environment.h"
+
+namespace {
+
+const QString kPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// A player that answers with a state the test sets and records the calls.
+class FakePlayer : public IMprisPlayer {
+ public:
+  MprisState GetState() override { return state; }
+  long long GetPositionUs() override { return positionUs; }
+  void Raise() override { calls.push_back("Raise"); }
+  void Quit() override { calls.push_back("Quit"); }
+  void Play() override { calls.push_back("Play"); }
+  void Pause() override { calls.push_back("Pause"); }
+  void PlayPause() override { calls.push_back("PlayPause"); }
+  void Stop() override { calls.push_back("Stop"); }
+  void Next() override { calls.push_back("Next"); }
+  void Previous() override { calls.push_back("Previous"); }
+  void Seek(long long offset) override { calls.push_back("Seek " + std::to_string(offset)); }
+  void SetPosition(const std::string& id, long long position) override {
+    calls.push_back("SetPosition " + id + " " + std::to_string(position));
+  }
+  void OpenUri(const std::string& uri) override { calls.push_back("OpenUri " + uri); }
+  void SetVolume(double volume) override { calls.push_back("Volume " + std::to_string(volume)); }
+  void SetLoopStatus(const std::string& status) override { calls.push_back("LoopStatus " + status); }
+
+  MprisState state;
+  long long positionUs = 0;
+  std::vector<std::string> calls;
+};
+
+MprisIdentity Identity() { return {"testplayer", "Test Player", "testplayer", {"file"}, {"audio/x-test"}}; }
+
+class MprisService : public testing::Test {
+ protected:
+  void SetUp() override {
+    player_.state.playbackStatus = "Playing";
+    player_.state.track = {"/test/track/1", 2500000, "file:///a%20b.mp3", "A B", "Album", {"Artist"}};
+    service_ = CMprisService::Start(player_, Identity());
+    ASSERT_TRUE(service_) << "no session bus: the suite runs under dbus-run-session";
+  }
+
+  QVariantMap GetAll(const QString& interface) {
+    const QDBusMessage reply = Call(Name(), kPath, kProperties, QStringLiteral("GetAll"), {interface});
+    return qdbus_cast<QVariantMap>(reply.arguments().value(0));
+  }
+  QDBusMessage CallPlayer(const char* method, const QVariantList& arguments = {}) {
+    return Call(Name(), kPath, kPlayer, QString::fromLatin1(method), arguments);
+  }
+  QString Name() const { return QString::fromStdString(service_->GetBusName()); }
+
+  FakePlayer player_;
+  std::unique_ptr<CMprisService> service_;
+};
+
+TEST_F(MprisService, SaysWhoItIs) {
+  EXPECT_EQ(service_->GetBusName(), "org.mpris.MediaPlayer2.testplayer");
+  const QVariantMap root = GetAll(QStringLiteral("org.mpris.MediaPlayer2"));
+  EXPECT_EQ(root.value("Identity").toString(), "Test Player");
+  EXPECT_EQ(root.value("DesktopEntry").toString(), "testplayer");
+  EXPECT_EQ(root.value("SupportedUriSchemes").toStringList(), QStringList{"file"});
+  EXPECT_EQ(root.value("SupportedMimeTypes").toStringList(), QStringList{"audio/x-test"});
+  EXPECT_TRUE(root.value("CanQuit").toBool() && root.value("CanRaise").toBool());
+  EXPECT_FALSE(root.value("HasTrackList").toBool());
+}
+
+TEST_F(MprisService, PropertiesReadThePlayerWithTheBussTypes) {
+  player_.positionUs = 1234567;
+  const QVariantMap properties = GetAll(kPlayer);
+  EXPECT_EQ(properties.value("PlaybackStatus").toString(), "Playing");
+  EXPECT_EQ(properties.value("LoopStatus").toString(), "None");
+  EXPECT_EQ(properties.value("Position").toLongLong(), 1234567);
+  EXPECT_DOUBLE_EQ(properties.value("Rate").toDouble(), 1.0);
+  EXPECT_FALSE(properties.value("Shuffle").toBool());
+  EXPECT_TRUE(properties.value("CanControl").toBool());
+  const QVariantMap metadata = qdbus_cast<QVariantMap>(properties.value("Metadata"));
+  EXPECT_EQ(qdbus_cast<QDBusObjectPath>(metadata.value("mpris:trackid")).path(), "/test/track/1");
+  EXPECT_EQ(metadata.value("mpris:length").toLongLong(), 2500000);
+  EXPECT_EQ(metadata.value("xesam:url").toString(), "file:///a%20b.mp3");
+  EXPECT_EQ(metadata.value("xesam:title").toString(), "A B");
+  EXPECT_EQ(qdbus_cast<QStringList>(metadata.value("xesam:artist")), QStringList{"Artist"});
+  EXPECT_EQ(metadata.value("xesam:album").toString(), "Album");
+  player_.state.track = {};
+  EXPECT_TRUE(qdbus_cast<QVariantMap>(GetAll(kPlayer).value("Metadata")).isEmpty());
+}
+
+TEST_F(MprisService, CallsAndWritesReachThePlayer) {
+  for (const char* method : {"Play", "Pause", "PlayPause", "Stop", "Next", "Previous"}) CallPlayer(method);
+  CallPlayer("Seek", {QVariant::fromValue<qlonglong>(-5000000)});
+  CallPlayer("SetPosition",
+             {QVariant::fromValue(QDBusObjectPath("/test/track/1")), QVariant::fromValue<qlonglong>(42)});
+  CallPlayer("OpenUri", {QStringLiteral("file:///x.mp3")});
+  Call(Name(), kPath, kProperties, QStringLiteral("Set"),
+       {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.25))});
+  Call(Name(), kPath, kProperties, QStringLiteral("Set"),
+       {kPlayer, QStringLiteral("LoopStatus"), QVariant::fromValue(QDBusVariant(QStringLiteral("Playlist")))});
+  Call(Name(), kPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise"));
+  const QDBusMessage shuffle = Call(Name(), kPath, kProperties, QStringLiteral("Set"),
+                                    {kPlayer, QStringLiteral("Shuffle"), QVariant::fromValue(QDBusVariant(true))});
+  EXPECT_EQ(shuffle.type(), QDBusMessage::ErrorMessage);  // read-only
+  EXPECT_EQ(player_.calls,
+            (std::vector<std::string>{"Play", "Pause", "PlayPause", "Stop", "Next", "Previous", "Seek -5000000",
+                                      "SetPosition /test/track/1 42", "OpenUri file:///x.mp3", "Volume 0.250000",
+                                      "LoopStatus Playlist", "Raise"}));
+}
+
+TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {
+  SignalRecorder seen;
+  seen.Watch(Name(), kPath, kProperties, QStringLiteral("PropertiesChanged"));
+  seen.Watch(Name(), kPath, kPlayer, QStringLiteral("Seeked"));
+  RunEvents(100);
+  service_->Publish(false);
+  RunEvents(200);
+  EXPECT_TRUE(seen.received.empty()) << "nothing changed";
+  player_.state.playbackStatus = "Paused";
+  player_.state.volume = 0.5;
+  player_.positionUs = 999;  // the position is never a change
+  service_->Publish(false);
+  RunEvents(200);
+  ASSERT_EQ(seen.received.size(), 1u);
+  const QList<QVariant> arguments = seen.received[0].arguments();
+  EXPECT_EQ(arguments.value(0).toString(), kPlayer);
+  const QVariantMap changed = qdbus_cast<QVariantMap>(arguments.value(1));
+  EXPECT_EQ(changed.keys(), (QStringList{"PlaybackStatus", "Volume"}));
+  EXPECT_EQ(changed.value("PlaybackStatus").toString(), "Paused");
+  player_.positionUs = 7000000;
+  service_->Publish(true);
+  RunEvents(200);
+  ASSERT_EQ(seen.received.size(), 2u);
+  EXPECT_EQ(seen.received[1].member(), "Seeked");
+  EXPECT_EQ(seen.received[1].arguments().value(0).toLongLong(), 7000000);
+}
+
+// Another copy of the player (another program folder) has the name.
+TEST(MprisServiceNextToAnother, TakesAnInstanceName) {
+  const QString taken = QStringLiteral("org.mpris.MediaPlayer2.testplayer");
+  ASSERT_TRUE(DesktopConnection().registerService(taken));
+  FakePlayer player;
+  const auto service = CMprisService::Start(player, Identity());
+  DesktopConnection().unregisterService(taken);
+  ASSERT_TRUE(service);
+  EXPECT_EQ(service->GetBusName(), "org.mpris.MediaPlayer2.testplayer.instance" + std::to_string(getpid()));
+}
+
+TEST(MprisServiceWithoutABus, DoesNotStart) {
+  ScopedEnvironment noAddress("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+  ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+  FakePlayer player;
+  EXPECT_EQ(CMprisService::Start(player, Identity()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// What the desktop's media controls read of the player and what their
+// commands do, without a bus: the bridge over a recording player.
+#include "ui/mpris_bridge.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "kit/window/commands.h"
+#include "player_wnd_fixture.h"
+#include "ui/playable_types.h"
+#include "ui/transport.h"
+
+namespace {
+
+class BridgeTest : public PlayerWndTest {
+ protected:
+  // A file that is open (stopped, playing or paused) with its length.
+  void Opened(const std::string& path, const char* state, int lengthMs = 4000) {
+    player_->Open(path);
+    if (std::string(state) != "stopped") player_->Play();
+    if (std::string(state) == "paused") player_->Pause();
+    player_->playback.length = lengthMs;
+    player_->TakeLog();
+  }
+  std::string Tone(const std::string& name, const std::string& tags) {
+    const std::string path = temp_.Path() + name;
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 " + tags + " '" + path + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return path;
+  }
+
+  CMprisBridge& Bridge() {
+    if (!bridge_) bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetTransport());
+    return *bridge_;
+  }
+  std::unique_ptr<CMprisBridge> bridge_;
+};
+
+TEST_F(BridgeTest, StatusFollowsTheTransport) {
+  EXPECT_EQ(Bridge().GetState().playbackStatus, "Stopped");
+  EXPECT_FALSE(Bridge().GetState().canPlay);
+  EXPECT_TRUE(Bridge().GetState().track.id.empty());
+  Opened("/a.mp3", "playing");
+  MprisState state = Bridge().GetState();
+  EXPECT_EQ(state.playbackStatus, "Playing");
+  EXPECT_TRUE(state.canPlay && state.canPause && state.canSeek);
+  Bridge().PlayPause();
+  EXPECT_EQ(Bridge().GetState().playbackStatus, "Paused");
+  Bridge().Stop();
+  state = Bridge().GetState();
+  EXPECT_EQ(state.playbackStatus, "Stopped");
+  EXPECT_FALSE(state.canSeek);
+  EXPECT_TRUE(state.canPlay && state.canPause);
+  EXPECT_EQ(player_->TakeLog(), "Pause Stop");
+}
+
+TEST_F(BridgeTest, MetadataComesFromTheTagsOrElseTheFileName) {
+  const std::string tagged =
+      Tone("tagged.mp3", "-metadata title='Night Song' -metadata artist=Owl -metadata album=Woods");
+  const std::string plain = Tone("plain \"tone\".wav", "");
+  Opened(tagged, "playing", 2500);
+  const MprisTrack first = Bridge().GetState().track;
+  EXPECT_EQ(first.title, "Night Song");
+  EXPECT_EQ(first.artists, std::vector<std::string>{"Owl"});
+  EXPECT_EQ(first.album, "Woods");
+  EXPECT_EQ(first.lengthUs, 2500000);
+  EXPECT_EQ(first.url, "file://" + temp_.Path() + "tagged.mp3");
+  EXPECT_EQ(Bridge().GetState().track.id, first.id);  // the same file, the same track
+  Opened(plain, "stopped");
+  const MprisTrack second = Bridge().GetState().track;
+  EXPECT_EQ(second.title, "plain \"tone\".wav");
+  EXPECT_TRUE(second.artists.empty());
+  EXPECT_TRUE(second.album.empty());
+  EXPECT_EQ(second.url, "file://" + temp_.Path() + "plain%20%22tone%22.wav");
+  EXPECT_NE(second.id, first.id);
+  EXPECT_EQ(second.id.front(), '/');
+}
+
+TEST_F(BridgeTest, PositionsAreMicrosecondsAndStayInsideTheTrack) {
+  Opened("/a.mp3", "playing", 10000);
+  player_->playback.position = 4000;
+  EXPECT_EQ(Bridge().GetPositionUs(), 4000000);
+  Bridge().Seek(3000000);
+  Bridge().Seek(-60000000);
+  const std::string id = Bridge().GetState().track.id;
+  Bridge().SetPosition(id, 9000000);
+  Bridge().SetPosition("/another/track", 1000000);
+  Bridge().SetPosition(id, 11000000);  // past the end
+  Bridge().SetPosition(id, -1);
+  EXPECT_EQ(player_->TakeLog(), "Seek:7000 Seek:0 Seek:9000");
+}
+
+TEST_F(BridgeTest, LoopStatusIsTheTwoRepeatOptionsWithTheirCheckMarks) {
+  const struct {
+    bool track, playlist;
+    const char* status;
+  } reads[] = {{false, false, "None"}, {false, true, "Playlist"}, {true, false, "Track"}, {true, true, "Track"}};
+  for (const auto& r : reads) {
+    player_->options[0] = r.track;
+    player_->options[3] = r.playlist;
+    EXPECT_EQ(Bridge().GetState().loopStatus, r.status);
+  }
+  Bridge().SetLoopStatus("Playlist");
+  EXPECT_FALSE(Menu().IsChecked(command::kOptionLoop));
+  EXPECT_TRUE(Menu().IsChecked(command::kOptionRepeat));
+  Bridge().SetLoopStatus("Track");
+  EXPECT_TRUE(Menu().IsChecked(command::kOptionLoop));
+  EXPECT_TRUE(Menu().IsChecked(command::kOptionRepeat));
+  Bridge().SetLoopStatus("Sideways");
+  EXPECT_EQ(Bridge().GetState().loopStatus, "Track");
+  Bridge().SetLoopStatus("None");
+  EXPECT_FALSE(player_->options[0] || player_->options[3]);
+  EXPECT_FALSE(Menu().IsChecked(command::kOptionLoop) || Menu().IsChecked(command::kOptionRepeat));
+}
+
+TEST_F(BridgeTest, VolumeIsTheSlidersPosition) {
+  Bridge().SetVolume(0.25);
+  EXPECT_DOUBLE_EQ(Bridge().GetState().volume, 0.25);
+  Bridge().SetVolume(7);
+  EXPECT_DOUBLE_EQ(Bridge().GetState().volume, 1.0);
+}
+
+TEST_F(BridgeTest, OpenUriActsAsADropAndOnlyForFiles) {
+  const std::string song = temp_.Put("my song.mp3", "x");
+  wnd_->GetPlaylist().AddToPlaylist("old.mp3");
+  Bridge().OpenUri("http://example.invalid/a.mp3");
+  EXPECT_EQ(player_->TakeLog(), "");
+  Bridge().OpenUri("file://" + temp_.Path() + "my%20song.mp3");
+  EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{song});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + song + " Stop Play");
+}
+
+// The desktop entry offers the player for what it tells the media
+// controls it plays, and opens them by URI.
+TEST(PlayableTypes, AreTheDesktopEntrysAndItTakesUris) {
+  std::ifstream entry(std::string(std::getenv("BRAMBLE_SOURCE_DIR")) + "/data/desktop/bramble.desktop");
+  std::vector<std::string> offered;
+  for (std::string line; std::getline(entry, line);) {
+    if (line == "Exec=bramble %U") offered.push_back("%U");
+    if (line.rfind("MimeType=", 0) != 0) continue;
+    std::istringstream types(line.substr(9));
+    for (std::string type; std::getline(types, type, ';');) offered.push_back(type);
+  }
+  std::vector<std::string> expected{"%U"};
+  expected.insert(expected.end(), PlayableMimeTypes().begin(), PlayableMimeTypes().end());
+  EXPECT_EQ(offered, expected);
+}
+
+TEST_F(BridgeTest, RaiseAndQuit) {
+  Bridge().Raise();
+  EXPECT_EQ(main_.GetShowCommands(), std::vector<int>{SW_SHOWNORMAL});
+  Bridge().Quit();
+  EXPECT_EQ(player_->TakeLog(), "Exit");
+}
+
+}  // namespace

@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The player could not be started.
+Bramble will close.</source>
+        <translation>プレイヤーの初期化に失敗しました。
+終了します。</translation>
+    </message>
+    <message>
+        <source>The screen resolution could not be changed.</source>
+        <translation>解像度の変更に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopControls</name>
+    <message>
+        <source>Playing a movie</source>
+        <translation>動画を再生中</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaylistWindow</name>
+    <message>
+        <source>Playlist</source>
+        <translation>playlist</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>リストから削除</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Playlist entries</source>
+        <translation>プレイリストの項目</translation>
+    </message>
+</context>
+<context>
+    <name>CPopupMenu</name>
+    <message>
+        <source>Open...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Change skin image...</source>
+        <translation>スキン変更</translation>
+    </message>
+    <message>
+        <source>Change player</source>
+        <translation>プレイヤー変更</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Window mode</source>
+        <translation>ウィンドウモード</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Cover the desktop</source>
+        <translation>全画面化</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Make VXA image...</source>
+        <translation>VXA形式を作成</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Repeat track</source>
+        <translation>繰り返し再生</translation>
+    </message>
+    <message>
+        <source>Repeat playlist</source>
+        <translation>リピート（プレイリスト）</translation>
+    </message>
+    <message>
+        <source>Fit movie to window</source>
+        <translation>サイズをウィンドウにあわせる</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>アスペクト比を保持する</translation>
+    </message>
+</context>
+<context>
+    <name>CUserNotices</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>it is not in a format Bramble can play</source>
+        <translation>Bramble で再生できない形式です</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>%1 を再生できません（%2）。</translation>
+    </message>
+    <message>
+        <source>The playlist %1 names no file that can be found.</source>
+        <translation>プレイリスト %1 には見つかるファイルがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CVersionDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>A skinnable media player</source>
+        <translation>スキンで姿を変えるメディアプレイヤー</translation>
+    </message>
+    <message>
+        <source>About Bramble</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Bramble logo</source>
+        <translation>Bramble のロゴ</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Playlist files</source>
+        <translation>プレイリストファイル</translation>
+    </message>
+    <message>
+        <source>Media files</source>
+        <translation>メディアファイル</translation>
+    </message>
+    <message>
+        <source>Movie files</source>
+        <translation>動画ファイル</translation>
+    </message>
+    <message>
+        <source>Music files</source>
+        <translation>音楽ファイル</translation>
+    </message>
+    <message>
+        <source>Bitmaps and VXA images</source>
+        <translation>白抜きビットマップ,VXAファイル</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>SkinCheck</name>
+    <message>
+        <source>%1 without %2: that picture is never drawn</source>
+        <translation>%2 のない %1: その画像は描かれません</translation>
+    </message>
+    <message>
+        <source>%1 is read, but Bramble builds no button from it</source>
+        <translation>%1 は読まれますが、Bramble はそこからボタンを作りません</translation>
+    </message>
+    <message>
+        <source>%1%2 is read as %1 followed by &quot;%2&quot;</source>
+        <translation>%1%2 は %1 の後に「%2」が続くものとして読まれます</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 numbers: number %3 is missing or not a number</source>
+        <translation>%1 には数値が %2 個必要です: %3 個目がないか、数値ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads as %2: the text after the number is ignored</source>
+        <translation>「%1」は %2 として読まれます: 数値の後の文字は無視されます</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name followed by a comma</source>
+        <translation>%1 にはファイル名とその後のカンマが必要です</translation>
+    </message>
+    <message>
+        <source>%1 is given again: this line replaces line %2</source>
+        <translation>%1 が再び指定されています: この行が %2 行目に代わります</translation>
+    </message>
+    <message>
+        <source>%1: unknown key, the line is ignored</source>
+        <translation>%1: 不明なキーです。この行は無視されます</translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2?</source>
+        <translation>%1: %2 のことですか？</translation>
+    </message>
+    <message>
+        <source>the line starts with no key and is ignored</source>
+        <translation>行がキーで始まっていないため無視されます</translation>
+    </message>
+    <message>
+        <source>the line starts with no key and is ignored: did you mean %1?</source>
+        <translation>行がキーで始まっていないため無視されます: %1 のことですか？</translation>
+    </message>
+    <message>
+        <source>the line is indented: a key must start at the first byte, so the line is ignored</source>
+        <translation>行が字下げされています: キーは先頭のバイトから始まる必要があるため、この行は無視されます</translation>
+    </message>
+    <message>
+        <source>the line ends are mixed: this line ends with %1, the first with %2</source>
+        <translation>改行が混在しています: この行は %1 で、最初の行は %2 で終わります</translation>
+    </message>
+    <message>
+        <source>the lines end with LF alone: Bramble reads them, CR LF is the classic form</source>
+        <translation>行が LF だけで終わっています: Bramble は読めますが、本来の形は CR LF です</translation>
+    </message>
+    <message>
+        <source>%1 is missing: the player refuses a layout without it</source>
+        <translation>%1 がありません: これのないレイアウトをプレイヤーは受け付けません</translation>
+    </message>
+    <message>
+        <source>the line is longer than 254 bytes: the player stops reading here</source>
+        <translation>行が 254 バイトより長いため、プレイヤーはここで読むのをやめます</translation>
+    </message>
+    <message>
+        <source>there is no readable layout.txt</source>
+        <translation>読める layout.txt がありません</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>%1 is no readable vxa picture: its parts draw nothing</source>
+        <translation>%1 は読める vxa 画像ではありません: その部品は何も描きません</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP the player cannot read (compressed BMPs are not read): its parts draw nothing</source>
+        <translation>%1 はプレイヤーが読めない BMP です (圧縮された BMP は読めません): その部品は何も描きません</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 picture: the player reads BMP and vxa pictures only</source>
+        <translation>%1 は %2 画像です: プレイヤーが読めるのは BMP と vxa の画像だけです</translation>
+    </message>
+    <message>
+        <source>%1 is no picture: the player reads BMP and vxa pictures only</source>
+        <translation>%1 は画像ではありません: プレイヤーが読めるのは BMP と vxa の画像だけです</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: its parts draw nothing</source>
+        <translation>%1 がありません: その部品は何も描きません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: its parts draw nothing</source>
+        <translation>%1 を読めません: その部品は何も描きません</translation>
+    </message>
+    <message>
+        <source>%1: the source rectangle %2 is empty: the part draws nothing</source>
+        <translation>%1: 元の矩形 %2 が空です: この部品は何も描きません</translation>
+    </message>
+    <message>
+        <source>%1: the 12 glyphs from %2 do not fit in %3; glyphs outside it draw nothing</source>
+        <translation>%1: %2 からの 12 文字が %3 に収まりません。はみ出した文字は描かれません</translation>
+    </message>
+    <message>
+        <source>%1: the source rectangle %2 is not inside %3; only what lies inside is drawn</source>
+        <translation>%1: 元の矩形 %2 が %3 の内側にありません。内側の部分だけが描かれます</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImport</name>
+    <message>
+        <source>region.txt has no usable [Normal] shape: the window stays rectangular</source>
+        <translation>region.txt に使える [Normal] の形がありません: ウィンドウは四角形のままです</translation>
+    </message>
+    <message>
+        <source>its picture is too small for the %1 button: left out</source>
+        <translation>画像が %1 ボタンには小さすぎます: 省きます</translation>
+    </message>
+    <message>
+        <source>its picture has no thumb for the %1 slider: left out</source>
+        <translation>画像に %1 スライダーのつまみがありません: 省きます</translation>
+    </message>
+    <message>
+        <source>numbers.bmp is too small for ten digits: no time display</source>
+        <translation>numbers.bmp が 10 個の数字には小さすぎます: 時間表示はありません</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a ZIP archive</source>
+        <translation>%1 はフォルダでも ZIP アーカイブでもありません</translation>
+    </message>
+    <message>
+        <source>%1 exists and was not made by an import: nothing written</source>
+        <translation>%1 は既にあり、取り込みで作られたものではありません: 何も書きませんでした</translation>
+    </message>
+    <message>
+        <source>the skin has no %1.bmp: %2</source>
+        <translation>スキンに %1.bmp がありません: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp cannot be read: %2</source>
+        <translation>%1.bmp を読めません: %2</translation>
+    </message>
+    <message>
+        <source>nothing to import</source>
+        <translation>取り込むものがありません</translation>
+    </message>
+    <message>
+        <source>no title bar and no Exit button</source>
+        <translation>タイトルバーも終了ボタンもありません</translation>
+    </message>
+    <message>
+        <source>no Play, Pause, Stop or Open button</source>
+        <translation>再生・一時停止・停止・開くのボタンがありません</translation>
+    </message>
+    <message>
+        <source>no position slider</source>
+        <translation>再生位置のスライダーがありません</translation>
+    </message>
+    <message>
+        <source>no volume slider</source>
+        <translation>音量のスライダーがありません</translation>
+    </message>
+    <message>
+        <source>no time display</source>
+        <translation>時間表示がありません</translation>
+    </message>
+</context>
+<context>
+    <name>VxaConversion</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー！</translation>
+    </message>
+    <message>
+        <source>The two pictures differ in size.</source>
+        <translation>２つの画像サイズが異なります</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>処理はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>Choose pictures</source>
+        <translation>画像選択</translation>
+    </message>
+    <message>
+        <source>Choose the picture drawn over black first, then the one drawn over white.</source>
+        <translation>黒画像→白画像の順番で選んでください</translation>
+    </message>
+    <message>
+        <source>Bitmap drawn over black</source>
+        <translation>ビットマップ(黒画像)</translation>
+    </message>
+    <message>
+        <source>Bitmap drawn over white</source>
+        <translation>ビットマップ(白画像)</translation>
+    </message>
+    <message>
+        <source>VXA images</source>
+        <translation>VXAファイル</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>正常終了</translation>
+    </message>
+    <message>
+        <source>The VXA image was saved.</source>
+        <translation>処理が終わりました</translation>
+    </message>
+</context>
+<context>
+    <name>graph</name>
+    <message>
+        <source>No sound output was found: Bramble plays on without sound.</source>
+        <translation>音声の出力先が見つかりません。音を出さずに再生を続けます。</translation>
+    </message>
+</context>
+<context>
+    <name>player_keys</name>
+    <message>
+        <source>play or pause</source>
+        <translation>再生／一時停止</translation>
+    </message>
+    <message>
+        <source>5 seconds back</source>
+        <translation>5 秒戻る</translation>
+    </message>
+    <message>
+        <source>5 seconds on</source>
+        <translation>5 秒進む</translation>
+    </message>
+    <message>
+        <source>louder</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>softer</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>mute or unmute</source>
+        <translation>消音／消音解除</translation>
+    </message>
+    <message>
+        <source>from full screen or the desktop back to the window</source>
+        <translation>フルスクリーンや全画面からウィンドウモードに戻る</translation>
+    </message>
+    <message>
+        <source>open a file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>show or hide the playlist</source>
+        <translation>プレイリストを表示／非表示</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>the next entry of the playlist</source>
+        <translation>プレイリストの次の曲</translation>
+    </message>
+    <message>
+        <source>the entry before, or the track from its start after 3 seconds of it</source>
+        <translation>前の曲（3 秒以上再生していれば曲の先頭）</translation>
+    </message>
+    <message>
+        <source>louder or softer</source>
+        <translation>音量を上げる／下げる</translation>
+    </message>
+    <message>
+        <source>end Bramble</source>
+        <translation>Bramble を終了</translation>
+    </message>
+</context>
+</TS>
