@@ -29,7 +29,9 @@ CDIB32 Gradient(int width, int height, std::uint32_t alpha) {
 }
 
 // The player's kinds of drawing, moved by the frame number: a background,
-// a keyed sprite, a half-transparent one, a fill and a stretched picture.
+// a keyed sprite, a half-transparent one, a fill, a stretched picture and
+// the focus ring (which inverts what lies beneath it, so drawing it twice
+// over one frame's pixels would wipe it out).
 struct Scene {
   CDIB32 background = Gradient(kWidth, kHeight, 0xFF);
   CDIB32 sprite = Gradient(8, 6, 0xFF);
@@ -49,6 +51,7 @@ struct Scene {
     target.FillRect({50, 20, 60, 22 + frame / 4 % 2}, 0xFF00FF);
     if (frame == 4) picture.SetPixel(0, 0, 0xFFFFFFFF);  // new pixels, same place
     target.BltStretch(picture, {40, 24, 50, 32});
+    target.DrawFocusRect({-3 + frame / 3 * 5, 1, 15 + frame / 3 * 5, 12});  // starts partly off the left edge
   }
 };
 
