@@ -93,24 +93,28 @@ TEST(FrameJournal, EveryFrameIsAWholeRedrawAndOnlyChangesAreDrawn) {
   }
 }
 
-TEST(FrameJournal, AnUnchangedFrameDrawsAndReportsNothing) {
+// A journal whose first frame, presented whole, is over.
+class AfterAFrame : public testing::Test {
+ protected:
+  void SetUp() override {
+    scene.Draw(buffer, 1);
+    ASSERT_EQ(journal.Finish(), (std::vector<RECT>{{0, 0, kWidth, kHeight}}));
+  }
   Scene scene;
   CDIB32 buffer = Filled(kWidth, kHeight, 0);
-  CFrameJournal journal(buffer);
-  scene.Draw(buffer, 1);
-  EXPECT_EQ(journal.Finish().size(), 1u);
+  CFrameJournal journal{buffer};
+};
+
+TEST_F(AfterAFrame, AnUnchangedFrameDrawsAndReportsNothing) {
   scene.Draw(buffer, 1);
   const std::uint64_t before = buffer.Generation();
   EXPECT_TRUE(journal.Finish().empty());
   EXPECT_EQ(buffer.Generation(), before);
 }
 
-TEST(FrameJournal, ASourceFreedBeforeTheFrameEndsIsNotDrawnAndItsPlaceIsRedrawn) {
-  Scene scene, reference;
-  CDIB32 buffer = Filled(kWidth, kHeight, 0), whole = Filled(kWidth, kHeight, 0);
-  CFrameJournal journal(buffer);
-  scene.Draw(buffer, 1);
-  journal.Finish();
+TEST_F(AfterAFrame, ASourceFreedBeforeTheFrameEndsIsNotDrawnAndItsPlaceIsRedrawn) {
+  Scene reference;
+  CDIB32 whole = Filled(kWidth, kHeight, 0);
   buffer.BltFast(scene.background, 0, 0);
   auto passing = std::make_unique<CDIB32>(Filled(6, 6, 0xFFABCDEF));
   buffer.BltFast(*passing, 20, 10);
@@ -121,12 +125,7 @@ TEST(FrameJournal, ASourceFreedBeforeTheFrameEndsIsNotDrawnAndItsPlaceIsRedrawn)
   EXPECT_FALSE(drawn.empty());
 }
 
-TEST(FrameJournal, ADirectWriteDrawsWhatIsHeldFirstAndTheFrameIsPresentedWhole) {
-  Scene scene;
-  CDIB32 buffer = Filled(kWidth, kHeight, 0);
-  CFrameJournal journal(buffer);
-  scene.Draw(buffer, 1);
-  journal.Finish();
+TEST_F(AfterAFrame, ADirectWriteDrawsWhatIsHeldFirstAndTheFrameIsPresentedWhole) {
   buffer.FillRect({0, 0, 10, 10}, 0xFF112233);
   buffer.GetPtr()[0] = 0xFF445566;  // after the fill, over it
   EXPECT_EQ(buffer.GetPixel(1, 1), 0xFF112233u);
@@ -134,12 +133,7 @@ TEST(FrameJournal, ADirectWriteDrawsWhatIsHeldFirstAndTheFrameIsPresentedWhole) 
   EXPECT_EQ(buffer.GetPixel(0, 0), 0xFF445566u);
 }
 
-TEST(FrameJournal, AfterInvalidateTheNextFrameIsWhole) {
-  Scene scene;
-  CDIB32 buffer = Filled(kWidth, kHeight, 0);
-  CFrameJournal journal(buffer);
-  scene.Draw(buffer, 1);
-  journal.Finish();
+TEST_F(AfterAFrame, AfterInvalidateTheNextFrameIsWhole) {
   scene.Draw(buffer, 1);
   journal.Invalidate();  // drops the frame so far too
   const std::uint64_t before = buffer.Generation();
