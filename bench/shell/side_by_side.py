@@ -289,8 +289,8 @@ def main():
     try:
         media = make_media(work)
         players = []
-        for spec in args.builds:
-            label, _, folder = spec.rpartition('=')
+        for given in args.builds:
+            label, _, folder = given.rpartition('=')
             folder = os.path.abspath(folder)
             players.append(Player(sitting, label or os.path.basename(folder), folder))
         window_program = next((os.path.join(p.build, 'bench', 'bench_idle_window') for p in players

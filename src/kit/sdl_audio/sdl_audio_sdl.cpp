@@ -65,14 +65,14 @@ unsigned OpenOnce(const SDL_AudioSpec& want, unsigned* periodBytes) {
   return id;
 }
 
-unsigned Open(const AudioDeviceSpec& spec, unsigned* periodBytes) {
+unsigned Open(const AudioDeviceSpec& asked, unsigned* periodBytes) {
   SDL_AudioSpec want{};
-  want.freq = spec.rate;
-  want.format = FormatOf(spec.format);
-  want.channels = static_cast<Uint8>(spec.channels);
-  want.samples = static_cast<Uint16>(spec.frames);
-  want.callback = spec.callback;
-  want.userdata = spec.userdata;
+  want.freq = asked.rate;
+  want.format = FormatOf(asked.format);
+  want.channels = static_cast<Uint8>(asked.channels);
+  want.samples = static_cast<Uint16>(asked.frames);
+  want.callback = asked.callback;
+  want.userdata = asked.userdata;
   std::lock_guard<std::mutex> hold(lock);
   const unsigned id = driverReady ? OpenOnce(want, periodBytes) : 0;
   if (id != 0 || OnFallbackDriver()) return id;
