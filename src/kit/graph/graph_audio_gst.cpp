@@ -3,6 +3,11 @@
 // stage when the sink has no volume of its own, the sink. One streaming
 // thread carries every buffer from the source to the sink: no queue hands
 // them over, and there are no picture or text branches to wait for.
+//
+// The decoder gives a buffer per MPEG frame (26 ms at 44.1 kHz); joined
+// into buffers of 100 ms, every stage after it and the sink handle a
+// quarter as many, and the streaming thread wakes a quarter as often. (The
+// kit's own samples come in blocks of about that size already.)
 #include <initializer_list>
 #include <vector>
 
@@ -11,6 +16,14 @@
 #include "kit/graph/graph_sinks.h"
 
 namespace {
+
+// Joins decoded buffers into longer ones; null (and nothing joined) when
+// the element is not installed.
+GstElement* MakeJoiner() {
+  GstElement* joiner = gst_element_factory_make("audiobuffersplit", nullptr);
+  if (joiner) gst_util_set_object_arg(G_OBJECT(joiner), "output-buffer-duration", "1/10");
+  return joiner;
+}
 
 // The leanest MPEG audio decoder there is (see gst_init.cpp).
 GstElement* MakeMpegAudioDecoder() {
@@ -50,6 +63,7 @@ int CGstGraph::Impl::BuildAudioGraph() {
   if (audioGraph == AudioGraph::kMpegAudio) {
     chain.push_back(gst_element_factory_make("mpegaudioparse", nullptr));
     chain.push_back(MakeMpegAudioDecoder());
+    if (GstElement* joiner = MakeJoiner()) chain.push_back(joiner);
   }
   chain.push_back(gst_element_factory_make("audioconvert", nullptr));
   chain.push_back(gst_element_factory_make("audioresample", nullptr));
