@@ -35,13 +35,7 @@ function(bramble_library name)
   if(NOT ARG_HEADERS)
     file(GLOB ARG_HEADERS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
-  set(include ${PROJECT_BINARY_DIR}/include/${name})
-  file(REMOVE_RECURSE ${include})
-  file(MAKE_DIRECTORY ${include}/${folder})
-  foreach(header IN LISTS ARG_HEADERS)
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${include}/${folder}/${header} SYMBOLIC)
-  endforeach()
-  target_include_directories(${name} ${shown} ${include})
+  bramble_show_headers(${name} ${shown} "${ARG_HEADERS}")
   target_link_libraries(${name} ${shown} ${ARG_LIBS})
   if(ARG_PRIVATE)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
@@ -51,6 +45,46 @@ function(bramble_library name)
   endif()
   set_property(GLOBAL APPEND PROPERTY BRAMBLE_LIBRARIES ${name})
   set_property(TARGET ${name} PROPERTY BRAMBLE_FOLDER ${folder})
+endfunction()
+
+# Shows a target the headers of the current folder as "folder/header.h"
+# from src/, through an include folder of its own in the build tree.
+function(bramble_show_headers name scope headers)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(include ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${include})
+  file(MAKE_DIRECTORY ${include}/${folder})
+  foreach(header IN LISTS headers)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${include}/${folder}/${header} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} ${scope} ${include})
+endfunction()
+
+# bramble_module(NAME SOURCES ... [HEADERS ...] [LIBS ...]): a back-end
+# module, the shared library bramble-NAME.so that the kit loads when a
+# back end first needs it (kit/module/module.h). It is built beside the
+# program and installed beside it. HEADERS are its own (none shown to
+# others); LIBS what it links, its platform package among them. It shows
+# nothing but its entry points (BRAMBLE_MODULE_ENTRY): the kit libraries
+# linked into it stay its own copies.
+set_property(GLOBAL PROPERTY BRAMBLE_MODULES "")
+function(bramble_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LIBS" ${ARGN})
+  set(target bramble-${name})
+  add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/src/kit/module/module_attach.cpp)
+  set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  bramble_show_headers(${target} PRIVATE "${ARG_HEADERS}")
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} bramble_kit_module bramble_kit_base)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  if(BRAMBLE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  install(TARGETS ${target} LIBRARY DESTINATION ${BRAMBLE_INSTALL_APPDIR})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY BRAMBLE_LIBRARIES ${target})
+  set_property(GLOBAL APPEND PROPERTY BRAMBLE_MODULES ${target})
+  set_property(TARGET ${target} PROPERTY BRAMBLE_FOLDER ${folder})
 endfunction()
 
 # Writes build/layers.txt for the layering check (scripts/check-layers):
@@ -94,8 +128,9 @@ function(bramble_test name)
     set(ARG_LOCALE C.UTF-8)
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  add_dependencies(${name} bramble_modules)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRAMBLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRAMBLE_BUILD_DIR=${CMAKE_BINARY_DIR};LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=${ARG_LOCALE}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRAMBLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRAMBLE_BUILD_DIR=${CMAKE_BINARY_DIR};BRAMBLE_MODULE_DIR=${CMAKE_BINARY_DIR};LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=${ARG_LOCALE}")
 endfunction()
 
 # bramble_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program;
@@ -106,5 +141,6 @@ function(bramble_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  add_dependencies(${name} bramble_modules)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

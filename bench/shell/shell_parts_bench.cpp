@@ -42,13 +42,14 @@ void KeyedPresentCopy(benchmark::State& state) {
   const bool everything = state.range(0) != 0;
   CDIB32 back = SkinPicture(420, 324), screen;
   screen.CreateSurface(420, 324);
-  keyed_copy::CopyKeyed(back, screen, true, 0xFF00FF, 0xFF000000);
+  const RECT all{0, 0, 420, 324};
+  keyed_copy::CopyKeyed(back, screen, all, true, 0xFF00FF, 0xFF000000);
   std::uint32_t tick = 0;
   for (auto _ : state) {
     ++tick;
     if (everything) back.Clear(0xFF000000 | tick);
     else back.FillRect({260, 286, 340, 302}, 0xFF000000 | (tick & 0xFFFF));
-    benchmark::DoNotOptimize(keyed_copy::CopyKeyed(back, screen, true, 0xFF00FF, 0xFF000000));
+    benchmark::DoNotOptimize(keyed_copy::CopyKeyed(back, screen, all, true, 0xFF00FF, 0xFF000000));
   }
   state.SetItemsProcessed(state.iterations() * 420 * 324);
 }

@@ -9,10 +9,11 @@ CMovieDSGB::~CMovieDSGB() { Close(); }
 int CMovieDSGB::Open(const char* path) {
   if (!path) return -1;
   Close();
-  if (graph_.RenderFile(path, &videoWindow_) != 0) return -1;
+  if (!graph_) graph_ = CreateGraph();
+  if (!graph_ || graph_->RenderFile(path, &videoWindow_) != 0) return -1;
   opened_ = true;
-  hasVideo_ = graph_.HasVideo();
-  hasAudio_ = graph_.HasAudio();
+  hasVideo_ = graph_->HasVideo();
+  hasAudio_ = graph_->HasAudio();
   if (hasVideo_) {
     videoWindow_.SetOwner(CVideoWindow::GetDefaultOwner());
     videoWindow_.SetWindowPosition(0, 0, 0, 0);
@@ -23,22 +24,22 @@ int CMovieDSGB::Open(const char* path) {
 }
 
 int CMovieDSGB::Close() {
-  if (opened_) graph_.Halt();
+  if (opened_) graph_->Halt();
   videoWindow_.SetVisible(false);
   videoWindow_.SetOwner(nullptr);
-  graph_.Release();
+  if (graph_) graph_->Release();
   videoWindow_.ClearFrame();
   opened_ = hasVideo_ = hasAudio_ = false;
   return 0;
 }
 
-void CMovieDSGB::SeekTo(int ms) { graph_.SeekMs(ms); }
+void CMovieDSGB::SeekTo(int ms) { graph_->SeekMs(ms); }
 
 int CMovieDSGB::Play() {
   if (!opened_) return -1;
   Stop();
   SeekTo(0);
-  graph_.Run();
+  graph_->Run();
   stopCount_.Clear();
   return 0;
 }
@@ -49,7 +50,7 @@ int CMovieDSGB::Resume() {
   int position = savedPos_;
   Stop();
   SeekTo(position);
-  graph_.Run();
+  graph_->Run();
   stopCount_.Clear();
   return 0;
 }
@@ -60,15 +61,15 @@ int CMovieDSGB::Stop() {
   if (!IsPlaying()) return -1;
   stopCount_.OnHalt();
   savedPos_ = GetCurrentPos();
-  graph_.Halt();
+  graph_->Halt();
   return 0;
 }
 
-bool CMovieDSGB::IsPlaying() { return opened_ && graph_.IsRunning(kStateWaitMs); }
+bool CMovieDSGB::IsPlaying() { return opened_ && graph_->IsRunning(kStateWaitMs); }
 
 int CMovieDSGB::GetCurrentPos() {
   if (!opened_) return -1;
-  return static_cast<int>(graph_.GetPositionMs());
+  return static_cast<int>(graph_->GetPositionMs());
 }
 
 int CMovieDSGB::SetCurrentPos(int ms) {
@@ -80,11 +81,11 @@ int CMovieDSGB::SetCurrentPos(int ms) {
 
 // The graph's length may still change while the file plays: a stream
 // whose length was only estimated is measured as it goes.
-int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(graph_.GetDurationMs()) : 0; }
+int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(graph_->GetDurationMs()) : 0; }
 
-int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_.SetVolume(volume) : -1; }
+int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_->SetVolume(volume) : -1; }
 
-int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_.GetVolume() : -1; }
+int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_->GetVolume() : -1; }
 
 void CMovieDSGB::SetSize(int w, int h, bool fit) {
   CMovieBackEnd::SetSize(w, h, fit);
@@ -92,7 +93,7 @@ void CMovieDSGB::SetSize(int w, int h, bool fit) {
 }
 
 void CMovieDSGB::LayOut() {
-  layout_ = LayOutVideo({graph_.GetVideoWidth(), graph_.GetVideoHeight(), targetW_, targetH_, fit_, keepAspect_,
+  layout_ = LayOutVideo({graph_->GetVideoWidth(), graph_->GetVideoHeight(), targetW_, targetH_, fit_, keepAspect_,
                          center_});
   videoWindow_.SetWindowPosition(movieX_ + layout_.offX, movieY_ + layout_.offY, layout_.outW, layout_.outH);
   layoutDirty_ = false;

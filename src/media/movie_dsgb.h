@@ -7,6 +7,8 @@
 // Outstanding stops follow CSoundBase's rule. UI thread only.
 #pragma once
 
+#include <memory>
+
 #include "kit/display/layer.h"
 #include "kit/graph/graph.h"
 #include "kit/video/video_window.h"
@@ -42,8 +44,8 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
 
   const CVideoWindow& GetVideoWindow() const { return videoWindow_; }
   const VideoLayout& GetLayout() const { return layout_; }
-  int GetVideoWidth() const { return graph_.GetVideoWidth(); }
-  int GetVideoHeight() const { return graph_.GetVideoHeight(); }
+  int GetVideoWidth() const { return graph_ ? graph_->GetVideoWidth() : 0; }
+  int GetVideoHeight() const { return graph_ ? graph_->GetVideoHeight() : 0; }
 
  private:
   void SeekTo(int ms);
@@ -51,7 +53,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
 
   // The video window outlives the graph: frames arrive until it is freed.
   CVideoWindow videoWindow_;
-  CGraph graph_;
+  std::unique_ptr<CGraph> graph_;  // made by the first Open
   bool opened_ = false;  // the graph was built: control and seeking exist
   bool layoutDirty_ = false;
   VideoLayout layout_;

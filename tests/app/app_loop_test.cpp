@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
 #include <atomic>
@@ -44,6 +45,7 @@ class FillLayer : public CLayer {
  public:
   FillLayer(RECT rect, std::uint32_t colour) : rect_(rect), colour_(colour) {}
   void OnDraw(CDIB32* target) override { target->FillRect(rect_, colour_); }
+  void MoveTo(RECT rect) { rect_ = rect; }
 
  private:
   RECT rect_;
@@ -222,6 +224,47 @@ TEST(AppLoop, LayersDrawOnEveryPresentAndTheirKeyColourIsLeftOutToo) {
     EXPECT_EQ(screen->GetPixel(5, 5) & 0xFFFFFF, 0x11EE22u);
     EXPECT_EQ(screen->GetPixel(105, 45) & 0xFFFFFF, 0u);
     EXPECT_EQ(screen->GetPixel(20, 50) & 0xFFFFFF, 0x336699u);
+    app.EndFrameLoop();
+  };
+  harness.Run();
+}
+
+// Collects what the window repaints.
+class PaintRecorder : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  std::vector<QRegion> painted;
+};
+
+TEST(AppLoop, AFrameRepaintsOnlyWhatChangedAndAnUnchangedOneNothing) {
+  AppHarness harness;
+  harness.inLoop = [](CApp& app, FakePlayer&) {
+    QWidget* widget = static_cast<CQtWindow*>(app.GetMainWindow())->GetWidget();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget));
+    FillLayer marker({10, 5, 14, 9}, 0xFF11EE22);
+    app.UpdateFrame();
+    app.PresentFrame();
+    PaintRecorder recorder;
+    widget->installEventFilter(&recorder);
+    app.UpdateFrame();
+    app.PresentFrame();
+    EXPECT_TRUE(recorder.painted.empty());
+
+    marker.MoveTo({100, 40, 104, 44});
+    app.UpdateFrame();
+    app.PresentFrame();
+    widget->removeEventFilter(&recorder);
+    EXPECT_EQ(recorder.painted.size(), 1u);
+    const QRegion region = recorder.painted.empty() ? QRegion() : recorder.painted[0];
+    EXPECT_TRUE(region.contains(QRect(10, 5, 4, 4)));     // where the marker was
+    EXPECT_TRUE(region.contains(QRect(100, 40, 4, 4)));   // and where it is
+    EXPECT_FALSE(region.contains(QPoint(60, 10)));        // nothing in between
+    CPlane* screen = app.GetDisplay()->GetScreenPlane();
+    EXPECT_EQ(screen->GetPixel(11, 6) & 0xFFFFFF, 0x336699u);
+    EXPECT_EQ(screen->GetPixel(101, 41) & 0xFFFFFF, 0x11EE22u);
     app.EndFrameLoop();
   };
   harness.Run();

@@ -4,7 +4,6 @@
 
 #include "avi_fixtures.h"
 #include "kit/avi/avi_file.h"
-#include "kit/avi/ffmpeg_audio_converter.h"
 #include "media/avi/avi_audio_feed.h"
 
 namespace {
@@ -43,9 +42,9 @@ bool ContinuesCounter(const std::vector<std::uint8_t>& bytes, unsigned count, un
 }
 
 TEST(AudioFeed, ShortWriteGoesThroughTheRemainderAndItsRestComesFirstNextTime) {
-  CAviFile file;
-  ASSERT_EQ(0, file.Open(avi_test::ToneAvi("pcm_u8").c_str()));
-  auto stream = file.GetStream(streamtypeAUDIO, 0);
+  std::unique_ptr<CAviFile> file = OpenAviFile(avi_test::ToneAvi("pcm_u8").c_str());
+  ASSERT_NE(nullptr, file);
+  auto stream = file->GetStream(streamtypeAUDIO, 0);
   ASSERT_NE(nullptr, stream);
   CountingConverter converter;
   CAviAudioFeed feed;
@@ -72,17 +71,17 @@ struct SilenceCase {
 class SilenceAfterTheEnd : public ::testing::TestWithParam<SilenceCase> {};
 
 TEST_P(SilenceAfterTheEnd, PadsWithTheSilenceOfTheFormat) {
-  CAviFile file;
-  ASSERT_EQ(0, file.Open(avi_test::ToneAvi(GetParam().codec).c_str()));
-  auto stream = file.GetStream(streamtypeAUDIO, 0);
+  std::unique_ptr<CAviFile> file = OpenAviFile(avi_test::ToneAvi(GetParam().codec).c_str());
+  ASSERT_NE(nullptr, file);
+  auto stream = file->GetStream(streamtypeAUDIO, 0);
   ASSERT_NE(nullptr, stream);
   WAVEFORMATEX src, dst;
   ASSERT_EQ(0, stream->ReadFormat(src, nullptr));
-  CFFmpegAudioConverter converter(stream.get());
-  ASSERT_EQ(0, converter.Suggest(src, dst));
-  ASSERT_EQ(0, converter.Open(src, dst));
+  std::unique_ptr<CAudioConverter> converter = stream->NewAudioConverter();
+  ASSERT_EQ(0, converter->Suggest(src, dst));
+  ASSERT_EQ(0, converter->Open(src, dst));
   CAviAudioFeed feed;
-  feed.Attach(stream.get(), &converter, dst.nBlockAlign, dst);
+  feed.Attach(stream.get(), converter.get(), dst.nBlockAlign, dst);
 
   // Two seconds of tone, then the track has ended.
   std::vector<std::uint8_t> pcm(dst.nAvgBytesPerSec * 3);
@@ -101,17 +100,17 @@ INSTANTIATE_TEST_SUITE_P(Formats, SilenceAfterTheEnd,
                                            SilenceCase{"libmp3lame", 0x00}));
 
 TEST(AudioFeed, SeekMovesTheReadPointToTheSampleOfATime) {
-  CAviFile file;
-  ASSERT_EQ(0, file.Open(avi_test::SeekAvi().c_str()));
-  auto stream = file.GetStream(streamtypeAUDIO, 0);
+  std::unique_ptr<CAviFile> file = OpenAviFile(avi_test::SeekAvi().c_str());
+  ASSERT_NE(nullptr, file);
+  auto stream = file->GetStream(streamtypeAUDIO, 0);
   ASSERT_NE(nullptr, stream);
   WAVEFORMATEX src, dst;
   stream->ReadFormat(src, nullptr);
-  CFFmpegAudioConverter converter(stream.get());
-  ASSERT_EQ(0, converter.Suggest(src, dst));
-  ASSERT_EQ(0, converter.Open(src, dst));
+  std::unique_ptr<CAudioConverter> converter = stream->NewAudioConverter();
+  ASSERT_EQ(0, converter->Suggest(src, dst));
+  ASSERT_EQ(0, converter->Open(src, dst));
   CAviAudioFeed feed;
-  feed.Attach(stream.get(), &converter, dst.nBlockAlign, dst);
+  feed.Attach(stream.get(), converter.get(), dst.nBlockAlign, dst);
   std::vector<std::uint8_t> pcm(dst.nAvgBytesPerSec / 2);
   feed.Fill(pcm.data(), static_cast<unsigned>(pcm.size()));
   EXPECT_NEAR(440, avi_test::ToneFrequency(pcm, dst), 5);

@@ -1,7 +1,8 @@
 // The real program with a fixture player: its window has the skin's size
 // and shape, a drag on the background moves it while a drag on a control
 // or on the movie does not, Alt+F4 ends it and leaves a complete
-// setting.ini, and a second start hands over to the first.
+// setting.ini, a second start hands over to the first, and it loads only
+// the back ends its file needs.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -63,7 +64,41 @@ std::string ReadFile(const fs::path& file) {
   return text.str();
 }
 
+// The libraries of a back end that a process has mapped, by name.
+std::vector<std::string> MappedOf(pid_t pid, const std::vector<std::string>& names) {
+  const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> mapped;
+  for (const std::string& name : names)
+    if (maps.find("/" + name) != std::string::npos) mapped.push_back(name);
+  return mapped;
+}
+
+// An 8 s green AVI with the picture codec given.
+std::string MakeGreenMovie(const fs::path& folder, const std::string& codec) {
+  const std::string movie = (folder / ("green-" + codec + ".avi")).string();
+  const std::string command = "ffmpeg -loglevel error -y -f lavfi -i color=c=0x20C040:size=60x40:rate=25:duration=8 "
+                              "-c:v " + codec + " -q:v 2 '" + movie + "'";
+  return std::system(command.c_str()) == 0 ? movie : "";
+}
+
 }  // namespace
+
+TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
+  const std::vector<std::string> backEnds = {"bramble-gstreamer.so", "libgstreamer-1.0", "bramble-ffmpeg.so",
+                                             "libavformat", "bramble-sdl.so", "libSDL2", "bramble-sndfile.so",
+                                             "libsndfile", "bramble-fluidsynth.so", "libfluidsynth"};
+  ASSERT_FALSE(StartAndFindWindow().empty());
+  EXPECT_EQ(MappedOf(program_->Pid(), backEnds), std::vector<std::string>{});
+  program_.reset();
+
+  // Motion JPEG, which the graph decodes without FFmpeg's help.
+  const std::string movie = MakeGreenMovie(folder_, "mjpeg");
+  ASSERT_FALSE(movie.empty());
+  ASSERT_FALSE(StartAndFindWindow({movie}).empty());
+  SleepMs(500);
+  const std::vector<std::string> movieNeeds = {"bramble-gstreamer.so", "libgstreamer-1.0"};
+  EXPECT_EQ(MappedOf(program_->Pid(), backEnds), movieNeeds);
+}
 
 TEST_F(RealProgram, WindowHasTheSkinsSizeAndShape) {
   const std::string window = StartAndFindWindow();
@@ -119,10 +154,8 @@ TEST_F(RealProgram, SecondStartRaisesTheFirstAndExitsZero) {
 }
 
 TEST_F(RealProgram, AMovieFromTheCommandLinePlaysInTheMovieRectangle) {
-  const std::string movie = (folder_ / "green.avi").string();
-  ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i color=c=0x20C040:size=60x40:rate=25:duration=8 "
-                         "-c:v mpeg4 -q:v 2 '" + movie + "'").c_str()),
-            0);
+  const std::string movie = MakeGreenMovie(folder_, "mpeg4");
+  ASSERT_FALSE(movie.empty());
   const std::string window = StartAndFindWindow({movie});
   ASSERT_FALSE(window.empty());
   SleepMs(1500);

@@ -33,6 +33,7 @@ double Seconds(const MpegAudioInfo& info) { return info.DurationNs() / 1e9; }
 TEST(MpegAudio, TheAudioBetweenTheTagsAtTheFirstFramesBitrate) {
   MpegAudioInfo raw = ReadMpegAudioInfo(fixtures::Path("raw.mp3"));  // 64 kbit/s, no tags, no frame count
   ASSERT_TRUE(raw.isMpegAudio);
+  EXPECT_TRUE(raw.startsAtTheTags);
   EXPECT_EQ(raw.audioOffset, 0u);
   EXPECT_EQ(raw.first.bitrate, 64000);
   EXPECT_EQ(raw.frameCount, 0u);
@@ -40,6 +41,7 @@ TEST(MpegAudio, TheAudioBetweenTheTagsAtTheFirstFramesBitrate) {
 
   MpegAudioInfo tagged = ReadMpegAudioInfo(fixtures::Path("tagged.mp3"));  // a 6 KB ID3v2 title
   ASSERT_TRUE(tagged.isMpegAudio);
+  EXPECT_TRUE(tagged.startsAtTheTags);
   EXPECT_GT(tagged.audioOffset, 6000u);
   EXPECT_NEAR(Seconds(tagged), 1.0, 0.06);
 
@@ -53,6 +55,19 @@ TEST(MpegAudio, AFrameCountWinsOverTheBitrate) {
   ASSERT_TRUE(info.isMpegAudio);
   EXPECT_GT(info.frameCount, 0u);
   EXPECT_NEAR(Seconds(info), 2.0, 0.06);
+}
+
+// MPEG audio frames after other bytes, as in a movie's sound chunks: the
+// file is not an MP3 to hand to an MPEG audio parser alone.
+TEST(MpegAudio, FramesAfterOtherBytesDoNotStartAtTheTags) {
+  std::vector<std::uint8_t> junk(100, 'x');
+  std::vector<std::uint8_t> mp3 = ReadAll(fixtures::Path("raw.mp3"));
+  junk.insert(junk.end(), mp3.begin(), mp3.end());
+  MpegAudioInfo afterJunk = ReadMpegAudioInfo(fixtures::Write("junk.mp3", junk));
+  EXPECT_TRUE(afterJunk.isMpegAudio);
+  EXPECT_EQ(afterJunk.audioOffset, 100u);
+  EXPECT_FALSE(afterJunk.startsAtTheTags);
+  EXPECT_FALSE(ReadMpegAudioInfo(fixtures::Path("mp3sound.avi")).startsAtTheTags);
 }
 
 TEST(MpegAudio, OtherFilesAreNone) {

@@ -30,6 +30,7 @@ const std::map<std::string, std::string>& Recipes() {
       {"raw.mp3", "-f lavfi -i sine=f=440:d=2 -c:a libmp3lame -b:a 64k -write_xing 0 -id3v2_version 0"},
       {"odd8.wav", "-f lavfi -i sine=f=440:d=1:sample_rate=11025 -c:a pcm_u8"},
       {"clip.avi", "-f lavfi -i testsrc=d=2:s=320x240:r=25 -f lavfi -i sine=d=2 -c:v mjpeg -c:a pcm_s16le -shortest"},
+      {"mp3sound.avi", "-f lavfi -i testsrc=d=1:s=160x120:r=25 -f lavfi -i sine=d=1 -c:v mjpeg -c:a libmp3lame -shortest"},
       {"clip.mpg", "-f lavfi -i testsrc=d=2:s=320x240:r=25 -f lavfi -i sine=d=2 -c:v mpeg1video -c:a mp2 -f mpeg -shortest"},
       {"clip.wmv", "-f lavfi -i testsrc=d=2:s=320x240:r=25 -f lavfi -i sine=d=2 -c:v wmv2 -c:a wmav2 -shortest"},
       {"clip.asf", "-f lavfi -i testsrc=d=2:s=160x120:r=25 -f lavfi -i sine=d=2 -c:v wmv2 -c:a wmav2 -shortest -f asf"},

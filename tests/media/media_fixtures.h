@@ -16,6 +16,7 @@ namespace fixtures {
 // "tone.rmp" (ffmpeg's RIFF-wrapped MP3), "odd.rmp" (RIFF-wrapped MP3 with
 // an odd data chunk and its pad byte), "odd8.wav" (8-bit, odd sample
 // count), "song.mid" (2 s at 120 bpm), "clip.avi" (320x240 + sound, 2 s),
+// "mp3sound.avi" (a movie with MP3 sound),
 // "clip.mpg" (MPEG-1 program stream), "clip.wmv" and "clip.asf",
 // "undecodable.avi" (a picture stream no decoder knows); the kinds of file
 // the graph got wrong (see media_files_test.cpp and fixture_writers.h) and

@@ -63,6 +63,7 @@ for folder in "${folders[@]}"; do
   done
 done
 
+check_installed_back_ends "$root/usr/bin"
 start_private_display
 mkdir -p "$tmp/home"
 check_installed_copy "$root/usr/bin/bramble" "$root" "$tmp/home"

@@ -3,7 +3,8 @@
 # [RUNNER...] runs the installed PROGRAM, whose files lie in FOLDER, with
 # HOME as its home (through RUNNER, e.g. setpriv, when given): it must show
 # the default player and end with its Exit button, and its settings must
-# land in HOME/config/bramble/ and nowhere in FOLDER.
+# land in HOME/config/bramble/ and nowhere in FOLDER. See below for
+# check_installed_back_ends.
 #
 # It also makes the test's folder `tmp` and sets the EXIT trap that stops
 # the program and the display and removes that folder.
@@ -44,4 +45,27 @@ check_installed_copy() {
 
   [[ -s "$home/config/bramble/setting.ini" ]] || { echo "no settings in the user's config folder"; return 1; }
   if find "$folder" -name setting.ini | grep -q .; then echo "settings written into the installed folder"; return 1; fi
+}
+
+# check_installed_back_ends BINDIR: the installed bramble-media finds every
+# back-end module beside the installed program: an MP3 and a MIDI file
+# through the graph (with FluidSynth's), a WAV through the stream sound
+# (libsndfile's and SDL's), and a VP9 AVI, which the graph cannot decode,
+# through FFmpeg's AVI reader.
+check_installed_back_ends() {
+  local bin=$1 media="$tmp/media" run file environment line
+  mkdir -p "$media"
+  ffmpeg -nostdin -loglevel error -y -f lavfi -i sine=d=1 -c:a libmp3lame "$media/tone.mp3"
+  ffmpeg -nostdin -loglevel error -y -f lavfi -i sine=d=1 "$media/tone.wav"
+  ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc=d=1:s=160x120:r=25 -c:v libvpx-vp9 -deadline realtime \
+    -cpu-used 8 "$media/vp9.avi"
+  # One note of a quarter second at 120 bpm.
+  printf 'MThd\0\0\0\6\0\0\0\1\1\340MTrk\0\0\0\r\0\220<@\203\140\200<\0\0\377/\0' >"$media/note.mid"
+  for run in "tone.mp3 graph" "note.mid graph" "tone.wav stream BRAMBLE_NO_GRAPH=1" "vp9.avi avi"; do
+    read -r file backend environment <<<"$run"
+    line="$(env -i PATH="$PATH" HOME="$tmp" SDL_AUDIODRIVER=dummy BRAMBLE_AUDIO_SINK=fakesink $environment \
+      "$bin/bramble-media" info "$media/$file" 2>&1)" || true
+    [[ "$line" == "{\"result\":0,\"backend\":\"$backend\","* ]] ||
+      { echo "the installed bramble-media does not open $file through its $backend back end: $line"; return 1; }
+  done
 }

@@ -20,6 +20,7 @@ for file in share/applications/bramble.desktop share/icons/hicolor/scalable/apps
   [[ -s "$tmp/prefix/$file" ]] || { echo "not installed: $file"; exit 1; }
 done
 
+check_installed_back_ends "$tmp/prefix/bin"
 start_private_display
 mkdir -p "$tmp/home"
 check_installed_copy "$program" "$tmp/prefix" "$tmp/home"

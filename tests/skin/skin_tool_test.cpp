@@ -30,12 +30,13 @@ constexpr const char* kEnglish = "LC_ALL=C LANGUAGE=";
 constexpr const char* kJapanese = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8";
 
 // Runs a program of the build in folder (the current one when empty), in
-// the locale given (English unless told); its standard output and exit code.
+// the environment given (English unless told); its standard output and
+// exit code.
 ToolRun RunProgram(const std::string& program, const std::string& arguments, const std::string& folder = "",
-                   const std::string& locale = kEnglish) {
+                   const std::string& environment = kEnglish) {
   const std::string path = program.starts_with("../") ? program : std::getenv("BRAMBLE_BUILD_DIR") + ("/" + program);
   const std::string command =
-      (folder.empty() ? "" : "cd '" + folder + "' && ") + locale + " " + path + " " + arguments;
+      (folder.empty() ? "" : "cd '" + folder + "' && ") + environment + " " + path + " " + arguments;
   ToolRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -406,6 +407,25 @@ TEST(SkinTool, ImportMakesAPlayerThatChecksCleanAndRenders) {
   EXPECT_EQ(at(268, 7), classic_fixture::kClose);
   EXPECT_EQ(at(146, 96), classic_fixture::kEject);
   EXPECT_EQ(at(274, 115), 0u);  // cut out of the shape
+}
+
+// The ZIP reader is a module: without it a .wsz cannot be imported, the
+// log says why, and nothing is made; an unpacked skin still imports.
+TEST(SkinTool, ImportWithoutTheZipModuleRefusesAnArchiveAndSaysWhy) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
+  classic_fixture::WriteFolder(folder.Path("Blue"));
+  std::filesystem::create_directories(folder.Path("no-modules"));
+  const std::string without = std::string(kEnglish) + " BRAMBLE_MODULE_DIR=no-modules BRAMBLE_LOG=log.txt";
+  EXPECT_EQ(RunProgram("bramble-skin", "import Blue.wsz players/a/ 2>/dev/null", folder.Path("")).exitCode, 0);
+  EXPECT_NE(RunProgram("bramble-skin", "import Blue.wsz players/b/ 2>/dev/null", folder.Path(""), without).exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("players/b")));
+  CFile log;
+  ASSERT_EQ(log.Read(folder.Path("log.txt")), 0);
+  EXPECT_NE(std::string(log.GetMemory(), log.GetMemory() + log.GetSize()).find("module: bramble-zip.so is missing"),
+            std::string::npos);
+  EXPECT_EQ(RunProgram("bramble-skin", "import Blue players/c/ 2>/dev/null", folder.Path(""), without).exitCode, 0);
+  EXPECT_TRUE(CFile::Exists(folder.Path("players/c/layout.txt")));
 }
 
 // Without a folder named, a player goes beside the program when it has a

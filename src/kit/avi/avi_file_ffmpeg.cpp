@@ -1,5 +1,7 @@
-// CAviFile over libavformat.
+// CAviFile over libavformat, and the module's entry point behind
+// OpenAviFile.
 #include <cstring>
+#include <string>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -7,6 +9,8 @@ extern "C" {
 }
 
 #include "kit/avi/avi_file.h"
+#include "kit/avi/ffmpeg_avi_stream.h"
+#include "kit/module/module.h"
 
 namespace {
 // One reader of the file, streams found, other streams left unread.
@@ -36,27 +40,34 @@ int FindStream(const AVFormatContext* context, AVMediaType type, int index) {
   }
   return -1;
 }
+
+class CFFmpegAviFile : public CAviFile {
+ public:
+  CFFmpegAviFile(std::string path, Containers containers) : path_(std::move(path)), containers_(containers) {}
+
+  std::unique_ptr<CAviStream> GetStream(std::uint32_t type, int index) const override {
+    if (MediaType(type) == AVMEDIA_TYPE_UNKNOWN) return nullptr;
+    AVFormatContext* context = OpenReader(path_, containers_);
+    if (!context) return nullptr;
+    int found = FindStream(context, MediaType(type), index);
+    if (found < 0) {
+      avformat_close_input(&context);
+      return nullptr;
+    }
+    return std::make_unique<CFFmpegAviStream>(context, found);
+  }
+
+ private:
+  std::string path_;
+  Containers containers_;
+};
+
 }  // namespace
 
-int CAviFile::Open(const char* path) {
-  open_ = false;
-  if (!path || !*path) return -1;
-  path_ = path;
-  AVFormatContext* context = OpenReader(path_, containers_);
-  if (!context) return -1;
-  avformat_close_input(&context);
-  open_ = true;
-  return 0;
-}
-
-std::unique_ptr<CAviStream> CAviFile::GetStream(std::uint32_t type, int index) const {
-  if (!open_ || MediaType(type) == AVMEDIA_TYPE_UNKNOWN) return nullptr;
-  AVFormatContext* context = OpenReader(path_, containers_);
+BRAMBLE_MODULE_ENTRY CAviFile* bramble_open_avi_file(const char* path, CAviFile::Containers containers) {
+  if (!path || !*path) return nullptr;
+  AVFormatContext* context = OpenReader(path, containers);
   if (!context) return nullptr;
-  int found = FindStream(context, MediaType(type), index);
-  if (found < 0) {
-    avformat_close_input(&context);
-    return nullptr;
-  }
-  return std::make_unique<CAviStream>(context, found);
+  avformat_close_input(&context);
+  return new CFFmpegAviFile(path, containers);
 }

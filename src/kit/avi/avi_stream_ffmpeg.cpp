@@ -1,5 +1,5 @@
-// CAviStream over libavformat: the stream's own reader, seeking by the
-// file's index.
+// CFFmpegAviStream over libavformat: the stream's own reader, seeking by
+// the file's index.
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +8,9 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
-#include "kit/avi/avi_stream.h"
+#include "kit/avi/ffmpeg_audio_converter.h"
+#include "kit/avi/ffmpeg_avi_stream.h"
+#include "kit/avi/ffmpeg_frame_decoder.h"
 
 namespace {
 std::int64_t PacketTime(const AVPacket* packet, std::int64_t fallback) {
@@ -27,7 +29,7 @@ std::int32_t StreamLength(const AVFormatContext* context, const AVStream* stream
 }
 }  // namespace
 
-CAviStream::CAviStream(AVFormatContext* context, int index) : context_(context), index_(index) {
+CFFmpegAviStream::CFFmpegAviStream(AVFormatContext* context, int index) : context_(context), index_(index) {
   packet_ = av_packet_alloc();
   for (unsigned i = 0; i < context_->nb_streams; ++i)
     if (static_cast<int>(i) != index_) context_->streams[i]->discard = AVDISCARD_ALL;
@@ -35,12 +37,12 @@ CAviStream::CAviStream(AVFormatContext* context, int index) : context_(context),
   position_ = info_.dwStart;
 }
 
-CAviStream::~CAviStream() {
+CFFmpegAviStream::~CFFmpegAviStream() {
   av_packet_free(&packet_);
   avformat_close_input(&context_);
 }
 
-void CAviStream::ReadHeader() {
+void CFFmpegAviStream::ReadHeader() {
   const AVStream* stream = context_->streams[index_];
   const AVCodecParameters* codec = stream->codecpar;
   info_.fccType = codec->codec_type == AVMEDIA_TYPE_VIDEO ? streamtypeVIDEO : streamtypeAUDIO;
@@ -54,7 +56,7 @@ void CAviStream::ReadHeader() {
   info_.frameHeight = codec->height;
 }
 
-int CAviStream::TimeToSample(int ms) const {
+int CFFmpegAviStream::TimeToSample(int ms) const {
   if (info_.dwRate == 0) return info_.dwStart;
   std::int64_t sample = av_rescale_rnd(std::max(ms, 0), info_.dwRate, std::int64_t{info_.dwScale} * 1000, AV_ROUND_DOWN);
   sample += info_.dwStart;
@@ -62,12 +64,12 @@ int CAviStream::TimeToSample(int ms) const {
   return static_cast<int>(std::clamp<std::int64_t>(sample, info_.dwStart, end));
 }
 
-int CAviStream::SampleToTime(int sample) const {
+int CFFmpegAviStream::SampleToTime(int sample) const {
   if (info_.dwRate == 0) return 0;
   return static_cast<int>(av_rescale_rnd(sample - info_.dwStart, std::int64_t{info_.dwScale} * 1000, info_.dwRate, AV_ROUND_DOWN));
 }
 
-int CAviStream::ReadFormat(WAVEFORMATEX& format, std::vector<std::uint8_t>* codecData) const {
+int CFFmpegAviStream::ReadFormat(WAVEFORMATEX& format, std::vector<std::uint8_t>* codecData) const {
   const AVCodecParameters* codec = context_->streams[index_]->codecpar;
   if (codec->codec_type != AVMEDIA_TYPE_AUDIO) return -1;
   format = WAVEFORMATEX{};
@@ -84,12 +86,12 @@ int CAviStream::ReadFormat(WAVEFORMATEX& format, std::vector<std::uint8_t>* code
 
 // Bytes of one sample when the packet holds a whole number of fixed-size
 // samples (PCM); 0 when a packet is one sample of its own (compressed).
-int CAviStream::BytesPerSample() const {
+int CFFmpegAviStream::BytesPerSample() const {
   if (!packetValid_ || packet_->duration <= 1 || packet_->size % packet_->duration != 0) return 0;
   return static_cast<int>(packet_->size / packet_->duration);
 }
 
-bool CAviStream::NextPacket() {
+bool CFFmpegAviStream::NextPacket() {
   packetValid_ = false;
   av_packet_unref(packet_);
   while (av_read_frame(context_, packet_) >= 0) {
@@ -106,7 +108,7 @@ bool CAviStream::NextPacket() {
 
 // Moves the read point to a sample: to the index entry at or before it,
 // then forward through the packets that end before it.
-bool CAviStream::Seek(int sample) {
+bool CFFmpegAviStream::Seek(int sample) {
   atEnd_ = false;
   packetValid_ = false;
   if (av_seek_frame(context_, index_, sample, AVSEEK_FLAG_BACKWARD) < 0 &&
@@ -124,7 +126,7 @@ bool CAviStream::Seek(int sample) {
   return true;
 }
 
-int CAviStream::Read(int start, int samples, void* buffer, int size, int* bytesRead, int* samplesRead) {
+int CFFmpegAviStream::Read(int start, int samples, void* buffer, int size, int* bytesRead, int* samplesRead) {
   int done = 0;
   int taken = 0;
   if (start != position_ && !Seek(start)) return -1;
@@ -150,4 +152,14 @@ int CAviStream::Read(int start, int samples, void* buffer, int size, int* bytesR
   if (bytesRead) *bytesRead = done;
   if (samplesRead) *samplesRead = taken;
   return 0;
+}
+
+std::unique_ptr<CAviFrameDecoder> CFFmpegAviStream::NewFrameDecoder() {
+  auto decoder = std::make_unique<CFFmpegFrameDecoder>();
+  if (decoder->Open(this) != 0) return nullptr;
+  return decoder;
+}
+
+std::unique_ptr<CAudioConverter> CFFmpegAviStream::NewAudioConverter() const {
+  return std::make_unique<CFFmpegAudioConverter>(this);
 }

@@ -9,13 +9,13 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-#include "kit/avi/avi_stream.h"
 #include "kit/avi/ffmpeg_audio_converter.h"
+#include "kit/avi/ffmpeg_avi_stream.h"
 
 namespace {
 unsigned RoundUp(unsigned value, unsigned unit) { return (value + unit - 1) / unit * unit; }
 
-const AVCodecParameters* Parameters(const CAviStream* stream) {
+const AVCodecParameters* Parameters(const CFFmpegAviStream* stream) {
   return stream->Context()->streams[stream->Index()]->codecpar;
 }
 

@@ -13,7 +13,7 @@
 
 #include "kit/avi/audio_converter.h"
 
-class CAviStream;
+class CFFmpegAviStream;
 struct AVCodecContext;
 struct AVCodecParserContext;
 struct AVFrame;
@@ -22,7 +22,7 @@ struct SwrContext;
 
 class CFFmpegAudioConverter : public CAudioConverter {
  public:
-  explicit CFFmpegAudioConverter(const CAviStream* stream) : stream_(stream) {}
+  explicit CFFmpegAudioConverter(const CFFmpegAviStream* stream) : stream_(stream) {}
   ~CFFmpegAudioConverter() override { Close(); }
 
   int Suggest(const WAVEFORMATEX& src, WAVEFORMATEX& dst) override;
@@ -46,7 +46,7 @@ class CFFmpegAudioConverter : public CAudioConverter {
   void Flush();
   unsigned Held() const { return static_cast<unsigned>(held_.size() - heldOffset_); }
 
-  const CAviStream* stream_;
+  const CFFmpegAviStream* stream_;
   WAVEFORMATEX src_{};
   WAVEFORMATEX dst_{};
   AVCodecContext* codec_ = nullptr;

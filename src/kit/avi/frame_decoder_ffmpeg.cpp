@@ -1,4 +1,4 @@
-// CAviFrameDecoder over libavcodec and libswscale.
+// CFFmpegFrameDecoder over libavcodec and libswscale.
 #include <algorithm>
 
 extern "C" {
@@ -7,16 +7,16 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "kit/avi/avi_stream.h"
-#include "kit/avi/frame_decoder.h"
+#include "kit/avi/ffmpeg_avi_stream.h"
+#include "kit/avi/ffmpeg_frame_decoder.h"
 
 namespace {
 constexpr int kMaxSide = 4096;  // larger pictures are taken for damage
 }
 
-CAviFrameDecoder::~CAviFrameDecoder() { Close(); }
+CFFmpegFrameDecoder::~CFFmpegFrameDecoder() { Close(); }
 
-void CAviFrameDecoder::Close() {
+void CFFmpegFrameDecoder::Close() {
   sws_freeContext(scaler_);
   scaler_ = nullptr;
   av_packet_free(&packet_);
@@ -30,7 +30,7 @@ void CAviFrameDecoder::Close() {
   hasLast_ = hasPending_ = drained_ = false;
 }
 
-int CAviFrameDecoder::Open(CAviStream* stream) {
+int CFFmpegFrameDecoder::Open(CFFmpegAviStream* stream) {
   Close();
   if (!stream) return -1;
   const AVCodecParameters* parameters = stream->Context()->streams[stream->Index()]->codecpar;
@@ -53,7 +53,7 @@ int CAviFrameDecoder::Open(CAviStream* stream) {
   return 0;
 }
 
-const std::uint32_t* CAviFrameDecoder::GetFrame(int sample) {
+const std::uint32_t* CFFmpegFrameDecoder::GetFrame(int sample) {
   if (!stream_) return nullptr;
   int last = std::max(stream_->End() - 1, stream_->Start());
   sample = std::clamp(sample, stream_->Start(), last);
@@ -67,14 +67,14 @@ const std::uint32_t* CAviFrameDecoder::GetFrame(int sample) {
   return pixels_.data();
 }
 
-int CAviFrameDecoder::KeyFrameAtOrBefore(int sample) const {
+int CFFmpegFrameDecoder::KeyFrameAtOrBefore(int sample) const {
   AVStream* stream = stream_->Context()->streams[stream_->Index()];
   int entry = av_index_search_timestamp(stream, sample, AVSEEK_FLAG_BACKWARD);
   if (entry < 0) return -1;
   return static_cast<int>(avformat_index_get_entry(stream, entry)->timestamp);
 }
 
-bool CAviFrameDecoder::SeekBefore(int sample) {
+bool CFFmpegFrameDecoder::SeekBefore(int sample) {
   AVFormatContext* context = stream_->Context();
   if (av_seek_frame(context, stream_->Index(), sample, AVSEEK_FLAG_BACKWARD) < 0 &&
       av_seek_frame(context, stream_->Index(), stream_->Start(), AVSEEK_FLAG_BACKWARD) < 0)
@@ -91,7 +91,7 @@ bool CAviFrameDecoder::SeekBefore(int sample) {
 // Decodes on to the latest frame whose time is at or before the sample; a
 // later frame waits for its own time (a file may leave frames out). At the
 // stream's end the last frame stands for the rest of it.
-bool CAviFrameDecoder::DecodeUntil(int sample) {
+bool CFFmpegFrameDecoder::DecodeUntil(int sample) {
   while (!hasLast_ || decoded_ < sample) {
     if (!hasPending_ && !NextFrame()) break;
     if (hasLast_ && pendingTime_ > sample) break;
@@ -104,7 +104,7 @@ bool CAviFrameDecoder::DecodeUntil(int sample) {
   return hasLast_ && Convert(lastFrame_);
 }
 
-bool CAviFrameDecoder::NextFrame() {
+bool CFFmpegFrameDecoder::NextFrame() {
   for (;;) {
     if (avcodec_receive_frame(codec_, pending_) == 0) {
       std::int64_t time = pending_->best_effort_timestamp;
@@ -124,7 +124,7 @@ bool CAviFrameDecoder::NextFrame() {
   }
 }
 
-bool CAviFrameDecoder::Convert(const AVFrame* frame) {
+bool CFFmpegFrameDecoder::Convert(const AVFrame* frame) {
   if (frame->width <= 0 || frame->height <= 0 || frame->width > kMaxSide || frame->height > kMaxSide) return false;
   if (width_ == 0) {
     width_ = frame->width;

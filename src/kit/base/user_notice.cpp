@@ -13,11 +13,19 @@ Handler& CurrentHandler() {
   return handler;
 }
 
+void (*programSay)(const std::string& text) = nullptr;  // set in a module's copy
+
 }  // namespace
 
 void SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
 
+void PassOnTo(void (*say)(const std::string& text)) { programSay = say; }
+
 void Say(const std::string& text) {
+  if (programSay) {
+    programSay(text);
+    return;
+  }
   CErrorLog::Out("notice: %s", text.c_str());
   if (CurrentHandler()) CurrentHandler()(text);
 }

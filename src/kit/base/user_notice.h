@@ -19,4 +19,9 @@ void Say(const std::string& text);
 // Says text only the first time the key is used in this process.
 void SayOnce(const std::string& key, const std::string& text);
 
+// A back-end module holds a copy of this service of its own: it passes its
+// notices on to the program's Say, which the module loader hands it
+// (kit/module/module.h).
+void PassOnTo(void (*programSay)(const std::string& text));
+
 }  // namespace user_notice

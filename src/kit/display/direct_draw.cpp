@@ -66,9 +66,20 @@ int CDirectDraw::Apply(const DisplayMode& mode) {
   return 0;
 }
 
+void CDirectDraw::SetColorKey(std::uint32_t key) {
+  screenPlane_.SetColorKey(key);
+  journal_.Invalidate();
+}
+
+void CDirectDraw::SetTransparentPresent(bool on) {
+  transparent_ = on;
+  journal_.Invalidate();
+}
+
 int CDirectDraw::RecreateBuffers() {
   const int width = mode_.width, height = mode_.height;
   const std::uint32_t key = screenPlane_.GetColorKey();
+  journal_.Invalidate();
   if (backBuffer_.CreateSurface(width, height) != 0 || screenPlane_.CreateSurface(width, height) != 0) {
     window_->SetPicture(nullptr);
     showing_ = false;
@@ -83,14 +94,21 @@ int CDirectDraw::RecreateBuffers() {
 }
 
 int CDirectDraw::Present() {
-  if (!showing_) return -1;
+  if (!showing_) {
+    journal_.Invalidate();
+    return -1;
+  }
   // Layers draw over the frame before the keyed copy, so what they draw in
   // the key colour is left out like the rest, and the copy still finds the
   // part of the screen that really changed.
   if (layersOn_)
     for (CLayer* layer : std::vector<CLayer*>(CLayer::All())) layer->OnDraw(&backBuffer_);
-  const RECT changed =
-      keyed_copy::CopyKeyed(backBuffer_, screenPlane_, transparent_, screenPlane_.GetColorKey(), kBackground);
-  if (!IsRectEmpty(changed)) window_->Repaint(changed);
+  std::vector<RECT> repaint;
+  for (const RECT& drawn : journal_.Finish()) {
+    const RECT changed = keyed_copy::CopyKeyed(backBuffer_, screenPlane_, drawn, transparent_,
+                                               screenPlane_.GetColorKey(), kBackground);
+    if (!IsRectEmpty(changed)) repaint.push_back(changed);
+  }
+  if (!repaint.empty()) window_->Repaint(repaint);
   return 0;
 }

@@ -13,10 +13,15 @@
 // the screen plane, with the colour key when transparent presentation is
 // on; only the changed part of the window is repainted. The window paints
 // the screen plane straight from its pixels (CMainWindow::SetPicture).
+// Drawing on the back buffer is deferred to the present, which draws,
+// copies and repaints only the rectangles whose drawing changed since the
+// last frame (CFrameJournal): a frame in which nothing moved costs none of
+// it.
 //
 // UI thread only.
 #pragma once
 
+#include "kit/display/frame_journal.h"
 #include "kit/display/plane.h"
 
 class CMainWindow;
@@ -54,8 +59,8 @@ class CDirectDraw {
 
   CPlane* GetBackBuffer() { return &backBuffer_; }
   CPlane* GetScreenPlane() { return &screenPlane_; }
-  void SetColorKey(std::uint32_t key) { screenPlane_.SetColorKey(key); }
-  void SetTransparentPresent(bool on) { transparent_ = on; }
+  void SetColorKey(std::uint32_t key);
+  void SetTransparentPresent(bool on);
   void SetLayerDrawing(bool on) { layersOn_ = on; }
   int Present();
 
@@ -67,6 +72,7 @@ class CDirectDraw {
 
   CMainWindow* window_;
   CPlane backBuffer_;
+  CFrameJournal journal_{backBuffer_};  // after the buffer it records
   CPlane screenPlane_;
   bool showing_ = false;  // the window paints screenPlane_
   DisplayMode mode_;

@@ -28,17 +28,20 @@ namespace keyed_copy {
 
 // The changed rectangle is found chunk by chunk along each row, so its
 // left and right edges are exact to a chunk of 16 pixels.
-RECT CopyKeyed(const CDIB32& src, CDIB32& dst, bool keyed, std::uint32_t key, std::uint32_t background) {
+RECT CopyKeyed(const CDIB32& src, CDIB32& dst, const RECT& area, bool keyed, std::uint32_t key,
+               std::uint32_t background) {
   const int width = src.GetWidth(), height = src.GetHeight();
   if (src.IsEmpty() || width != dst.GetWidth() || height != dst.GetHeight()) return {};
+  const RECT copied = IntersectRect(area, RECT{0, 0, width, height});
   const std::uint32_t keyRgb = key & kRgbMask;
+  std::uint32_t* screen = dst.GetPtr();
   int left = width, right = 0, top = height, bottom = 0;
-  for (int y = 0; y < height; ++y) {
+  for (int y = copied.top; y < copied.bottom; ++y) {
     const std::uint32_t* in = src.GetPtr() + static_cast<std::size_t>(y) * width;
-    std::uint32_t* out = dst.GetPtr() + static_cast<std::size_t>(y) * width;
+    std::uint32_t* out = screen + static_cast<std::size_t>(y) * width;
     bool rowChanged = false;
-    for (int x = 0; x < width; x += kChunk) {
-      const int count = std::min(kChunk, width - x);
+    for (int x = copied.left; x < copied.right; x += kChunk) {
+      const int count = std::min(kChunk, copied.right - x);
       if (!CopyRun(in + x, out + x, count, keyed, keyRgb, background)) continue;
       rowChanged = true;
       left = std::min(left, x);

@@ -14,10 +14,11 @@ namespace keyed_copy {
 
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 
-// Copies src to dst (same size) and returns a rectangle that holds every
-// dst pixel that changed (its left and right edges rounded out to 16
-// pixels); empty when none did or the sizes differ. keyed false: every
-// pixel is copied as it is.
-RECT CopyKeyed(const CDIB32& src, CDIB32& dst, bool keyed, std::uint32_t key, std::uint32_t background);
+// Copies the area of src to dst (same size) and returns a rectangle that
+// holds every dst pixel that changed (its left and right edges rounded out
+// to 16 pixels from the area's left); empty when none did or the sizes
+// differ. keyed false: every pixel is copied as it is.
+RECT CopyKeyed(const CDIB32& src, CDIB32& dst, const RECT& area, bool keyed, std::uint32_t key,
+               std::uint32_t background);
 
 }  // namespace keyed_copy

@@ -1,7 +1,8 @@
 // CDirectShow: the probe that tells the media facade whether the graph
 // service can play files. Constructing it sets the process-wide flag: true
-// when GStreamer initialises and can build a playbin, false otherwise or
-// when the environment sets BRAMBLE_NO_GRAPH=1. UI thread only.
+// when the module "gstreamer" loads, GStreamer initialises and can build a
+// playbin; false otherwise or when the environment sets BRAMBLE_NO_GRAPH=1.
+// UI thread only.
 #pragma once
 
 class CDirectShow {

@@ -1,22 +1,15 @@
+// The module's answer behind CDirectShow: whether GStreamer starts and can
+// build a playbin. The registry answers without loading the plugin, which
+// an audio-only file never needs.
 #include <gst/gst.h>
 
-#include <atomic>
-
-#include "kit/graph/direct_show.h"
 #include "kit/graph/gst_init.h"
+#include "kit/module/module.h"
 
-namespace {
-std::atomic<bool> available{false};
-
-bool CanBuildPlaybin() {
-  if (!graph::EnsureGstInitialised()) return false;
-  GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+BRAMBLE_MODULE_ENTRY bool bramble_graph_available() {
+  if (graph::DisabledByEnvironment() || !graph::EnsureGstInitialised()) return false;
+  GstElementFactory* playbin = gst_element_factory_find("playbin");
   if (!playbin) return false;
   gst_object_unref(playbin);
   return true;
 }
-}  // namespace
-
-CDirectShow::CDirectShow() { available = !graph::DisabledByEnvironment() && CanBuildPlaybin(); }
-
-bool CDirectShow::IsAvailable() { return available; }

@@ -1,6 +1,7 @@
 // CGraph: the graph service behind the graph movie back end. One graph
 // plays one file: it finds the demuxer and decoders for it, sends the
-// sound to the audio sink and the picture to a CVideoWindow.
+// sound to the audio sink and the picture to a video frame sink (the
+// video window).
 //
 // Audio sink: BRAMBLE_AUDIO_SINK, when set, is a GStreamer description of
 // the sink (tests capture into a WAV file this way); otherwise the sound
@@ -18,52 +19,51 @@
 // position that passes it, and at the end is where the stream ended, or
 // the estimate when the stream ended short of it.
 //
+// GStreamer lives in the module "gstreamer" (kit/module): CreateGraph makes
+// a graph there, and gives none when the module is missing.
+//
 // UI thread only; the graph's streaming threads are its own.
 #pragma once
 
 #include <memory>
 #include <string>
 
-class CVideoWindow;
+class IVideoFrameSink;
 
 class CGraph {
  public:
   static constexpr int kDefaultOpenTimeoutMs = 5000;
 
-  CGraph();
-  ~CGraph();
-  CGraph(const CGraph&) = delete;
-  CGraph& operator=(const CGraph&) = delete;
+  virtual ~CGraph() = default;
 
   // Builds the whole graph and waits, at most timeoutMs, until it is ready
   // to play. 0 = ready; -1 = the file cannot be read, has no stream we can
   // play, has a stream that cannot be decoded, or the wait ran out; always
   // -1 under BRAMBLE_NO_GRAPH=1, when the service counts as missing.
   // Frames go to video (may be null: no picture is decoded then).
-  int RenderFile(const std::string& path, CVideoWindow* video, int timeoutMs = kDefaultOpenTimeoutMs);
-  void Release();  // stops and frees the graph
-  bool IsBuilt() const;
+  virtual int RenderFile(const std::string& path, IVideoFrameSink* video, int timeoutMs = kDefaultOpenTimeoutMs) = 0;
+  virtual void Release() = 0;  // stops and frees the graph
+  virtual bool IsBuilt() const = 0;
 
-  int Run();   // 0 = running (or about to)
-  int Halt();  // paused in place; 0 = done
+  virtual int Run() = 0;   // 0 = running (or about to)
+  virtual int Halt() = 0;  // paused in place; 0 = done
   // True when the graph is running; waits at most timeoutMs for a state
   // change in progress.
-  bool IsRunning(int timeoutMs);
+  virtual bool IsRunning(int timeoutMs) = 0;
 
-  long long GetPositionMs();  // -1 when unknown
-  long long GetDurationMs();
-  int SeekMs(long long ms);   // absolute; 0 = done
+  virtual long long GetPositionMs() = 0;  // -1 when unknown
+  virtual long long GetDurationMs() = 0;
+  virtual int SeekMs(long long ms) = 0;   // absolute; 0 = done
 
   // Attenuation in hundredths of a decibel: 0 full, -10000 silence.
-  int SetVolume(int volume);
-  int GetVolume() const;
+  virtual int SetVolume(int volume) = 0;
+  virtual int GetVolume() const = 0;
 
-  bool HasVideo() const;
-  bool HasAudio() const;
-  int GetVideoWidth() const;
-  int GetVideoHeight() const;
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  virtual bool HasVideo() const = 0;
+  virtual bool HasAudio() const = 0;
+  virtual int GetVideoWidth() const = 0;
+  virtual int GetVideoHeight() const = 0;
 };
+
+// A new graph, or null (logged) when the module is missing.
+std::unique_ptr<CGraph> CreateGraph();

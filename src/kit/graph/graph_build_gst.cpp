@@ -1,5 +1,6 @@
-// Building a graph for a file: GStreamer's playbin, trimmed to what a file
-// needs: no subtitle, visualisation, deinterlacing or colour-balance
+// Building a graph for a file: for an audio-only file one of its own
+// (graph_audio_gst.cpp); for the rest GStreamer's playbin, trimmed to what
+// a file needs: no subtitle, visualisation, deinterlacing or colour-balance
 // stages, our own BGRx conversion for the picture, and a software volume
 // stage only when the audio sink has no volume of its own.
 #include <algorithm>
@@ -58,7 +59,7 @@ void LogBusError(const char* when, GstMessage* message) {
 }
 }  // namespace graph
 
-int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeoutMs) {
+int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int timeoutMs) {
   if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
@@ -70,14 +71,19 @@ int CGraph::Impl::Open(const std::string& path, CVideoWindow* video, int timeout
 // applies the last tempo to the whole piece and fails on hostile files:
 // FluidSynth plays it from the kit's checked reading, or nothing does.
 // MPEG program and video streams are measured by their time stamps, which
-// the graph's parsers only estimate.
-std::string CGraph::Impl::UriFor(const std::string& path) {
+// the graph's parsers only estimate. An MP3 goes to the MPEG audio parser
+// as the audio between its tags.
+std::string CGstGraph::Impl::UriFor(const std::string& path) {
   MediaFileKind kind = SniffMediaFile(path);
   if (kind == MediaFileKind::kMidi) return Feed(OpenMidiFileSource(path));
   std::string uri = FileUri(path);
   if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo) {
     knownDurationNs = probe::MeasureDurationNs(path);
     durationExact = knownDurationNs > 0;
+  }
+  if (kind == MediaFileKind::kOther) {
+    MpegAudioInfo mpeg = ReadMpegAudioInfo(path);
+    if (mpeg.isMpegAudio && mpeg.startsAtTheTags) return MpegAudioUri(path, mpeg.audioOffset, mpeg.audioBytes);
   }
   if (kind != MediaFileKind::kWave || uri.rfind("file:", 0) != 0) return uri;
   return WaveUri(path, uri);
@@ -89,49 +95,62 @@ std::string CGraph::Impl::UriFor(const std::string& path) {
 // parser as a byte range. The rest is read by the graph in push mode: in
 // pull mode its WAV reader trips over an odd-sized last chunk and its pad
 // byte (8-bit WAVs with an odd sample count, RIFF-wrapped MP3).
-std::string CGraph::Impl::WaveUri(const std::string& path, const std::string& fileUri) {
+std::string CGstGraph::Impl::WaveUri(const std::string& path, const std::string& fileUri) {
   RiffWaveInfo riff = ReadRiffWaveInfo(path);
   if (riff.hasData && riff.IsMpegAudio()) {
-    auto range = std::make_unique<graph::RangeSource>();
     knownDurationNs = static_cast<long long>(riff.DurationNs());
-    bool opened = range->Open(path, riff.dataOffset, riff.dataSize);
-    feed = std::move(range);
-    return opened ? "appsrc://" : "";
+    return MpegAudioUri(path, riff.dataOffset, riff.dataSize);
   }
   if (std::unique_ptr<CSampleSource> source = OpenSoundFileSource(path)) return Feed(std::move(source));
   return "pushfile:" + fileUri.substr(5);
 }
 
-std::string CGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
+std::string CGstGraph::Impl::MpegAudioUri(const std::string& path, std::uint64_t offset, std::uint64_t size) {
+  auto range = std::make_unique<graph::RangeSource>();
+  bool opened = range->Open(path, offset, size);
+  feed = std::move(range);
+  audioGraph = AudioGraph::kMpegAudio;
+  return opened ? "appsrc://" : "";
+}
+
+std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
   if (!source) return "";
   auto samples = std::make_unique<graph::SampleFeed>(std::move(source));
   knownDurationNs = samples->DurationNs();
   durationExact = true;
   feed = std::move(samples);
+  audioGraph = AudioGraph::kSamples;
   return "appsrc://";
 }
 
-int CGraph::Impl::Build(const std::string& uri, CVideoWindow* video) {
-  pipeline = gst_element_factory_make("playbin", nullptr);
+int CGstGraph::Impl::Build(const std::string& uri, IVideoFrameSink* video) {
   audioSink = graph::MakeAudioSink();
-  videoSink = video ? graph::MakeVideoSink(video) : nullptr;
-  if (!pipeline || !audioSink || (video && !videoSink)) return -1;
+  if (!audioSink) return -1;
   gst_object_ref_sink(audioSink);
+  int result = audioGraph == AudioGraph::kNone ? BuildPlaybin(uri, video) : BuildAudioGraph();
+  if (pipeline) bus = gst_element_get_bus(pipeline);
+  return result;
+}
+
+int CGstGraph::Impl::BuildPlaybin(const std::string& uri, IVideoFrameSink* video) {
+  pipeline = gst_element_factory_make("playbin", nullptr);
+  videoSink = video ? graph::MakeVideoSink(video) : nullptr;
+  if (!pipeline || (video && !videoSink)) return -1;
   if (videoSink) gst_object_ref_sink(videoSink);
+  volumeControl = pipeline;
   unsigned flags = kFlagAudio;
   if (!graph::HasOwnVolume(audioSink)) flags |= kFlagSoftVolume;
   if (videoSink) flags |= kFlagVideo | kFlagNativeVideo;
   g_object_set(pipeline, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr);
   if (videoSink) g_object_set(pipeline, "video-sink", videoSink, nullptr);
   if (feed) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), feed.get());
-  bus = gst_element_get_bus(pipeline);
   return 0;
 }
 
 // Pauses the graph and waits until every sink holds its first buffer, or
 // for the first error, a missing decoder, a stall (see PrerollWatch) or
 // the time-out.
-int CGraph::Impl::Preroll(int timeoutMs) {
+int CGstGraph::Impl::Preroll(int timeoutMs) {
   needsPreroll = false;
   if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     PollBus();
@@ -162,9 +181,10 @@ int CGraph::Impl::Preroll(int timeoutMs) {
 
 // Sound and picture count as rendered when their sink negotiated a format;
 // a stream that exists but did not reach its sink fails the whole file.
-int CGraph::Impl::InspectStreams() {
-  gint videoStreams = 0, audioStreams = 0;
-  g_object_get(pipeline, "n-video", &videoStreams, "n-audio", &audioStreams, nullptr);
+int CGstGraph::Impl::InspectStreams() {
+  gint videoStreams = 0, audioStreams = 1;  // an audio graph has its one
+  if (audioGraph == AudioGraph::kNone)
+    g_object_get(pipeline, "n-video", &videoStreams, "n-audio", &audioStreams, nullptr);
   GstCaps* audioCaps = graph::NegotiatedCaps(audioSink);
   GstCaps* videoCaps = videoSink ? graph::NegotiatedCaps(videoSink) : nullptr;
   hasAudio = audioCaps != nullptr;
@@ -185,7 +205,7 @@ int CGraph::Impl::InspectStreams() {
 // graph was built comes first; else the graph's; else, for an MP3 without
 // a frame count (the MPEG parser estimates it only after many frames),
 // the audio between its tags at the first frame's bitrate.
-void CGraph::Impl::ReadTimes(const std::string& path) {
+void CGstGraph::Impl::ReadTimes(const std::string& path) {
   gint64 position = 0, duration = 0;
   startNs = gst_element_query_position(pipeline, GST_FORMAT_TIME, &position) && position > 0 ? position : 0;
   durationNs = gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration) && duration > 0 ? duration : 0;

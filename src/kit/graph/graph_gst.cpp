@@ -1,4 +1,5 @@
-// CGraph: driving a built graph (see graph_build_gst.cpp for building it).
+// CGstGraph: driving a built graph (see graph_build_gst.cpp for building
+// it), and the module's entry point behind CreateGraph.
 #include <gst/gst.h>
 
 #include <algorithm>
@@ -8,11 +9,12 @@
 #include "kit/base/error_log.h"
 #include "kit/graph/graph_impl.h"
 #include "kit/graph/gst_init.h"
+#include "kit/module/module.h"
 
 // Notices the end of the file, errors while playing and new estimates of
 // the length. An error drops the graph to READY and counts as the end, so
 // the position does not freeze short of the length and the player moves on.
-void CGraph::Impl::PollBus() {
+void CGstGraph::Impl::PollBus() {
   if (!bus) return;
   auto types = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_DURATION_CHANGED);
   while (GstMessage* message = gst_bus_pop_filtered(bus, types)) {
@@ -33,7 +35,7 @@ void CGraph::Impl::PollBus() {
 // At the end the position is the length. A stream that played on past an
 // estimated length makes that the length; one that ended short of it keeps
 // it, for whoever took it as the end to wait for.
-void CGraph::Impl::NoteEnd() {
+void CGstGraph::Impl::NoteEnd() {
   gint64 position = 0;
   if (!ended && !durationExact && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position))
     durationNs = std::max<long long>(durationNs, position - startNs);
@@ -44,7 +46,7 @@ void CGraph::Impl::NoteEnd() {
 // bus belongs to the old position (it was posted before the flush reached
 // the sinks): it must not end the new one. An end that the seek itself led
 // to carries the seek's number and counts.
-void CGraph::Impl::DropStaleEnd(guint32 seekSeqnum) {
+void CGstGraph::Impl::DropStaleEnd(guint32 seekSeqnum) {
   auto types = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
   std::vector<GstMessage*> keep;
   while (GstMessage* message = gst_bus_pop_filtered(bus, types)) {
@@ -56,7 +58,7 @@ void CGraph::Impl::DropStaleEnd(guint32 seekSeqnum) {
   for (GstMessage* message : keep) gst_bus_post(bus, message);  // for the next poll
 }
 
-bool CGraph::Impl::WaitSettled(int timeoutMs, GstState* state) {
+bool CGstGraph::Impl::WaitSettled(int timeoutMs, GstState* state) {
   GstState current = GST_STATE_VOID_PENDING, pending = GST_STATE_VOID_PENDING;
   GstStateChangeReturn result =
       gst_element_get_state(pipeline, &current, &pending, static_cast<GstClockTime>(timeoutMs) * GST_MSECOND);
@@ -64,7 +66,7 @@ bool CGraph::Impl::WaitSettled(int timeoutMs, GstState* state) {
   return result != GST_STATE_CHANGE_FAILURE;
 }
 
-void CGraph::Impl::Free() {
+void CGstGraph::Impl::Free() {
   if (pipeline) {
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
@@ -76,11 +78,11 @@ void CGraph::Impl::Free() {
   *this = Impl{};
 }
 
-CGraph::CGraph() : impl_(std::make_unique<Impl>()) {}
+CGstGraph::CGstGraph() : impl_(std::make_unique<Impl>()) {}
 
-CGraph::~CGraph() { Release(); }
+CGstGraph::~CGstGraph() { Release(); }
 
-int CGraph::RenderFile(const std::string& path, CVideoWindow* video, int timeoutMs) {
+int CGstGraph::RenderFile(const std::string& path, IVideoFrameSink* video, int timeoutMs) {
   Release();
   if (graph::DisabledByEnvironment() || !graph::EnsureGstInitialised()) return -1;
   if (impl_->Open(path, video, timeoutMs) != 0) {
@@ -90,25 +92,25 @@ int CGraph::RenderFile(const std::string& path, CVideoWindow* video, int timeout
   return 0;
 }
 
-void CGraph::Release() { impl_->Free(); }
+void CGstGraph::Release() { impl_->Free(); }
 
-bool CGraph::IsBuilt() const { return impl_->pipeline != nullptr; }
+bool CGstGraph::IsBuilt() const { return impl_->pipeline != nullptr; }
 
-int CGraph::Run() {
+int CGstGraph::Run() {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
   return gst_element_set_state(impl_->pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ? -1 : 0;
 }
 
-int CGraph::Halt() {
+int CGstGraph::Halt() {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
   if (impl_->needsPreroll) return 0;  // already halted by an error
   return gst_element_set_state(impl_->pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ? -1 : 0;
 }
 
-bool CGraph::IsRunning(int timeoutMs) {
+bool CGstGraph::IsRunning(int timeoutMs) {
   if (!impl_->pipeline) return false;
   impl_->PollBus();
   GstState state = GST_STATE_VOID_PENDING;
@@ -117,7 +119,7 @@ bool CGraph::IsRunning(int timeoutMs) {
 
 // While the stream plays on past an estimated length, the length keeps
 // ahead of the position: the player takes position = length for the end.
-long long CGraph::GetPositionMs() {
+long long CGstGraph::GetPositionMs() {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
   if (impl_->ended) return GetDurationMs();
@@ -132,7 +134,7 @@ long long CGraph::GetPositionMs() {
 
 // An estimated length follows the parsers' newer estimates (they refine
 // them as they see more of the stream) until the end.
-long long CGraph::GetDurationMs() {
+long long CGstGraph::GetDurationMs() {
   if (!impl_->pipeline) return impl_->durationNs / 1000000;
   impl_->PollBus();
   gint64 duration = 0;
@@ -144,7 +146,7 @@ long long CGraph::GetDurationMs() {
   return impl_->durationNs / 1000000;
 }
 
-int CGraph::SeekMs(long long ms) {
+int CGstGraph::SeekMs(long long ms) {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
@@ -161,17 +163,19 @@ int CGraph::SeekMs(long long ms) {
   return 0;
 }
 
-int CGraph::SetVolume(int volume) {
+int CGstGraph::SetVolume(int volume) {
   if (!impl_->pipeline || volume > 0 || volume < -10000) return -1;
   impl_->volume = volume;
   double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0);
-  g_object_set(impl_->pipeline, "volume", gain, "mute", volume <= -10000, nullptr);
+  g_object_set(impl_->volumeControl, "volume", gain, "mute", volume <= -10000, nullptr);
   return 0;
 }
 
-int CGraph::GetVolume() const { return impl_->pipeline ? impl_->volume : -1; }
+int CGstGraph::GetVolume() const { return impl_->pipeline ? impl_->volume : -1; }
 
-bool CGraph::HasVideo() const { return impl_->hasVideo; }
-bool CGraph::HasAudio() const { return impl_->hasAudio; }
-int CGraph::GetVideoWidth() const { return impl_->videoW; }
-int CGraph::GetVideoHeight() const { return impl_->videoH; }
+bool CGstGraph::HasVideo() const { return impl_->hasVideo; }
+bool CGstGraph::HasAudio() const { return impl_->hasAudio; }
+int CGstGraph::GetVideoWidth() const { return impl_->videoW; }
+int CGstGraph::GetVideoHeight() const { return impl_->videoH; }
+
+BRAMBLE_MODULE_ENTRY CGraph* bramble_new_graph() { return new CGstGraph; }

@@ -1,14 +1,13 @@
-// CGraph's inner state and steps (GStreamer code; kit-internal). Building
-// a graph for a file lives in graph_build_gst.cpp, driving it in
-// graph_gst.cpp.
+// CGstGraph's inner state and steps (GStreamer code; kit-internal).
 #pragma once
 
 #include <gst/gst.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "kit/graph/graph.h"
+#include "kit/graph/gst_graph.h"
 #include "kit/graph/graph_app_source.h"
 #include "kit/sound/sample_source.h"
 
@@ -19,8 +18,18 @@ constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
 }  // namespace graph
 
-struct CGraph::Impl {
+// The graph an audio-only file gets instead of playbin: its source, the
+// parser and decoder it needs (none for the kit's decoded samples), the
+// converters, a volume stage when the sink has none, the sink.
+enum class AudioGraph {
+  kNone,        // not audio only: playbin builds the graph
+  kSamples,     // the feed gives decoded samples
+  kMpegAudio,   // the feed gives MPEG audio frames
+};
+
+struct CGstGraph::Impl {
   GstElement* pipeline = nullptr;
+  GstElement* volumeControl = nullptr;  // what has the "volume" and "mute" properties
   GstBus* bus = nullptr;
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
@@ -34,6 +43,7 @@ struct CGraph::Impl {
   bool ended = false;          // end of file or an error while playing
   bool needsPreroll = false;   // an error dropped the graph to READY
   std::unique_ptr<graph::AppSource> feed;  // in place of the file; outlives the pipeline
+  AudioGraph audioGraph = AudioGraph::kNone;
   // The length known before the graph is built: exact (a kit source, time
   // stamps measured), or else an estimate from the file's headers.
   long long knownDurationNs = 0;
@@ -41,11 +51,14 @@ struct CGraph::Impl {
   bool durationStale = false;  // a parser has a new estimate
 
   // Building: the readable file, its source, the graph, preroll, streams.
-  int Open(const std::string& path, CVideoWindow* video, int timeoutMs);
+  int Open(const std::string& path, IVideoFrameSink* video, int timeoutMs);
   std::string UriFor(const std::string& path);
   std::string WaveUri(const std::string& path, const std::string& fileUri);
+  std::string MpegAudioUri(const std::string& path, std::uint64_t offset, std::uint64_t size);
   std::string Feed(std::unique_ptr<CSampleSource> source);
-  int Build(const std::string& uri, CVideoWindow* video);
+  int Build(const std::string& uri, IVideoFrameSink* video);
+  int BuildPlaybin(const std::string& uri, IVideoFrameSink* video);
+  int BuildAudioGraph();
   int Preroll(int timeoutMs);
   int InspectStreams();
   void ReadTimes(const std::string& path);

@@ -3,7 +3,7 @@
 
 #include <gst/gst.h>
 
-class CVideoWindow;
+class IVideoFrameSink;
 
 namespace graph {
 
@@ -15,7 +15,7 @@ GstElement* MakeAudioSink();
 bool HasOwnVolume(GstElement* sink);
 // A new video sink: conversion to BGRx and an appsink whose frames (the
 // preroll frame included) go to the video window.
-GstElement* MakeVideoSink(CVideoWindow* video);
+GstElement* MakeVideoSink(IVideoFrameSink* video);
 // The caps negotiated at a sink's input, or null (caller unrefs).
 GstCaps* NegotiatedCaps(GstElement* sink);
 

@@ -8,7 +8,7 @@
 #include "kit/base/user_notice.h"
 #include "kit/text/translated_text.h"
 #include "kit/graph/graph_sinks.h"
-#include "kit/video/video_window.h"
+#include "kit/video/video_frame_sink.h"
 
 namespace graph {
 namespace {
@@ -51,7 +51,7 @@ GstElement* SilentRealTimeSink() {
   return sink;
 }
 
-void PutSample(GstSample* sample, CVideoWindow* video) {
+void PutSample(GstSample* sample, IVideoFrameSink* video) {
   if (!sample) return;
   GstVideoInfo info;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
@@ -68,12 +68,12 @@ void PutSample(GstSample* sample, CVideoWindow* video) {
 }
 
 GstFlowReturn OnPreroll(GstAppSink* sink, gpointer video) {
-  PutSample(gst_app_sink_pull_preroll(sink), static_cast<CVideoWindow*>(video));
+  PutSample(gst_app_sink_pull_preroll(sink), static_cast<IVideoFrameSink*>(video));
   return GST_FLOW_OK;
 }
 
 GstFlowReturn OnSample(GstAppSink* sink, gpointer video) {
-  PutSample(gst_app_sink_pull_sample(sink), static_cast<CVideoWindow*>(video));
+  PutSample(gst_app_sink_pull_sample(sink), static_cast<IVideoFrameSink*>(video));
   return GST_FLOW_OK;
 }
 
@@ -93,7 +93,7 @@ bool HasOwnVolume(GstElement* sink) {
   return g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "volume");
 }
 
-GstElement* MakeVideoSink(CVideoWindow* video) {
+GstElement* MakeVideoSink(IVideoFrameSink* video) {
   GstElement* bin = gst_bin_new(nullptr);
   GstElement* convert = gst_element_factory_make("videoconvert", nullptr);
   GstElement* appsink = gst_element_factory_make("appsink", nullptr);

@@ -127,6 +127,7 @@ MpegAudioInfo ReadMpegAudioInfo(const std::string& path) {
     bool lastFrame = after == fileSize - start;  // a file of one frame
     if (!followed && !lastFrame) continue;
     info.isMpegAudio = true;
+    info.startsAtTheTags = i == 0;
     info.first = frame;
     info.audioOffset = start + i;
     info.audioBytes = AudioEnd(in, info.audioOffset, fileSize) - info.audioOffset;

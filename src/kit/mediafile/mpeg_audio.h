@@ -25,6 +25,9 @@ bool ParseMpegAudioFrame(const std::uint8_t* header, MpegAudioFrame& frame);
 
 struct MpegAudioInfo {
   bool isMpegAudio = false;      // two frames in a row after the leading tags
+  // The first frame follows the leading tags at once: the file is MPEG
+  // audio throughout, not a container that happens to hold some.
+  bool startsAtTheTags = false;
   std::uint64_t audioOffset = 0;  // the first frame
   std::uint64_t audioBytes = 0;   // from there to the trailing tags
   MpegAudioFrame first;

@@ -7,22 +7,28 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
+
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QVariant>
+#include <QSocketNotifier>
 
 #include "kit/base/error_log.h"
 #include "kit/mutex/guard_request.h"
+#include "kit/mutex/local_socket.h"
 #include "kit/mutex/private_folder.h"
 
 namespace {
 
-constexpr qsizetype kMaxRequest = 1 << 20;  // a few thousand file names
+constexpr std::size_t kMaxRequest = 1 << 20;  // a few thousand file names
 constexpr char kAcknowledgement[] = "ok\n";
 
 }  // namespace
+
+struct CMutex::Peer {
+  int fd = -1;
+  QSocketNotifier* readable = nullptr;  // a child of the listening notifier
+  std::string received;
+};
 
 CMutex::CMutex(std::string name) : name_(std::move(name)) {}
 
@@ -54,7 +60,7 @@ CMutex::Result CMutex::TakeLock(const std::string& lockPath) {
 }
 
 CMutex::Result CMutex::Create() {
-  if (server_) return kCreated;
+  if (IsOwner()) return kCreated;
   const std::string base = FileBase();
   if (base.empty()) {
     CErrorLog::Out("CMutex: no private folder for the guard");
@@ -62,76 +68,100 @@ CMutex::Result CMutex::Create() {
   }
   if (const Result locked = TakeLock(base + ".lock"); locked != kCreated) return locked;
   // A socket left by a holder that died is ours to replace: we hold the lock.
-  const QString path = QString::fromStdString(SocketPath());
-  QLocalServer::removeServer(path);
-  auto server = std::make_unique<QLocalServer>();
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(path)) {
-    CErrorLog::Out("CMutex: cannot listen: %s", server->errorString().toUtf8().constData());
+  const std::string path = SocketPath();
+  unlink(path.c_str());
+  listener_ = local_socket::Listen(path);
+  if (listener_ < 0) {
+    CErrorLog::Out("CMutex: cannot listen at %s: %s", path.c_str(), std::strerror(errno));
     Release();
     return kFailed;
   }
-  QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] { AcceptPending(); });
-  server_ = std::move(server);
+  listening_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+  listening_->setEnabled(false);  // connections wait in the backlog until SetOnRequest
+  QObject::connect(listening_.get(), &QSocketNotifier::activated, listening_.get(), [this] { AcceptPending(); });
   return kCreated;
 }
 
 void CMutex::Release() {
-  server_.reset();  // removes the socket file
+  for (const std::unique_ptr<Peer>& peer : peers_) close(peer->fd);
+  peers_.clear();
+  listening_.reset();  // and the peers' notifiers with it
+  if (listener_ >= 0) {
+    close(listener_);
+    unlink(SocketPath().c_str());
+  }
+  listener_ = -1;
   if (lockFd_ >= 0) close(lockFd_);
   lockFd_ = -1;
 }
 
 void CMutex::SetOnRequest(std::function<void(const Request&)> onRequest) {
   onRequest_ = std::move(onRequest);
+  if (listening_) listening_->setEnabled(static_cast<bool>(onRequest_));
   AcceptPending();
 }
 
 void CMutex::AcceptPending() {
-  if (!server_ || !onRequest_) return;  // they wait until the holder is ready
-  while (QLocalSocket* peer = server_->nextPendingConnection()) {
-    QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-    QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] { Serve(peer); });
-    if (peer->bytesAvailable() > 0) Serve(peer);  // sent while it waited
+  if (!IsOwner() || !onRequest_) return;  // they wait until the holder is ready
+  for (int fd; (fd = local_socket::Accept(listener_)) >= 0;) {
+    auto peer = std::make_unique<Peer>();
+    peer->fd = fd;
+    peer->readable = new QSocketNotifier(fd, QSocketNotifier::Read, listening_.get());
+    Peer* served = peer.get();
+    QObject::connect(served->readable, &QSocketNotifier::activated, served->readable,
+                     [this, served] { Serve(*served); });
+    peers_.push_back(std::move(peer));
+    Serve(*served);  // what it sent while it waited
   }
 }
 
 // Reads what has arrived; answers and hands on a whole request.
-void CMutex::Serve(QLocalSocket* peer) {
-  QByteArray received = peer->property("received").toByteArray() + peer->readAll();
-  if (received.size() > kMaxRequest) {
-    peer->abort();
-    return;
+void CMutex::Serve(Peer& peer) {
+  char chunk[4096];
+  ssize_t n;
+  while ((n = read(peer.fd, chunk, sizeof chunk)) > 0) {
+    peer.received.append(chunk, static_cast<std::size_t>(n));
+    if (peer.received.size() > kMaxRequest) return Drop(peer);
   }
+  const bool ended = n == 0 || (errno != EAGAIN && errno != EINTR);
   Request request;
-  switch (guard_request::Decode(std::string_view(received.constData(), received.size()), request)) {
+  switch (guard_request::Decode(peer.received, request)) {
     case guard_request::Status::kIncomplete:
-      peer->setProperty("received", received);
+      if (ended) Drop(peer);
       return;
     case guard_request::Status::kMalformed:
-      peer->abort();
-      return;
+      return Drop(peer);
     case guard_request::Status::kComplete:
       break;
   }
-  peer->setProperty("received", QByteArray());
-  peer->write(kAcknowledgement);
-  peer->flush();
-  peer->disconnectFromServer();
+  // A peer that went meanwhile misses the answer; its request still counts.
+  if (write(peer.fd, kAcknowledgement, sizeof kAcknowledgement - 1) < 0)
+    CErrorLog::Out("CMutex: cannot answer a request: %s", std::strerror(errno));
+  Drop(peer);
   if (onRequest_) onRequest_(request);
+}
+
+// Closes the connection; its notifier goes once its signal has returned.
+void CMutex::Drop(Peer& peer) {
+  auto found = std::find_if(peers_.begin(), peers_.end(), [&](const auto& p) { return p.get() == &peer; });
+  if (found == peers_.end()) return;
+  std::unique_ptr<Peer> dropped = std::move(*found);
+  peers_.erase(found);
+  dropped->readable->setEnabled(false);
+  dropped->readable->deleteLater();
+  close(dropped->fd);
 }
 
 CMutex::SendResult CMutex::SendToOwner(const Request& request, int timeoutMs) const {
   const std::string path = SocketPath();
   if (path.empty()) return kNoHolder;
-  const QDeadlineTimer deadline(timeoutMs);
-  QLocalSocket socket;
-  socket.connectToServer(QString::fromStdString(path));
-  if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return kNoHolder;
-  socket.write(QByteArray::fromStdString(guard_request::Encode(request)));
-  if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return kNoAnswer;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) return kNoAnswer;
+  switch (local_socket::Exchange(path, guard_request::Encode(request), kAcknowledgement, timeoutMs)) {
+    case local_socket::Sent::kDelivered:
+      return kDelivered;
+    case local_socket::Sent::kNoListener:
+      return kNoHolder;
+    case local_socket::Sent::kNoAnswer:
+      break;
   }
-  return socket.readLine() == kAcknowledgement ? kDelivered : kNoAnswer;
+  return kNoAnswer;
 }

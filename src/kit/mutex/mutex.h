@@ -2,8 +2,9 @@
 // a line to its holder. The guard is an advisory lock (flock) on a file in
 // the user's private folder (private_folder.h), which the kernel drops
 // when the holder ends, even by a crash, so a stale guard never blocks
-// the next start. Beside it the holder listens on a local socket through
-// which other processes send it requests (guard_request.h). Both names are
+// the next start. Beside it the holder listens on a local socket
+// (local_socket.h) through which other processes send it requests
+// (guard_request.h). Both names are
 // made from a hash of the guard's name (names may be long paths). Nobody
 // else can take, fill or answer them: the folder is closed to other users.
 //
@@ -16,8 +17,7 @@
 #include <string>
 #include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 class CMutex {
  public:
@@ -32,7 +32,7 @@ class CMutex {
   // Takes the guard. kExisted: another process of this user holds it.
   // kFailed: there is no private folder or the socket cannot be made.
   Result Create();
-  bool IsOwner() const { return server_ != nullptr; }
+  bool IsOwner() const { return listener_ >= 0; }
   void Release();
 
   // The holder's side: called with each request a peer sends, from now on
@@ -52,13 +52,18 @@ class CMutex {
   std::string SocketPath() const;
 
  private:
+  struct Peer;  // a connection whose request is arriving
+
   std::string FileBase() const;
   Result TakeLock(const std::string& lockPath);
   void AcceptPending();
-  void Serve(QLocalSocket* peer);
+  void Serve(Peer& peer);
+  void Drop(Peer& peer);
 
   std::string name_;
   int lockFd_ = -1;
-  std::unique_ptr<QLocalServer> server_;
+  int listener_ = -1;
+  std::unique_ptr<QSocketNotifier> listening_;  // enabled once the holder is ready for requests
+  std::vector<std::unique_ptr<Peer>> peers_;
   std::function<void(const Request&)> onRequest_;
 };

@@ -1,7 +1,7 @@
 // The tags of a media file that name it for people: title, artist and
 // album, as the file's own header or its streams' comments give them
-// (ID3, Vorbis comments, MP4 and RIFF INFO tags). Kit service; the FFmpeg
-// code is media_tags_ffmpeg.cpp. Any thread.
+// (ID3, Vorbis comments, MP4 and RIFF INFO tags). Kit service, read in the
+// module "ffmpeg" (media_tags_ffmpeg.cpp). Any thread.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ struct MediaTags {
 };
 
 // Reads only the headers (a few kilobytes); a file that is no media, or
-// cannot be read, gives no tags.
+// cannot be read, gives no tags, and so does a missing module.
 MediaTags ReadTags(const std::string& path);
 
 }  // namespace probe

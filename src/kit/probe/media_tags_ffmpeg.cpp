@@ -1,3 +1,5 @@
+// The tags of a media file by libavformat, in the module "ffmpeg"
+// (kit/probe/media_tags.h says which).
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
@@ -5,6 +7,7 @@ extern "C" {
 }
 
 #include "kit/file/regular_file.h"
+#include "kit/module/module.h"
 #include "kit/probe/media_tags.h"
 
 namespace probe {
@@ -22,15 +25,15 @@ std::string TagOf(const AVFormatContext* context, const char* key) {
 }
 
 }  // namespace
+}  // namespace probe
 
-MediaTags ReadTags(const std::string& path) {
-  if (!IsReadableRegularFile(path)) return {};  // a pipe or a device would block the reader
+// The module's entry point behind probe::ReadTags.
+BRAMBLE_MODULE_ENTRY void bramble_read_tags(const char* path, probe::MediaTags* tags) {
+  using namespace probe;
+  if (!IsReadableRegularFile(path)) return;  // a pipe or a device would block the reader
   av_log_set_level(AV_LOG_QUIET);
   AVFormatContext* context = nullptr;
-  if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0) return {};
-  MediaTags tags{TagOf(context, "title"), TagOf(context, "artist"), TagOf(context, "album")};
+  if (avformat_open_input(&context, path, nullptr, nullptr) != 0) return;
+  *tags = {TagOf(context, "title"), TagOf(context, "artist"), TagOf(context, "album")};
   avformat_close_input(&context);
-  return tags;
 }
-
-}  // namespace probe

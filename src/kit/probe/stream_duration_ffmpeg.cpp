@@ -1,5 +1,8 @@
+// The play time of a media file by libavformat, in the module "ffmpeg"
+// (kit/probe/stream_duration.h says what it measures).
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 extern "C" {
@@ -7,7 +10,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include "kit/probe/stream_duration.h"
+#include "kit/module/module.h"
 
 namespace probe {
 namespace {
@@ -53,11 +56,14 @@ long long ByCountingFrames(AVFormatContext* context) {
 }
 
 }  // namespace
+}  // namespace probe
 
-long long MeasureDurationNs(const std::string& path) {
+// The module's entry point behind probe::MeasureDurationNs.
+BRAMBLE_MODULE_ENTRY long long bramble_measure_duration_ns(const char* path) {
+  using namespace probe;
   av_log_set_level(AV_LOG_QUIET);
   AVFormatContext* context = nullptr;
-  if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0) return 0;
+  if (avformat_open_input(&context, path, nullptr, nullptr) != 0) return 0;
   long long duration = 0;
   if (avformat_find_stream_info(context, nullptr) >= 0)
     duration = context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE ? ByCountingFrames(context)
@@ -65,5 +71,3 @@ long long MeasureDurationNs(const std::string& path) {
   avformat_close_input(&context);
   return duration;
 }
-
-}  // namespace probe

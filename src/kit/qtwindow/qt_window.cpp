@@ -206,9 +206,11 @@ void CQtWindow::SetPicture(const CDIB32* picture) {
 // Painted at once rather than scheduled: a scheduled repaint is an event,
 // and an event would wake the frame loop for another turn, so a picture
 // that changes on every frame would keep it turning.
-void CQtWindow::Repaint(const RECT& logicalRect) {
+void CQtWindow::Repaint(const std::vector<RECT>& logicalRects) {
   repainted_ = true;
-  widget_->repaint(MapFromClient(logicalRect).adjusted(-1, -1, 1, 1));
+  QRegion region;
+  for (const RECT& rect : logicalRects) region += MapFromClient(rect).adjusted(-1, -1, 1, 1);
+  widget_->repaint(region);
 }
 
 void CQtWindow::RepaintAll() { widget_->update(); }

@@ -62,7 +62,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   std::vector<RECT> GetScreenAreas() const override;
   void SetPicture(const CDIB32* picture) override;
   // Painted at once: see qt_window.cpp.
-  void Repaint(const RECT& logicalRect) override;
+  void Repaint(const std::vector<RECT>& logicalRects) override;
   void RepaintAll() override;
   POINT GetLastEventScreenPos() const override { return lastScreenPos_; }
   void SetMouse(CMouseEx* mouse) override { mouse_ = mouse; }

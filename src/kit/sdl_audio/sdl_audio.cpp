@@ -1,66 +1,51 @@
+// CSdlAudio over the module "sdl".
 #include "kit/sdl_audio/sdl_audio.h"
 
-#include <SDL.h>
-
-#include <cstring>
-#include <mutex>
-
-#include "kit/base/error_log.h"
+#include "kit/module/module.h"
+#include "kit/sdl_audio/sdl_audio_module.h"
 
 namespace {
-
-constexpr const char* kFallbackDriver = "dummy";
-
-std::mutex lock;
-int holders = 0;
-bool subsystemHeld = false;  // a reference on SDL's audio subsystem
-bool driverReady = false;
-
-bool OnFallbackDriver() {
-  const char* current = SDL_GetCurrentAudioDriver();
-  return current && std::strcmp(current, kFallbackDriver) == 0;
+const SdlAudioModule* Module() {
+  static const SdlAudioModule* module = [] {
+    auto* entry = module::Function<const SdlAudioModule*()>("sdl", "bramble_sdl_audio");
+    return entry ? entry() : nullptr;
+  }();
+  return module;
 }
-
-// Replaces the running driver, if any, by the dummy one.
-bool StartFallbackDriver() {
-  CErrorLog::Out("sound: SDL audio driver %s (%s)", kFallbackDriver, SDL_GetError());
-  SDL_AudioQuit();
-  driverReady = SDL_AudioInit(kFallbackDriver) == 0;
-  return driverReady;
-}
-
 }  // namespace
 
-CSdlAudio::CSdlAudio() {
-  std::lock_guard<std::mutex> hold(lock);
-  if (holders++ > 0) return;
-  subsystemHeld = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  driverReady = subsystemHeld || StartFallbackDriver();
+CSdlAudio::CSdlAudio() : module_(Module()) {
+  if (module_) module_->hold();
 }
 
 CSdlAudio::~CSdlAudio() {
-  std::lock_guard<std::mutex> hold(lock);
-  if (--holders > 0) return;
-  if (subsystemHeld) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  else if (driverReady) SDL_AudioQuit();
-  subsystemHeld = driverReady = false;
+  if (module_) module_->release();
 }
 
-unsigned CSdlAudio::OpenDevice(const SDL_AudioSpec& want, SDL_AudioSpec* have) {
-  std::lock_guard<std::mutex> hold(lock);
-  SDL_AudioDeviceID id = driverReady ? SDL_OpenAudioDevice(nullptr, 0, &want, have, 0) : 0;
-  if (id != 0 || OnFallbackDriver()) return id;
-  CErrorLog::Out("sound: no audio device (%s); playing silently", SDL_GetError());
-  return StartFallbackDriver() ? SDL_OpenAudioDevice(nullptr, 0, &want, have, 0) : 0;
+unsigned CSdlAudio::OpenDevice(const AudioDeviceSpec& want, unsigned* periodBytes) {
+  return module_ ? module_->open(want, periodBytes) : 0;
 }
 
-bool CSdlAudio::Recover() {
-  std::lock_guard<std::mutex> hold(lock);
-  if (SDL_GetCurrentAudioDriver()) return true;
-  return StartFallbackDriver();
+bool CSdlAudio::Recover() { return module_ && module_->recover(); }
+
+const char* CSdlAudio::CurrentDriver() { return Module() ? Module()->driver() : ""; }
+
+void CSdlAudio::CloseDevice(unsigned device) {
+  if (device) Module()->close(device);
 }
 
-const char* CSdlAudio::CurrentDriver() {
-  const char* name = SDL_GetCurrentAudioDriver();
-  return name ? name : "";
+void CSdlAudio::PauseDevice(unsigned device, bool paused) {
+  if (device) Module()->pause(device, paused);
 }
+
+void CSdlAudio::LockDevice(unsigned device) {
+  if (device) Module()->lock(device);
+}
+
+void CSdlAudio::UnlockDevice(unsigned device) {
+  if (device) Module()->unlock(device);
+}
+
+bool CSdlAudio::IsDeviceStopped(unsigned device) { return device && Module()->stopped(device); }
+
+const char* CSdlAudio::LastError() { return Module() ? Module()->error() : "the sdl module is missing"; }

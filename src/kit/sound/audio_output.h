@@ -1,7 +1,7 @@
-// CAudioOutput: one SDL2 audio device fed by a render function, shared by
-// the stream sound and the MIDI output. The device takes interleaved
-// float samples at the rate and channel count asked for; SDL converts them
-// for the hardware.
+// CAudioOutput: one audio device of the kit's SDL audio (CSdlAudio) fed by
+// a render function, shared by the stream sound and the MIDI output. The
+// device takes interleaved float samples at the rate and channel count
+// asked for; SDL converts them for the hardware.
 //
 // SDL_AUDIODRIVER is respected. When no device opens (no sound card, no
 // sound server) the kit's CSdlAudio, which the output holds while it is

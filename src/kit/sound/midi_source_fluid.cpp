@@ -1,6 +1,7 @@
-// The MIDI source over FluidSynth's player and synthesizer. The length and
-// every position come from the kit's own reading of the file's tempo map;
-// FluidSynth plays the file as that reading checked it, from memory.
+// The MIDI source over FluidSynth's player and synthesizer: the module
+// "fluidsynth". The length and every position come from the kit's own
+// reading of the file's tempo map; FluidSynth plays the file as that
+// reading checked it, from memory.
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "kit/mediafile/midi_timing.h"
+#include "kit/module/module.h"
 #include "kit/sound/midi_synth.h"
 #include "kit/sound/sample_source.h"
 
@@ -72,10 +74,11 @@ class CMidiFileSource : public CSampleSource {
 
 }  // namespace
 
-std::unique_ptr<CSampleSource> OpenMidiFileSource(const std::string& path) {
+// The module's entry point behind OpenMidiFileSource.
+BRAMBLE_MODULE_ENTRY CSampleSource* bramble_open_midi_file_source(const char* path) {
   CMidiTiming timing;
   if (!timing.ParseFile(path)) return nullptr;
   auto source = std::make_unique<CMidiFileSource>(std::move(timing));
   if (!source->Open()) return nullptr;
-  return source;
+  return source.release();
 }

@@ -28,11 +28,13 @@ class CSampleSource {
   long long MsToFrames(long long ms) const { return ms * Rate() / 1000; }
 };
 
-// The kit's sources; null when the file is not one the source reads.
-// A sound file decoded by libsndfile: WAV in its forms (PCM of any width
-// and channel count, ADPCM, big-endian RIFX), MP3 and the like.
+// The kit's sources, each from its back-end module (kit/module); null when
+// the file is not one the source reads or the module is missing.
+// A sound file decoded by libsndfile (module "sndfile"): WAV in its forms
+// (PCM of any width and channel count, ADPCM, big-endian RIFX), MP3 and
+// the like.
 std::unique_ptr<CSampleSource> OpenSoundFileSource(const std::string& path);
 // A standard MIDI file played by FluidSynth's player with the General MIDI
-// sound font; FluidSynth only ever sees the file as the kit's own reader
-// checked it (CMidiTiming::CheckedFile).
+// sound font (module "fluidsynth"); FluidSynth only ever sees the file as
+// the kit's own reader checked it (CMidiTiming::CheckedFile).
 std::unique_ptr<CSampleSource> OpenMidiFileSource(const std::string& path);

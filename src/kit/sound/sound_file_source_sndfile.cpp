@@ -1,10 +1,11 @@
-// The sound-file source over libsndfile.
+// The sound-file source over libsndfile: the module "sndfile".
 #include <sndfile.h>
 
 #include <algorithm>
 
 #include "kit/base/error_log.h"
 #include "kit/mediafile/mpeg_audio.h"
+#include "kit/module/module.h"
 #include "kit/sound/sample_source.h"
 
 namespace {
@@ -57,18 +58,19 @@ long long LengthInFrames(const std::string& path, const SF_INFO& info) {
 
 }  // namespace
 
-std::unique_ptr<CSampleSource> OpenSoundFileSource(const std::string& path) {
+// The module's entry point behind OpenSoundFileSource.
+BRAMBLE_MODULE_ENTRY CSampleSource* bramble_open_sound_file_source(const char* path) {
   SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  SNDFILE* file = sf_open(path, SFM_READ, &info);
   if (!file) {
     // libsndfile's own text can be misleading (it says "does not exist" for
     // a text file named .mp3): say what happened.
-    CErrorLog::Out("sound: %s is not a sound file libsndfile can read", path.c_str());
+    CErrorLog::Out("sound: %s is not a sound file libsndfile can read", path);
     return nullptr;
   }
   if (info.samplerate <= 0 || info.channels <= 0) {
     sf_close(file);
     return nullptr;
   }
-  return std::make_unique<CSoundFileSource>(file, info, LengthInFrames(path, info));
+  return new CSoundFileSource(file, info, LengthInFrames(path, info));
 }

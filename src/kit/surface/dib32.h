@@ -11,6 +11,11 @@
 // truncated), takes the source pixel whole when A = 255 and leaves the
 // destination when A = 0; otherwise the destination keeps its alpha byte.
 //
+// A surface may defer its drawing to a recorder (SetRecorder): the
+// display's back buffer does, to draw only what changed from one frame to
+// the next. Every surface has a generation, which changes whenever its
+// pixels may have changed; no two states of any surfaces share one.
+//
 // Not thread-safe; a surface belongs to one thread at a time.
 #pragma once
 
@@ -19,9 +24,17 @@
 #include <vector>
 
 #include "kit/base/rect.h"
+#include "kit/surface/draw_op.h"
 
 class CDIB32 {
  public:
+  CDIB32();
+  CDIB32(const CDIB32& other);
+  CDIB32(CDIB32&& other) noexcept;
+  CDIB32& operator=(const CDIB32& other);
+  CDIB32& operator=(CDIB32&& other) noexcept;
+  ~CDIB32();
+
   // Creates width x height pixels, all 0. 0 = done; -1 for a size <= 0
   // or one too large to allocate (the surface is then empty).
   int CreateSurface(int width, int height);
@@ -33,7 +46,8 @@ class CDIB32 {
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
   bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
-  std::uint32_t* GetPtr() { return pixels_.data(); }
+  // For writing: what a recorder holds is drawn first.
+  std::uint32_t* GetPtr();
   const std::uint32_t* GetPtr() const { return pixels_.data(); }
   int GetPitch() const { return width_ * 4; }  // bytes
   std::uint32_t GetPixel(int x, int y) const;  // 0 outside
@@ -72,12 +86,29 @@ class CDIB32 {
   // Scales the source rectangle into dstRect (nearest neighbour), plain copy.
   void BltStretch(const CDIB32& src, const RECT& dstRect, const RECT* srcRect = nullptr);
 
+  std::uint64_t Generation() const { return generation_; }
+  // While a recorder is set, the blits, fills and clears of this surface
+  // go to it instead of the pixels, and a write through GetPtr or SetPixel
+  // first has it draw what it holds. The sources of recorded operations
+  // tell it when they lose their pixels. Null: draw at once.
+  void SetRecorder(IDrawRecorder* recorder) { recorder_ = recorder; }
+  // Carries out one operation, limited to clip; a recorder is bypassed.
+  void Draw(const DrawOp& op, const RECT& clip);
+  // Stops telling a recorder about this surface as a source.
+  void ForgetRecorder() const { watcher_ = nullptr; }
+
   // The keyboard focus ring: a dotted line one pixel wide on the border of
   // rect (the part inside the surface), every other pixel inverted, so it
   // shows on any colour and leaves every other pixel as it was.
   void DrawFocusRect(const RECT& rect);
 
  private:
+  void Perform(const DrawOp& op);
+  void Touch();          // a new generation
+  void LoseWatcher();    // the pixels are going: the recorder that holds them as a source hears it
+  void DrawRows(const DrawOp& op, const RECT& area);
+  void StretchRows(const DrawOp& op, const RECT& area);
+  void FocusDots(const DrawOp& op, const RECT& area);
   std::uint32_t* RowOf(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const std::uint32_t* RowOf(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   int width_ = 0;
@@ -85,4 +116,7 @@ class CDIB32 {
   std::vector<std::uint32_t> pixels_;
   std::uint32_t colorKey_ = 0;
   bool hasAlpha_ = false;
+  std::uint64_t generation_;
+  IDrawRecorder* recorder_ = nullptr;          // takes this surface's drawing
+  mutable IDrawRecorder* watcher_ = nullptr;   // holds operations drawing from this surface
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kit/base/rect.h"
+#include "kit/video/video_frame_sink.h"
 
 class CWindow;
 class CVideoWindow;
@@ -41,7 +42,7 @@ class IVideoWindowListener {
   virtual void OnVideoFrame(CVideoWindow* window) {}
 };
 
-class CVideoWindow {
+class CVideoWindow : public IVideoFrameSink {
  public:
   CVideoWindow();
   ~CVideoWindow();
@@ -62,8 +63,7 @@ class CVideoWindow {
   void SetWindowPosition(int x, int y, int width, int height);
   RECT GetWindowPosition() const { return position_; }
 
-  // Copies a frame of BGRx rows (any pitch); any thread.
-  void PutFrame(int width, int height, const std::uint8_t* rows, int pitch);
+  void PutFrame(int width, int height, const std::uint8_t* rows, int pitch) override;
   // Copies the latest frame; false when there is none yet.
   bool CopyFrame(VideoFrame& out) const;
   std::uint64_t GetFrameCount() const;

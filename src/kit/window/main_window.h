@@ -48,9 +48,9 @@ class CMainWindow : public CWindow {
   virtual std::vector<RECT> GetScreenAreas() const = 0;
 
   // The picture the window paints (not owned; null: black), and repaints
-  // of a rectangle of it or of all of it.
+  // of some rectangles of it (at once, together) or of all of it.
   virtual void SetPicture(const CDIB32* picture) = 0;
-  virtual void Repaint(const RECT& logicalRect) = 0;
+  virtual void Repaint(const std::vector<RECT>& logicalRects) = 0;
   virtual void RepaintAll() = 0;
 
   // The screen position of the last mouse event (no server round trip).

@@ -20,13 +20,13 @@ int CMovieAVI::Open(const char* path) {
   clock_->Reset();
   clock_->Pause();
   offset_ = savedPos_ = 0;
-  CAviFile file(containers_);
-  if (fileName_.empty() || file.Open(path) != 0) return FailOpen("CMovieAVI::Open AviFile Open Error");
+  std::unique_ptr<CAviFile> file = OpenAviFile(path, containers_);
+  if (!file) return FailOpen("CMovieAVI::Open AviFile Open Error");
   video_ = std::make_unique<CMovieAVIVIDEO>(this);
   audio_ = std::make_unique<CMovieAVIAUDIO>(this);
-  hasVideo_ = video_->OpenVideoStream(file) == 0;
+  hasVideo_ = video_->OpenVideoStream(*file) == 0;
   // A track without a converter or a ring is not played: the movie is silent.
-  hasAudio_ = audio_->OpenAudioStream(file) == 0 && audio_->InitAudio() == 0;
+  hasAudio_ = audio_->OpenAudioStream(*file) == 0 && audio_->InitAudio() == 0;
   if (!video_->HasStream()) return FailOpen("CMovieAVI::Open StreamOpenError");
   streamInfo_ = video_->Stream()->Info();
   fps_ = streamInfo_.dwScale ? static_cast<double>(streamInfo_.dwRate) / streamInfo_.dwScale : 0;

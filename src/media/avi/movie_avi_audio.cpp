@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "kit/avi/avi_file.h"
-#include "kit/avi/ffmpeg_audio_converter.h"
 #include "kit/base/error_log.h"
 #include "media/avi/movie_avi.h"
 
@@ -42,7 +41,7 @@ int CMovieAVIAUDIO::OpenAudioStream(const CAviFile& file) {
 
 int CMovieAVIAUDIO::InitAudio() {
   if (!stream_) return -1;
-  converter_ = std::make_unique<CFFmpegAudioConverter>(stream_.get());
+  converter_ = stream_->NewAudioConverter();
   dstFormat_ = WAVEFORMATEX{};
   dstFormat_.wFormatTag = WAVE_FORMAT_PCM;
   if (converter_->Suggest(srcFormat_, dstFormat_) != 0) {

@@ -11,12 +11,13 @@ int CMovieAVIVIDEO::OpenVideoStream(const CAviFile& file) {
   CloseVideo();
   stream_ = file.GetStream(streamtypeVIDEO, 0);
   if (!stream_) return -1;
-  if (decoder_.Open(stream_.get()) != 0) {
+  decoder_ = stream_->NewFrameDecoder();
+  if (!decoder_) {
     CErrorLog::Out("CMovieAVI: DrawDibOpen Error");
     return -1;
   }
-  videoW_ = decoder_.Width();
-  videoH_ = decoder_.Height();
+  videoW_ = decoder_->Width();
+  videoH_ = decoder_->Height();
   if (plane_.CreateSurface(videoW_, videoH_) != 0 || dib_.CreateSurface(videoW_, videoH_) != 0) return -1;
   // The plane starts with the first frame, the one lastSample names.
   lastSample_ = stream_->Start();
@@ -34,7 +35,7 @@ void CMovieAVIVIDEO::CloseVideo() {
   if (owner_) owner_->ShowFlag() = false;
   playing_ = false;
   opened_ = false;
-  decoder_.Close();
+  decoder_.reset();
   stream_.reset();
 }
 
@@ -79,7 +80,7 @@ void CMovieAVIVIDEO::DecodeCurrentFrame() {
 }
 
 bool CMovieAVIVIDEO::ShowFrame(int sample) {
-  const std::uint32_t* pixels = decoder_.GetFrame(sample);
+  const std::uint32_t* pixels = decoder_ ? decoder_->GetFrame(sample) : nullptr;
   if (!pixels || plane_.IsEmpty()) return false;
   std::memcpy(plane_.GetPtr(), pixels, static_cast<size_t>(videoW_) * videoH_ * 4);
   return true;

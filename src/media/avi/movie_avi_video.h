@@ -52,7 +52,7 @@ class CMovieAVIVIDEO : public CLayer {
 
   CMovieAVI* owner_;
   std::unique_ptr<CAviStream> stream_;
-  CAviFrameDecoder decoder_;
+  std::unique_ptr<CAviFrameDecoder> decoder_;  // reads through stream_
   CDIB32 plane_;  // the decoded frame
   CDIB32 dib_;
   int movieX_ = 0, movieY_ = 0;

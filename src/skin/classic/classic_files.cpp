@@ -40,13 +40,15 @@ bool ClassicSkinFiles::ListFolder(const std::string& folder) {
 bool ClassicSkinFiles::Open(const std::string& path) {
   stored_.clear();
   folder_.clear();
+  zip_.reset();
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     folder_ = path;
     return ListFolder(path);
   }
-  if (!zip_.Open(path, kLargestArchive)) return false;
-  const std::vector<std::string> members = zip_.MemberNames();
+  zip_ = OpenZipArchive(path, kLargestArchive);
+  if (!zip_) return false;
+  const std::vector<std::string> members = zip_->MemberNames();
   for (std::size_t i = 0; i < members.size() && i < static_cast<std::size_t>(kMostEntries); ++i) Add(members[i]);
   return true;
 }
@@ -55,7 +57,7 @@ bool ClassicSkinFiles::Read(const std::string& name, std::vector<std::uint8_t>& 
   bytes.clear();
   const auto found = stored_.find(path::ToLowerAscii(name));
   if (found == stored_.end()) return false;
-  if (folder_.empty()) return zip_.ReadMember(found->second, bytes, kLargestFile);
+  if (folder_.empty()) return zip_ && zip_->ReadMember(found->second, bytes, kLargestFile);
   CFile file;
   if (file.Read(folder_ + "/" + found->second, kLargestFile) != 0) return false;
   bytes.assign(file.GetMemory(), file.GetMemory() + file.GetSize());

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,6 @@ class ClassicSkinFiles {
   bool ListFolder(const std::string& folder);
 
   std::string folder_;  // the folder, when the skin is one
-  CZipArchive zip_;
+  std::unique_ptr<CZipArchive> zip_;  // the archive, when the skin is one
   std::map<std::string, std::string> stored_;  // lower-case file name -> member or path
 };

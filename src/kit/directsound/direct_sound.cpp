@@ -1,6 +1,4 @@
-// CDirectSound over the SDL audio subsystem.
-#include <SDL.h>
-
+// CDirectSound over the kit's SDL audio.
 #include "kit/base/error_log.h"
 #include "kit/directsound/direct_sound.h"
 
@@ -23,21 +21,16 @@ int CDirectSound::CreateSoundBuffer(const DSBUFFERDESC& desc, std::unique_ptr<CD
 int CDirectSound::Recover() { return audio_.Recover() ? DS_OK : DSERR_GENERIC; }
 
 unsigned CDirectSound::OpenOutput(const WAVEFORMATEX& format, CDirectSoundBuffer* buffer, unsigned* deviceBytes) {
-  SDL_AudioSpec want{};
-  want.freq = static_cast<int>(format.nSamplesPerSec);
-  want.format = format.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  want.channels = static_cast<Uint8>(format.nChannels);
-  want.samples = kDeviceFrames;
-  want.callback = [](void* self, Uint8* stream, int len) {
+  AudioDeviceSpec want;
+  want.rate = static_cast<int>(format.nSamplesPerSec);
+  want.format = format.wBitsPerSample == 8 ? AudioSampleFormat::kU8 : AudioSampleFormat::kS16LE;
+  want.channels = format.nChannels;
+  want.frames = kDeviceFrames;
+  want.callback = [](void* self, unsigned char* stream, int len) {
     static_cast<CDirectSoundBuffer*>(self)->OnOutput(stream, len);
   };
   want.userdata = buffer;
-  SDL_AudioSpec have{};
-  const unsigned id = audio_.OpenDevice(want, &have);
-  if (id == 0) {
-    CErrorLog::Out("CDirectSound: SDL_OpenAudioDevice %s", SDL_GetError());
-    return 0;
-  }
-  if (deviceBytes) *deviceBytes = have.size;
+  const unsigned id = audio_.OpenDevice(want, deviceBytes);
+  if (id == 0) CErrorLog::Out("CDirectSound: no output device (%s)", CSdlAudio::LastError());
   return id;
 }

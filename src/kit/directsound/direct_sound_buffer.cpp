@@ -1,7 +1,5 @@
-// CDirectSoundBuffer: the ring and its cursors; the output is an SDL audio
-// device whose callback consumes the ring.
-#include <SDL.h>
-
+// CDirectSoundBuffer: the ring and its cursors; the output is an audio
+// device of the kit's SDL audio whose callback consumes the ring.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,7 +19,7 @@ bool CDirectSoundBuffer::OpenOutput() {
     std::lock_guard lock(mutex_);
     output_ = id;
   }
-  SDL_PauseAudioDevice(id, 0);
+  CSdlAudio::PauseDevice(id, false);
   return true;
 }
 
@@ -32,11 +30,11 @@ void CDirectSoundBuffer::CloseOutput() {
     std::swap(id, output_);
   }
   // Closing waits for the callback, which takes the mutex: never hold it here.
-  if (id != 0) SDL_CloseAudioDevice(id);
+  CSdlAudio::CloseDevice(id);
 }
 
 bool CDirectSoundBuffer::IsLostLocked() {
-  if (!lost_ && output_ != 0 && SDL_GetAudioDeviceStatus(output_) == SDL_AUDIO_STOPPED) lost_ = true;
+  if (!lost_ && CSdlAudio::IsDeviceStopped(output_)) lost_ = true;
   return lost_;
 }
 

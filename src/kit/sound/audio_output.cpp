@@ -1,5 +1,4 @@
-#include <SDL.h>
-
+// CAudioOutput over a device of the kit's SDL audio.
 #include <cmath>
 #include <cstring>
 
@@ -20,11 +19,11 @@ int CAudioOutput::Open(int rate, int channels, Render render) {
   Close();
   if (rate <= 0 || channels <= 0 || channels > 8) return -1;
   render_ = std::move(render);
-  SDL_AudioSpec want{};
-  want.freq = rate;
-  want.format = AUDIO_F32SYS;
-  want.channels = static_cast<Uint8>(channels);
-  want.samples = 1024;  // about 23 ms at 44.1 kHz
+  AudioDeviceSpec want;
+  want.rate = rate;
+  want.format = AudioSampleFormat::kFloat;
+  want.channels = channels;
+  want.frames = 1024;  // about 23 ms at 44.1 kHz
   want.callback = &CAudioOutput::Callback;
   want.userdata = this;
   rate_ = rate;
@@ -37,23 +36,17 @@ int CAudioOutput::Open(int rate, int channels, Render render) {
 
 void CAudioOutput::Close() {
   if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
+  CSdlAudio::CloseDevice(device_);
   device_ = 0;
   render_ = nullptr;
   audio_.reset();
 }
 
-void CAudioOutput::SetPaused(bool paused) {
-  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
-}
+void CAudioOutput::SetPaused(bool paused) { CSdlAudio::PauseDevice(device_, paused); }
 
-void CAudioOutput::Lock() {
-  if (device_) SDL_LockAudioDevice(device_);
-}
+void CAudioOutput::Lock() { CSdlAudio::LockDevice(device_); }
 
-void CAudioOutput::Unlock() {
-  if (device_) SDL_UnlockAudioDevice(device_);
-}
+void CAudioOutput::Unlock() { CSdlAudio::UnlockDevice(device_); }
 
 void CAudioOutput::Callback(void* self, unsigned char* stream, int bytes) {
   auto* output = static_cast<CAudioOutput*>(self);

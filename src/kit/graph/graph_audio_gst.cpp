@@ -1,0 +1,74 @@
+// The graph of an audio-only file: the feed's app source, the MPEG audio
+// parser and decoder when the feed gives frames, the converters, a volume
+// stage when the sink has no volume of its own, the sink. One streaming
+// thread carries every buffer from the source to the sink: no queue hands
+// them over, and there are no picture or text branches to wait for.
+//
+// The decoder gives a buffer per MPEG frame (26 ms at 44.1 kHz); joined
+// into buffers of 100 ms, every stage after it and the sink handle a
+// quarter as many, and the streaming thread wakes a quarter as often. (The
+// kit's own samples come in blocks of about that size already.)
+#include <initializer_list>
+#include <vector>
+
+#include "kit/base/error_log.h"
+#include "kit/graph/graph_impl.h"
+#include "kit/graph/graph_sinks.h"
+
+namespace {
+
+// Joins decoded buffers into longer ones; null (and nothing joined) when
+// the element is not installed.
+GstElement* MakeJoiner() {
+  GstElement* joiner = gst_element_factory_make("audiobuffersplit", nullptr);
+  if (joiner) gst_util_set_object_arg(G_OBJECT(joiner), "output-buffer-duration", "1/10");
+  return joiner;
+}
+
+// The leanest MPEG audio decoder there is (see gst_init.cpp).
+GstElement* MakeMpegAudioDecoder() {
+  for (const char* factory : {"mpg123audiodec", "avdec_mp3"})
+    if (GstElement* decoder = gst_element_factory_make(factory, nullptr)) return decoder;
+  CErrorLog::Out("graph: a stream has no decoder");
+  return nullptr;
+}
+
+// Adds the elements to the pipeline and links them in order; false, with
+// every element freed, when one is missing or they do not link.
+bool AddChain(GstElement* pipeline, const std::vector<GstElement*>& chain) {
+  bool complete = true;
+  for (GstElement* element : chain) complete = complete && element;
+  if (!complete) {
+    for (GstElement* element : chain)
+      if (element) gst_object_unref(gst_object_ref_sink(element));
+    return false;
+  }
+  for (GstElement* element : chain) gst_bin_add(GST_BIN(pipeline), element);
+  for (size_t i = 1; i < chain.size(); ++i)
+    if (!gst_element_link(chain[i - 1], chain[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+int CGstGraph::Impl::BuildAudioGraph() {
+  pipeline = gst_pipeline_new(nullptr);
+  GstElement* source = gst_element_factory_make("appsrc", nullptr);
+  if (!pipeline || !source) {
+    if (source) gst_object_unref(gst_object_ref_sink(source));
+    return -1;
+  }
+  feed->Attach(source);
+  std::vector<GstElement*> chain{source};
+  if (audioGraph == AudioGraph::kMpegAudio) {
+    chain.push_back(gst_element_factory_make("mpegaudioparse", nullptr));
+    chain.push_back(MakeMpegAudioDecoder());
+    if (GstElement* joiner = MakeJoiner()) chain.push_back(joiner);
+  }
+  chain.push_back(gst_element_factory_make("audioconvert", nullptr));
+  chain.push_back(gst_element_factory_make("audioresample", nullptr));
+  volumeControl = graph::HasOwnVolume(audioSink) ? audioSink : gst_element_factory_make("volume", nullptr);
+  if (volumeControl != audioSink) chain.push_back(volumeControl);
+  chain.push_back(audioSink);
+  return AddChain(pipeline, chain) ? 0 : -1;
+}
