@@ -145,14 +145,18 @@ TEST_F(ManagedDesktop, SecondStartBringsTheMinimizedWindowBack) {
   const std::string window = x_->WaitForWindow("Bramble");
   ASSERT_FALSE(window.empty());
   SleepMs(300);
+  // The window manager unmaps and maps in its own time: wait for each.
+  const auto reaches = [&](const char* state) {
+    bool reached = false;
+    for (int i = 0; i < 50 && !reached; ++i, SleepMs(50))
+      reached = x_->Run("xwininfo -id " + window).find(state) != std::string::npos;
+    return reached;
+  };
   x_->Run("xdotool windowminimize --sync " + window);
-  EXPECT_NE(x_->Run("xwininfo -id " + window).find("IsUnMapped"), std::string::npos);
+  ASSERT_TRUE(reaches("IsUnMapped"));
   auto second = Launch(*x_);
   EXPECT_EQ(second->Wait(5000), 0);
-  bool viewable = false;
-  for (int i = 0; i < 50 && !viewable; ++i, SleepMs(50))
-    viewable = x_->Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
-  EXPECT_TRUE(viewable);
+  EXPECT_TRUE(reaches("IsViewable"));
   EXPECT_EQ(x_->Run("xdotool getactivewindow"), window + "\n");
 }
 
