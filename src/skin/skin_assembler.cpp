@@ -99,8 +99,8 @@ void CSkinAssembler::DrawBackground(CDIB32* target) const {
 }
 
 template <class Listener>
-void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& spec) {
-  const int base = FindPart(spec.basePart);
+void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& description) {
+  const int base = FindPart(description.basePart);
   const PartRecord& r = partTable_[base];
   if (!r.defined) return;  // an earlier skin's button stays, unlisted
   const POINT pos = FixPosition(r.x, r.y, kZeroRect);  // buttons subtract no width
@@ -110,11 +110,11 @@ void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener
     slot = std::make_shared<CGUIButton>();
     listener = std::make_shared<Listener>();
     listener->SetMediator(owner_);
-    listener->SetType(spec.type);
+    listener->SetType(description.type);
     listener->SetPartTable(&partTable_, base);
     listener->SetPlaneLoader(planeLoader_, 0);
-    listener->SetToggled(spec.toggled);
-    listener->disabled = spec.disabled;
+    listener->SetToggled(description.toggled);
+    listener->disabled = description.disabled;
     slot->SetEvent(listener);
   }
   if (mouse_) slot->SetMouse(NotOwned(mouse_));
@@ -122,7 +122,7 @@ void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener
   controls_.buttons.push_back(slot);
   const RECT rect{pos.x, pos.y, pos.x + r.width, pos.y + r.height};
   controlRects_.push_back(rect);
-  controls_.described.push_back(MakeButtonAccess(spec.name, *slot, rect, *listener));
+  controls_.described.push_back(MakeButtonAccess(description.name, *slot, rect, *listener));
 }
 
 void CSkinAssembler::BuildButtons() {
@@ -148,8 +148,8 @@ void CSkinAssembler::BuildButtons() {
 }
 
 template <class Listener>
-void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& spec) {
-  const int k = FindPart(spec.part);
+void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& description) {
+  const int k = FindPart(description.part);
   const PartRecord& r = partTable_[k];
   if (!r.defined) return;
   // Missing box parts read as all zero.
@@ -178,7 +178,7 @@ void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener
   controls_.sliders.push_back(slot);
   const RECT rect{pos.x - b3.x, pos.y - b3.y, pos.x + r.width + b4.x, pos.y + r.height + b4.y};
   controlRects_.push_back(rect);
-  controls_.described.push_back(MakeSliderAccess(spec.name, *slot, rect, spec.unitsPerValue, spec.step));
+  controls_.described.push_back(MakeSliderAccess(description.name, *slot, rect, description.unitsPerValue, description.step));
 }
 
 void CSkinAssembler::BuildSliders() {

@@ -74,10 +74,10 @@ class CSkinAssembler {
   void PlaceBackground(const PartRecord& bg);
   void BuildButtons();
   template <class Listener>
-  void BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& spec);
+  void BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& description);
   void BuildSliders();
   template <class Listener>
-  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& spec);
+  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& description);
   void BuildTimeDisplay();
   void DescribeMovieAndTime();
 
