@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kit/file/file.h"
 #include "kit/text/translations.h"
@@ -12,10 +13,10 @@ namespace {
 // The build puts the tool beside translations/; an install puts it in
 // bin/ and the translations beside the program.
 std::string TranslationsFolder() {
-  const std::string here = CFile::ExecutableFolder();
-  for (const std::string& folder : {here + "translations", here + BRAMBLE_INSTALLED_TRANSLATIONS})
-    if (std::filesystem::is_directory(folder)) return folder;
-  return here + "translations";
+  const std::vector<std::string> folders = CFile::ProgramFolders();
+  for (const std::string& folder : folders)
+    if (std::filesystem::is_directory(folder + "translations")) return folder + "translations";
+  return folders.front() + "translations";
 }
 
 }  // namespace

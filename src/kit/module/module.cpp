@@ -11,23 +11,15 @@
 
 #include "kit/base/error_log.h"
 #include "kit/base/user_notice.h"
+#include "kit/file/file.h"
 
 namespace module {
 namespace {
 
-std::string ProgramFolder() {
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (length <= 0) return {};
-  const std::string program(path, static_cast<std::size_t>(length));
-  return program.substr(0, program.rfind('/'));
-}
-
 std::vector<std::string> Folders() {
   const char* chosen = std::getenv("BRAMBLE_MODULE_DIR");
-  if (chosen && *chosen) return {chosen};
-  const std::string program = ProgramFolder();
-  return {program, program + "/" BRAMBLE_TOOL_MODULE_DIR};
+  if (chosen && *chosen) return {std::string(chosen) + "/"};
+  return CFile::ProgramFolders();
 }
 
 // The module's notices are the program's (module_attach.cpp).
@@ -42,7 +34,7 @@ void* Load(const std::string& name) {
   const std::string file = "bramble-" + name + ".so";
   std::string failures;
   for (const std::string& folder : Folders()) {
-    const std::string path = folder + "/" + file;
+    const std::string path = folder + file;
     if (access(path.c_str(), F_OK) != 0) continue;
     if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return Attach(handle);
     failures += std::string("; ") + dlerror();
