@@ -15,7 +15,7 @@
 
 class CDesktopControls {
  public:
-  CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CTransport& transport);
+  CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CTransport& transport, CTagReader* tagReader);
   ~CDesktopControls();
 
   void OnFrame();

@@ -25,6 +25,7 @@
 class CDesktopControls;
 class CPlaylistWindow;
 class CPopupMenu;
+class CTagReader;
 class CTransport;
 class CUserNotices;
 class IAppServices;
@@ -68,6 +69,9 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   CPlaylist& GetPlaylist() { return playlist_; }
   CTransport& GetTransport() { return *transport_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
+  // The one reader of tags and play times for the playlist and the media
+  // controls; null before Init or without a main window.
+  CTagReader* GetTagReader() const { return tagReader_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
   bool IsDialogOpen() const { return dialogOpen_; }
@@ -112,5 +116,6 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
   std::unique_ptr<CDesktopControls> desktop_;
 };
