@@ -64,15 +64,6 @@ std::string ReadFile(const fs::path& file) {
   return text.str();
 }
 
-// The libraries of a back end that a process has mapped, by name.
-std::vector<std::string> MappedOf(pid_t pid, const std::vector<std::string>& names) {
-  const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
-  std::vector<std::string> mapped;
-  for (const std::string& name : names)
-    if (maps.find("/" + name) != std::string::npos) mapped.push_back(name);
-  return mapped;
-}
-
 // An 8 s green AVI with the picture codec given.
 std::string MakeGreenMovie(const fs::path& folder, const std::string& codec) {
   const std::string movie = (folder / ("green-" + codec + ".avi")).string();
@@ -88,7 +79,7 @@ TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
                                              "libavformat", "bramble-sdl.so", "libSDL2", "bramble-sndfile.so",
                                              "libsndfile", "bramble-fluidsynth.so", "libfluidsynth"};
   ASSERT_FALSE(StartAndFindWindow().empty());
-  EXPECT_EQ(MappedOf(program_->Pid(), backEnds), std::vector<std::string>{});
+  EXPECT_EQ(program_folder::MappedLibraries(program_->Pid(), backEnds), std::vector<std::string>{});
   program_.reset();
 
   // Motion JPEG, which the graph decodes without FFmpeg's help.
@@ -97,7 +88,7 @@ TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
   ASSERT_FALSE(StartAndFindWindow({movie}).empty());
   SleepMs(500);
   const std::vector<std::string> movieNeeds = {"bramble-gstreamer.so", "libgstreamer-1.0"};
-  EXPECT_EQ(MappedOf(program_->Pid(), backEnds), movieNeeds);
+  EXPECT_EQ(program_folder::MappedLibraries(program_->Pid(), backEnds), movieNeeds);
 }
 
 TEST_F(RealProgram, WindowHasTheSkinsSizeAndShape) {
