@@ -321,7 +321,8 @@ def main():
                                if os.path.exists(os.path.join(p.build, 'bench', 'bench_idle_window'))), None)
         idle_window = IdleWindow(sitting, window_program) if window_program else None
         playbin = Playbin(sitting) if shutil.which('gst-launch-1.0') else None
-        shown_playbin = Playbin(sitting, 'ximagesink', 'playbin+X') if playbin else None
+        shows = playbin and subprocess.run(['gst-inspect-1.0', '--exists', 'ximagesink']).returncode == 0
+        shown_playbin = Playbin(sitting, 'ximagesink', 'playbin+X') if shows else None
         if playbin:
             playbin.run(media['mp3'], 0, settle=1)  # builds the plug-in registry in the fresh home
         print(f'load average before: {" ".join(f"{v:.1f}" for v in os.getloadavg())}; {os.cpu_count()} cores;'
