@@ -161,21 +161,28 @@ function(bramble_module_abi out)
   set(${out} 0x${hash}ULL PARENT_SCOPE)
 endfunction()
 
-# Once every library is known: gives each module its ABI record, and
-# writes the table of them that the loader checks the modules' records
-# against (kit/module/module_abi.cpp).
+# Gives the module TARGET its ABI record, once the libraries it implements
+# are known; its row of the loader's table in OUT.
+function(bramble_record_module target out)
+  get_property(name TARGET ${target} PROPERTY BRAMBLE_MODULE_NAME)
+  get_property(implements TARGET ${target} PROPERTY BRAMBLE_IMPLEMENTS)
+  bramble_files_of(files ${implements})
+  bramble_module_abi(abi ${files})
+  bramble_module_record(${target} ${name} ${abi})
+  set(${out} "{\"${name}\", ${abi}}," PARENT_SCOPE)
+endfunction()
+
+# Gives every module its ABI record and writes the table of them that the
+# loader checks the modules' records against (kit/module/module_abi.cpp).
 function(bramble_write_module_abis)
   get_property(modules GLOBAL PROPERTY BRAMBLE_MODULES)
-  set(text "// Written by the build (bramble_write_module_abis): each module's name and ABI version.\n")
+  set(rows "// Written by the build (bramble_write_module_abis): each module's name and ABI version.")
   foreach(target IN LISTS modules)
-    get_property(name TARGET ${target} PROPERTY BRAMBLE_MODULE_NAME)
-    get_property(implements TARGET ${target} PROPERTY BRAMBLE_IMPLEMENTS)
-    bramble_files_of(files ${implements})
-    bramble_module_abi(abi ${files})
-    bramble_module_record(${target} ${name} ${abi})
-    string(APPEND text "{\"${name}\", ${abi}},\n")
+    bramble_record_module(${target} row)
+    list(APPEND rows "${row}")
   endforeach()
-  file(GENERATE OUTPUT ${BRAMBLE_MODULE_ABIS_FOLDER}/module_abis.inc CONTENT "${text}")
+  list(JOIN rows "\n" text)
+  file(GENERATE OUTPUT ${BRAMBLE_MODULE_ABIS_FOLDER}/module_abis.inc CONTENT "${text}\n")
 endfunction()
 
 # Writes build/layers.txt for the layering check (scripts/check-layers):
