@@ -16,6 +16,10 @@
 namespace module {
 namespace {
 
+using Header = ElfW(Ehdr);
+using Segment = ElfW(Phdr);
+using Section = ElfW(Shdr);
+
 constexpr unsigned char kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 constexpr unsigned char kByteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
 constexpr std::uint64_t kBeyondAnyFile = std::numeric_limits<std::uint64_t>::max();
@@ -37,13 +41,13 @@ std::string Truncated(const char* what, std::uint64_t end, std::uint64_t size) {
   return "is truncated: " + std::string(what) + " ends " + at + ", the file has " + std::to_string(size);
 }
 
-bool IsSharedObject(const ElfW(Ehdr) & header) {
+bool IsSharedObject(const Header& header) {
   return header.e_ident[EI_CLASS] == kClass && header.e_ident[EI_DATA] == kByteOrder && header.e_type == ET_DYN &&
-         header.e_phnum != 0 && header.e_phentsize == sizeof(ElfW(Phdr)) &&
-         (header.e_shnum == 0 || header.e_shentsize == sizeof(ElfW(Shdr)));
+         header.e_phnum != 0 && header.e_phentsize == sizeof(Segment) &&
+         (header.e_shnum == 0 || header.e_shentsize == sizeof(Section));
 }
 
-std::string TableFault(const ElfW(Ehdr) & header, std::uint64_t size) {
+std::string TableFault(const Header& header, std::uint64_t size) {
   const std::uint64_t programEnd = EndOf(header.e_phoff, header.e_phnum, header.e_phentsize);
   if (programEnd > size) return Truncated("its program header table", programEnd, size);
   const std::uint64_t sectionEnd = EndOf(header.e_shoff, header.e_shnum, header.e_shentsize);
@@ -52,10 +56,10 @@ std::string TableFault(const ElfW(Ehdr) & header, std::uint64_t size) {
 }
 
 // The segments the dynamic loader maps: each must lie inside the file.
-std::string SegmentFault(int fd, const ElfW(Ehdr) & header, std::uint64_t size) {
-  std::vector<ElfW(Phdr)> segments(header.e_phnum);
-  if (!ReadAt(fd, segments.data(), segments.size() * sizeof(ElfW(Phdr)), header.e_phoff)) return "cannot be read";
-  for (const ElfW(Phdr) & segment : segments) {
+std::string SegmentFault(int fd, const Header& header, std::uint64_t size) {
+  std::vector<Segment> segments(header.e_phnum);
+  if (!ReadAt(fd, segments.data(), segments.size() * sizeof(Segment), header.e_phoff)) return "cannot be read";
+  for (const Segment& segment : segments) {
     const std::uint64_t end = EndOf(segment.p_offset, 1, segment.p_filesz);
     if (segment.p_type == PT_LOAD && end > size) return Truncated("a loaded segment", end, size);
   }
@@ -66,7 +70,7 @@ std::string DescriptorFault(int fd) {
   struct stat info;
   if (fstat(fd, &info) != 0) return "cannot be read";
   const auto size = static_cast<std::uint64_t>(info.st_size);
-  ElfW(Ehdr) header{};
+  Header header{};
   const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof header));
   if (!ReadAt(fd, &header, head, 0)) return "cannot be read";
   if (head < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "is not an ELF file";

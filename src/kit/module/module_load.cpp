@@ -1,6 +1,7 @@
 #include "kit/module/module_load.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cinttypes>
 #include <cstdio>
@@ -20,11 +21,21 @@ std::string Hex(std::uint64_t value) {
   return text;
 }
 
+// The size of the loaded symbol at address; 0 when unknown.
+std::size_t SymbolSize(const void* address) {
+  Dl_info info;
+  void* symbol = nullptr;
+  if (!dladdr1(address, &info, &symbol, RTLD_DL_SYMENT) || !symbol) return 0;
+  return static_cast<const ElfW(Sym)*>(symbol)->st_size;
+}
+
 // Why the loaded module is not this build's module `name`; "" when it is.
 std::string RecordFault(void* handle, const std::string& name) {
   const auto* record = static_cast<const Record*>(dlsym(handle, kRecordSymbol));
   if (!record) return "it has no ABI record (a module of an older build)";
-  if (record->magic != kRecordMagic) return "its ABI record is not one this build reads";
+  // Read no byte beyond the symbol: in a stranger it may be no record.
+  if (SymbolSize(record) < sizeof(Record) || record->magic != kRecordMagic)
+    return "its ABI record is not one this build reads";
   const std::string recorded(record->name, strnlen(record->name, sizeof record->name));
   if (recorded != name) return "it is the module \"" + recorded + "\"";
   const std::uint64_t expected = ExpectedAbi(name);
