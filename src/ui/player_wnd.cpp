@@ -17,6 +17,7 @@
 #include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"
+#include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
@@ -34,6 +35,7 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
   players_ = std::make_unique<CPlayerChoice>(*control_);
   commands_ = std::make_unique<CCommandDispatch>(
       CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this});
+  skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
   if (CWindow* window = MainWindow()) window->AddHook(this);
@@ -124,6 +126,8 @@ CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 void CPlayerWnd::OnFrameDrawn() {
   if (desktop_) desktop_->OnFrame();
 }
+
+ICommandTarget& CPlayerWnd::GetCommandTarget() { return *skinCommands_; }
 
 // In window mode the skin's controls take their keys first: Tab and
 // Shift+Tab move the keyboard focus, and while a control has it, Space

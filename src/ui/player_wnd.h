@@ -30,6 +30,7 @@ class CDesktopControls;
 class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
+class CPostedCommands;
 class CPlaylistWindow;
 class CPopupMenu;
 class CTransport;
@@ -53,6 +54,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   void OnFrameDrawn() override;
+  ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   // The command's handler: 1 when it was handled; 0 for an unknown id, a
@@ -111,5 +113,6 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
   std::unique_ptr<CCommandDispatch> commands_;
+  std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CDesktopControls> desktop_;
 };

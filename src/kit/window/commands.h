@@ -45,5 +45,6 @@ constexpr int kVolumeDown = 10708;    // and down
 constexpr int kMute = 10709;          // mute or unmute, as the Mute button does
 constexpr int kPopupMenu = 10710;     // the popup menu, as a right click opens it
 constexpr int kPlayOrResume = 10711;  // play or resume; with nothing open, the playlist's current entry
+constexpr int kQuit = 10712;          // end the frame loop, and so the program (the Exit button)
 
 }  // namespace command
