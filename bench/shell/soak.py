@@ -72,7 +72,7 @@ def program_copy(build, folder):
     os.makedirs(folder)
     shutil.copy2(os.path.join(build, 'bramble'), folder)
     for name in os.listdir(build):
-        if name in ('player', 'skin', 'translations') or name.endswith('.so'):
+        if name in ('player', 'skin', 'translations', 'modules') or name.endswith('.so'):
             os.symlink(os.path.join(build, name), os.path.join(folder, name))
     with open(os.path.join(folder, 'setting.ini'), 'wb') as f:
         f.write(b'[option]\r\nrepeat=1\r\n')

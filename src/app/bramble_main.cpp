@@ -1,7 +1,5 @@
 #include "app/bramble_main.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -33,11 +31,6 @@ void PrintUsage(const char* program) {
 }  // namespace
 
 int BrambleMain(int argc, char** argv, AppPlayerFactory makePlayer) {
-  // Every track starts new threads in the media graph, and glibc gives
-  // threads arenas of their own (up to eight per core) that keep what was
-  // freed in them: over a long playlist the player's memory would grow by
-  // megabytes an hour without a byte leaked. Two arenas serve a player.
-  mallopt(M_ARENA_MAX, 2);
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {

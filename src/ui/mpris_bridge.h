@@ -1,6 +1,6 @@
 // CMprisBridge: the player as the desktop's media controls see it
-// (IMprisPlayer), a thin adaptor over the player's own state and the same
-// commands the keys and the menu use:
+// (IMprisPlayer), a thin adaptor over the player's own state and the
+// command table, whose rows the keys and the menu use too:
 //   PlaybackStatus  the transport state: playing, paused (a track started
 //                   and paused), else stopped
 //   LoopStatus      the two repeat options: "Track" when the track
@@ -12,10 +12,11 @@
 //                   its title, artist and album tags (the file name when it
 //                   has no title, or until the tag reader has read them);
 //                   a new track id for each new file
-//   CanGoNext/Previous  whether Next or Previous would change the track
-//   CanPlay         a file is open, or a playlist to start (whether it
-//                   plays or not); CanPause: a file is open; CanSeek: a
-//                   track was started and has a length
+//   CanGoNext/Previous, CanPlay, CanPause  the enabled rules of the
+//                   commands Next, Previous, Play and Pause run: whether
+//                   Next or Previous would change the track; a file is
+//                   open, or a playlist to start; a file is open
+//   CanSeek         a track was started and has a length
 //   Raise, Quit     the window to the front; the menu's "終了"
 //   OpenUri         a file: URI, taken as a file dropped onto the player
 // UI thread only.
@@ -26,6 +27,7 @@
 #include "kit/mpris/mpris_player.h"
 #include "kit/tags/tag_reader.h"
 
+class CCommandDispatch;
 class CPlayerWnd;
 class CTransport;
 class IPlayerControl;
@@ -33,7 +35,8 @@ class IPlayerControl;
 class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
  public:
   // The tags come from tagReader (null: the bridge names files only).
-  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CTransport& transport, CTagReader* tagReader);
+  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport,
+               CTagReader* tagReader);
   ~CMprisBridge() override;
 
   MprisState GetState() override;
@@ -60,6 +63,7 @@ class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
 
   CPlayerWnd& window_;
   IPlayerControl& player_;
+  CCommandDispatch& commands_;
   CTransport& transport_;
   CTagReader* tagReader_;
   // The file the track id and tags were made for.
