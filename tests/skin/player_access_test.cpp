@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Listed& l) {
 
 class AccessTest : public PlayerTest {
  protected:
-  CSkinAccess& Access() { return player->GetAccess(); }
+  CSkinAccess& Access() { return player->Skin().GetAccess(); }
   std::vector<Listed> List() {
     std::vector<Listed> listed;
     for (int i = 0; i < Access().GetCount(); ++i) {
@@ -120,9 +120,9 @@ TEST_F(AccessTest, SettingASliderDoesWhatTheMouseDoes) {
   ASSERT_TRUE(Start());
   OpenAndPlay(200000);
   Named("Volume").SetValue(50);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), SliderToVolume(500));
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), SliderToVolume(500));
   Named("Volume").SetValue(150);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), SliderToVolume(1000));
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), SliderToVolume(1000));
   Named("Position").SetValue(65.4);
   EXPECT_EQ(media.state->calls.back(), "Seek 65400");
   media.state->position = 65400;

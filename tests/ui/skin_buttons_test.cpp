@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ButtonCase{"PlayPlays", kPlayX, kButtonY, Opened,
                    [](RealPlayerTest& t) {
-                     EXPECT_TRUE(t.player->GetTransport().IsPlaying());
+                     EXPECT_TRUE(t.player->Transport().GetTransport().IsPlaying());
                      EXPECT_EQ(t.Count("Play"), 1);
                    }},
         ButtonCase{"PlayResumesAPause", kPlayX, kButtonY,
@@ -41,20 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
                      t.player->Pause();
                    },
                    [](RealPlayerTest& t) {
-                     EXPECT_TRUE(t.player->GetTransport().IsPlaying());
+                     EXPECT_TRUE(t.player->Transport().GetTransport().IsPlaying());
                      EXPECT_EQ(t.Count("Resume"), 1);
                    }},
         ButtonCase{"PlayWithNothingOpenDoesNothing", kPlayX, kButtonY, {},
                    [](RealPlayerTest& t) { EXPECT_EQ(t.Count("Play"), 0); }},
         ButtonCase{"StopStops", kStopX, kButtonY, [](RealPlayerTest& t) { t.OpenAndPlay(); },
-                   [](RealPlayerTest& t) { EXPECT_FALSE(t.player->IsActive()); }},
+                   [](RealPlayerTest& t) { EXPECT_FALSE(t.player->Transport().IsActive()); }},
         ButtonCase{"PausePauses", kPauseX, kButtonY, [](RealPlayerTest& t) { t.OpenAndPlay(); },
-                   [](RealPlayerTest& t) { EXPECT_TRUE(t.player->IsPaused()); }},
+                   [](RealPlayerTest& t) { EXPECT_TRUE(t.player->Transport().IsPaused()); }},
         ButtonCase{"MuteMutesAndLocksTheVolume", kMuteX, kRow2Y, {},
                    [](RealPlayerTest& t) {
-                     EXPECT_TRUE(t.player->IsMuted());
-                     EXPECT_EQ(t.player->GetMedia()->GetVolume(), -10000);
-                     EXPECT_TRUE(t.player->GetSliders()[1]->GetEvent()->IsLocked());
+                     EXPECT_TRUE(t.player->Transport().IsMuted());
+                     EXPECT_EQ(t.player->Transport().GetMedia()->GetVolume(), -10000);
+                     EXPECT_TRUE(t.player->Skin().GetSliders()[1]->GetEvent()->IsLocked());
                    }},
         ButtonCase{"OpenAsksForAFile", kOpenX, kRow2Y, {},
                    [](RealPlayerTest& t) {
@@ -84,11 +84,11 @@ TEST_F(RealPlayerTest, MuteTogglesOnAReleaseOverItAndShowsIt) {
   Step(0, 0, true);
   Step(kMuteX + 4, kRow2Y + 4, true);
   Step(kMuteX + 4, kRow2Y + 4);
-  EXPECT_TRUE(player->IsMuted());
+  EXPECT_TRUE(player->Transport().IsMuted());
   Step(0, 39);
   EXPECT_EQ(Pixel(kMuteX + 4, kRow2Y + 4), kSixState[0]);  // muted, normal
   Click(kMuteX + 4, kRow2Y + 4);
-  EXPECT_FALSE(player->IsMuted());
+  EXPECT_FALSE(player->Transport().IsMuted());
 }
 
 }  // namespace
