@@ -8,10 +8,10 @@ using namespace fixture;
 
 TEST_F(PlayerTest, InitBuildsTheControlsAtTheirFixedPositions) {
   ASSERT_TRUE(Start());
-  ASSERT_EQ(player->Skin().GetButtons().size(), 6u);  // play, stop, mute, pause, open, exit
-  const POINT expected[6] = {{kPlayX, kButtonY}, {kStopX, kButtonY}, {kMuteX, kRow2Y},
-                             {kPauseX, kButtonY}, {kOpenX, kRow2Y}, {kExitX, kExitY}};
-  for (int i = 0; i < 6; ++i) {
+  ASSERT_EQ(player->Skin().GetButtons().size(), 8u);  // play, stop, mute, pause, open, exit, next, previous
+  const POINT expected[8] = {{kPlayX, kButtonY}, {kStopX, kButtonY}, {kMuteX, kRow2Y}, {kPauseX, kButtonY},
+                             {kOpenX, kRow2Y},   {kExitX, kExitY},   {kNextX, kRow2Y}, {kPrevX, kRow2Y}};
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(player->Skin().GetButtons()[i]->GetX(), expected[i].x) << i;
     EXPECT_EQ(player->Skin().GetButtons()[i]->GetY(), expected[i].y) << i;
   }
@@ -49,6 +49,7 @@ TEST_F(PlayerTest, ControlRectsHoldTheMovieEveryButtonAndTheWidenedSliders) {
       {2, 2, 22, 14},                                            // movie
       {30, 2, 38, 10}, {40, 2, 48, 10}, {30, 12, 38, 20},        // play, stop, mute
       {50, 2, 58, 10}, {40, 12, 48, 20}, {56, 32, 64, 40},       // pause, open, exit
+      {50, 12, 58, 20}, {22, 12, 30, 20},                        // next, previous
       {32 - 1, 26 - 2, 32 + 30 + 3, 26 + 4 + 4},                 // play slider
       {2 - 1, 30 - 2, 2 + 30 + 3, 30 + 4 + 4}};                  // volume slider
   EXPECT_EQ(player->Skin().GetControlRects(), expected);
@@ -196,7 +197,7 @@ TEST_F(PlayerTest, ASkinWithoutPauseHasNoPauseButtonAndTheCommandsStillWork) {
     layout.insert(at, "//");
   folder.Put("player/default/layout.txt", layout);
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->Skin().GetButtons().size(), 5u);
+  EXPECT_EQ(player->Skin().GetButtons().size(), 7u);
   OpenAndPlay();
   EXPECT_EQ(player->Pause(), 0);
   EXPECT_EQ(player->Stop(), 0);
