@@ -16,12 +16,17 @@ median of N runs (default 5):
              MPEG-4 AVI with MP3 sound), X server included; its share is
              printed on the next line
   memory     peak resident memory at the end of the MP3 run
+  busmemory  the same with a session bus (a private one per run), as on a
+             desktop: the media controls then read the track's tags
+  idlememory peak resident memory after 10 s without a file
   skincheck  processor time of one `bramble-skin check` of the default player
 
 The floors, measured the same way: a Qt Widgets window that does nothing
 (bench/bench_idle_window, from the first build that has it) for start-up,
 idle, memory and the tool; `gst-launch-1.0 playbin` into real-time fake
-sinks, on the same file, for the playback figures and memory.
+sinks, on the same file, for the playback figures and memory; for the AVI
+also playbin showing the picture in an X window (ximagesink) with the
+real-time fake sound sink, which is what the player does.
 
 Everything runs on a private Xvfb with a silent real-time audio sink, from a
 copy of each program in a temporary folder (the builds' settings stay
@@ -31,11 +36,12 @@ about; it prints the load average before and after.
 import argparse, os, shutil, statistics, struct, subprocess, sys, tempfile, time
 
 CLK = os.sysconf('SC_CLK_TCK')
-FIGURES = ['start', 'idle', 'memory', 'mp3', 'wav', 'midi', 'avi', 'skincheck']
-TARGETS = {'start': '<= 0.07', 'idle': '0.000', 'memory': '<= 36', 'mp3': '<= 0.30', 'wav': '',
-           'midi': '<= 0.45', 'avi': '<= 1.00', 'skincheck': '<= 0.015'}
+FIGURES = ['start', 'idle', 'idlememory', 'memory', 'busmemory', 'mp3', 'wav', 'midi', 'avi', 'skincheck']
+TARGETS = {'start': '<= 0.07', 'idle': '0.000', 'idlememory': '<= 30', 'memory': '<= 36', 'busmemory': '<= 37',
+           'mp3': '<= 0.30', 'wav': '', 'midi': '<= 0.45', 'avi': '<= 1.00', 'skincheck': '<= 0.015'}
 TITLES = {'start': 'start to first frame, s', 'idle': 'idle CPU s per 10 s',
-          'memory': 'peak memory playing MP3, MB', 'mp3': 'MP3 CPU s per 20 s',
+          'idlememory': 'peak memory idle, MB', 'memory': 'peak memory playing MP3, MB',
+          'busmemory': '  the same with a session bus', 'mp3': 'MP3 CPU s per 20 s',
           'wav': 'WAV CPU s per 20 s', 'midi': 'MIDI CPU s per 20 s',
           'avi': 'AVI CPU s per 20 s', 'skincheck': 'bramble-skin check CPU, s'}
 SETTLE_S = 3
@@ -152,13 +158,24 @@ class Program:
     def launch(self, media):
         raise NotImplementedError
 
-    def run(self, media, period, settle=SETTLE_S):
-        """(start-up seconds, own CPU, X server CPU, peak MB) over period."""
+    def run(self, media, period, settle=SETTLE_S, bus=False):
+        """(start-up seconds, own CPU, X server CPU, peak MB) over period;
+        with bus, a private session bus of its own for the run."""
         log = os.path.join(self.sitting.work, 'run.log')
         if os.path.exists(log):
             os.remove(log)
+        daemon = None
+        saved_env = self.sitting.env
+        if bus:
+            out = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
+                                 capture_output=True, text=True, check=True).stdout.split()
+            daemon = int(out[1])
+            self.sitting.env = dict(saved_env, DBUS_SESSION_BUS_ADDRESS=out[0])
         began = time.monotonic()
-        process = self.launch(media, log)
+        try:
+            process = self.launch(media, log)
+        finally:
+            self.sitting.env = saved_env
         try:
             painted = self.wait_painted(log, process)
             time.sleep(settle)
@@ -171,6 +188,8 @@ class Program:
         finally:
             process.kill()
             process.wait()
+            if daemon:
+                os.kill(daemon, 15)
 
     def wait_painted(self, log, process):
         for _ in range(200):
@@ -223,12 +242,13 @@ class IdleWindow(Program):
 
 
 class Playbin(Program):
-    def __init__(self, sitting):
-        super().__init__(sitting, 'playbin')
+    def __init__(self, sitting, video_sink='fakesink sync=true', label='playbin'):
+        super().__init__(sitting, label)
+        self.video_sink = video_sink
 
     def launch(self, media, log):
         return subprocess.Popen(['gst-launch-1.0', '-q', 'playbin', 'uri=file://' + media,
-                                 'audio-sink=fakesink sync=true', 'video-sink=fakesink sync=true'],
+                                 'audio-sink=fakesink sync=true', 'video-sink=' + self.video_sink],
                                 env=self.sitting.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def wait_painted(self, log, process):
@@ -253,24 +273,28 @@ def measure(figure, program, media):
         return program.run(None, 0, settle=0)[0], None
     if figure == 'idle':
         return program.run(None, IDLE_S)[1], None
-    if figure == 'memory':
-        return program.run(media["mp3"], 5)[3], None
+    if figure in ('memory', 'busmemory'):
+        return program.run(media["mp3"], 5, bus=figure == 'busmemory')[3], None
+    if figure == 'idlememory':
+        return program.run(None, IDLE_S)[3], None
     _, total, x, _ = program.run(media[figure], PLAY_S)
     return total, x
 
 
-def floors_of(figure, idle_window, playbin):
-    if figure in ('start', 'idle', 'skincheck'):
+def floors_of(figure, idle_window, playbin, shown_playbin):
+    if figure in ('start', 'idle', 'idlememory', 'skincheck'):
         return [idle_window] if idle_window else []
-    if figure == 'memory':
+    if figure in ('memory', 'busmemory'):
         return [p for p in (idle_window, playbin) if p]
-    return [playbin]
+    if figure == 'avi':
+        return [p for p in (playbin, shown_playbin) if p]
+    return [playbin] if playbin else []
 
 
 def format_value(figure, value):
     if value is None or value != value:
         return '-'
-    return f'{value:.1f}' if figure == 'memory' else f'{value:.3f}'
+    return f'{value:.1f}' if figure.endswith('memory') else f'{value:.3f}'
 
 
 def main():
@@ -297,15 +321,17 @@ def main():
                                if os.path.exists(os.path.join(p.build, 'bench', 'bench_idle_window'))), None)
         idle_window = IdleWindow(sitting, window_program) if window_program else None
         playbin = Playbin(sitting) if shutil.which('gst-launch-1.0') else None
+        shows = playbin and subprocess.run(['gst-inspect-1.0', '--exists', 'ximagesink']).returncode == 0
+        shown_playbin = Playbin(sitting, 'ximagesink', 'playbin+X') if shows else None
         if playbin:
             playbin.run(media['mp3'], 0, settle=1)  # builds the plug-in registry in the fresh home
         print(f'load average before: {" ".join(f"{v:.1f}" for v in os.getloadavg())}; {os.cpu_count()} cores;'
               f' medians of {args.runs} runs', flush=True)
-        header = f'{"figure":30} {"floor":28} {"target":9}' + ''.join(f' {p.label:>10}' for p in players)
+        header = f'{"figure":30} {"floor":40} {"target":9}' + ''.join(f' {p.label:>10}' for p in players)
         print(header)
         print('-' * len(header), flush=True)
         for figure in figures:
-            floors = floors_of(figure, idle_window, playbin)
+            floors = floors_of(figure, idle_window, playbin, shown_playbin)
             values = {p.label: ([], []) for p in floors + players}
             for _ in range(args.runs):
                 for program in floors + players:
@@ -315,11 +341,11 @@ def main():
             median = {k: statistics.median(v[0]) for k, v in values.items()}
             x_median = {k: statistics.median(v[1]) for k, v in values.items()}
             floor_text = ', '.join(f'{format_value(figure, median[p.label])} {p.label}' for p in floors)
-            print(f'{TITLES[figure]:30} {floor_text:28} {TARGETS[figure]:9}' +
+            print(f'{TITLES[figure]:30} {floor_text:40} {TARGETS[figure]:9}' +
                   ''.join(f' {format_value(figure, median[p.label]):>10}' for p in players))
             if figure in ('mp3', 'wav', 'midi', 'avi'):
                 floor_x = ', '.join(f'{format_value(figure, x_median[p.label])} {p.label}' for p in floors)
-                print(f'{"  of which the X server":30} {floor_x:28} {"":9}' +
+                print(f'{"  of which the X server":30} {floor_x:40} {"":9}' +
                       ''.join(f' {format_value(figure, x_median[p.label]):>10}' for p in players))
             sys.stdout.flush()
         print(f'load average after: {" ".join(f"{v:.1f}" for v in os.getloadavg())}')

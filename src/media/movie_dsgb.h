@@ -43,6 +43,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   void OnDraw(CDIB32* target) override;
 
   const CVideoWindow& GetVideoWindow() const { return videoWindow_; }
+  CVideoWindow& GetVideoWindow() { return videoWindow_; }
   const VideoLayout& GetLayout() const { return layout_; }
   int GetVideoWidth() const { return graph_ ? graph_->GetVideoWidth() : 0; }
   int GetVideoHeight() const { return graph_ ? graph_->GetVideoHeight() : 0; }

@@ -7,6 +7,7 @@
 #include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
+#include "kit/tags/tag_reader.h"
 #include "kit/window/commands.h"
 #include "kit/window/keys.h"
 #include "kit/window/window.h"
@@ -51,7 +52,8 @@ int CPlayerWnd::Init() {
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
-  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_);
+  if (CWindow* window = MainWindow()) tagReader_ = std::make_unique<CTagReader>(*window);
+  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_, tagReader_.get());
   return 0;
 }
 

@@ -33,6 +33,7 @@ class CPlayerChoice;
 class CPostedCommands;
 class CPlaylistWindow;
 class CPopupMenu;
+class CTagReader;
 class CTransport;
 class CUserNotices;
 class IAppServices;
@@ -88,6 +89,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CTransport& GetTransport() { return *transport_; }
   CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
+  // The one reader of tags and play times for the playlist and the media
+  // controls; null before Init or without a main window.
+  CTagReader* GetTagReader() const { return tagReader_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
   bool IsDialogOpen() const;
@@ -114,5 +118,6 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CPlayerChoice> players_;
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
+  std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
   std::unique_ptr<CDesktopControls> desktop_;
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "kit/base/error_log.h"
+#include "kit/graph/graph_decoder_threads.h"
 #include "kit/graph/graph_impl.h"
 #include "kit/graph/graph_range_source.h"
 #include "kit/graph/graph_sample_feed.h"
@@ -142,7 +143,10 @@ int CGstGraph::Impl::BuildPlaybin(const std::string& uri, IVideoFrameSink* video
   if (!graph::HasOwnVolume(audioSink)) flags |= kFlagSoftVolume;
   if (videoSink) flags |= kFlagVideo | kFlagNativeVideo;
   g_object_set(pipeline, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr);
-  if (videoSink) g_object_set(pipeline, "video-sink", videoSink, nullptr);
+  if (videoSink) {
+    g_object_set(pipeline, "video-sink", videoSink, nullptr);
+    graph::SetDecoderThreadsBySize(pipeline);
+  }
   if (feed) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), feed.get());
   return 0;
 }
