@@ -392,10 +392,6 @@ Bramble will close.</source>
         <translation>画像が %1 ボタンには小さすぎます: 省きます</translation>
     </message>
     <message>
-        <source>its picture has no thumb for the %1 slider: left out</source>
-        <translation>画像に %1 スライダーのつまみがありません: 省きます</translation>
-    </message>
-    <message>
         <source>numbers.bmp is too small for ten digits: no time display</source>
         <translation>numbers.bmp が 10 個の数字には小さすぎます: 時間表示はありません</translation>
     </message>
@@ -466,6 +462,42 @@ Bramble will close.</source>
     <message>
         <source>no time display</source>
         <translation>時間表示がありません</translation>
+    </message>
+    <message>
+        <source>the %1 at %2, %3 lies outside the %4 x %5 window: left out</source>
+        <translation>%2, %3 の %1 は %4 x %5 のウィンドウからはみ出します: 省きます</translation>
+    </message>
+    <message>
+        <source>its picture has no bar for the %1 slider: left out</source>
+        <translation>画像に %1 スライダーのバーがありません: 省きます</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時間表示</translation>
+    </message>
+    <message>
+        <source>no shuffle, repeat, equalizer or playlist button</source>
+        <translation>シャッフル、リピート、イコライザー、プレイリストのボタンはありません</translation>
+    </message>
+    <message>
+        <source>no mono and stereo marks</source>
+        <translation>モノラルとステレオの表示はありません</translation>
+    </message>
+    <message>
+        <source>no play, pause and stop marks</source>
+        <translation>再生・一時停止・停止の表示はありません</translation>
+    </message>
+    <message>
+        <source>no song title and no bit rate</source>
+        <translation>曲名とビットレートは表示しません</translation>
+    </message>
+    <message>
+        <source>no playlist editor</source>
+        <translation>プレイリストエディターはありません</translation>
+    </message>
+    <message>
+        <source>no equalizer</source>
+        <translation>イコライザーはありません</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(background.At(230, 40), kMain);
   EXPECT_EQ(background.At(100, 5), kTitleBar);                  // the focused title bar
   EXPECT_EQ(background.At(20, 75), kPositionBar);               // the position bar
-  EXPECT_EQ(background.At(110, 60), kFirstVolumeBar);           // the first volume bar
+  EXPECT_EQ(background.At(110, 60), kLoudestVolumeBar);         // volume 100, as the player starts
   EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0x010101u);  // black stays in the shape
   EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
   EXPECT_EQ(background.At(274, 115), kMain);                    // no region.txt: rectangular
@@ -97,10 +97,7 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(ArtOf(d, "#play_box2"), kPositionThumbPressed);
   EXPECT_EQ(ArtOf(d, "#volume_box1"), kVolumeThumb);
   EXPECT_EQ(ArtOf(d, "#volume_box2"), kVolumeThumbPressed);
-  // Disabled is the normal picture dimmed: darker, still reddish.
-  const std::uint32_t disabled = ArtOf(d, "#btn_play4");
-  EXPECT_LT(disabled >> 16, kPlay >> 16);
-  EXPECT_GT(disabled >> 16, disabled & 0xFF);
+  EXPECT_EQ(ArtOf(d, "#btn_play4"), kPlay);  // the classic format draws disabled as normal
   // The pieces sit where the classic window has them, one pixel up and
   // left for the key-coloured frame.
   const PartRecord& play = d.partTable[FindPart("#btn_play1")];
@@ -112,6 +109,31 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(exit.y, 2);
 }
 
+// The pieces Bramble builds no control for are drawn in their resting
+// look where a classic player shows them stopped with nothing open.
+TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
+  ASSERT_TRUE(Import().imported);
+  const Picture background = Read("background.bmp");
+  const struct {
+    const char* piece;
+    int x, y;
+    std::uint32_t colour;
+  } pieces[] = {
+      {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
+      {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
+      {"previous", 20, 92, kPrevious},       {"next", 112, 92, kNext},
+      {"shuffle off", 170, 95, kShuffleOff}, {"repeat off", 220, 95, kRepeatOff},
+      {"equalizer off", 222, 62, kEqualizerOff}, {"playlist off", 245, 62, kPlaylistOff},
+      {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
+      {"idle column", 25, 30, kIdleColumn},  {"stop mark", 30, 32, kStopMark},
+      {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
+      {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
+      {"between the dots", 25, 44, kVisBox},
+  };
+  for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
+  EXPECT_EQ(background.At(128, 64), kLoudestVolumeBar);  // the volume slider draws its own thumb
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Classic, ClassicImportSources,
     ::testing::Values(SourceCase{"Archive", {}, false}, SourceCase{"Folder", {}, true},
@@ -119,6 +141,78 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"MembersInASubfolder", {.inSubfolder = true}, false},
                       SourceCase{"NamesInCapitals", {.upperCase = true}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A skin of its own size, 425 x 100 as Debian's wide skins, whose
+// skin.hints places its pieces: every piece goes where its hint says, and
+// one its hints leave at a 275 x 116 place that the window cannot hold is
+// left out and said.
+TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
+  const ImportResult result = Import(
+      {.hints = "[skin]\r\nmainwinWidth=425\r\nmainwinHeight=100\r\nmainwinPlayX=33\r\nmainwinPlayY=48\r\n"
+                "mainwinPauseX=33\r\nmainwinPauseY=70\r\nmainwinStopX=0\r\nmainwinStopY=26\r\n"
+                "mainwinCloseX=413\r\nmainwinCloseY=3\r\nmainwinVolumeX=126\r\nmainwinVolumeY=22\r\n"
+                "mainwinPreviousX=5\r\nmainwinPreviousY=48\r\nmainwinNumber1X=105\r\nmainwinNumber1Y=57\r\n"
+                "mainwinPositionX=130\r\nmainwinPositionY=80\r\nmainwinVisVisible=0\r\n"
+                "mainwinStreaminfoVisible=0\r\nmainwinMenurowVisible=0\r\n",
+       .mainWidth = 425,
+       .mainHeight = 100});
+  ASSERT_TRUE(result.imported) << result.error;
+  ASSERT_EQ(result.notes.size(), 1u);  // Eject, at 136, 89, would reach row 105
+  EXPECT_NE(result.notes[0].find("136, 89"), std::string::npos) << result.notes[0];
+  const SkinDescription d = Layout();
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 425, 100}));
+  EXPECT_FALSE(d.partTable[FindPart("#btn_open1")].defined);
+  const auto place = [&d](const char* part) {
+    const PartRecord& p = d.partTable[FindPart(part)];
+    EXPECT_TRUE(p.defined) << part;
+    return std::pair(p.x, p.y);
+  };
+  EXPECT_EQ(place("#btn_play1"), std::pair(32, 47));  // one up and left: the key-coloured frame
+  EXPECT_EQ(place("#btn_pause1"), std::pair(32, 69));
+  EXPECT_EQ(place("#btn_stop1"), std::pair(0, 26));  // at the edge: unframed, never negative
+  EXPECT_EQ(place("#btn_exit1"), std::pair(412, 2));
+  EXPECT_EQ(place("#playtime1"), std::pair(105, 57));
+  EXPECT_EQ(d.partTable[FindPart("#volume_slider")].y, 22);
+  EXPECT_EQ(d.partTable[FindPart("#play_slider")].y, 80);
+  for (int i = 0; i < kPartCount; ++i) {
+    const PartRecord& p = d.partTable[i];
+    if (!p.defined || i == FindPart("#mousecursor") || std::string(kPartNames[i]).find("_box") != std::string::npos)
+      continue;
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.width <= 425 && p.y + p.height <= 100) << kPartNames[i];
+  }
+  // The stop button's own corner pixel gives way to the key; the rest is art.
+  const Picture parts = Read("parts.bmp");
+  const PartRecord& stop = d.partTable[FindPart("#btn_stop1")];
+  EXPECT_EQ(parts.At(stop.srcX, stop.srcY), 0xFF00FFu);
+  EXPECT_EQ(parts.At(stop.srcX + 1, stop.srcY), kStop);
+
+  const Picture background = Read("background.bmp");
+  EXPECT_EQ(background.At(420, 95), kMain);  // the whole picture, at its size
+  EXPECT_EQ(background.At(9, 52), kPrevious);
+  EXPECT_EQ(background.At(130, 25), kLoudestVolumeBar);
+  EXPECT_EQ(background.At(25, 43), kMain);   // no visualiser
+  EXPECT_EQ(background.At(220, 45), kMain);  // no mono and stereo
+  EXPECT_EQ(background.At(12, 40), kMain);   // no small buttons
+}
+
+TEST_F(ClassicImportTest, WithoutBalanceBmpTheBalanceComesFromVolumeBmp) {
+  ASSERT_TRUE(Import({.leaveOut = "balance.bmp"}).imported);
+  const Picture background = Read("background.bmp");
+  EXPECT_EQ(background.At(180, 60), kFirstVolumeBar);  // the first bar, from its tenth column
+  EXPECT_EQ(background.At(195, 64), kVolumeThumb);
+}
+
+// A volume picture of 28 bars and no thumb (as Debian's own skin has):
+// the bar shows full volume and still drags, with an invisible thumb.
+TEST_F(ClassicImportTest, AVolumeWithoutThumbStillDrags) {
+  const ImportResult result = Import({.volumeWithoutThumb = true});
+  ASSERT_TRUE(result.imported);
+  EXPECT_TRUE(result.notes.empty()) << result.notes.front();
+  const SkinDescription d = Layout();
+  EXPECT_TRUE(d.partTable[FindPart("#volume_slider")].defined);
+  EXPECT_EQ(ArtOf(d, "#volume_box1"), 0xFF00FFu);  // nothing but key colour
+  EXPECT_EQ(Read("background.bmp").At(160, 63), kLoudestVolumeBar);
+}
 
 TEST_F(ClassicImportTest, RegionTxtCutsTheShapeOutOfTheBackground) {
   ASSERT_TRUE(Import({.region = kCornerRegion}).imported);

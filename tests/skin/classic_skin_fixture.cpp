@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TestPicture Main() {
-  TestPicture main(275, 116, kMain);
+TestPicture Main(const Options& options) {
+  TestPicture main(options.mainWidth, options.mainHeight, kMain);
   main.Fill(kBlackLeft, kBlackTop, kBlackRight - kBlackLeft, kBlackBottom - kBlackTop, 0x000000);
   main.Set(kBlackPixelX, kBlackPixelY, 0x000000);
   return main;
@@ -32,6 +32,10 @@ TestPicture TitleBar() {
   bar.Fill(27, 0, 275, 14, kTitleBar);
   bar.Fill(18, 0, 9, 9, kClose);
   bar.Fill(18, 9, 9, 9, kClosePressed);
+  bar.Fill(0, 0, 9, 9, kMenu);
+  bar.Fill(9, 0, 9, 9, kMinimise);
+  bar.Fill(0, 18, 9, 9, kShade);
+  bar.Fill(304, 0, 8, 43, kClutterBar);
   return bar;
 }
 
@@ -40,7 +44,9 @@ TestPicture ControlButtons() {
   const struct {
     int x, width, height;
     std::uint32_t normal, pressed;
-  } pieces[] = {{23, 23, 18, kPlay, kPlayPressed},
+  } pieces[] = {{0, 23, 18, kPrevious, 0x200020},
+                {92, 22, 18, kNext, 0x202020},
+                {23, 23, 18, kPlay, kPlayPressed},
                 {46, 23, 18, kPause, kPausePressed},
                 {69, 23, 18, kStop, kStopPressed},
                 {114, 22, 16, kEject, kEjectPressed}};
@@ -58,12 +64,45 @@ TestPicture PositionBar() {
   return bar;
 }
 
-TestPicture Volume() {
-  TestPicture volume(68, 433, kOtherVolumeBars);
+TestPicture Volume(const Options& options) {
+  TestPicture volume(68, options.volumeWithoutThumb ? 418 : 433, kOtherVolumeBars);
   volume.Fill(0, 0, 68, 13, kFirstVolumeBar);
-  volume.Fill(15, 422, 14, 11, kVolumeThumb);
-  volume.Fill(0, 422, 14, 11, kVolumeThumbPressed);
+  volume.Fill(0, 405, 68, 13, kLoudestVolumeBar);
+  if (!options.volumeWithoutThumb) {
+    volume.Fill(15, 422, 14, 11, kVolumeThumb);
+    volume.Fill(0, 422, 14, 11, kVolumeThumbPressed);
+  }
   return volume;
+}
+
+TestPicture Balance() {
+  TestPicture balance(68, 433, kOtherBalanceBars);
+  balance.Fill(9, 0, 38, 13, kBalanceCentre);
+  balance.Fill(15, 422, 14, 11, kBalanceThumb);
+  return balance;
+}
+
+TestPicture ShuffleRepeat() {
+  TestPicture toggles(92, 85, kToggleOther);
+  toggles.Fill(28, 0, 47, 15, kShuffleOff);
+  toggles.Fill(0, 0, 28, 15, kRepeatOff);
+  toggles.Fill(0, 61, 23, 12, kEqualizerOff);
+  toggles.Fill(23, 61, 23, 12, kPlaylistOff);
+  return toggles;
+}
+
+TestPicture MonoStereo() {
+  TestPicture marks(58, 24, kMonoStereoOther);
+  marks.Fill(29, 12, 27, 12, kMonoOff);
+  marks.Fill(0, 12, 29, 12, kStereoOff);
+  return marks;
+}
+
+TestPicture PlayStatus() {
+  TestPicture marks(42, 9, kPlayStatusOther);
+  marks.Fill(18, 0, 9, 9, kStopMark);
+  marks.Fill(36, 0, 3, 9, kIdleColumn);
+  return marks;
 }
 
 TestPicture Numbers() {
@@ -95,15 +134,28 @@ void WriteFolder(const std::string& folder, const Options& options) {
   fs::create_directories(folder);
   const std::string at = folder + "/";
   if (options.png)
-    WritePng(at + Name("main.png", options), Main());
+    WritePng(at + Name("main.png", options), Main(options));
   else
-    WriteBmp(at + Name("main.bmp", options), Main());
+    WriteBmp(at + Name("main.bmp", options), Main(options));
   WriteBmp(at + Name("titlebar.bmp", options), TitleBar());
   WriteBmp(at + Name("cbuttons.bmp", options), ControlButtons());
   WriteBmp(at + Name("posbar.bmp", options), PositionBar());
-  WriteBmp(at + Name("volume.bmp", options), Volume());
+  WriteBmp(at + Name("volume.bmp", options), Volume(options));
+  WriteBmp(at + Name("balance.bmp", options), Balance());
   WriteBmp(at + Name("numbers.bmp", options), Numbers());
-  if (options.region) std::ofstream(at + Name("region.txt", options), std::ios::binary) << options.region;
+  WriteBmp(at + Name("shufrep.bmp", options), ShuffleRepeat());
+  WriteBmp(at + Name("monoster.bmp", options), MonoStereo());
+  WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());
+  WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, 0x102030));
+  WriteBmp(at + Name("pledit.bmp", options), TestPicture(280, 186, 0x203040));
+  WriteBmp(at + Name("eqmain.bmp", options), TestPicture(275, 315, 0x304050));
+  const auto text = [&](const char* name, const char* content) {
+    if (content) std::ofstream(at + Name(name, options), std::ios::binary) << content;
+  };
+  text("viscolor.txt", "10,20,30 // the box\r\n40,50,60\r\n");
+  text("pledit.txt", "[Text]\r\nNormal=#00FF00\r\nCurrent=#FFFFFF\r\nNormalBG=#000000\r\nSelectedBG=#0000FF\r\n");
+  text("region.txt", options.region);
+  text("skin.hints", options.hints);
   if (options.leaveOut) fs::remove(at + Name(options.leaveOut, options));
 }
 

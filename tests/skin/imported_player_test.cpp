@@ -38,9 +38,13 @@ TEST_F(ImportedPlayerTest, ShowsTheClassicMainWindowAndItsButtons) {
   EXPECT_EQ(Pixel(100, 5), kTitleBar);
   EXPECT_EQ(Pixel(268, 7), kClose);   // Exit
   EXPECT_EQ(Pixel(146, 96), kEject);  // Open
-  EXPECT_NE(Pixel(50, 96), kPlay);    // nothing opened: Play is disabled, dimmed
+  EXPECT_EQ(Pixel(50, 96), kPlay);    // nothing opened: Play is disabled, drawn at rest as classic players do
   EXPECT_EQ(Pixel(38, 87), kMain);    // a button's key-coloured frame shows the background
-  EXPECT_EQ(Pixel(168, 63), kVolumeThumb);  // full volume: the thumb at the bar's end
+  // Full volume: the thumb 51 pixels along the bar, where classic players
+  // put it, over the loudest bar.
+  EXPECT_EQ(Pixel(158, 63), kVolumeThumb);
+  EXPECT_EQ(Pixel(157, 63), kLoudestVolumeBar);
+  EXPECT_EQ(Pixel(172, 63), kLoudestVolumeBar);
 
   OpenAndPlay();
   const int stopX = 96, stopY = 96;

@@ -4,6 +4,7 @@
 #include "skin/classic/classic_art.h"
 #include "skin/classic/classic_sprites.h"
 #include "skin/classic/digit_strip.h"
+#include "skin/classic/main_window_art.h"
 #include "skin/classic/picture_sheet.h"
 #include "skin/classic/region_shape.h"
 
@@ -33,7 +34,8 @@ class Converter {
 
  private:
   void SetPart(const std::string& name, const char* file, const RECT& source, int x, int y);
-  void DrawBar(CDIB32& background, const CDIB32& picture, const SliderSprite& sprite);
+  // False, with a note, when the area at place reaches outside the window.
+  bool Inside(const Area& area, POINT place, const char* label);
   void CutShape(CDIB32& background);
 
   const ClassicSkin& skin_;
@@ -55,10 +57,14 @@ void Converter::SetPart(const std::string& name, const char* file, const RECT& s
   record.defined = true;
 }
 
-void Converter::DrawBar(CDIB32& background, const CDIB32& picture, const SliderSprite& sprite) {
-  if (!Fits(picture, sprite.bar)) return;
-  const RECT bar = sprite.bar.Rect();
-  background.BltFast(picture, sprite.place.x, sprite.place.y, &bar);
+bool Converter::Inside(const Area& area, POINT place, const char* label) {
+  const RECT& window = description_.windowRect;
+  if (place.x >= 0 && place.y >= 0 && place.x + area.width <= window.right && place.y + area.height <= window.bottom)
+    return true;
+  notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "the %1 at %2, %3 lies outside the %4 x %5 window: left out"),
+                        {Translate("SkinImport", label), std::to_string(place.x), std::to_string(place.y),
+                         std::to_string(window.right), std::to_string(window.bottom)}));
+  return false;
 }
 
 // Pure black leaves a Bramble window's shape, so only the pixels that
@@ -81,24 +87,18 @@ void Converter::CutShape(CDIB32& background) {
 }
 
 CDIB32 Converter::Background() {
-  CDIB32 background = skin_.main;
+  CDIB32 background = PaintMainBackground(skin_);
   description_.windowRect = {0, 0, background.GetWidth(), background.GetHeight()};
   description_.movieRect = {};
   description_.windowDefined = description_.movieDefined = true;
-  if (Fits(skin_.titleBar, kTitleBar)) {
-    const RECT bar = kTitleBar.Rect();
-    background.BltFast(skin_.titleBar, 0, 0, &bar);
-  }
-  DrawBar(background, skin_.positionBar, kPosition);
-  DrawBar(background, skin_.volume, kVolume);
   CutShape(background);
   SetPart("#main_window", kBackground, {0, 0, background.GetWidth(), background.GetHeight()}, 0, 0);
   return background;
 }
 
-// States of a four-picture button: normal, mouse over, held, disabled; of
-// a six-picture one (Open draws only the last three): normal five times,
-// then held.
+// States of a four-picture button: normal, mouse over, held, disabled
+// (the classic format draws no disabled look: normal); of a six-picture
+// one (Open draws only the last three): normal five times, then held.
 void Converter::Button(const char* part, int states, const CDIB32& picture, const ButtonSprite& sprite,
                        const char* label) {
   if (picture.IsEmpty()) return;
@@ -107,42 +107,55 @@ void Converter::Button(const char* part, int states, const CDIB32& picture, cons
                           {Translate("SkinImport", label)}));
     return;
   }
-  const CDIB32 normal = Crop(picture, sprite.normal);
-  const RECT atRest = sheet_.AddFramed(normal);
-  const RECT held = sheet_.AddFramed(Crop(picture, sprite.pressed));
-  const RECT disabled = states == 4 ? sheet_.AddFramed(Dimmed(normal)) : atRest;
-  const RECT four[] = {atRest, atRest, held, disabled};
+  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
+  if (!Inside(sprite.normal, place, label)) return;
+  // A frame one pixel up and left would lie outside the window at its
+  // edge (and a negative place counts from the other edge): there the
+  // art's own corner pixel gives way to the key colour instead.
+  const bool framed = place.x > 0 && place.y > 0;
+  const auto cell = [&](const Area& area) {
+    return framed ? sheet_.AddFramed(Crop(picture, area)) : sheet_.Add(KeyedCorner(Crop(picture, area)));
+  };
+  const RECT atRest = cell(sprite.normal);
+  const RECT held = cell(sprite.pressed);
+  const RECT four[] = {atRest, atRest, held, atRest};
   const RECT six[] = {atRest, atRest, atRest, atRest, atRest, held};
+  const int frame = framed ? 1 : 0;
   for (int i = 0; i < states; ++i)
-    SetPart(std::string(part) + std::to_string(i + 1), kParts, states == 4 ? four[i] : six[i], sprite.place.x - 1,
-            sprite.place.y - 1);
+    SetPart(std::string(part) + std::to_string(i + 1), kParts, states == 4 ? four[i] : six[i], place.x - frame,
+            place.y - frame);
 }
 
 // The bar is part of the background; the track is the stretch of it along
 // which the thumb's centre runs, so a drag keeps the thumb under the mouse
 // and the thumb never leaves the bar. The boxes: 1 the thumb's offset, 2
-// the track length, 3 and 4 widen the no-drag area over the whole bar.
+// the track length, 3 and 4 widen the no-drag area over the whole bar. A
+// skin whose picture has no thumb (the bars alone) gets an invisible one:
+// the bar still drags.
 void Converter::Slider(const char* track, const char* box, const CDIB32& picture, const SliderSprite& sprite,
                        const char* label) {
   if (picture.IsEmpty()) return;
   const Area& bar = sprite.bar;
-  const int length = bar.width - sprite.thumb.width;
-  if (!Fits(picture, bar) || !Fits(picture, sprite.thumb) || !Fits(picture, sprite.thumbPressed) || length <= 0) {
-    notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture has no thumb for the %1 slider: left out"),
+  const int length = ThumbTravel(sprite);
+  if (!Fits(picture, bar) || length <= 0) {
+    notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture has no bar for the %1 slider: left out"),
                           {Translate("SkinImport", label)}));
     return;
   }
-  const RECT thumb = sheet_.AddFramed(Crop(picture, sprite.thumb));
-  const RECT pressed = sheet_.AddFramed(Crop(picture, sprite.thumbPressed));
+  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
+  if (!Inside(bar, place, label)) return;
+  const bool hasThumb = Fits(picture, sprite.thumb) && Fits(picture, sprite.thumbPressed);
+  const RECT thumb = sheet_.AddFramed(hasThumb ? Crop(picture, sprite.thumb) : Blank(sprite.thumb));
+  const RECT pressed = sheet_.AddFramed(hasThumb ? Crop(picture, sprite.thumbPressed) : Blank(sprite.thumb));
   const int cellWidth = thumb.Width(), cellHeight = thumb.Height();
-  const int x = sprite.place.x + cellWidth / 2 - 1;
-  const int y = sprite.place.y;
+  const int x = place.x + cellWidth / 2 - 1;
+  const int y = place.y;
   SetPart(track, kBackground, {x, y, x + length, y + bar.height}, x, y);
   const std::string b = box;
-  SetPart(b + "1", kParts, thumb, 0, (bar.height - sprite.thumb.height) / 2 + cellHeight / 2 - 1);
+  SetPart(b + "1", kParts, thumb, 0, ThumbTop(sprite) + cellHeight / 2 - 1);
   SetPart(b + "2", kParts, pressed, length, 0);
-  SetPart(b + "3", kParts, thumb, x - sprite.place.x, 0);
-  SetPart(b + "4", kParts, thumb, sprite.place.x + bar.width - (x + length), 0);
+  SetPart(b + "3", kParts, thumb, x - place.x, 0);
+  SetPart(b + "4", kParts, thumb, place.x + bar.width - (x + length), 0);
 }
 
 void Converter::Time() {
@@ -153,9 +166,10 @@ void Converter::Time() {
                           {}));
     return;
   }
+  const POINT place = HintedPlace(skin_, "Number1", kTimePlace);
+  if (!Inside({0, 0, 5 * kGlyphCellWidth, kDigitHeight}, place, QT_TRANSLATE_NOOP("SkinImport", "time"))) return;
   const RECT cell = sheet_.Add(strip);
-  SetPart("#playtime1", kParts, {cell.left, cell.top, cell.left + kGlyphCellWidth, cell.bottom}, kTimePlace.x,
-          kTimePlace.y);
+  SetPart("#playtime1", kParts, {cell.left, cell.top, cell.left + kGlyphCellWidth, cell.bottom}, place.x, place.y);
 }
 
 void Converter::Pointer() { SetPart("#mousecursor", kParts, sheet_.AddFramed(ArrowPointer()), 0, 0); }
