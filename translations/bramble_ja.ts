@@ -380,6 +380,10 @@ Bramble will close.</source>
         <source>layout.txt is larger than %1 MiB: the player does not read it</source>
         <translation>layout.txt が %1 MiB より大きいため、プレイヤーは読み込みません</translation>
     </message>
+    <message>
+        <source>%1 at %2, %3 (%4 x %5) reaches outside the %6 x %7 window: what lies outside is not drawn</source>
+        <translation>%2, %3 の %1 (%4 x %5) は %6 x %7 のウィンドウからはみ出します: はみ出した所は描かれません</translation>
+    </message>
 </context>
 <context>
     <name>SkinImport</name>

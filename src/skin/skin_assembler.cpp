@@ -17,9 +17,7 @@ constexpr int kPressButton = kButtonTwoState | kButtonPixelExact | kButtonActsOn
 }  // namespace
 
 POINT CSkinAssembler::FixPosition(int x, int y, const RECT& r) const {
-  if (x < 0) x = windowRect_.right + 1 + x - r.Width();
-  if (y < 0) y = windowRect_.bottom + 1 + y - r.Height();
-  return {x, y};
+  return ::FixPosition(x, y, r.Width(), r.Height(), windowRect_);
 }
 
 int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
