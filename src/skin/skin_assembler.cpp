@@ -35,7 +35,7 @@ int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& ski
   MakePlaneLoader(skin.imageList);
   const PartRecord& bg = partTable_[FindPart("#main_window")];
   LoadSkinImage(skinImagePath);
-  PaintMainPlane(bg, std::move(plane));
+  PaintMainPlane(skin, bg, std::move(plane));
   boundsRect_ = UnionRect(bg.srcRect, CornerRect());
   controls_.buttons.clear();
   controls_.sliders.clear();
@@ -73,12 +73,17 @@ RECT CSkinAssembler::CornerRect() const {
   return {W - windowRect_.left - w, H - h - windowRect_.top, W, H};
 }
 
-void CSkinAssembler::PaintMainPlane(const PartRecord& bg, CDIB32 plane) {
+void CSkinAssembler::PaintMainPlane(const SkinDescription& skin, const PartRecord& bg, CDIB32 plane) {
   mainPlane_ = std::move(plane);
   mainPlane_.SetColorKey(0);
-  const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
   const POINT cornerPos = FixPosition(-1, -1, CornerRect());
-  if (CDIB32* bgPlane = planeLoader_->GetPlane(bg.imageNumber)) mainPlane_.BltFast(*bgPlane, bgPos.x, bgPos.y, &bg.srcRect);
+  if (skin.shapeImage >= 0) {
+    if (CDIB32* shape = planeLoader_->GetPlane(skin.shapeImage))
+      mainPlane_.BltFast(*shape, skin.shapePlace.x, skin.shapePlace.y);
+  } else if (CDIB32* bgPlane = planeLoader_->GetPlane(bg.imageNumber)) {
+    const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
+    mainPlane_.BltFast(*bgPlane, bgPos.x, bgPos.y, &bg.srcRect);
+  }
   if (!skinImage_.IsEmpty()) mainPlane_.BltKeyed(skinImage_, cornerPos.x, cornerPos.y);
   CErrorLog::Out("x:%d,y:%d", mainPlane_.GetWidth(), mainPlane_.GetHeight());
 }

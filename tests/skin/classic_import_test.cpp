@@ -80,9 +80,14 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(background.At(100, 5), kTitleBar);                  // the focused title bar
   EXPECT_EQ(background.At(20, 75), kPositionBar);               // the position bar
   EXPECT_EQ(background.At(110, 60), kLoudestVolumeBar);         // volume 100, as the player starts
-  EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0x010101u);  // black stays in the shape
-  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
-  EXPECT_EQ(background.At(274, 115), kMain);                    // no region.txt: rectangular
+  EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0u);  // black art stays black
+  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0u);
+  // ... and inside the window: the shape is a picture of its own, whole
+  // without region.txt.
+  EXPECT_EQ(d.shapeFileName, "shape.bmp");
+  const Picture shape = Read("shape.bmp");
+  EXPECT_EQ(shape.At(kBlackPixelX, kBlackPixelY), 0xFFFFFFu);
+  EXPECT_EQ(shape.At(274, 115), 0xFFFFFFu);
 
   EXPECT_EQ(ArtOf(d, "#btn_play1"), kPlay);
   EXPECT_EQ(ArtOf(d, "#btn_play2"), kPlay);  // mouse over looks normal
@@ -214,14 +219,22 @@ TEST_F(ClassicImportTest, AVolumeWithoutThumbStillDrags) {
   EXPECT_EQ(Read("background.bmp").At(160, 63), kLoudestVolumeBar);
 }
 
-TEST_F(ClassicImportTest, RegionTxtCutsTheShapeOutOfTheBackground) {
+TEST_F(ClassicImportTest, RegionTxtCutsTheShape) {
   ASSERT_TRUE(Import({.region = kCornerRegion}).imported);
-  const Picture background = Read("background.bmp");
-  EXPECT_EQ(background.At(274, 115), 0u);  // cut out: pure black
-  EXPECT_EQ(background.At(274, 98), kMain);
-  EXPECT_EQ(background.At(258, 115), kMain);
-  EXPECT_EQ(background.At(259, 115), 0u);
-  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
+  const Picture shape = Read("shape.bmp");
+  EXPECT_EQ(shape.At(274, 115), 0u);  // cut out: pure black
+  EXPECT_EQ(shape.At(274, 98), 0xFFFFFFu);
+  EXPECT_EQ(shape.At(258, 115), 0xFFFFFFu);
+  EXPECT_EQ(shape.At(259, 115), 0u);
+  EXPECT_EQ(shape.At(kBlackPixelX, kBlackPixelY), 0xFFFFFFu);
+  EXPECT_EQ(Read("background.bmp").At(274, 115), kMain);  // the art is left as it is
+}
+
+// A skin without black art and without region.txt needs no shape.
+TEST_F(ClassicImportTest, ASkinWithoutBlackNeedsNoShape) {
+  ASSERT_TRUE(Import({.mainWithoutBlack = true}).imported);
+  EXPECT_TRUE(Layout().shapeFileName.empty());
+  EXPECT_FALSE(fs::exists(Player() + "/shape.bmp"));
 }
 
 TEST_F(ClassicImportTest, AnUnusableRegionLeavesTheWindowRectangularAndSaysSo) {
@@ -229,7 +242,7 @@ TEST_F(ClassicImportTest, AnUnusableRegionLeavesTheWindowRectangularAndSaysSo) {
   ASSERT_TRUE(result.imported);
   ASSERT_EQ(result.notes.size(), 1u);
   EXPECT_NE(result.notes[0].find("region.txt"), std::string::npos) << result.notes[0];
-  EXPECT_EQ(Read("background.bmp").At(274, 115), kMain);
+  EXPECT_EQ(Read("shape.bmp").At(274, 115), 0xFFFFFFu);
 }
 
 TEST_F(ClassicImportTest, TheTimeBecomesAStripOfTwelveGlyphs) {

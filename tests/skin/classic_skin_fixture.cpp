@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 TestPicture Main(const Options& options) {
   TestPicture main(options.mainWidth, options.mainHeight, kMain);
+  if (options.mainWithoutBlack) return main;
   main.Fill(kBlackLeft, kBlackTop, kBlackRight - kBlackLeft, kBlackBottom - kBlackTop, 0x000000);
   main.Set(kBlackPixelX, kBlackPixelY, 0x000000);
   return main;

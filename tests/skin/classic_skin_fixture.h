@@ -54,6 +54,7 @@ struct Options {
   const char* hints = nullptr;     // skin.hints, when given
   int mainWidth = 275, mainHeight = 116;  // main.bmp's size
   bool volumeWithoutThumb = false;  // volume.bmp holds the 28 bars alone
+  bool mainWithoutBlack = false;    // main.bmp has no pure black pieces
 };
 
 // Writes the skin's files into folder (created).

@@ -328,6 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "p/layout.txt:12: warning: #playtime1 at 16, 0 (5 x 4) reaches outside the 20 x 10 window: "
                         "what lies outside is not drawn"},
                        0},
+        DiagnosticCase{"ShapeOfAMissingPicture",
+                       Sound({"#shape gone.bmp, 0, 0", "#shape back.bmp 0 0"}),
+                       {"p/layout.txt:4: warning: gone.bmp does not exist: its parts draw nothing",
+                        "p/layout.txt:5: error: #shape needs a file name followed by a comma"},
+                       1},
         DiagnosticCase{"PartGivenTwice",
                        Sound({"#mousecursor back.bmp, 0, 0, 4, 4, 0, 0", "#mousecursor back.bmp, 4, 0, 4, 4, 0, 0"}),
                        {"p/layout.txt:5: note: #mousecursor is given again: this line replaces line 4"},

@@ -48,6 +48,7 @@ class LineChecker {
   bool Key(LayoutLine& line, const char* key);
   bool Numbers(LayoutLine& line, const char* key, int count, int* values);
   void Part(int index, LayoutLine& line);
+  void Shape(LayoutLine& line);
   void CheckWindowSize(int width, int height);
   void NoKey(std::string_view text);
 
@@ -124,6 +125,16 @@ void LineChecker::Part(int index, LayoutLine& line) {
   facts_.pictures.emplace(record.imagePath, PictureUse{line_, fileName});
 }
 
+void LineChecker::Shape(LayoutLine& line) {
+  std::string fileName;
+  int n[2];
+  if (!line.ReadFileName(fileName)) {
+    Add(Severity::kError, Text(QT_TRANSLATE_NOOP("SkinCheck", "%1 needs a file name followed by a comma"), {"#shape"}));
+    return;
+  }
+  if (Numbers(line, "#shape", 2, n)) facts_.pictures.emplace(playerPath_ + "/" + fileName, PictureUse{line_, fileName});
+}
+
 void LineChecker::NoKey(std::string_view text) {
   const std::string word = Token(text);
   const std::string nearest = NearestKey(word);
@@ -161,6 +172,7 @@ void LineChecker::Check(int number, std::string_view text) {
     }
     return;
   }
+  if (Key(line, "#shape")) return Shape(line);
   if (Key(line, "#name") || Key(line, "#author")) return;
   NoKey(text);
 }

@@ -1,5 +1,7 @@
 #include "skin/classic/classic_converter.h"
 
+#include <algorithm>
+
 #include "kit/text/translated_text.h"
 #include "skin/classic/classic_art.h"
 #include "skin/classic/classic_sprites.h"
@@ -14,6 +16,7 @@ using namespace classic;
 
 constexpr const char* kBackground = "background.bmp";
 constexpr const char* kParts = "parts.bmp";
+constexpr const char* kShape = "shape.bmp";
 
 std::string Note(const char* text, std::initializer_list<std::string> arguments) {
   return FillArguments(Translate("SkinImport", text), arguments);
@@ -25,6 +28,9 @@ class Converter {
       : skin_(skin), description_(player.description), notes_(notes) {}
 
   CDIB32 Background();
+  // The window's shape when the background's black would cut holes in it
+  // or region.txt cuts one: white inside, black outside; else empty.
+  CDIB32 Shape() const { return shape_; }
   void Button(const char* part, int states, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
   void Slider(const char* track, const char* box, const CDIB32& picture, const SliderSprite& sprite,
               const char* label);
@@ -36,12 +42,13 @@ class Converter {
   void SetPart(const std::string& name, const char* file, const RECT& source, int x, int y);
   // False, with a note, when the area at place reaches outside the window.
   bool Inside(const Area& area, POINT place, const char* label);
-  void CutShape(CDIB32& background);
+  CDIB32 Shape(const CDIB32& background);
 
   const ClassicSkin& skin_;
   SkinDescription& description_;
   std::vector<std::string>& notes_;
   PictureSheet sheet_;
+  CDIB32 shape_;
 };
 
 void Converter::SetPart(const std::string& name, const char* file, const RECT& source, int x, int y) {
@@ -67,23 +74,27 @@ bool Converter::Inside(const Area& area, POINT place, const char* label) {
   return false;
 }
 
-// Pure black leaves a Bramble window's shape, so only the pixels that
-// region.txt cuts out end up black.
-void Converter::CutShape(CDIB32& background) {
-  std::uint32_t* pixels = background.GetPtr();
-  const int count = background.GetWidth() * background.GetHeight();
-  for (int i = 0; i < count; ++i)
-    if ((pixels[i] & 0xFFFFFFu) == 0) pixels[i] = 0x010101u;
-  std::vector<bool> inside;
-  if (!skin_.hasRegion) return;
-  if (!ReadRegionShape(skin_.region, background.GetWidth(), background.GetHeight(), inside)) {
+// Pure black leaves a Bramble window's shape, so a background with black
+// art gets a shape of its own, which only region.txt cuts.
+CDIB32 Converter::Shape(const CDIB32& background) {
+  const int width = background.GetWidth(), height = background.GetHeight();
+  const std::uint32_t* pixels = background.GetPtr();
+  const bool black = std::any_of(pixels, pixels + width * height, [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
+  std::vector<bool> inside(static_cast<std::size_t>(width) * height, true);
+  if (skin_.hasRegion && !ReadRegionShape(skin_.region, width, height, inside)) {
     notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "region.txt has no usable [Normal] shape: the window "
                                                           "stays rectangular"),
                           {}));
-    return;
+    inside.assign(inside.size(), true);
   }
-  for (int i = 0; i < count; ++i)
-    if (!inside[i]) pixels[i] = 0;
+  CDIB32 shape;
+  if (!black && std::all_of(inside.begin(), inside.end(), [](bool in) { return in; })) return shape;
+  shape.CreateSurface(width, height);
+  std::uint32_t* out = shape.GetPtr();
+  for (std::size_t i = 0; i < inside.size(); ++i) out[i] = inside[i] ? 0xFFFFFFu : 0;
+  description_.shapeFileName = kShape;
+  description_.shapePlace = {0, 0};
+  return shape;
 }
 
 CDIB32 Converter::Background() {
@@ -91,7 +102,7 @@ CDIB32 Converter::Background() {
   description_.windowRect = {0, 0, background.GetWidth(), background.GetHeight()};
   description_.movieRect = {};
   description_.windowDefined = description_.movieDefined = true;
-  CutShape(background);
+  shape_ = Shape(background);
   SetPart("#main_window", kBackground, {0, 0, background.GetWidth(), background.GetHeight()}, 0, 0);
   return background;
 }
@@ -203,4 +214,5 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
   player.pictures.emplace_back(kParts, converter.Parts());
+  if (CDIB32 shape = converter.Shape(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
 }
