@@ -130,7 +130,7 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
       {"shuffle off", 170, 95, kShuffleOff}, {"repeat off", 220, 95, kRepeatOff},
       {"equalizer off", 222, 62, kEqualizerOff}, {"playlist off", 245, 62, kPlaylistOff},
       {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
-      {"idle column", 25, 30, kIdleColumn},  {"stop mark", 30, 32, kStopMark},
+      {"no column left of it", 25, 30, kMain}, {"stop mark", 30, 32, kStopMark},
       {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
       {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
       {"between the dots", 25, 44, kVisBox},

@@ -36,7 +36,7 @@ TestPicture TitleBar() {
   bar.Fill(0, 0, 9, 9, kMenu);
   bar.Fill(9, 0, 9, 9, kMinimise);
   bar.Fill(0, 18, 9, 9, kShade);
-  bar.Fill(304, 0, 8, 43, kClutterBar);
+  bar.Fill(312, 0, 8, 43, kClutterBar);
   return bar;
 }
 

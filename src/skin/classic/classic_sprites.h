@@ -58,7 +58,7 @@ inline constexpr ButtonSprite kMenu{{0, 0, 9, 9}, {0, 9, 9, 9}, {6, 3}, "Menu"};
 inline constexpr ButtonSprite kMinimise{{9, 0, 9, 9}, {9, 9, 9, 9}, {244, 3}, "Minimize"};
 inline constexpr ButtonSprite kShade{{0, 18, 9, 9}, {9, 18, 9, 9}, {254, 3}, "Shade"};
 inline constexpr ButtonSprite kClose{{18, 0, 9, 9}, {18, 9, 9, 9}, {264, 3}, "Close"};
-inline constexpr Area kClutterBar{304, 0, 8, 43};
+inline constexpr Area kClutterBar{312, 0, 8, 43};  // at rest; 304, 0 shows its letters lit
 inline constexpr POINT kClutterBarPlace{10, 22};
 
 // cbuttons.bmp: the transport buttons, pressed pictures below the others.

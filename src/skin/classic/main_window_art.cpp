@@ -41,7 +41,6 @@ void DrawButtons(CDIB32& background, const ClassicSkin& skin) {
 
 void DrawStatus(CDIB32& background, const ClassicSkin& skin) {
   const POINT status = HintedPlace(skin, "PlayStatus", kPlayStatusPlace);
-  Draw(background, skin.playStatus, kIdleColumn, status);
   Draw(background, skin.playStatus, kStopMark, {status.x + 2, status.y});
   if (skin.hints.Shown("Streaminfo")) {
     const POINT info = HintedPlace(skin, "Infobar", kBitRatePlace);
