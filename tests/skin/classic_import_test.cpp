@@ -219,6 +219,23 @@ TEST_F(ClassicImportTest, AVolumeWithoutThumbStillDrags) {
   EXPECT_EQ(Read("background.bmp").At(160, 63), kLoudestVolumeBar);
 }
 
+// The skin's normal.cur is the player's pointer, its see-through pixels
+// in the key colour; without one the player has an arrow of its own.
+TEST_F(ClassicImportTest, TheSkinsCursorIsThePointer) {
+  ASSERT_TRUE(Import({.pointer = true}).imported);
+  const SkinDescription d = Layout();
+  const PartRecord& pointer = d.partTable[FindPart("#mousecursor")];
+  EXPECT_EQ(pointer.width, 5);  // framed
+  EXPECT_EQ(pointer.height, 5);
+  const Picture parts = Read(pointer.fileName);
+  EXPECT_EQ(parts.At(pointer.srcX + 1, pointer.srcY + 1), 0xFF00FFu);  // the see-through top row
+  EXPECT_EQ(parts.At(pointer.srcX + 4, pointer.srcY + 1), 0xFF00FFu);
+  EXPECT_EQ(parts.At(pointer.srcX + 1, pointer.srcY + 2), kPointer);
+  EXPECT_EQ(parts.At(pointer.srcX + 4, pointer.srcY + 4), kPointer);
+  ASSERT_TRUE(Import().imported);
+  EXPECT_EQ(Layout().partTable[FindPart("#mousecursor")].width, 12);  // the arrow, 11 wide
+}
+
 TEST_F(ClassicImportTest, RegionTxtCutsTheShape) {
   ASSERT_TRUE(Import({.region = kCornerRegion}).imported);
   const Picture shape = Read("shape.bmp");

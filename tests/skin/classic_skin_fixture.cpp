@@ -115,6 +115,27 @@ TestPicture Numbers() {
   return numbers;
 }
 
+// A 4 x 4 Windows cursor file: 32-bit pixels of kPointer whose top row the
+// AND mask leaves see-through.
+void WriteCursor(const std::string& file) {
+  std::vector<std::uint8_t> bytes;
+  auto put = [&bytes](std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  constexpr int kSide = 4;
+  constexpr std::uint32_t kImageSize = 40 + kSide * kSide * 4 + kSide * 4;
+  put(0, 2), put(2, 2), put(1, 2);                              // a cursor file of one picture
+  put(kSide, 1), put(kSide, 1), put(0, 1), put(0, 1);          // its size, no palette
+  put(0, 2), put(0, 2), put(kImageSize, 4), put(6 + 16, 4);    // hot spot 0, 0; where its picture is
+  put(40, 4), put(kSide, 4), put(2 * kSide, 4), put(1, 2), put(32, 2);  // the picture and its mask
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  for (int y = kSide - 1; y >= 0; --y)  // bottom row first
+    for (int x = 0; x < kSide; ++x) put(y == 0 ? 0 : (0xFF000000u | kPointer), 4);
+  for (int y = kSide - 1; y >= 0; --y) put(y == 0 ? 0xF0u : 0u, 4);  // mask rows: 1 = see-through
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
 void WritePng(const std::string& file, const TestPicture& picture) {
   QImage image(picture.width, picture.height, QImage::Format_RGB32);
   for (int y = 0; y < picture.height; ++y)
@@ -156,6 +177,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   text("viscolor.txt", "10,20,30 // the box\r\n40,50,60\r\n");
   text("pledit.txt", "[Text]\r\nNormal=#00FF00\r\nCurrent=#FFFFFF\r\nNormalBG=#000000\r\nSelectedBG=#0000FF\r\n");
   text("region.txt", options.region);
+  if (options.pointer) WriteCursor(at + Name("normal.cur", options));
   text("skin.hints", options.hints);
   if (options.leaveOut) fs::remove(at + Name(options.leaveOut, options));
 }

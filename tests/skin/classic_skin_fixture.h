@@ -29,6 +29,7 @@ constexpr std::uint32_t kShuffleOff = 0xC06000, kRepeatOff = 0xC06010, kEqualize
                         kPlaylistOff = 0xC06030, kToggleOther = 0x303030;
 constexpr std::uint32_t kMonoOff = 0x0060C0, kStereoOff = 0x1060C0, kMonoStereoOther = 0x505050;
 constexpr std::uint32_t kStopMark = 0x6000C0, kIdleColumn = 0x6010C0, kPlayStatusOther = 0x404040;
+constexpr std::uint32_t kPointer = 0x80FF40;
 // viscolor.txt's first two colours: the visualiser's box and its dots.
 constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;
 constexpr std::uint32_t kVolumeThumb = 0x20C020, kVolumeThumbPressed = 0x206020;
@@ -55,6 +56,7 @@ struct Options {
   int mainWidth = 275, mainHeight = 116;  // main.bmp's size
   bool volumeWithoutThumb = false;  // volume.bmp holds the 28 bars alone
   bool mainWithoutBlack = false;    // main.bmp has no pure black pieces
+  bool pointer = false;             // normal.cur: kPointer, its top row see-through
 };
 
 // Writes the skin's files into folder (created).

@@ -44,6 +44,16 @@ void KeepVisible(CDIB32& picture) {
     if ((pixels[i] & 0xFFFFFFu) == kKeyColour) pixels[i] = (pixels[i] & 0xFF000000u) | 0xFE00FEu;
 }
 
+CDIB32 Keyed(const CDIB32& picture) {
+  CDIB32 keyed = picture;
+  keyed.SetHasAlpha(false);
+  KeepVisible(keyed);
+  std::uint32_t* pixels = keyed.GetPtr();
+  for (int i = 0; i < keyed.GetWidth() * keyed.GetHeight(); ++i)
+    pixels[i] = (pixels[i] >> 24) < 128 ? kKeyColour : pixels[i] & 0xFFFFFFu;
+  return keyed;
+}
+
 CDIB32 ArrowPointer() {
   constexpr int kRows = sizeof kArrow / sizeof kArrow[0];
   constexpr int kColumns = 11;

@@ -25,8 +25,11 @@ CDIB32 Blank(const Area& area);
 CDIB32 KeyedCorner(CDIB32 picture);
 // Pixels of exactly the key colour become a magenta one step darker.
 void KeepVisible(CDIB32& picture);
-// An arrow pointer, black on white, on the key colour (classic skins'
-// cursors are Windows cursor files, which are not read).
+// An arrow pointer, black on white, on the key colour, for a skin without
+// a pointer of its own.
 CDIB32 ArrowPointer();
+// A picture with alpha as a keyed one: pixels less than half opaque become
+// the key colour, the others opaque.
+CDIB32 Keyed(const CDIB32& picture);
 
 }  // namespace classic

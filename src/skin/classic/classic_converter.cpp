@@ -183,7 +183,10 @@ void Converter::Time() {
   SetPart("#playtime1", kParts, {cell.left, cell.top, cell.left + kGlyphCellWidth, cell.bottom}, place.x, place.y);
 }
 
-void Converter::Pointer() { SetPart("#mousecursor", kParts, sheet_.AddFramed(ArrowPointer()), 0, 0); }
+void Converter::Pointer() {
+  const CDIB32 pointer = skin_.pointer.IsEmpty() ? ArrowPointer() : Keyed(skin_.pointer);
+  SetPart("#mousecursor", kParts, sheet_.AddFramed(pointer), 0, 0);
+}
 
 }  // namespace
 

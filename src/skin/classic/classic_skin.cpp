@@ -64,6 +64,8 @@ void ReadPictures(const ClassicSkinFiles& files, ClassicSkin& skin, std::vector<
 bool LoadClassicSkin(const ClassicSkinFiles& files, ClassicSkin& skin, std::vector<std::string>& notes) {
   if (!ReadOne(files, "main", QT_TRANSLATE_NOOP("SkinImport", "nothing to import"), skin.main, notes)) return false;
   ReadPictures(files, skin, notes);
+  std::vector<std::uint8_t> pointer;
+  if (files.Read("normal.cur", pointer)) ReadPictureWithAlpha(pointer.data(), pointer.size(), skin.pointer);
   skin.region = ReadText(files, "region.txt", &skin.hasRegion);
   skin.hints = SkinHints::Read(ReadText(files, "skin.hints"));
   skin.playlistColours = ReadPlaylistColours(ReadText(files, "pledit.txt"));

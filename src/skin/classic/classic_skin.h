@@ -3,7 +3,8 @@
 // "main.bmp" or "main.png"); one the skin lacks, or that cannot be read,
 // stays empty and a note says so. Where the skin lacks a piece, the peers'
 // stand-ins are used: numbers.bmp for nums_ex.bmp, volume.bmp for
-// balance.bmp, the classic colours for pledit.txt and viscolor.txt.
+// balance.bmp, the classic colours for pledit.txt and viscolor.txt, and
+// Bramble's own arrow for normal.cur.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ struct ClassicSkin {
   CDIB32 text;            // text.bmp
   CDIB32 playlistEditor;  // pledit.bmp
   CDIB32 equalizer;       // eqmain.bmp
+  CDIB32 pointer;         // normal.cur, with its alpha: the pointer over the main window
   bool hasRegion = false;
   std::string region;     // region.txt
   SkinHints hints;        // skin.hints
