@@ -44,34 +44,21 @@ def run(command, **kwargs):
     return subprocess.run(command, check=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, **kwargs)
 
 
-class Sitting:
-    """A private X display and session bus, and a home of their own."""
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shell'))
+import side_by_side  # noqa: E402  (its private display)
+
+
+class Sitting(side_by_side.Sitting):
+    """The shell bench's private display, with a session bus of its own (the
+    peer and the player are driven through it) and the desktop's folders in
+    its home."""
 
     def __init__(self, work):
-        self.work = work
-        self.home = os.path.join(work, 'home')
-        os.makedirs(self.home, exist_ok=True)
-        self.display = self.free_display()
-        self.xvfb = subprocess.Popen(['Xvfb', self.display, '-screen', '0', '1280x800x24', '-nolisten', 'tcp'],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            if subprocess.run(['xdpyinfo', '-display', self.display], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0:
-                break
-            time.sleep(0.05)
+        super().__init__(work)
         bus = run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1']).stdout.split()
-        self.bus_address, self.bus_pid = bus[0], int(bus[1])
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, XDG_CONFIG_HOME=self.home + '/.config',
-                        XDG_DATA_HOME=self.home + '/.local/share', XDG_CACHE_HOME=self.home + '/.cache',
-                        DBUS_SESSION_BUS_ADDRESS=self.bus_address, SDL_AUDIODRIVER='dummy',
-                        QT_QPA_PLATFORM='xcb', BRAMBLE_AUDIO_SINK='fakesink sync=true')
-
-    @staticmethod
-    def free_display():
-        for n in range(120, 160):
-            if not os.path.exists(f'/tmp/.X{n}-lock') and not os.path.exists(f'/tmp/.X11-unix/X{n}'):
-                return f':{n}'
-        sys.exit('peer_agreement: no free display among :120 to :159')
+        self.bus_pid = int(bus[1])
+        self.env.update(XDG_CONFIG_HOME=self.home + '/.config', XDG_DATA_HOME=self.home + '/.local/share',
+                        XDG_CACHE_HOME=self.home + '/.cache', DBUS_SESSION_BUS_ADDRESS=bus[0])
 
     def x(self, *command):
         return subprocess.run(list(command), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -95,8 +82,7 @@ class Sitting:
 
     def close(self):
         os.kill(self.bus_pid, 15)
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        super().close()
 
 
 def make_tone(folder):
@@ -203,7 +189,7 @@ def place_apart(sitting, windows):
         sitting.x('xdotool', 'windowmove', windows['playlist'], '600', '0')
     if 'equalizer' in windows:
         sitting.x('xdotool', 'windowmove', windows['equalizer'], '0', '400')
-    sitting.x('xdotool', 'mousemove', '1270', '790')
+    sitting.x('xdotool', 'mousemove', '1010', '760')
 
 
 def reference(args):
@@ -311,7 +297,7 @@ class BramblePlayer:
             time.sleep(1.5)
             self.seek_to(SEEK_S * 1000000)
             self.sitting.x('xdotool', 'windowmove', window[0], '0', '0')
-            self.sitting.x('xdotool', 'mousemove', '1270', '790')
+            self.sitting.x('xdotool', 'mousemove', '1010', '760')
             time.sleep(0.7)
             self.sitting.shoot(window[0], out)
             return out

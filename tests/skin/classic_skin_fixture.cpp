@@ -28,82 +28,61 @@ TestPicture Main(const Options& options) {
   return main;
 }
 
-TestPicture TitleBar() {
-  TestPicture bar(344, 87, kTitleBarOther);
-  bar.Fill(27, 0, 275, 14, kTitleBar);
-  bar.Fill(18, 0, 9, 9, kClose);
-  bar.Fill(18, 9, 9, 9, kClosePressed);
-  bar.Fill(0, 0, 9, 9, kMenu);
-  bar.Fill(9, 0, 9, 9, kMinimise);
-  bar.Fill(0, 18, 9, 9, kShade);
-  bar.Fill(312, 0, 8, 43, kClutterBar);
-  return bar;
+// A picture of the base colour with pieces of other colours on it.
+struct Piece {
+  int x, y, width, height;
+  std::uint32_t colour;
+};
+
+TestPicture Pieces(int width, int height, std::uint32_t base, std::initializer_list<Piece> pieces) {
+  TestPicture picture(width, height, base);
+  for (const Piece& p : pieces) picture.Fill(p.x, p.y, p.width, p.height, p.colour);
+  return picture;
 }
 
+TestPicture TitleBar() {
+  return Pieces(344, 87, kTitleBarOther,
+                {{27, 0, 275, 14, kTitleBar}, {18, 0, 9, 9, kClose}, {18, 9, 9, 9, kClosePressed}, {0, 0, 9, 9, kMenu},
+                 {9, 0, 9, 9, kMinimise}, {0, 18, 9, 9, kShade}, {312, 0, 8, 43, kClutterBar}});
+}
+
+// Each transport button at rest above its pressed picture.
 TestPicture ControlButtons() {
-  TestPicture buttons(136, 36, 0x101010);
-  const struct {
-    int x, width, height;
-    std::uint32_t normal, pressed;
-  } pieces[] = {{0, 23, 18, kPrevious, 0x200020},
-                {92, 22, 18, kNext, 0x202020},
-                {23, 23, 18, kPlay, kPlayPressed},
-                {46, 23, 18, kPause, kPausePressed},
-                {69, 23, 18, kStop, kStopPressed},
-                {114, 22, 16, kEject, kEjectPressed}};
-  for (const auto& p : pieces) {
-    buttons.Fill(p.x, 0, p.width, p.height, p.normal);
-    buttons.Fill(p.x, p.height, p.width, p.height, p.pressed);
-  }
-  return buttons;
+  return Pieces(136, 36, 0x101010,
+                {{0, 0, 23, 18, kPrevious}, {0, 18, 23, 18, 0x200020}, {92, 0, 22, 18, kNext},
+                 {92, 18, 22, 18, 0x202020}, {23, 0, 23, 18, kPlay}, {23, 18, 23, 18, kPlayPressed},
+                 {46, 0, 23, 18, kPause}, {46, 18, 23, 18, kPausePressed}, {69, 0, 23, 18, kStop},
+                 {69, 18, 23, 18, kStopPressed}, {114, 0, 22, 16, kEject}, {114, 16, 22, 16, kEjectPressed}});
 }
 
 TestPicture PositionBar() {
-  TestPicture bar(307, 10, kPositionBar);
-  bar.Fill(248, 0, 29, 10, kPositionThumb);
-  bar.Fill(278, 0, 29, 10, kPositionThumbPressed);
-  return bar;
+  return Pieces(307, 10, kPositionBar, {{248, 0, 29, 10, kPositionThumb}, {278, 0, 29, 10, kPositionThumbPressed}});
 }
 
 TestPicture Volume(const Options& options) {
-  TestPicture volume(68, options.volumeWithoutThumb ? 418 : 433, kOtherVolumeBars);
-  volume.Fill(0, 0, 68, 13, kFirstVolumeBar);
-  volume.Fill(0, 405, 68, 13, kLoudestVolumeBar);
-  if (!options.volumeWithoutThumb) {
-    volume.Fill(15, 422, 14, 11, kVolumeThumb);
-    volume.Fill(0, 422, 14, 11, kVolumeThumbPressed);
-  }
-  return volume;
+  if (options.volumeWithoutThumb)
+    return Pieces(68, 418, kOtherVolumeBars, {{0, 0, 68, 13, kFirstVolumeBar}, {0, 405, 68, 13, kLoudestVolumeBar}});
+  return Pieces(68, 433, kOtherVolumeBars,
+                {{0, 0, 68, 13, kFirstVolumeBar}, {0, 405, 68, 13, kLoudestVolumeBar},
+                 {15, 422, 14, 11, kVolumeThumb}, {0, 422, 14, 11, kVolumeThumbPressed}});
 }
 
 TestPicture Balance() {
-  TestPicture balance(68, 433, kOtherBalanceBars);
-  balance.Fill(9, 0, 38, 13, kBalanceCentre);
-  balance.Fill(15, 422, 14, 11, kBalanceThumb);
-  return balance;
+  return Pieces(68, 433, kOtherBalanceBars, {{9, 0, 38, 13, kBalanceCentre}, {15, 422, 14, 11, kBalanceThumb}});
 }
 
 TestPicture ShuffleRepeat() {
-  TestPicture toggles(92, 85, kToggleOther);
-  toggles.Fill(28, 0, 47, 15, kShuffleOff);
-  toggles.Fill(0, 0, 28, 15, kRepeatOff);
-  toggles.Fill(0, 61, 23, 12, kEqualizerOff);
-  toggles.Fill(23, 61, 23, 12, kPlaylistOff);
-  return toggles;
+  return Pieces(92, 85, kToggleOther,
+                {{28, 0, 47, 15, kShuffleOff}, {0, 0, 28, 15, kRepeatOff}, {0, 61, 23, 12, kEqualizerOff},
+                 {23, 61, 23, 12, kPlaylistOff}});
 }
 
 TestPicture MonoStereo() {
-  TestPicture marks(58, 24, kMonoStereoOther);
-  marks.Fill(29, 12, 27, 12, kMonoOff);
-  marks.Fill(0, 12, 29, 12, kStereoOff);
-  return marks;
+  return Pieces(58, 24, kMonoStereoOther, {{29, 12, 27, 12, kMonoOff}, {0, 12, 29, 12, kStereoOff}});
 }
 
 TestPicture PlayStatus() {
-  TestPicture marks(42, 9, kPlayStatusOther);
-  marks.Fill(18, 0, 9, 9, kStopMark);
-  marks.Fill(36, 0, 3, 9, kIdleColumn);
-  return marks;
+  return Pieces(42, 9, kPlayStatusOther, {{18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kIdleColumn}});
 }
 
 TestPicture Numbers() {
