@@ -200,6 +200,11 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   EXPECT_EQ(background.At(12, 40), kMain);   // no small buttons
 }
 
+TEST_F(ClassicImportTest, AWindowSizeHintThatIsNotPositiveKeepsThePicturesSize) {
+  ASSERT_TRUE(Import({.hints = "[skin]\r\nmainwinWidth=0\r\nmainwinHeight=-5\r\n"}).imported);
+  EXPECT_EQ(Layout().windowRect, (RECT{0, 0, 275, 116}));
+}
+
 TEST_F(ClassicImportTest, WithoutBalanceBmpTheBalanceComesFromVolumeBmp) {
   ASSERT_TRUE(Import({.leaveOut = "balance.bmp"}).imported);
   const Picture background = Read("background.bmp");

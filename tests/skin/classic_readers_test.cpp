@@ -11,13 +11,17 @@ namespace {
 TEST(SkinHintsTest, MovesPiecesAndSizesTheWindowInAnyLetterCase) {
   const SkinHints hints = SkinHints::Read(
       "; a comment\r\n[Skin]\r\nmainwinWidth=425\nMAINWINHEIGHT = 100\r\nmainwinPlayX=33\r\n"
-      "mainwinPlayY=4x8\r\nmainwinVisVisible=0\r\n[other]\r\nmainwinStopX=7\r\n");
+      "mainwinPlayY=4x8\r\nmainwinVisVisible=0\r\nmainwinPauseX=2147483647\r\nmainwinPauseY=-5000\r\n"
+      "[other]\r\nmainwinStopX=7\r\n");
   EXPECT_EQ(hints.Number("Width", 275), 425);
   EXPECT_EQ(hints.Number("Height", 116), 100);
   const POINT play = hints.Place("Play", {39, 88});
   EXPECT_EQ(play.x, 33);
   EXPECT_EQ(play.y, 88);  // "4x8" is no number
   EXPECT_EQ(hints.Place("Stop", {85, 88}).x, 85);  // not in [skin]
+  const POINT pause = hints.Place("Pause", {62, 88});  // larger than any window: no hint
+  EXPECT_EQ(pause.x, 62);
+  EXPECT_EQ(pause.y, 88);
   EXPECT_FALSE(hints.Shown("Vis"));
   EXPECT_TRUE(hints.Shown("Menurow"));
   EXPECT_EQ(SkinHints::Read("").Number("Width", 275), 275);

@@ -67,7 +67,7 @@ void Converter::SetPart(const std::string& name, const char* file, const RECT& s
 bool Converter::Inside(const Area& area, POINT place, const char* label) {
   const RECT& window = description_.windowRect;
   if (place.x >= 0 && place.y >= 0 && place.x + area.width <= window.right && place.y + area.height <= window.bottom)
-    return true;
+    return true;  // hints are at most SkinHints::kLargestHint: no sum overflows
   notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "the %1 at %2, %3 lies outside the %4 x %5 window: left out"),
                         {Translate("SkinImport", label), std::to_string(place.x), std::to_string(place.y),
                          std::to_string(window.right), std::to_string(window.bottom)}));

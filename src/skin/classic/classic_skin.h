@@ -37,9 +37,16 @@ struct ClassicSkin {
   PlaylistColours playlistColours;  // pledit.txt
   VisColours visColours = DefaultVisColours();  // viscolor.txt
 
-  // The main window's size: the hints', else the main picture's.
-  int Width() const { return hints.Number("Width", main.GetWidth()); }
-  int Height() const { return hints.Number("Height", main.GetHeight()); }
+  // The main window's size: the hints', else (or when a hint is not
+  // positive) the main picture's.
+  int Width() const { return Side("Width", main.GetWidth()); }
+  int Height() const { return Side("Height", main.GetHeight()); }
+
+ private:
+  int Side(const char* key, int picture) const {
+    const int hinted = hints.Number(key, picture);
+    return hinted > 0 ? hinted : picture;
+  }
 };
 
 // False (with a note) when the skin has no readable main picture.

@@ -11,7 +11,8 @@ SkinHints SkinHints::Read(const std::string& text) {
     int number = 0;
     const char* end = value.data() + value.size();
     const auto [stop, error] = std::from_chars(value.data(), end, number);
-    if (error == std::errc() && stop == end) hints.numbers_[key] = number;
+    if (error == std::errc() && stop == end && number >= -kLargestHint && number <= kLargestHint)
+      hints.numbers_[key] = number;
   }
   return hints;
 }

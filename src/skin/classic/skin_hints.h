@@ -2,7 +2,7 @@
 // main window's pieces ("mainwinPlayX=33", "mainwinPlayY=48"), give the
 // window another size ("mainwinWidth", "mainwinHeight") and hide pieces
 // ("mainwinVisVisible=0"). Keys match in any letter case; a value that is
-// no number is not there.
+// no number, or larger than any window, is not there.
 #pragma once
 
 #include <map>
@@ -12,6 +12,8 @@
 
 class SkinHints {
  public:
+  static constexpr int kLargestHint = 4096;
+
   static SkinHints Read(const std::string& text);
 
   // The number of "mainwin" + key, or fallback.
