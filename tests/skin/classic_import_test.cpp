@@ -181,9 +181,9 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   EXPECT_EQ(d.partTable[FindPart("#play_slider")].y, 80);
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& p = d.partTable[i];
-    if (!p.defined || i == FindPart("#mousecursor") || std::string(kPartNames[i]).find("_box") != std::string::npos)
+    if (!p.defined || i == FindPart("#mousecursor") || std::string(PartNames()[i]).find("_box") != std::string::npos)
       continue;
-    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.width <= 425 && p.y + p.height <= 100) << kPartNames[i];
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.width <= 425 && p.y + p.height <= 100) << PartNames()[i];
   }
   // The stop button's own corner pixel gives way to the key; the rest is art.
   const Picture parts = Read("parts.bmp");
