@@ -94,6 +94,9 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(ArtOf(d, "#btn_play3"), kPlayPressed);
   EXPECT_EQ(ArtOf(d, "#btn_pause3"), kPausePressed);
   EXPECT_EQ(ArtOf(d, "#btn_stop1"), kStop);
+  EXPECT_EQ(ArtOf(d, "#btn_prev1"), kPrevious);
+  EXPECT_EQ(ArtOf(d, "#btn_next1"), kNext);
+  EXPECT_EQ(d.partTable[FindPart("#btn_next1")].x, 107);
   EXPECT_EQ(ArtOf(d, "#btn_open4"), kEject);
   EXPECT_EQ(ArtOf(d, "#btn_open6"), kEjectPressed);
   EXPECT_EQ(ArtOf(d, "#btn_exit1"), kClose);
@@ -126,7 +129,6 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
   } pieces[] = {
       {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
       {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
-      {"previous", 20, 92, kPrevious},       {"next", 112, 92, kNext},
       {"shuffle off", 170, 95, kShuffleOff}, {"repeat off", 220, 95, kRepeatOff},
       {"equalizer off", 222, 62, kEqualizerOff}, {"playlist off", 245, 62, kPlaylistOff},
       {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
@@ -156,7 +158,8 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
       {.hints = "[skin]\r\nmainwinWidth=425\r\nmainwinHeight=100\r\nmainwinPlayX=33\r\nmainwinPlayY=48\r\n"
                 "mainwinPauseX=33\r\nmainwinPauseY=70\r\nmainwinStopX=0\r\nmainwinStopY=26\r\n"
                 "mainwinCloseX=413\r\nmainwinCloseY=3\r\nmainwinVolumeX=126\r\nmainwinVolumeY=22\r\n"
-                "mainwinPreviousX=5\r\nmainwinPreviousY=48\r\nmainwinNumber1X=105\r\nmainwinNumber1Y=57\r\n"
+                "mainwinPreviousX=5\r\nmainwinPreviousY=48\r\nmainwinNextX=61\r\nmainwinNextY=48\r\n"
+                "mainwinNumber1X=105\r\nmainwinNumber1Y=57\r\n"
                 "mainwinPositionX=130\r\nmainwinPositionY=80\r\nmainwinVisVisible=0\r\n"
                 "mainwinStreaminfoVisible=0\r\nmainwinMenurowVisible=0\r\n",
        .mainWidth = 425,
@@ -174,6 +177,8 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   };
   EXPECT_EQ(place("#btn_play1"), std::pair(32, 47));  // one up and left: the key-coloured frame
   EXPECT_EQ(place("#btn_pause1"), std::pair(32, 69));
+  EXPECT_EQ(place("#btn_prev1"), std::pair(4, 47));
+  EXPECT_EQ(place("#btn_next1"), std::pair(60, 47));
   EXPECT_EQ(place("#btn_stop1"), std::pair(0, 26));  // at the edge: unframed, never negative
   EXPECT_EQ(place("#btn_exit1"), std::pair(412, 2));
   EXPECT_EQ(place("#playtime1"), std::pair(105, 57));
@@ -193,7 +198,6 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
 
   const Picture background = Read("background.bmp");
   EXPECT_EQ(background.At(420, 95), kMain);  // the whole picture, at its size
-  EXPECT_EQ(background.At(9, 52), kPrevious);
   EXPECT_EQ(background.At(130, 25), kLoudestVolumeBar);
   EXPECT_EQ(background.At(25, 43), kMain);   // no visualiser
   EXPECT_EQ(background.At(220, 45), kMain);  // no mono and stereo

@@ -75,6 +75,28 @@ TEST_F(ImportedPlayerTest, TheTimeAndThePositionFollowThePlayback) {
   EXPECT_EQ(Pixel(264, 76), kMain);
 }
 
+// Previous and Next go to the playlist; disabled, they look as at rest and
+// send nothing.
+TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
+  ASSERT_TRUE(Start());
+  const auto click = [this](int x, int y) {
+    Frame(x, y);
+    Frame(x, y);
+    Frame(x, y, true);
+    Frame(x, y);
+  };
+  click(112, 96);
+  click(20, 96);
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kNextEntry, command::kPreviousEntry}));
+  window->commands.disabled.insert(command::kNextEntry);
+  window->commands.sent.clear();
+  click(112, 96);
+  Frame(0, 0);
+  Frame(0, 0);
+  EXPECT_TRUE(window->commands.sent.empty());
+  EXPECT_EQ(Pixel(112, 96), kNext);
+}
+
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->GetMainPlane().GetPixel(274, 115), 0u);  // cut out

@@ -206,9 +206,11 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   player.description.playerName = ClassicPlayerName(name);
   Converter converter(skin, player, notes);
   CDIB32 background = converter.Background();
+  converter.Button("#btn_prev", skin.controlButtons, kPrevious, QT_TRANSLATE_NOOP("SkinImport", "Previous"));
   converter.Button("#btn_play", skin.controlButtons, kPlay, QT_TRANSLATE_NOOP("SkinImport", "Play"));
   converter.Button("#btn_pause", skin.controlButtons, kPause, QT_TRANSLATE_NOOP("SkinImport", "Pause"));
   converter.Button("#btn_stop", skin.controlButtons, kStop, QT_TRANSLATE_NOOP("SkinImport", "Stop"));
+  converter.Button("#btn_next", skin.controlButtons, kNext, QT_TRANSLATE_NOOP("SkinImport", "Next"));
   converter.Button("#btn_open", skin.controlButtons, kEject, QT_TRANSLATE_NOOP("SkinImport", "Open"));
   converter.Button("#btn_exit", skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));

@@ -33,8 +33,6 @@ void DrawSlider(CDIB32& background, const CDIB32& picture, const SliderSprite& s
 }
 
 void DrawButtons(CDIB32& background, const ClassicSkin& skin) {
-  for (const ButtonSprite* button : {&kPrevious, &kNext})
-    Draw(background, skin.controlButtons, button->normal, HintedPlace(skin, button->hint, button->place));
   for (const ToggleSprite* toggle : {&kShuffle, &kRepeat, &kEqualizerToggle, &kPlaylistToggle})
     Draw(background, skin.shuffleRepeat, toggle->off, HintedPlace(skin, toggle->hint, toggle->place));
 }
