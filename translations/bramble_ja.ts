@@ -261,6 +261,10 @@ Bramble will close.</source>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>
+    <message>
+        <source>Play state</source>
+        <translation>再生状態</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -518,6 +522,10 @@ Bramble will close.</source>
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+    <message>
+        <source>play state</source>
+        <translation>再生状態の表示</translation>
     </message>
 </context>
 <context>

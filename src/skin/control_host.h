@@ -17,4 +17,5 @@ class IControlHost {
   virtual ICommandTarget& GetCommands() = 0;
   virtual void Seek(int ms) = 0;
   virtual void SetVolume(int volume) = 0;  // 1/100 dB
+  virtual int GetVolume() const = 0;       // 1/100 dB, 0 loudest; while muted, the one that comes back
 };

@@ -39,6 +39,8 @@ enum class ControlKind {
   kButton,          // four images; acts on a completed click (Play)
   kToggle,          // six images, on and off; held from a press to a release over it (Mute)
   kReleaseButton,   // six images, the last three drawn; acts on any release over it (Open)
+  kPlayStateMark,   // three images: playing, paused, stopped
+  kVolumeBars,      // one of a column of pictures, chosen by the volume
 };
 
 // How a kind's parts are named after the row's stem.
@@ -107,6 +109,10 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the button's place (the first part's); negative: nothing subtracted"},
     {ControlKind::kReleaseButton, PartNaming::kNumbered, 6, {3, 4, 5}, kPressButtonType, ControlRole::kButton,
      "the button's place (the first part's); negative: nothing subtracted"},
+    {ControlKind::kPlayStateMark, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
+     "the mark's place (the first part's); negative: nothing subtracted"},
+    {ControlKind::kVolumeBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
+     "the first picture's place; negative: nothing subtracted"},
 };
 
 inline constexpr ControlRow kControlTable[] = {
@@ -191,6 +197,16 @@ inline constexpr ControlRow kControlTable[] = {
      .enabled = IsPlaying,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Pause"),
      .doc = "Pause, as Play; enabled while playing"},
+    {.stem = "#playstate",
+     .kind = ControlKind::kPlayStateMark,
+     .order = 9,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Play state"),
+     .doc = "the play state: 1 playing, 2 paused, 3 stopped, each drawn at the first part's place"},
+    {.stem = "#volume_bars",
+     .kind = ControlKind::kVolumeBars,
+     .order = 10,
+     .doc = "the volume's picture: the rectangle, or one of the rectangles of its size below it down to the "
+            "picture's bottom edge, the first for silence and the last for full volume"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -106,7 +106,7 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   ICommandTarget& GetCommands() override;
   void Seek(int ms) override;
   // The volume in 1/100 dB; while muted, the one that comes back.
-  int GetVolume() const;
+  int GetVolume() const override;
   void SetVolume(int volume) override;
 
  private:

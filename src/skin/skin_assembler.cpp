@@ -5,6 +5,7 @@
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "skin/button_listeners.h"
+#include "skin/picture_listeners.h"
 #include "skin/reading_order.h"
 #include "skin/slider_listeners.h"
 
@@ -114,6 +115,8 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kButton: BuildButton<CCommandButtonListener>(*row); break;
       case ControlKind::kToggle: BuildButton<CToggleButtonListener>(*row); break;
       case ControlKind::kReleaseButton: BuildButton<CReleaseButtonListener>(*row); break;
+      case ControlKind::kPlayStateMark: BuildButton<CPlayStateMarkListener>(*row); break;
+      case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;

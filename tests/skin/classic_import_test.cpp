@@ -79,7 +79,6 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(background.At(230, 40), kMain);
   EXPECT_EQ(background.At(100, 5), kTitleBar);                  // the focused title bar
   EXPECT_EQ(background.At(20, 75), kPositionBar);               // the position bar
-  EXPECT_EQ(background.At(110, 60), kLoudestVolumeBar);         // volume 100, as the player starts
   EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0u);  // black art stays black
   EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0u);
   // ... and inside the window: the shape is a picture of its own, whole
@@ -132,13 +131,44 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
       {"shuffle off", 170, 95, kShuffleOff}, {"repeat off", 220, 95, kRepeatOff},
       {"equalizer off", 222, 62, kEqualizerOff}, {"playlist off", 245, 62, kPlaylistOff},
       {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
-      {"no column left of it", 25, 30, kMain}, {"stop mark", 30, 32, kStopMark},
       {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
       {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
       {"between the dots", 25, 44, kVisBox},
   };
   for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
-  EXPECT_EQ(background.At(128, 64), kLoudestVolumeBar);  // the volume slider draws its own thumb
+  EXPECT_EQ(background.At(128, 64), kMain);  // the volume's bars and play state are controls
+  EXPECT_EQ(background.At(30, 32), kMain);
+}
+
+// The volume's 28 bars, framed in a column of their own, the first the
+// quietest; the play state's marks, stopped without the flowing column.
+TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription d = Layout();
+  const PartRecord& bars = d.partTable[FindPart("#volume_bars")];
+  EXPECT_EQ(bars.fileName, "volume_bars.bmp");
+  EXPECT_EQ(std::pair(bars.x, bars.y), std::pair(106, 56));
+  EXPECT_EQ(std::pair(bars.width, bars.height), std::pair(69, 14));
+  const Picture column = Read("volume_bars.bmp");
+  EXPECT_EQ(column.image.height, 28 * 14);
+  EXPECT_EQ(column.At(0, 0), 0xFF00FFu);
+  EXPECT_EQ(column.At(30, 6), kFirstVolumeBar);
+  EXPECT_EQ(column.At(30, 27 * 14 + 6), kLoudestVolumeBar);
+  EXPECT_EQ(column.At(30, 5 * 14 + 6), kOtherVolumeBars);
+
+  const PartRecord& playing = d.partTable[FindPart("#playstate1")];
+  EXPECT_EQ(std::pair(playing.x, playing.y), std::pair(23, 27));
+  const Picture parts = Read(playing.fileName);
+  const auto art = [&](const char* part, int x) {
+    const PartRecord& p = d.partTable[FindPart(part)];
+    return parts.At(p.srcX + 1 + x, p.srcY + 5);
+  };
+  EXPECT_EQ(art("#playstate1", 0), kPlayingColumn);
+  EXPECT_EQ(art("#playstate1", 5), kPlayMark);
+  EXPECT_EQ(art("#playstate2", 0), 0xFF00FFu);  // paused and stopped: nothing left of the mark
+  EXPECT_EQ(art("#playstate2", 5), kPauseMark);
+  EXPECT_EQ(art("#playstate3", 0), 0xFF00FFu);
+  EXPECT_EQ(art("#playstate3", 5), kStopMark);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +228,7 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
 
   const Picture background = Read("background.bmp");
   EXPECT_EQ(background.At(420, 95), kMain);  // the whole picture, at its size
-  EXPECT_EQ(background.At(130, 25), kLoudestVolumeBar);
+  EXPECT_EQ(d.partTable[FindPart("#volume_bars")].y, 21);
   EXPECT_EQ(background.At(25, 43), kMain);   // no visualiser
   EXPECT_EQ(background.At(220, 45), kMain);  // no mono and stereo
   EXPECT_EQ(background.At(12, 40), kMain);   // no small buttons
@@ -225,7 +255,7 @@ TEST_F(ClassicImportTest, AVolumeWithoutThumbStillDrags) {
   const SkinDescription d = Layout();
   EXPECT_TRUE(d.partTable[FindPart("#volume_slider")].defined);
   EXPECT_EQ(ArtOf(d, "#volume_box1"), 0xFF00FFu);  // nothing but key colour
-  EXPECT_EQ(Read("background.bmp").At(160, 63), kLoudestVolumeBar);
+  EXPECT_TRUE(d.partTable[FindPart("#volume_bars")].defined);
 }
 
 // The skin's normal.cur is the player's pointer, its see-through pixels

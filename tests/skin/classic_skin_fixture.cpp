@@ -82,7 +82,8 @@ TestPicture MonoStereo() {
 }
 
 TestPicture PlayStatus() {
-  return Pieces(42, 9, kPlayStatusOther, {{18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kIdleColumn}});
+  return Pieces(42, 9, kPlayStatusOther,
+                {{0, 0, 9, 9, kPlayMark}, {9, 0, 9, 9, kPauseMark}, {18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kPlayingColumn}});
 }
 
 TestPicture Numbers() {

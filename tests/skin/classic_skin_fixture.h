@@ -28,7 +28,8 @@ constexpr std::uint32_t kBalanceCentre = 0x602060, kOtherBalanceBars = 0x606020,
 constexpr std::uint32_t kShuffleOff = 0xC06000, kRepeatOff = 0xC06010, kEqualizerOff = 0xC06020,
                         kPlaylistOff = 0xC06030, kToggleOther = 0x303030;
 constexpr std::uint32_t kMonoOff = 0x0060C0, kStereoOff = 0x1060C0, kMonoStereoOther = 0x505050;
-constexpr std::uint32_t kStopMark = 0x6000C0, kIdleColumn = 0x6010C0, kPlayStatusOther = 0x404040;
+constexpr std::uint32_t kPlayMark = 0x6020C0, kPauseMark = 0x6030C0, kStopMark = 0x6000C0,
+                        kPlayingColumn = 0x6010C0, kPlayStatusOther = 0x404040;
 constexpr std::uint32_t kPointer = 0x80FF40;
 // viscolor.txt's first two colours: the visualiser's box and its dots.
 constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;

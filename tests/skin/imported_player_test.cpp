@@ -97,6 +97,28 @@ TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
   EXPECT_EQ(Pixel(112, 96), kNext);
 }
 
+// The play state's mark follows the transport; the volume's picture the
+// volume, its thumb over it.
+TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
+  ASSERT_TRUE(Start());
+  Frame();
+  EXPECT_EQ(Pixel(30, 32), kStopMark);
+  EXPECT_EQ(Pixel(25, 32), kMain);
+  EXPECT_EQ(Pixel(150, 60), kLoudestVolumeBar);
+  OpenAndPlay();
+  Frame();
+  EXPECT_EQ(Pixel(30, 32), kPlayMark);
+  EXPECT_EQ(Pixel(25, 32), kPlayingColumn);
+  player->Pause();
+  Frame();
+  EXPECT_EQ(Pixel(30, 32), kPauseMark);
+  EXPECT_EQ(Pixel(25, 32), kMain);
+  player->SetVolume(-9999);  // the slider's bottom: the first bar
+  Frame();
+  EXPECT_EQ(Pixel(150, 60), kFirstVolumeBar);
+  EXPECT_EQ(Pixel(110, 63), kVolumeThumb);
+}
+
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->GetMainPlane().GetPixel(274, 115), 0u);  // cut out

@@ -17,6 +17,7 @@ using namespace classic;
 constexpr const char* kBackground = "background.bmp";
 constexpr const char* kParts = "parts.bmp";
 constexpr const char* kShape = "shape.bmp";
+constexpr const char* kVolumeBars = "volume_bars.bmp";
 
 std::string Note(const char* text, std::initializer_list<std::string> arguments) {
   return FillArguments(Translate("SkinImport", text), arguments);
@@ -35,6 +36,9 @@ class Converter {
   void Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
   void Slider(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* label);
   void Time();
+  void PlayState();
+  // The volume's bars, framed one above the other in a picture of their own.
+  CDIB32 VolumeBars();
   void Pointer();
   CDIB32 Parts() const { return sheet_.Compose(); }
 
@@ -184,6 +188,47 @@ void Converter::Time() {
           place.y);
 }
 
+// Each mark where classic players draw it: 2 pixels right of the place,
+// while playing after its 3-pixel column.
+void Converter::PlayState() {
+  const CDIB32& marks = skin_.playStatus;
+  if (marks.IsEmpty() || !Fits(marks, kPlayMark) || !Fits(marks, kPauseMark) || !Fits(marks, kStopMark)) return;
+  const POINT place = HintedPlace(skin_, "PlayStatus", kPlayStatusPlace);
+  const Area cell{0, 0, 2 + kPlayMark.width, kPlayMark.height};
+  if (!Inside(cell, place, QT_TRANSLATE_NOOP("SkinImport", "play state"))) return;
+  const auto mark = [&](const Area& picture, bool playing) {
+    CDIB32 composed = Blank(cell);
+    if (playing && Fits(marks, kPlayingColumn)) {
+      const RECT column = kPlayingColumn.Rect();
+      composed.BltFast(marks, 0, 0, &column);
+    }
+    const RECT source = picture.Rect();
+    composed.BltFast(marks, 2, 0, &source);
+    return sheet_.AddFramed(composed);
+  };
+  const ControlRow& row = *FindControl("#playstate");
+  SetPart(PartNameOf(row, 0), kParts, mark(kPlayMark, true), place.x - 1, place.y - 1);
+  SetPart(PartNameOf(row, 1), kParts, mark(kPauseMark, false), place.x - 1, place.y - 1);
+  SetPart(PartNameOf(row, 2), kParts, mark(kStopMark, false), place.x - 1, place.y - 1);
+}
+
+CDIB32 Converter::VolumeBars() {
+  const CDIB32& volume = skin_.volume;
+  const Area& bar = kVolume.bar;
+  const POINT place = HintedPlace(skin_, kVolume.hint, kVolume.place);
+  if (volume.IsEmpty() || !Fits(volume, bar) || !Inside(bar, place, QT_TRANSLATE_NOOP("SkinImport", "volume")))
+    return {};
+  const int count = std::min(kVolume.count, (volume.GetHeight() - bar.height) / kVolume.step + 1);
+  PictureSheet bars;
+  RECT first{};
+  for (int k = 0; k < count; ++k) {
+    const RECT cell = bars.AddFramed(Crop(volume, bar.Moved(0, k * kVolume.step)));
+    if (k == 0) first = cell;
+  }
+  SetPart("#volume_bars", kVolumeBars, first, place.x - 1, place.y - 1);
+  return bars.Compose();
+}
+
 void Converter::Pointer() {
   const CDIB32 pointer = skin_.pointer.IsEmpty() ? ArrowPointer() : Keyed(skin_.pointer);
   SetPart("#mousecursor", kParts, sheet_.AddFramed(pointer), 0, 0);
@@ -216,8 +261,11 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
   converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
   converter.Time();
+  converter.PlayState();
+  CDIB32 volumeBars = converter.VolumeBars();
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
   player.pictures.emplace_back(kParts, converter.Parts());
   if (CDIB32 shape = converter.Shape(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
+  if (!volumeBars.IsEmpty()) player.pictures.emplace_back(kVolumeBars, std::move(volumeBars));
 }

@@ -23,13 +23,12 @@ void DrawTitleBar(CDIB32& background, const ClassicSkin& skin) {
   if (skin.hints.Shown("Menurow")) Draw(background, skin.titleBar, kClutterBar, kClutterBarPlace);
 }
 
-// A slider's bar number bar, and its thumb at offset along it when offset
-// is not negative (a slider that is a control draws its own).
+// A slider's bar number bar, with its thumb at offset along it.
 void DrawSlider(CDIB32& background, const CDIB32& picture, const SliderSprite& slider, int bar, int offset,
                 const ClassicSkin& skin) {
   const POINT at = HintedPlace(skin, slider.hint, slider.place);
   Draw(background, picture, slider.bar.Moved(0, bar * slider.step), at);
-  if (offset >= 0) Draw(background, picture, slider.thumb, {at.x + offset, at.y + ThumbTop(slider)});
+  Draw(background, picture, slider.thumb, {at.x + offset, at.y + ThumbTop(slider)});
 }
 
 void DrawButtons(CDIB32& background, const ClassicSkin& skin) {
@@ -37,9 +36,7 @@ void DrawButtons(CDIB32& background, const ClassicSkin& skin) {
     Draw(background, skin.shuffleRepeat, toggle->off, HintedPlace(skin, toggle->hint, toggle->place));
 }
 
-void DrawStatus(CDIB32& background, const ClassicSkin& skin) {
-  const POINT status = HintedPlace(skin, "PlayStatus", kPlayStatusPlace);
-  Draw(background, skin.playStatus, kStopMark, {status.x + 2, status.y});
+void DrawMonoStereo(CDIB32& background, const ClassicSkin& skin) {
   if (skin.hints.Shown("Streaminfo")) {
     const POINT info = HintedPlace(skin, "Infobar", kBitRatePlace);
     const int dx = info.x - kBitRatePlace.x, dy = info.y - kBitRatePlace.y;
@@ -78,10 +75,9 @@ CDIB32 PaintMainBackground(const ClassicSkin& skin) {
   DrawTitleBar(background, skin);
   DrawVisualiserBox(background, skin);
   Draw(background, skin.positionBar, kPosition.bar, HintedPlace(skin, kPosition.hint, kPosition.place));
-  DrawSlider(background, skin.volume, kVolume, kVolume.count - 1, -1, skin);
   DrawSlider(background, skin.balance, kBalance, 0, ThumbTravel(kBalance) / 2, skin);
   DrawButtons(background, skin);
-  DrawStatus(background, skin);
+  DrawMonoStereo(background, skin);
   return background;
 }
 

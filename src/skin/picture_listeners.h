@@ -1,0 +1,25 @@
+// The listeners of controls that only show a picture the player's state
+// chooses (skin/control_table.h): they take no mouse and send nothing.
+#pragma once
+
+#include "skin/gui_player_button_lister.h"
+#include "skin/volume_mapping.h"
+
+// ControlKind::kPlayStateMark: record 0 while playing, 1 while paused, 2
+// while stopped (or with nothing open), each its own key record.
+class CPlayStateMarkListener : public CGUIPlayerButtonLister {
+ public:
+  int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
+};
+
+// ControlKind::kVolumeBars: the record's rectangle is the first of a
+// column of pictures of its size that runs down to the bottom of its
+// picture; the one drawn follows the volume as the volume slider shows it,
+// the first for silence and the last for full volume.
+class CVolumeBarsListener : public CGUIPlayerButtonLister {
+ public:
+  int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
+
+ private:
+  VolumeToSlider slider_;  // the volume slider's scale
+};
