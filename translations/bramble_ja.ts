@@ -265,6 +265,14 @@ Bramble will close.</source>
         <source>Play state</source>
         <translation>再生状態</translation>
     </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -526,6 +534,14 @@ Bramble will close.</source>
     <message>
         <source>play state</source>
         <translation>再生状態の表示</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
     </message>
 </context>
 <context>

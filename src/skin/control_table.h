@@ -207,6 +207,20 @@ inline constexpr ControlRow kControlTable[] = {
      .order = 10,
      .doc = "the volume's picture: the rectangle, or one of the rectangles of its size below it down to the "
             "picture's bottom edge, the first for silence and the last for full volume"},
+    {.stem = "#btn_repeat",
+     .kind = ControlKind::kToggle,
+     .order = 11,
+     .command = command::kOptionRepeat,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Repeat"),
+     .doc = "Repeat, as Mute: on normal / over / held, off normal / over / held; repeats the playlist"},
+    {.stem = "#btn_playlist",
+     .kind = ControlKind::kToggle,
+     .order = 12,
+     .command = command::kPlaylistWindow,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist"),
+     .doc = "Playlist, as Mute: on while the playlist window shows; shows or hides it"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -81,6 +81,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   // window (as a right click there would), else at the window's top left.
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
+  bool IsPlaylistWindowShown() const;
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 

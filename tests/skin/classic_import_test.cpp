@@ -94,6 +94,12 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(ArtOf(d, "#btn_pause3"), kPausePressed);
   EXPECT_EQ(ArtOf(d, "#btn_stop1"), kStop);
   EXPECT_EQ(ArtOf(d, "#btn_prev1"), kPrevious);
+  // Toggles: on at rest, over, held; off the same.
+  const std::uint32_t repeat[] = {kRepeatOn, kRepeatOn, kRepeatOnPressed, kRepeatOff, kRepeatOff, kRepeatOffPressed};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(ArtOf(d, ("#btn_repeat" + std::to_string(i + 1)).c_str()), repeat[i]) << i;
+  EXPECT_EQ(ArtOf(d, "#btn_playlist1"), kPlaylistOn);
+  EXPECT_EQ(ArtOf(d, "#btn_playlist4"), kPlaylistOff);
   EXPECT_EQ(ArtOf(d, "#btn_next1"), kNext);
   EXPECT_EQ(d.partTable[FindPart("#btn_next1")].x, 107);
   EXPECT_EQ(ArtOf(d, "#btn_open4"), kEject);
@@ -128,8 +134,7 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
   } pieces[] = {
       {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
       {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
-      {"shuffle off", 170, 95, kShuffleOff}, {"repeat off", 220, 95, kRepeatOff},
-      {"equalizer off", 222, 62, kEqualizerOff}, {"playlist off", 245, 62, kPlaylistOff},
+      {"shuffle off", 170, 95, kShuffleOff}, {"equalizer off", 222, 62, kEqualizerOff},
       {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
       {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
       {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
@@ -189,7 +194,7 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
                 "mainwinPauseX=33\r\nmainwinPauseY=70\r\nmainwinStopX=0\r\nmainwinStopY=26\r\n"
                 "mainwinCloseX=413\r\nmainwinCloseY=3\r\nmainwinVolumeX=126\r\nmainwinVolumeY=22\r\n"
                 "mainwinPreviousX=5\r\nmainwinPreviousY=48\r\nmainwinNextX=61\r\nmainwinNextY=48\r\n"
-                "mainwinNumber1X=105\r\nmainwinNumber1Y=57\r\n"
+                "mainwinNumber1X=105\r\nmainwinNumber1Y=57\r\nmainwinRepeatX=395\r\nmainwinRepeatY=20\r\n"
                 "mainwinPositionX=130\r\nmainwinPositionY=80\r\nmainwinVisVisible=0\r\n"
                 "mainwinStreaminfoVisible=0\r\nmainwinMenurowVisible=0\r\n",
        .mainWidth = 425,
@@ -209,6 +214,7 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   EXPECT_EQ(place("#btn_pause1"), std::pair(32, 69));
   EXPECT_EQ(place("#btn_prev1"), std::pair(4, 47));
   EXPECT_EQ(place("#btn_next1"), std::pair(60, 47));
+  EXPECT_EQ(place("#btn_repeat1"), std::pair(394, 19));
   EXPECT_EQ(place("#btn_stop1"), std::pair(0, 26));  // at the edge: unframed, never negative
   EXPECT_EQ(place("#btn_exit1"), std::pair(412, 2));
   EXPECT_EQ(place("#playtime1"), std::pair(105, 57));

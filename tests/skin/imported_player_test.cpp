@@ -97,6 +97,25 @@ TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
   EXPECT_EQ(Pixel(112, 96), kNext);
 }
 
+// Repeat and Playlist show whether their commands are on, and a click
+// sends them.
+TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
+  ASSERT_TRUE(Start());
+  Frame();
+  EXPECT_EQ(Pixel(220, 95), kRepeatOff);
+  EXPECT_EQ(Pixel(250, 62), kPlaylistOff);
+  window->commands.checked = {command::kOptionRepeat, command::kPlaylistWindow};
+  Frame();
+  EXPECT_EQ(Pixel(220, 95), kRepeatOn);
+  EXPECT_EQ(Pixel(250, 62), kPlaylistOn);
+  Frame(220, 95);
+  Frame(220, 95, true);
+  Frame(220, 95, true);
+  EXPECT_EQ(Pixel(220, 95), kRepeatOnPressed);
+  Frame(220, 95);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kOptionRepeat});
+}
+
 // The play state's mark follows the transport; the volume's picture the
 // volume, its thumb over it.
 TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {

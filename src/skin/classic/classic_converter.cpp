@@ -34,6 +34,7 @@ class Converter {
   CDIB32 Shape() const { return shape_; }
   // stem: the control's row (skin/control_table.h), whose kind says its parts.
   void Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
+  void Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, const char* label);
   void Slider(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* label);
   void Time();
   void PlayState();
@@ -44,6 +45,10 @@ class Converter {
 
  private:
   void SetPart(const std::string& name, const char* file, const RECT& source, int x, int y);
+  void ButtonParts(const ControlRow& row, const CDIB32& picture, const std::vector<Area>& states, POINT place);
+  // False, with a note when it has one too small, for a missing picture or
+  // one that lacks some of the areas.
+  bool Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label);
   // False, with a note, when the area at place reaches outside the window.
   bool Inside(const Area& area, POINT place, const char* label);
   CDIB32 Shape(const CDIB32& background);
@@ -111,34 +116,57 @@ CDIB32 Converter::Background() {
   return background;
 }
 
-// States of a four-picture button: normal, mouse over, held, disabled
-// (the classic format draws no disabled look: normal); of a six-picture
-// one (Open draws only the last three): normal five times, then held.
+// The parts of a button: its state pictures cut from picture (each area
+// once, in parts.bmp) and placed at place, one record per name. A frame one
+// pixel up and left would lie outside the window at its edge (and a
+// negative place counts from the other edge): there the art's own corner
+// pixel gives way to the key colour instead.
+void Converter::ButtonParts(const ControlRow& row, const CDIB32& picture, const std::vector<Area>& states,
+                            POINT place) {
+  const bool framed = place.x > 0 && place.y > 0;
+  std::vector<std::pair<Area, RECT>> cells;
+  for (int i = 0; i < static_cast<int>(states.size()); ++i) {
+    const Area& area = states[i];
+    auto found = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == area; });
+    if (found == cells.end())
+      found = cells.insert(cells.end(), {area, framed ? sheet_.AddFramed(Crop(picture, area))
+                                                      : sheet_.Add(KeyedCorner(Crop(picture, area)))});
+    const int frame = framed ? 1 : 0;
+    SetPart(PartNameOf(row, i), kParts, found->second, place.x - frame, place.y - frame);
+  }
+}
+
+bool Converter::Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label) {
+  if (picture.IsEmpty()) return false;
+  if (std::all_of(areas.begin(), areas.end(), [&](const Area& area) { return Fits(picture, area); })) return true;
+  notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture is too small for the %1 button: left out"),
+                        {Translate("SkinImport", label)}));
+  return false;
+}
+
+// A four-picture button: normal, mouse over, held, disabled (the classic
+// format draws no disabled look: normal); a six-picture one (Open draws
+// only the last three): normal five times, then held.
 void Converter::Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label) {
   const ControlRow& row = *FindControl(stem);
-  const int states = KindOf(row).parts;
-  if (picture.IsEmpty()) return;
-  if (!Fits(picture, sprite.normal) || !Fits(picture, sprite.pressed)) {
-    notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture is too small for the %1 button: left out"),
-                          {Translate("SkinImport", label)}));
-    return;
-  }
+  if (!Usable(picture, {sprite.normal, sprite.pressed}, label)) return;
   const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
   if (!Inside(sprite.normal, place, label)) return;
-  // A frame one pixel up and left would lie outside the window at its
-  // edge (and a negative place counts from the other edge): there the
-  // art's own corner pixel gives way to the key colour instead.
-  const bool framed = place.x > 0 && place.y > 0;
-  const auto cell = [&](const Area& area) {
-    return framed ? sheet_.AddFramed(Crop(picture, area)) : sheet_.Add(KeyedCorner(Crop(picture, area)));
-  };
-  const RECT atRest = cell(sprite.normal);
-  const RECT held = cell(sprite.pressed);
-  const RECT four[] = {atRest, atRest, held, atRest};
-  const RECT six[] = {atRest, atRest, atRest, atRest, atRest, held};
-  const int frame = framed ? 1 : 0;
-  for (int i = 0; i < states; ++i)
-    SetPart(PartNameOf(row, i), kParts, states == 4 ? four[i] : six[i], place.x - frame, place.y - frame);
+  const Area& n = sprite.normal;
+  if (KindOf(row).parts == 4)
+    ButtonParts(row, picture, {n, n, sprite.pressed, n}, place);
+  else
+    ButtonParts(row, picture, {n, n, n, n, n, sprite.pressed}, place);
+}
+
+// A toggle: on normal, over (as normal), held; then off the same way.
+void Converter::Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, const char* label) {
+  const ControlRow& row = *FindControl(stem);
+  if (!Usable(picture, {sprite.on, sprite.onPressed, sprite.off, sprite.offPressed}, label)) return;
+  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
+  if (!Inside(sprite.off, place, label)) return;
+  ButtonParts(row, picture, {sprite.on, sprite.on, sprite.onPressed, sprite.off, sprite.off, sprite.offPressed},
+              place);
 }
 
 // The bar is part of the background; the track is the stretch of it along
@@ -260,6 +288,8 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Button("#btn_exit", skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
   converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
+  converter.Toggle("#btn_repeat", skin.shuffleRepeat, kRepeat, QT_TRANSLATE_NOOP("SkinImport", "Repeat"));
+  converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
   converter.Time();
   converter.PlayState();
   CDIB32 volumeBars = converter.VolumeBars();

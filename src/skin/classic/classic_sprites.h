@@ -13,6 +13,7 @@ struct Area {
   int x, y, width, height;
   RECT Rect() const { return {x, y, x + width, y + height}; }
   Area Moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
+  bool operator==(const Area&) const = default;
 };
 
 // A push button: its picture at rest and held down, and its place.

@@ -31,8 +31,8 @@ void DrawSlider(CDIB32& background, const CDIB32& picture, const SliderSprite& s
   Draw(background, picture, slider.thumb, {at.x + offset, at.y + ThumbTop(slider)});
 }
 
-void DrawButtons(CDIB32& background, const ClassicSkin& skin) {
-  for (const ToggleSprite* toggle : {&kShuffle, &kRepeat, &kEqualizerToggle, &kPlaylistToggle})
+void DrawToggles(CDIB32& background, const ClassicSkin& skin) {
+  for (const ToggleSprite* toggle : {&kShuffle, &kEqualizerToggle})
     Draw(background, skin.shuffleRepeat, toggle->off, HintedPlace(skin, toggle->hint, toggle->place));
 }
 
@@ -76,7 +76,7 @@ CDIB32 PaintMainBackground(const ClassicSkin& skin) {
   DrawVisualiserBox(background, skin);
   Draw(background, skin.positionBar, kPosition.bar, HintedPlace(skin, kPosition.hint, kPosition.place));
   DrawSlider(background, skin.balance, kBalance, 0, ThumbTravel(kBalance) / 2, skin);
-  DrawButtons(background, skin);
+  DrawToggles(background, skin);
   DrawMonoStereo(background, skin);
   return background;
 }
