@@ -15,9 +15,10 @@ reference  runs the peer (Debian's audacious, in its classic skinned
            The peer is installed by hand for this (apt-get install audacious
            audacious-plugins-data); the project does not depend on it.
 compare    imports each skin of REFERENCE with BUILD's `bramble-skin import`,
-           draws the same states (stopped: `bramble-skin render`; playing:
-           the player itself on a private Xvfb, the same file at the same
-           second, screenshotted) and prints, per skin and window, how many
+           runs the player itself on a private Xvfb in the same states (the
+           same file at the same second), its playlist window shown as the
+           peer's playlist editor is, screenshots it and prints, per skin
+           and window, how many
            of the compared pixels agree exactly. The moving parts are left
            out of the comparison: the song title, the time and, while
            playing, the visualiser. A window Bramble does not draw agrees
@@ -282,21 +283,30 @@ class BramblePlayer:
         now = int(reply[-1]) if reply and reply[-1].isdigit() else 0
         self.sitting.x(*mpris, 'org.mpris.MediaPlayer2.Player.Seek', f'int64:{microseconds - now}')
 
-    def shoot_playing(self, player, tone, out):
+    def shoot(self, player, tone, out):
+        """The main window, stopped with nothing open (no tone) or playing
+        the tone at SEEK_S, with the playlist window shown (the peer's
+        playlist editor is open) and moved out of the way."""
         target = os.path.join(self.folder, 'player', 'classic')
         shutil.rmtree(target, ignore_errors=True)
         shutil.copytree(player, target)
         with open(os.path.join(self.folder, 'setting.ini'), 'w') as f:
             f.write('[skin]\r\nplayer=classic\r\n[position]\r\nx=0\r\ny=0\r\n')
-        process = subprocess.Popen([os.path.join(self.folder, 'bramble'), tone], env=self.sitting.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen([os.path.join(self.folder, 'bramble')] + ([tone] if tone else []),
+                                   env=self.sitting.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             window = wait_for(lambda: next((w for w in self.sitting.windows() if w[1] == 'Bramble'), None), 15)
             if not window:
                 return None
             time.sleep(1.5)
-            self.seek_to(SEEK_S * 1000000)
+            if tone:
+                self.seek_to(SEEK_S * 1000000)
             self.sitting.x('xdotool', 'windowmove', window[0], '0', '0')
+            self.sitting.x('xdotool', 'windowfocus', '--sync', window[0])
+            self.sitting.x('xdotool', 'key', '--window', window[0], 'ctrl+l')
+            playlist = wait_for(lambda: next((w for w in self.sitting.windows() if w[0] != window[0]), None), 5)
+            if playlist:
+                self.sitting.x('xdotool', 'windowmove', playlist[0], '600', '0')
             self.sitting.x('xdotool', 'mousemove', '1010', '760')
             time.sleep(0.7)
             self.sitting.shoot(window[0], out)
@@ -323,13 +333,8 @@ def compare(args):
             run([tool, 'import', source, folder], env=sitting.env)
             cells = []
             for state in STATES:
-                ours = os.path.join(keep, f'{skin}-{state}-main.png')
-                if state == 'stopped':
-                    bmp = os.path.join(work, 'frame.bmp')
-                    run([tool, 'render', folder, bmp], env=sitting.env)
-                    run(['convert', bmp, ours])
-                else:
-                    ours = player.shoot_playing(folder, tone, ours)
+                ours = player.shoot(folder, tone if state == 'playing' else None,
+                                    os.path.join(keep, f'{skin}-{state}-main.png'))
                 for window in WINDOWS:
                     peer = os.path.join(args.reference, skin, f'{state}-{window}.png')
                     if not os.path.exists(peer):
