@@ -205,6 +205,7 @@ inline constexpr ControlRow kControlTable[] = {
     {.stem = "#volume_bars",
      .kind = ControlKind::kVolumeBars,
      .order = 10,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"),
      .doc = "the volume's picture: the rectangle, or one of the rectangles of its size below it down to the "
             "picture's bottom edge, the first for silence and the last for full volume"},
     {.stem = "#btn_repeat",

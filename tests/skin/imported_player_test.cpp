@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "classic_skin_fixture.h"
 #include "player_fixture.h"
@@ -136,6 +138,30 @@ TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   Frame();
   EXPECT_EQ(Pixel(150, 60), kFirstVolumeBar);
   EXPECT_EQ(Pixel(110, 63), kVolumeThumb);
+}
+
+// Assistive technology finds the new controls by role and name; Tab
+// reaches the buttons and toggles, not the pictures.
+TEST_F(ImportedPlayerTest, TheNewControlsAreInTheAccessibleTree) {
+  ASSERT_TRUE(Start());
+  std::map<std::string, ControlRole> roles;
+  std::set<std::string> focusable;
+  CSkinAccess& access = player->GetAccess();
+  for (int i = 0; i < access.GetCount(); ++i) {
+    const IAccessibleControl& control = *access.GetControl(i);
+    roles[control.GetName()] = control.GetRole();
+    if (control.IsFocusable()) focusable.insert(control.GetName());
+  }
+  const std::pair<const char*, ControlRole> expected[] = {
+      {"Previous", ControlRole::kButton},     {"Next", ControlRole::kButton},
+      {"Repeat", ControlRole::kToggleButton}, {"Playlist", ControlRole::kToggleButton},
+      {"Play state", ControlRole::kGraphic},
+  };
+  for (const auto& [name, role] : expected) {
+    ASSERT_TRUE(roles.count(name)) << name;
+    EXPECT_EQ(roles[name], role) << name;
+    EXPECT_EQ(focusable.count(name) != 0, role != ControlRole::kGraphic) << name;
+  }
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
