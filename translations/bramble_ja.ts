@@ -273,6 +273,10 @@ Bramble will close.</source>
         <source>Playlist</source>
         <translation>プレイリスト</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>

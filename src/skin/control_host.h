@@ -18,4 +18,7 @@ class IControlHost {
   virtual void Seek(int ms) = 0;
   virtual void SetVolume(int volume) = 0;  // 1/100 dB
   virtual int GetVolume() const = 0;       // 1/100 dB, 0 loudest; while muted, the one that comes back
+  // The position as this frame's controls see it, and the length, in ms.
+  virtual int GetPosition() const = 0;
+  virtual int GetLength() const = 0;
 };

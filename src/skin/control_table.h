@@ -41,6 +41,7 @@ enum class ControlKind {
   kReleaseButton,   // six images, the last three drawn; acts on any release over it (Open)
   kPlayStateMark,   // three images: playing, paused, stopped
   kVolumeBars,      // one of a column of pictures, chosen by the volume
+  kClockDigits,     // a minus sign and four digits, each at its own place; a click switches to the time left
 };
 
 // How a kind's parts are named after the row's stem.
@@ -113,6 +114,8 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the mark's place (the first part's); negative: nothing subtracted"},
     {ControlKind::kVolumeBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
      "the first picture's place; negative: nothing subtracted"},
+    {ControlKind::kClockDigits, PartNaming::kNumbered, 5, {1, 2, 3, 4}, kButtonOwnerImage, ControlRole::kButton,
+     "each part at its own place (negative places are not fixed up)"},
 };
 
 inline constexpr ControlRow kControlTable[] = {
@@ -222,6 +225,14 @@ inline constexpr ControlRow kControlTable[] = {
      .checked = CommandChecked,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist"),
      .doc = "Playlist, as Mute: on while the playlist window shows; shows or hides it"},
+    {.stem = "#clock",
+     .kind = ControlKind::kClockDigits,
+     .order = 13,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Time"),
+     .doc = "the time as classic players show it: 1 the minus sign, 2 to 5 the tens and ones of minutes and of "
+            "seconds, each glyph 0 of a strip of ten digits; a leading zero of the minutes is left out, nothing "
+            "shows while nothing plays, and a click switches between the time played and the time left (with "
+            "the minus sign)"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -19,6 +19,42 @@ int CPlayStateMarkListener::DrawState(CDIB32* target, int x, int y, bool, bool) 
   return 0;
 }
 
+bool CClockDigitsListener::HitTest(int x, int y) {
+  // x, y are from the first part's place; each part lies at its own.
+  const PartRecord& first = Record(0);
+  for (int part = 0; part < 5; ++part) {
+    const PartRecord& r = Record(part);
+    if (!r.defined) continue;
+    const int left = r.x - first.x, top = r.y - first.y;
+    if (x >= left && x < left + r.width && y >= top && y < top + r.height) return true;
+  }
+  return false;
+}
+
+void CClockDigitsListener::DrawDigit(CDIB32* target, int part, int digit) {
+  PartRecord glyph = Record(part);
+  if (!glyph.defined) return;
+  const PartRecord key = glyph;
+  const int dx = digit * glyph.width;
+  glyph.srcX += dx;
+  glyph.srcRect.left += dx;
+  glyph.srcRect.right += dx;
+  DrawPart(target, planeLoader_.get(), glyph, key, glyph.x, glyph.y);
+}
+
+int CClockDigitsListener::DrawState(CDIB32* target, int, int, bool, bool) {
+  if (!Host() || !Host()->GetTransport().active) return 0;
+  const int position = std::max(Host()->GetPosition(), 0);
+  const int ms = showsLeft_ ? std::max(Host()->GetLength() - position, 0) : position;
+  const int minutes = ms / 60000 % 100, seconds = ms / 1000 % 60;
+  if (showsLeft_) DrawPart(target, planeLoader_.get(), Record(0), Record(0), Record(0).x, Record(0).y);
+  if (minutes >= 10) DrawDigit(target, 1, minutes / 10);
+  DrawDigit(target, 2, minutes % 10);
+  DrawDigit(target, 3, seconds / 10);
+  DrawDigit(target, 4, seconds % 10);
+  return 0;
+}
+
 int CVolumeBarsListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   const PartRecord& first = Record(0);
   CDIB32* plane = PlaneOf(planeLoader_.get(), first);

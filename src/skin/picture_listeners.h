@@ -12,6 +12,23 @@ class CPlayStateMarkListener : public CGUIPlayerButtonLister {
   int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
 };
 
+// ControlKind::kClockDigits: while something plays or is paused, the time
+// played as m:ss in records 1 to 4 (a leading zero of the minutes left
+// out), or after a click the time left, with record 0's minus sign before
+// it. Each record is glyph 0 of a strip of digits and is drawn at its own
+// place; a click anywhere over them switches.
+class CClockDigitsListener : public CGUIPlayerButtonLister {
+ public:
+  void OnClick() override { showsLeft_ = !showsLeft_; }
+  bool HitTest(int x, int y) override;
+  int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
+
+ private:
+  void DrawDigit(CDIB32* target, int part, int digit);
+
+  bool showsLeft_ = false;
+};
+
 // ControlKind::kVolumeBars: the record's rectangle is the first of a
 // column of pictures of its size that runs down to the bottom of its
 // picture; the one drawn follows the volume as the volume slider shows it,

@@ -108,6 +108,8 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   // The volume in 1/100 dB; while muted, the one that comes back.
   int GetVolume() const override;
   void SetVolume(int volume) override;
+  int GetPosition() const override { return framePosition_; }
+  int GetLength() const override { return mediaLength_; }
 
  private:
   void KeepWindowPosition();
@@ -148,6 +150,7 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   bool fileOpened_ = false;
   bool muted_ = false;
   int mediaLength_ = 0;
+  int framePosition_ = 0;  // the media's position, read once a frame
   bool firstStart_ = true;
   bool settingsFound_ = false;  // the settings file existed at start
   std::vector<std::string> commandLine_;  // file names

@@ -16,6 +16,7 @@ int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& lis
 
 void CPlayer::FeedControls(int position) {
   const SkinControls& c = Controls();
+  framePosition_ = position;
   const FrameValues values{position, mediaLength_, media_ ? media_->GetVolume() : 0};
   if (c.timeDisplay) {
     c.timeDisplay->position = values.position;

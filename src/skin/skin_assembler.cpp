@@ -117,6 +117,7 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kReleaseButton: BuildButton<CReleaseButtonListener>(*row); break;
       case ControlKind::kPlayStateMark: BuildButton<CPlayStateMarkListener>(*row); break;
       case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
+      case ControlKind::kClockDigits: BuildButton<CClockDigitsListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;

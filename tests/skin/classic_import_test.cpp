@@ -217,7 +217,7 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   EXPECT_EQ(place("#btn_repeat1"), std::pair(394, 19));
   EXPECT_EQ(place("#btn_stop1"), std::pair(0, 26));  // at the edge: unframed, never negative
   EXPECT_EQ(place("#btn_exit1"), std::pair(412, 2));
-  EXPECT_EQ(place("#playtime1"), std::pair(105, 57));
+  EXPECT_EQ(place("#clock2"), std::pair(104, 57));
   EXPECT_EQ(d.partTable[FindPart("#volume_slider")].y, 22);
   EXPECT_EQ(d.partTable[FindPart("#play_slider")].y, 80);
   for (int i = 0; i < kPartCount; ++i) {
@@ -307,24 +307,33 @@ TEST_F(ClassicImportTest, AnUnusableRegionLeavesTheWindowRectangularAndSaysSo) {
   EXPECT_EQ(Read("shape.bmp").At(274, 115), 0xFFFFFFu);
 }
 
-TEST_F(ClassicImportTest, TheTimeBecomesAStripOfTwelveGlyphs) {
-  ASSERT_TRUE(Import().imported);
+// The time: nums_ex.bmp's minus sign and a strip of ten digits, drawn at
+// the classic window's five places (one left for the key column).
+TEST_F(ClassicImportTest, TheTimeBecomesAMinusSignAndFourDigits) {
+  ASSERT_TRUE(Import({.extendedNumbers = true}).imported);
   const SkinDescription d = Layout();
-  const PartRecord& time = d.partTable[FindPart("#playtime1")];
-  EXPECT_EQ(time.x, 48);
-  EXPECT_EQ(time.y, 26);
-  EXPECT_EQ(time.width, 10);
-  EXPECT_EQ(time.height, 13);
-  const Picture parts = Read(time.fileName);
-  auto inkIn = [&](int glyph, int row) {
+  const std::pair<int, int> places[] = {{35, 25}, {47, 26}, {59, 26}, {77, 26}, {89, 26}};
+  for (int i = 0; i < 5; ++i) {
+    const PartRecord& part = d.partTable[FindPart("#clock" + std::to_string(i + 1))];
+    EXPECT_EQ(std::pair(part.x, part.y), places[i]) << i;
+  }
+  const PartRecord& digit = d.partTable[FindPart("#clock2")];
+  EXPECT_EQ(std::pair(digit.width, digit.height), std::pair(10, 13));
+  const Picture parts = Read(digit.fileName);
+  auto inkIn = [&](int x0, int y) {
     int count = 0;
-    for (int x = 1; x < 10; ++x) count += parts.At(time.srcX + glyph * 10 + x, time.srcY + row) == kInk;
+    for (int x = 0; x < 9; ++x) count += parts.At(x0 + x, y) == kInk;
     return count;
   };
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(inkIn(k, kDigitInkRow), k) << "digit " << k;
-  EXPECT_EQ(inkIn(10, 3), 2);  // the colon's upper dot, in the digits' ink
-  EXPECT_EQ(parts.At(time.srcX, time.srcY), 0xFF00FFu);  // each cell starts with a key column
-  EXPECT_GT(inkIn(11, 1) + inkIn(11, 11), 0);  // the separator
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(inkIn(digit.srcX + 1 + k * 10, digit.srcY + kDigitInkRow), k) << k;
+  EXPECT_EQ(parts.At(digit.srcX + 30, digit.srcY), 0xFF00FFu);  // each cell starts with a key column
+  const PartRecord& minus = d.partTable[FindPart("#clock1")];
+  EXPECT_EQ(inkIn(minus.srcX + 1, minus.srcY + 1 + kDigitInkRow), 9);
+  // numbers.bmp has no minus sign: the first part is blank.
+  ASSERT_TRUE(Import().imported);
+  const PartRecord& blank = Layout().partTable[FindPart("#clock1")];
+  EXPECT_EQ(Read(blank.fileName).At(blank.srcX + 5, blank.srcY + 5), 0xFF00FFu);
+  EXPECT_FALSE(Layout().partTable[FindPart("#playtime1")].defined);
 }
 
 struct MissingCase {
@@ -359,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Classic, ClassicImportMissing,
                                            MissingCase{"TitleBar", "titlebar.bmp", "#btn_exit1"},
                                            MissingCase{"PositionBar", "posbar.bmp", "#play_slider"},
                                            MissingCase{"Volume", "volume.bmp", "#volume_slider"},
-                                           MissingCase{"Numbers", "numbers.bmp", "#playtime1"}),
+                                           MissingCase{"Numbers", "numbers.bmp", "#clock1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicImportTest, AFolderIsReplacedOnlyWhenAnImportMadeIt) {

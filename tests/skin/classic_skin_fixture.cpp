@@ -87,8 +87,9 @@ TestPicture PlayStatus() {
                 {{0, 0, 9, 9, kPlayMark}, {9, 0, 9, 9, kPauseMark}, {18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kPlayingColumn}});
 }
 
-TestPicture Numbers() {
-  TestPicture numbers(99, 13, 0x000000);
+TestPicture Numbers(const Options& options) {
+  TestPicture numbers(options.extendedNumbers ? 108 : 99, 13, 0x000000);
+  if (options.extendedNumbers) numbers.Fill(99, kDigitInkRow, 9, 1, kInk);
   for (int k = 0; k < 10; ++k) {
     for (int i = 0; i < k; ++i) numbers.Set(9 * k + i, kDigitInkRow, kInk);
     numbers.Set(9 * k + 4, 12, kInk);
@@ -145,7 +146,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   WriteBmp(at + Name("posbar.bmp", options), PositionBar());
   WriteBmp(at + Name("volume.bmp", options), Volume(options));
   WriteBmp(at + Name("balance.bmp", options), Balance());
-  WriteBmp(at + Name("numbers.bmp", options), Numbers());
+  WriteBmp(at + Name(options.extendedNumbers ? "nums_ex.bmp" : "numbers.bmp", options), Numbers(options));
   WriteBmp(at + Name("shufrep.bmp", options), ShuffleRepeat());
   WriteBmp(at + Name("monoster.bmp", options), MonoStereo());
   WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());

@@ -37,7 +37,7 @@ constexpr std::uint32_t kPointer = 0x80FF40;
 constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;
 constexpr std::uint32_t kVolumeThumb = 0x20C020, kVolumeThumbPressed = 0x206020;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
-// one ink pixel at (4, 12).
+// one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.
 constexpr std::uint32_t kInk = 0x00FF00;
 constexpr int kDigitInkRow = 6;
 // Pure black pieces of main.bmp: the time display's box and one pixel.
@@ -60,6 +60,7 @@ struct Options {
   bool volumeWithoutThumb = false;  // volume.bmp holds the 28 bars alone
   bool mainWithoutBlack = false;    // main.bmp has no pure black pieces
   bool pointer = false;             // normal.cur: kPointer, its top row see-through
+  bool extendedNumbers = false;     // nums_ex.bmp, with its minus sign (a full ink row), for numbers.bmp
 };
 
 // Writes the skin's files into folder (created).

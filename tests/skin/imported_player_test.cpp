@@ -19,14 +19,15 @@ using namespace classic_fixture;
 class ImportedPlayerTest : public PlayerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(WriteArchive(folder.Path("skin.wsz"), {.region = kCornerRegion}));
+    ASSERT_TRUE(WriteArchive(folder.Path("skin.wsz"), {.region = kCornerRegion, .extendedNumbers = true}));
     ASSERT_TRUE(ImportClassicSkin(folder.Path("skin.wsz"), folder.Path("player/default"), "skin").imported);
   }
 
-  // The digit drawn in cell i of the time display: the ink in its row.
-  int DigitAt(int cell) const {
+  // The time's digit at x: the ink in its row; -1 when none is drawn there.
+  int DigitAt(int x) const {
+    if (Pixel(x + 4, 26 + 12) != kInk) return -1;
     int ink = 0;
-    for (int x = 1; x < 10; ++x) ink += Pixel(48 + cell * 10 + x, 26 + kDigitInkRow) == kInk;
+    for (int i = 0; i < 9; ++i) ink += Pixel(x + i, 26 + kDigitInkRow) == kInk;
     return ink;
   }
 };
@@ -58,16 +59,29 @@ TEST_F(ImportedPlayerTest, ShowsTheClassicMainWindowAndItsButtons) {
   EXPECT_EQ(Pixel(stopX, stopY), kStopPressed);
 }
 
+// The time as classic players show it: nothing while stopped, m:ss while
+// playing, and after a click on it the time left with the minus sign.
 TEST_F(ImportedPlayerTest, TheTimeAndThePositionFollowThePlayback) {
   ASSERT_TRUE(Start());
-  OpenAndPlay(166000);
-  media.state->position = 83000;  // 01:23, half way
   Frame();
-  EXPECT_EQ(DigitAt(0), 0);
-  EXPECT_EQ(DigitAt(1), 1);
-  EXPECT_EQ(Pixel(48 + 20 + 4, 26 + 3), kInk);  // the colon
-  EXPECT_EQ(DigitAt(3), 2);
-  EXPECT_EQ(DigitAt(4), 3);
+  EXPECT_EQ(DigitAt(60), -1);
+  OpenAndPlay(166000);
+  media.state->position = 83000;  // 1:23, half way
+  Frame();
+  EXPECT_EQ(DigitAt(48), -1);  // no leading zero
+  EXPECT_EQ(DigitAt(60), 1);
+  EXPECT_EQ(DigitAt(78), 2);
+  EXPECT_EQ(DigitAt(90), 3);
+  EXPECT_NE(Pixel(38, 26 + kDigitInkRow), kInk);  // no minus sign
+  for (bool held : {false, true, true, false}) Frame(62, 30, held);
+  media.state->position = 80000;  // 1:26 left
+  Frame(0, 0);
+  EXPECT_EQ(DigitAt(60), 1);
+  EXPECT_EQ(DigitAt(78), 2);
+  EXPECT_EQ(DigitAt(90), 6);
+  EXPECT_EQ(Pixel(38, 26 + kDigitInkRow), kInk);  // the minus sign
+  media.state->position = 83000;
+  Frame();
   // Half way along the bar: the thumb's art spans 125 to 153.
   EXPECT_EQ(Pixel(139, 76), kPositionThumb);
   EXPECT_EQ(Pixel(122, 76), kPositionBar);

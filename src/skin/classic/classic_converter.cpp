@@ -200,20 +200,30 @@ void Converter::Slider(const char* stem, const CDIB32& picture, const SliderSpri
   SetPart(PartNameOf(row, 4), kParts, thumb, place.x + bar.width - (x + length), 0);
 }
 
+// The time as classic players draw it: the minus sign (nums_ex.bmp's, a
+// blank for numbers.bmp) and four digits, each at its own place.
 void Converter::Time() {
   if (skin_.numbers.IsEmpty()) return;
-  const ControlRow& row = *FindControl("#playtime");
   const CDIB32 strip = MakeDigitStrip(skin_.numbers);
   if (strip.IsEmpty()) {
     notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "numbers.bmp is too small for ten digits: no time display"),
                           {}));
     return;
   }
-  const POINT place = HintedPlace(skin_, "Number1", kTimePlace);
-  if (!Inside({0, 0, 5 * kGlyphCellWidth, kDigitHeight}, place, QT_TRANSLATE_NOOP("SkinImport", "time"))) return;
-  const RECT cell = sheet_.Add(strip);
-  SetPart(PartNameOf(row, 0), kParts, {cell.left, cell.top, cell.left + kGlyphCellWidth, cell.bottom}, place.x,
-          place.y);
+  POINT places[5];
+  for (int i = 0; i < 5; ++i) {
+    places[i] = HintedPlace(skin_, ("Number" + std::to_string(i)).c_str(), kTimePlaces[i]);
+    if (!Inside({0, 0, kDigitWidth, kDigitHeight}, places[i], QT_TRANSLATE_NOOP("SkinImport", "time"))) return;
+  }
+  const bool minus = skin_.numbersExtended && Fits(skin_.numbers, kExtendedMinus);
+  const Area sign{0, 0, kDigitWidth, kDigitHeight};
+  const RECT minusCell = sheet_.AddFramed(minus ? Crop(skin_.numbers, kExtendedMinus) : Blank(sign));
+  const RECT digits = sheet_.Add(strip);
+  const ControlRow& row = *FindControl("#clock");
+  SetPart(PartNameOf(row, 0), kParts, minusCell, places[0].x - 1, places[0].y - 1);
+  for (int i = 1; i < 5; ++i)
+    SetPart(PartNameOf(row, i), kParts, {digits.left, digits.top, digits.left + kGlyphCellWidth, digits.bottom},
+            places[i].x - 1, places[i].y);
 }
 
 // Each mark where classic players draw it: 2 pixels right of the place,

@@ -113,7 +113,6 @@ inline constexpr int kDigitHeight = 13;
 inline constexpr Area kExtendedBlank{90, 0, 9, 13};
 inline constexpr Area kExtendedMinus{99, 0, 9, 13};
 inline constexpr POINT kTimePlaces[] = {{36, 26}, {48, 26}, {60, 26}, {78, 26}, {90, 26}};
-inline constexpr POINT kTimePlace = kTimePlaces[1];
 
 // text.bmp's texts: the song title (hint "Text", with "mainwinTextWidth")
 // and the bit rate and sample rate (hint "Infobar" moves both).
