@@ -272,7 +272,7 @@ class BramblePlayer:
         os.makedirs(os.path.join(self.folder, 'player'), exist_ok=True)
         shutil.copy2(os.path.join(build, 'bramble'), self.folder)
         for name in os.listdir(build):
-            if name.endswith('.so'):
+            if name.endswith('.so') or name == 'modules':
                 os.symlink(os.path.join(build, name), os.path.join(self.folder, name))
 
     def seek_to(self, microseconds):

@@ -331,9 +331,10 @@ TEST_F(ClassicImportTest, TheTimeBecomesAMinusSignAndFourDigits) {
   EXPECT_EQ(inkIn(minus.srcX + 1, minus.srcY + 1 + kDigitInkRow), 9);
   // numbers.bmp has no minus sign: the first part is blank.
   ASSERT_TRUE(Import().imported);
-  const PartRecord& blank = Layout().partTable[FindPart("#clock1")];
+  const SkinDescription withoutMinus = Layout();
+  const PartRecord& blank = withoutMinus.partTable[FindPart("#clock1")];
   EXPECT_EQ(Read(blank.fileName).At(blank.srcX + 5, blank.srcY + 5), 0xFF00FFu);
-  EXPECT_FALSE(Layout().partTable[FindPart("#playtime1")].defined);
+  EXPECT_FALSE(withoutMinus.partTable[FindPart("#playtime1")].defined);
 }
 
 struct MissingCase {

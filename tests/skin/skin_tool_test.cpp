@@ -187,7 +187,7 @@ TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
   SkinTestFolder folder;
   std::string layout = fixture::Layout();
   for (std::size_t at = layout.find("#btn_exit"); at != std::string::npos; at = layout.find("#btn_exit", at))
-    layout.replace(at, 1, "/");  // nothing over the corner
+    layout[at] = '/';  // nothing over the corner
   fixture::WritePlayer(folder, "preview", layout);
   TestPicture corner(4, 4, 0x123456);
   corner.Set(0, 0, fixture::kKey);  // its top-left pixel is its colour key
