@@ -233,6 +233,12 @@ inline constexpr ControlRow kControlTable[] = {
             "seconds, each glyph 0 of a strip of ten digits; a leading zero of the minutes is left out, nothing "
             "shows while nothing plays, and a click switches between the time played and the time left (with "
             "the minus sign)"},
+    {.stem = "#play_bar",
+     .kind = ControlKind::kPlayStateMark,
+     .order = 14,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"),
+     .doc = "a picture of the play state, as #playstate: 1 playing, 2 paused, 3 stopped (classic skins show their "
+            "position bar only while something plays or is paused)"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

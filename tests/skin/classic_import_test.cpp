@@ -78,7 +78,7 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   const Picture background = Read("background.bmp");
   EXPECT_EQ(background.At(230, 40), kMain);
   EXPECT_EQ(background.At(100, 5), kTitleBar);                  // the focused title bar
-  EXPECT_EQ(background.At(20, 75), kPositionBar);               // the position bar
+  EXPECT_EQ(background.At(20, 75), kMain);  // the position bar is #play_bar: hidden while stopped
   EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0u);  // black art stays black
   EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0u);
   // ... and inside the window: the shape is a picture of its own, whole
@@ -160,6 +160,15 @@ TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
   EXPECT_EQ(column.At(30, 6), kFirstVolumeBar);
   EXPECT_EQ(column.At(30, 27 * 14 + 6), kLoudestVolumeBar);
   EXPECT_EQ(column.At(30, 5 * 14 + 6), kOtherVolumeBars);
+  const PartRecord& bar = d.partTable[FindPart("#play_bar1")];
+  EXPECT_EQ(std::pair(bar.x, bar.y), std::pair(15, 71));
+  const PartRecord& noBar = d.partTable[FindPart("#play_bar3")];
+  const Picture sheet = Read(bar.fileName);
+  EXPECT_EQ(sheet.At(bar.srcX + 5, bar.srcY + 5), kPositionBar);
+  EXPECT_EQ(sheet.At(noBar.srcX + 5, noBar.srcY + 5), 0xFF00FFu);
+  // The sliders' tracks draw nothing over the pictures of their bars.
+  const PartRecord& track = d.partTable[FindPart("#volume_slider")];
+  EXPECT_EQ(sheet.At(track.srcX + 3, track.srcY + 3), 0xFF00FFu);
 
   const PartRecord& playing = d.partTable[FindPart("#playstate1")];
   EXPECT_EQ(std::pair(playing.x, playing.y), std::pair(23, 27));

@@ -132,16 +132,18 @@ TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
   EXPECT_EQ(window->commands.sent, std::vector<int>{command::kOptionRepeat});
 }
 
-// The play state's mark follows the transport; the volume's picture the
-// volume, its thumb over it.
+// The play state's mark and the position bar follow the transport; the
+// volume's picture the volume, its thumb over it.
 TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   ASSERT_TRUE(Start());
   Frame();
   EXPECT_EQ(Pixel(30, 32), kStopMark);
   EXPECT_EQ(Pixel(25, 32), kMain);
   EXPECT_EQ(Pixel(150, 60), kLoudestVolumeBar);
+  EXPECT_EQ(Pixel(200, 76), kMain);  // no position bar while stopped
   OpenAndPlay();
   Frame();
+  EXPECT_EQ(Pixel(200, 76), kPositionBar);
   EXPECT_EQ(Pixel(30, 32), kPlayMark);
   EXPECT_EQ(Pixel(25, 32), kPlayingColumn);
   player->Pause();

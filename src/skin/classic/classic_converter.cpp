@@ -38,6 +38,7 @@ class Converter {
   void Slider(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* label);
   void Time();
   void PlayState();
+  void PositionBar();
   // The volume's bars, framed one above the other in a picture of their own.
   CDIB32 VolumeBars();
   void Pointer();
@@ -169,8 +170,7 @@ void Converter::Toggle(const char* stem, const CDIB32& picture, const ToggleSpri
               place);
 }
 
-// The bar is part of the background; the track is the stretch of it along
-// which the thumb's centre runs, so a drag keeps the thumb under the mouse
+// The track is the stretch of the bar along which the thumb's centre runs, so a drag keeps the thumb under the mouse
 // and the thumb never leaves the bar. The boxes: 1 the thumb's offset, 2
 // the track length, 3 and 4 widen the no-drag area over the whole bar. A
 // skin whose picture has no thumb (the bars alone) gets an invisible one:
@@ -193,7 +193,9 @@ void Converter::Slider(const char* stem, const CDIB32& picture, const SliderSpri
   const int cellWidth = thumb.Width(), cellHeight = thumb.Height();
   const int x = place.x + cellWidth / 2 - 1;
   const int y = place.y;
-  SetPart(PartNameOf(row, 0), kBackground, {x, y, x + length, y + bar.height}, x, y);
+  // The track draws nothing: the bar is a picture of its own (#volume_bars,
+  // #play_bar), drawn before the sliders.
+  SetPart(PartNameOf(row, 0), kParts, sheet_.Add(Blank({0, 0, length, bar.height})), x, y);
   SetPart(PartNameOf(row, 1), kParts, thumb, 0, ThumbTop(sprite) + cellHeight / 2 - 1);
   SetPart(PartNameOf(row, 2), kParts, pressed, length, 0);
   SetPart(PartNameOf(row, 3), kParts, thumb, x - place.x, 0);
@@ -250,6 +252,22 @@ void Converter::PlayState() {
   SetPart(PartNameOf(row, 2), kParts, mark(kStopMark, false), place.x - 1, place.y - 1);
 }
 
+// The position bar shows while something plays or is paused, as classic
+// players draw it.
+void Converter::PositionBar() {
+  const CDIB32& picture = skin_.positionBar;
+  const Area& bar = kPosition.bar;
+  const POINT place = HintedPlace(skin_, kPosition.hint, kPosition.place);
+  if (picture.IsEmpty() || !Fits(picture, bar) || !Inside(bar, place, QT_TRANSLATE_NOOP("SkinImport", "position")))
+    return;
+  const RECT shown = sheet_.AddFramed(Crop(picture, bar));
+  const RECT hidden = sheet_.AddFramed(Blank(bar));
+  const ControlRow& row = *FindControl("#play_bar");
+  SetPart(PartNameOf(row, 0), kParts, shown, place.x - 1, place.y - 1);
+  SetPart(PartNameOf(row, 1), kParts, shown, place.x - 1, place.y - 1);
+  SetPart(PartNameOf(row, 2), kParts, hidden, place.x - 1, place.y - 1);
+}
+
 CDIB32 Converter::VolumeBars() {
   const CDIB32& volume = skin_.volume;
   const Area& bar = kVolume.bar;
@@ -302,6 +320,7 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
   converter.Time();
   converter.PlayState();
+  converter.PositionBar();
   CDIB32 volumeBars = converter.VolumeBars();
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));

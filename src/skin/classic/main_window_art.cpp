@@ -74,7 +74,6 @@ CDIB32 PaintMainBackground(const ClassicSkin& skin) {
   background.BltFast(skin.main, 0, 0);
   DrawTitleBar(background, skin);
   DrawVisualiserBox(background, skin);
-  Draw(background, skin.positionBar, kPosition.bar, HintedPlace(skin, kPosition.hint, kPosition.place));
   DrawSlider(background, skin.balance, kBalance, 0, ThumbTravel(kBalance) / 2, skin);
   DrawToggles(background, skin);
   DrawMonoStereo(background, skin);
