@@ -277,6 +277,10 @@ Bramble will close.</source>
         <source>Time</source>
         <translation>時間</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>曲名</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -546,6 +550,10 @@ Bramble will close.</source>
     <message>
         <source>Playlist</source>
         <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>曲名の表示</translation>
     </message>
 </context>
 <context>

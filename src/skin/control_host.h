@@ -5,6 +5,8 @@
 // UI thread only.
 #pragma once
 
+#include <string>
+
 #include "skin/command_target.h"
 #include "skin/playback_state.h"
 
@@ -21,4 +23,8 @@ class IControlHost {
   // The position as this frame's controls see it, and the length, in ms.
   virtual int GetPosition() const = 0;
   virtual int GetLength() const = 0;
+  // What plays, as classic players title it: "1. Artist - Title (3:20)" (the
+  // playlist's entry number, the tags or else the file's name, the length);
+  // empty with nothing open.
+  virtual std::string GetTitleText() const = 0;
 };

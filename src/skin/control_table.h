@@ -42,6 +42,7 @@ enum class ControlKind {
   kPlayStateMark,   // three images: playing, paused, stopped
   kVolumeBars,      // one of a column of pictures, chosen by the volume
   kClockDigits,     // a minus sign and four digits, each at its own place; a click switches to the time left
+  kTitleText,       // what plays, in a font of glyphs, scrolling when it is wider than its box
 };
 
 // How a kind's parts are named after the row's stem.
@@ -116,6 +117,8 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the first picture's place; negative: nothing subtracted"},
     {ControlKind::kClockDigits, PartNaming::kNumbered, 5, {1, 2, 3, 4}, kButtonOwnerImage, ControlRole::kButton,
      "each part at its own place (negative places are not fixed up)"},
+    {ControlKind::kTitleText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
+     "the box's top-left; negative: nothing subtracted"},
 };
 
 inline constexpr ControlRow kControlTable[] = {
@@ -239,6 +242,12 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"),
      .doc = "a picture of the play state, as #playstate: 1 playing, 2 paused, 3 stopped (classic skins show their "
             "position bar only while something plays or is paused)"},
+    {.stem = "#title",
+     .kind = ControlKind::kTitleText,
+     .order = 15,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Title"),
+     .doc = "what plays, \"1. Artist - Title (3:20)\": 1 the box (its picture is drawn under the text), 2 the "
+            "font, 31 x 3 glyphs as a classic text.bmp lays them out; text wider than the box scrolls"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skin/draw_part.h"
+#include "skin/glyph_font.h"
 
 namespace {
 
@@ -52,6 +53,42 @@ int CClockDigitsListener::DrawState(CDIB32* target, int, int, bool, bool) {
   DrawDigit(target, 2, minutes % 10);
   DrawDigit(target, 3, seconds / 10);
   DrawDigit(target, 4, seconds % 10);
+  return 0;
+}
+
+int CTitleTextListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
+  const PartRecord& box = Record(0);
+  const PartRecord& font = Record(1);
+  DrawPart(target, planeLoader_.get(), box, box, x, y);
+  CDIB32* glyphs = PlaneOf(planeLoader_.get(), font);
+  const int glyphWidth = font.width / kFontColumns, glyphHeight = font.height / kFontRows;
+  if (!Host() || !glyphs || !target || glyphWidth <= 0 || glyphHeight <= 0) return 0;
+  const std::string title = Host()->GetTitleText();
+  if (title != shown_) {
+    shown_ = title;
+    scroll_ = 0;
+  }
+  std::u32string text = DecodeUtf8(title);
+  const bool scrolls = static_cast<int>(text.size()) * glyphWidth > box.width;
+  if (scrolls) text += U"  ***  ";
+  const int width = static_cast<int>(text.size()) * glyphWidth;
+  if (width == 0) return 0;
+  if (scrolls) scroll_ = (scroll_ + 1) % width;
+  // Each glyph opaque, clipped to the box; a scrolling text comes round.
+  for (int start = -scroll_; start < box.width; start += width) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int left = start + static_cast<int>(i) * glyphWidth;
+      if (left + glyphWidth <= 0 || left >= box.width) continue;
+      const RECT glyph = GlyphCell(text[i], glyphWidth, glyphHeight);
+      RECT cell{glyph.left + font.srcX, glyph.top + font.srcY, glyph.right + font.srcX, glyph.bottom + font.srcY};
+      const int cutLeft = std::max(0, -left), cutRight = std::max(0, left + glyphWidth - box.width);
+      cell.left += cutLeft;
+      cell.right -= cutRight;
+      cell.bottom = cell.top + std::min(glyphHeight, box.height);
+      target->BltFast(*glyphs, x + left + cutLeft, y, &cell);
+    }
+    if (!scrolls) break;
+  }
   return 0;
 }
 

@@ -2,6 +2,8 @@
 // chooses (skin/control_table.h): they take no mouse and send nothing.
 #pragma once
 
+#include <string>
+
 #include "skin/gui_player_button_lister.h"
 #include "skin/volume_mapping.h"
 
@@ -27,6 +29,19 @@ class CClockDigitsListener : public CGUIPlayerButtonLister {
   void DrawDigit(CDIB32* target, int part, int digit);
 
   bool showsLeft_ = false;
+};
+
+// ControlKind::kTitleText: record 0 is the box, drawn as it is, record 1
+// the font (skin/glyph_font.h); the host's title is drawn in it from the
+// box's left edge, and when wider than the box it scrolls a pixel a
+// frame, its end followed by "  ***  " and its start again.
+class CTitleTextListener : public CGUIPlayerButtonLister {
+ public:
+  int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
+
+ private:
+  std::string shown_;  // the title being scrolled
+  int scroll_ = 0;     // pixels
 };
 
 // ControlKind::kVolumeBars: the record's rectangle is the first of a

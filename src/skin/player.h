@@ -110,6 +110,7 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   void SetVolume(int volume) override;
   int GetPosition() const override { return framePosition_; }
   int GetLength() const override { return mediaLength_; }
+  std::string GetTitleText() const override;
 
  private:
   void KeepWindowPosition();
@@ -151,6 +152,10 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   bool muted_ = false;
   int mediaLength_ = 0;
   int framePosition_ = 0;  // the media's position, read once a frame
+  std::string openedPath_;
+  // What the opened file's tags call it, else its name; read when a title
+  // display first asks.
+  mutable std::string openedName_;
   bool firstStart_ = true;
   bool settingsFound_ = false;  // the settings file existed at start
   std::vector<std::string> commandLine_;  // file names

@@ -7,6 +7,7 @@
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player.h"
+#include "skin/track_title.h"
 
 namespace {
 // Without a player window no command reaches anything.
@@ -91,6 +92,8 @@ int CPlayer::Open(const char* path) {
   }
   CErrorLog::Out("player: opened %s", path);
   fileOpened_ = true;
+  openedPath_ = path;
+  openedName_.clear();
   if (playerWindow_) playerWindow_->UpdateMenu();
   // Audio has nothing to show full screen: back to the window.
   if (!media_->HasVideo() && displayMode_ != 0 && MainWindow())
@@ -102,6 +105,12 @@ int CPlayer::Open(const char* path) {
 // its back end go before it tried the new one), so the player is back in
 // its first state: the transport disabled, the time at zero, and the frame
 // loop drawing again, as the media timer was stopped.
+std::string CPlayer::GetTitleText() const {
+  if (!fileOpened_ || openedPath_.empty()) return {};
+  if (openedName_.empty()) openedName_ = TrackName(openedPath_);
+  return TitleText(playerWindow_ ? playerWindow_->GetCurrentEntryNumber() : 0, openedName_, mediaLength_);
+}
+
 void CPlayer::ShowNothingOpened() {
   fileOpened_ = false;
   paused_ = false;

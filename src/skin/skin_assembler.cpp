@@ -118,6 +118,7 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kPlayStateMark: BuildButton<CPlayStateMarkListener>(*row); break;
       case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
       case ControlKind::kClockDigits: BuildButton<CClockDigitsListener>(*row); break;
+      case ControlKind::kTitleText: BuildButton<CTitleTextListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;

@@ -53,6 +53,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CWindow* GetPlaylistWindow() override;
   void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
+  int GetCurrentEntryNumber() const override {
+    return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
+  }
   void OnFrameDrawn() override;
   ICommandTarget& GetCommandTarget() override;
 

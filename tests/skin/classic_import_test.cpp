@@ -166,6 +166,13 @@ TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
   const Picture sheet = Read(bar.fileName);
   EXPECT_EQ(sheet.At(bar.srcX + 5, bar.srcY + 5), kPositionBar);
   EXPECT_EQ(sheet.At(noBar.srcX + 5, noBar.srcY + 5), 0xFF00FFu);
+  const PartRecord& box = d.partTable[FindPart("#title1")];
+  EXPECT_EQ(box.fileName, "background.bmp");
+  EXPECT_EQ(std::pair(box.x, box.y), std::pair(111, 27));
+  EXPECT_EQ(std::pair(box.width, box.height), std::pair(154, 6));
+  const PartRecord& font = d.partTable[FindPart("#title2")];
+  EXPECT_EQ(std::pair(font.width, font.height), std::pair(155, 18));
+  EXPECT_EQ(sheet.At(font.srcX + 77, font.srcY + 9), kText);
   // The sliders' tracks draw nothing over the pictures of their bars.
   const PartRecord& track = d.partTable[FindPart("#volume_slider")];
   EXPECT_EQ(sheet.At(track.srcX + 3, track.srcY + 3), 0xFF00FFu);

@@ -1,10 +1,9 @@
-// The readers of a classic skin's texts and of its font: skin.hints,
-// pledit.txt, viscolor.txt and the cells of text.bmp.
+// The readers of a classic skin's texts: skin.hints, pledit.txt and
+// viscolor.txt.
 #include <gtest/gtest.h>
 
 #include "skin/classic/skin_colours.h"
 #include "skin/classic/skin_hints.h"
-#include "skin/classic/text_font.h"
 
 namespace {
 
@@ -46,23 +45,6 @@ TEST(VisColoursTest, ReadsOneColourALineAndKeepsTheDefaultsForTheRest) {
   EXPECT_EQ(colours[2], 0x090807u);  // the two bad lines are skipped
   EXPECT_EQ(colours[3], DefaultVisColours()[3]);
   EXPECT_EQ(colours[23], DefaultVisColours()[23]);
-}
-
-TEST(TextFontTest, EveryCharacterHasItsCell) {
-  const struct {
-    char32_t c;
-    int column, row;
-  } cases[] = {{U'A', 0, 0},  {U'z', 25, 0},  {U'"', 26, 0},  {U'@', 27, 0}, {U'0', 0, 1},
-               {U'9', 9, 1},  {U'.', 11, 1},  {U':', 12, 1},  {U'(', 13, 1}, {U'-', 15, 1},
-               {U'#', 30, 1}, {U'Å', 0, 2},   {U'ö', 1, 2},   {U'?', 3, 2},  {U'*', 4, 2},
-               {U' ', 30, 0}, {U'~', 30, 0},  {U'漢', 30, 0}};
-  for (const auto& c : cases) {
-    const classic::Area cell = classic::TextGlyph(c.c);
-    EXPECT_EQ(cell.x, c.column * 5) << static_cast<std::uint32_t>(c.c);
-    EXPECT_EQ(cell.y, c.row * 6) << static_cast<std::uint32_t>(c.c);
-    EXPECT_EQ(cell.width, 5);
-    EXPECT_EQ(cell.height, 6);
-  }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   WriteBmp(at + Name("shufrep.bmp", options), ShuffleRepeat());
   WriteBmp(at + Name("monoster.bmp", options), MonoStereo());
   WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());
-  WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, 0x102030));
+  WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, kText));
   WriteBmp(at + Name("pledit.bmp", options), TestPicture(280, 186, 0x203040));
   WriteBmp(at + Name("eqmain.bmp", options), TestPicture(275, 315, 0x304050));
   const auto text = [&](const char* name, const char* content) {

@@ -33,6 +33,7 @@ constexpr std::uint32_t kMonoOff = 0x0060C0, kStereoOff = 0x1060C0, kMonoStereoO
 constexpr std::uint32_t kPlayMark = 0x6020C0, kPauseMark = 0x6030C0, kStopMark = 0x6000C0,
                         kPlayingColumn = 0x6010C0, kPlayStatusOther = 0x404040;
 constexpr std::uint32_t kPointer = 0x80FF40;
+constexpr std::uint32_t kText = 0x102030;  // text.bmp, every glyph
 // viscolor.txt's first two colours: the visualiser's box and its dots.
 constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;
 constexpr std::uint32_t kVolumeThumb = 0x20C020, kVolumeThumbPressed = 0x206020;

@@ -180,6 +180,24 @@ TEST_F(ImportedPlayerTest, TheNewControlsAreInTheAccessibleTree) {
   }
 }
 
+// The title of what plays, in text.bmp's font (all of one colour here),
+// from the box's left edge; nothing with nothing open.
+TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
+  ASSERT_TRUE(Start());
+  Frame();
+  EXPECT_EQ(Pixel(113, 29), kMain);
+  window->entryNumber = 1;
+  OpenAndPlay(10000);
+  Frame();
+  const std::string title = player->GetTitleText();
+  EXPECT_EQ(title, "1. song.wav (0:10)");
+  const int end = 111 + static_cast<int>(title.size()) * 5;
+  EXPECT_EQ(Pixel(111, 27), kText);
+  EXPECT_EQ(Pixel(end - 1, 32), kText);
+  EXPECT_EQ(Pixel(end, 29), kMain);  // short enough not to scroll
+  EXPECT_EQ(Pixel(111, 33), kMain);  // six rows high
+}
+
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->GetMainPlane().GetPixel(274, 115), 0u);  // cut out

@@ -39,6 +39,7 @@ class Converter {
   void Time();
   void PlayState();
   void PositionBar();
+  void Title();
   // The volume's bars, framed one above the other in a picture of their own.
   CDIB32 VolumeBars();
   void Pointer();
@@ -252,6 +253,19 @@ void Converter::PlayState() {
   SetPart(PartNameOf(row, 2), kParts, mark(kStopMark, false), place.x - 1, place.y - 1);
 }
 
+// The song's title in text.bmp's font, in the box the hints give it.
+void Converter::Title() {
+  const Area font{0, 0, 155, 18};
+  if (!skin_.hints.Shown("Text") || !Fits(skin_.text, font)) return;
+  const POINT place = HintedPlace(skin_, "Text", kTitlePlace);
+  const Area box{0, 0, skin_.hints.Number("TextWidth", kTitleWidth), 6};
+  if (box.width <= 0 || !Inside(box, place, QT_TRANSLATE_NOOP("SkinImport", "title"))) return;
+  const ControlRow& row = *FindControl("#title");
+  SetPart(PartNameOf(row, 0), kBackground, {place.x, place.y, place.x + box.width, place.y + box.height}, place.x,
+          place.y);
+  SetPart(PartNameOf(row, 1), kParts, sheet_.Add(Crop(skin_.text, font)), 0, 0);
+}
+
 // The position bar shows while something plays or is paused, as classic
 // players draw it.
 void Converter::PositionBar() {
@@ -321,6 +335,7 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Time();
   converter.PlayState();
   converter.PositionBar();
+  converter.Title();
   CDIB32 volumeBars = converter.VolumeBars();
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
