@@ -281,6 +281,10 @@ Bramble will close.</source>
         <source>Title</source>
         <translation>曲名</translation>
     </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>ビジュアライザー</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -554,6 +558,10 @@ Bramble will close.</source>
     <message>
         <source>title</source>
         <translation>曲名の表示</translation>
+    </message>
+    <message>
+        <source>visualiser</source>
+        <translation>ビジュアライザー</translation>
     </message>
 </context>
 <context>

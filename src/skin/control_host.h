@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "skin/command_target.h"
 #include "skin/playback_state.h"
@@ -27,4 +28,7 @@ class IControlHost {
   // playlist's entry number, the tags or else the file's name, the length);
   // empty with nothing open.
   virtual std::string GetTitleText() const = 0;
+  // The latest count samples of what plays, mixed to mono (-1 to 1); fewer
+  // or none when the sound reaches the player by no tap.
+  virtual std::vector<float> GetSoundSamples(int count) const = 0;
 };

@@ -43,6 +43,7 @@ enum class ControlKind {
   kVolumeBars,      // one of a column of pictures, chosen by the volume
   kClockDigits,     // a minus sign and four digits, each at its own place; a click switches to the time left
   kTitleText,       // what plays, in a font of glyphs, scrolling when it is wider than its box
+  kVisualiser,      // a spectrum or an oscilloscope of what plays; a click changes which
 };
 
 // How a kind's parts are named after the row's stem.
@@ -118,6 +119,8 @@ inline constexpr ControlKindRow kControlKinds[] = {
     {ControlKind::kClockDigits, PartNaming::kNumbered, 5, {1, 2, 3, 4}, kButtonOwnerImage, ControlRole::kButton,
      "each part at its own place (negative places are not fixed up)"},
     {ControlKind::kTitleText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
+     "the box's top-left; negative: nothing subtracted"},
+    {ControlKind::kVisualiser, PartNaming::kNumbered, 2, {1}, kButtonOwnerImage, ControlRole::kGraphic,
      "the box's top-left; negative: nothing subtracted"},
 };
 
@@ -248,6 +251,13 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Title"),
      .doc = "what plays, \"1. Artist - Title (3:20)\": 1 the box (its picture is drawn under the text), 2 the "
             "font, 31 x 3 glyphs as a classic text.bmp lays them out; text wider than the box scrolls"},
+    {.stem = "#visualiser",
+     .kind = ControlKind::kVisualiser,
+     .order = 16,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Visualiser"),
+     .doc = "a picture of what plays: 1 the box (drawn under it), 2 its 24 colours side by side as a classic "
+            "viscolor.txt orders them; bars of the spectrum, then an oscilloscope, then nothing, a click for the "
+            "next; nothing while nothing plays"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

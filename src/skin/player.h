@@ -111,6 +111,8 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   int GetPosition() const override { return framePosition_; }
   int GetLength() const override { return mediaLength_; }
   std::string GetTitleText() const override;
+  // The audio graph offers the player no samples of what plays yet.
+  std::vector<float> GetSoundSamples(int) const override { return {}; }
 
  private:
   void KeepWindowPosition();

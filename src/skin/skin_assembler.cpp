@@ -8,6 +8,7 @@
 #include "skin/picture_listeners.h"
 #include "skin/reading_order.h"
 #include "skin/slider_listeners.h"
+#include "skin/visualiser_listener.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
       case ControlKind::kClockDigits: BuildButton<CClockDigitsListener>(*row); break;
       case ControlKind::kTitleText: BuildButton<CTitleTextListener>(*row); break;
+      case ControlKind::kVisualiser: BuildButton<CVisualiserListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;

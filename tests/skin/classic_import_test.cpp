@@ -8,6 +8,7 @@
 #include "classic_skin_fixture.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
+#include "skin/classic/skin_colours.h"
 #include "skin/layout_reader.h"
 #include "support/temp_folder.h"
 
@@ -173,6 +174,15 @@ TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
   const PartRecord& font = d.partTable[FindPart("#title2")];
   EXPECT_EQ(std::pair(font.width, font.height), std::pair(155, 18));
   EXPECT_EQ(sheet.At(font.srcX + 77, font.srcY + 9), kText);
+  const PartRecord& vis = d.partTable[FindPart("#visualiser1")];
+  EXPECT_EQ(vis.fileName, "background.bmp");
+  EXPECT_EQ(std::pair(vis.x, vis.y), std::pair(24, 43));
+  EXPECT_EQ(std::pair(vis.width, vis.height), std::pair(76, 16));
+  const PartRecord& colours = d.partTable[FindPart("#visualiser2")];
+  EXPECT_EQ(std::pair(colours.width, colours.height), std::pair(24, 1));
+  EXPECT_EQ(sheet.At(colours.srcX, colours.srcY), kVisBox);
+  EXPECT_EQ(sheet.At(colours.srcX + 1, colours.srcY), kVisDots);
+  EXPECT_EQ(sheet.At(colours.srcX + 23, colours.srcY), DefaultVisColours()[23]);
   // The sliders' tracks draw nothing over the pictures of their bars.
   const PartRecord& track = d.partTable[FindPart("#volume_slider")];
   EXPECT_EQ(sheet.At(track.srcX + 3, track.srcY + 3), 0xFF00FFu);

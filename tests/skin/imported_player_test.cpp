@@ -1,6 +1,7 @@
 // A classic skin imported and played: what the assembled player draws
 // from it, and the shape of its window.
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
 #include "skin/classic/classic_skin.h"
+#include "skin/classic/skin_colours.h"
 
 namespace {
 
@@ -196,6 +198,52 @@ TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
   EXPECT_EQ(Pixel(end - 1, 32), kText);
   EXPECT_EQ(Pixel(end, 29), kMain);  // short enough not to scroll
   EXPECT_EQ(Pixel(111, 33), kMain);  // six rows high
+}
+
+// A player that hears a full-scale 1 kHz tone, as a tap on the sound
+// would give it.
+class HearingPlayer : public CPlayer {
+ public:
+  using CPlayer::CPlayer;
+  std::vector<float> GetSoundSamples(int count) const override {
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) samples[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
+    return samples;
+  }
+};
+
+// The visualiser draws nothing while stopped; playing, bars in the skin's
+// colours, after a click an oscilloscope, after another nothing.
+TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
+  player = std::make_unique<HearingPlayer>(&app, [this](CPlayer*) {
+    auto made = std::make_unique<FakePlayerWindow>();
+    window = made.get();
+    return made;
+  });
+  ASSERT_TRUE(player->Init());
+  const VisColours colours = DefaultVisColours();
+  const auto count = [this](int row, std::uint32_t colour) {
+    int n = 0;
+    for (int x = 24; x < 100; ++x) n += Pixel(x, 43 + row) == colour;
+    return n;
+  };
+  Frame();
+  EXPECT_EQ(count(15, colours[17]), 0);
+  OpenAndPlay();
+  Frame();
+  EXPECT_GT(count(15, colours[17]), 0);  // the bottom row of the loudest bars
+  EXPECT_GT(count(0, colours[23]), 0);  // a full-scale tone's bar reaches the top, its peak on it
+  EXPECT_LT(count(15, colours[17]), 3 * 19);  // and far from every bar is that loud
+  for (bool held : {false, true, true, false}) Frame(60, 50, held);
+  Frame(0, 0);
+  EXPECT_EQ(count(15, colours[17]), 0);
+  int scope = 0;
+  for (int row = 0; row < 16; ++row)
+    for (int c = 18; c <= 22; ++c) scope += count(row, colours[c]);
+  EXPECT_EQ(scope, 76);  // one dot a column
+  for (bool held : {false, true, true, false}) Frame(60, 50, held);
+  Frame(0, 0);
+  EXPECT_EQ(count(7, kVisBox) + count(7, kVisDots), 76);  // nothing over the box
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {

@@ -40,6 +40,7 @@ class Converter {
   void PlayState();
   void PositionBar();
   void Title();
+  void Visualiser();
   // The volume's bars, framed one above the other in a picture of their own.
   CDIB32 VolumeBars();
   void Pointer();
@@ -266,6 +267,22 @@ void Converter::Title() {
   SetPart(PartNameOf(row, 1), kParts, sheet_.Add(Crop(skin_.text, font)), 0, 0);
 }
 
+// The visualiser in its box (painted in the background already) and
+// viscolor.txt's 24 colours side by side.
+void Converter::Visualiser() {
+  if (!skin_.hints.Shown("Vis")) return;
+  const POINT place = HintedPlace(skin_, "Vis", {kVisualiser.x, kVisualiser.y});
+  if (!Inside(kVisualiser, place, QT_TRANSLATE_NOOP("SkinImport", "visualiser"))) return;
+  CDIB32 palette;
+  palette.CreateSurface(static_cast<int>(skin_.visColours.size()), 1);
+  for (std::size_t i = 0; i < skin_.visColours.size(); ++i) palette.SetPixel(static_cast<int>(i), 0, skin_.visColours[i]);
+  KeepVisible(palette);
+  const ControlRow& row = *FindControl("#visualiser");
+  SetPart(PartNameOf(row, 0), kBackground,
+          {place.x, place.y, place.x + kVisualiser.width, place.y + kVisualiser.height}, place.x, place.y);
+  SetPart(PartNameOf(row, 1), kParts, sheet_.Add(palette), 0, 0);
+}
+
 // The position bar shows while something plays or is paused, as classic
 // players draw it.
 void Converter::PositionBar() {
@@ -336,6 +353,7 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.PlayState();
   converter.PositionBar();
   converter.Title();
+  converter.Visualiser();
   CDIB32 volumeBars = converter.VolumeBars();
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
