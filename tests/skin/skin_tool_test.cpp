@@ -322,10 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "#btn_exit3 back.bmp, 0, 0, 4, 4, 0, 0", "#btn_exit4 back.bmp, 0, 0, 4, 4, 0, 0",
                               "#btn_stop1 back.bmp, 0, 0, 4, 4, -1, 0", "#btn_stop2 back.bmp, 0, 0, 4, 4, 0, 0",
                               "#btn_stop3 back.bmp, 0, 0, 4, 4, 0, 0", "#btn_stop4 back.bmp, 0, 0, 4, 4, 0, 0",
-                              "#playtime1 back.bmp, 0, 0, 1, 4, 16, 0"}),
+                              "#playtime1 back.bmp, 0, 0, 1, 4, 16, 0", "#clock3 back.bmp, 0, 0, 4, 4, 18, 8"}),
                        {"p/layout.txt:8: warning: #btn_stop1 at 20, 0 (4 x 4) reaches outside the 20 x 10 window: "
                         "what lies outside is not drawn",
                         "p/layout.txt:12: warning: #playtime1 at 16, 0 (5 x 4) reaches outside the 20 x 10 window: "
+                        "what lies outside is not drawn",
+                        "p/layout.txt:13: warning: #clock3 at 18, 8 (4 x 4) reaches outside the 20 x 10 window: "
                         "what lies outside is not drawn"},
                        0},
         DiagnosticCase{"ShapeOfAMissingPicture",
