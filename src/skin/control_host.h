@@ -1,7 +1,8 @@
 // IControlHost: what the skin's controls read and do on the player they
 // belong to: the transport's flags and the player window's commands, which
 // their rules read (skin/control_table.h), and the position and the volume,
-// which the sliders set. CPlayer implements it.
+// which the sliders set, and what the clock, the title and the visualiser
+// show. CPlayerTransport implements it.
 // UI thread only.
 #pragma once
 

@@ -36,7 +36,7 @@ class ImportedPlayerTest : public PlayerTest {
 
 TEST_F(ImportedPlayerTest, ShowsTheClassicMainWindowAndItsButtons) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 275, 116}));
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
   Frame();
   Frame();
   EXPECT_EQ(Pixel(230, 40), kMain);
@@ -97,6 +97,7 @@ TEST_F(ImportedPlayerTest, TheTimeAndThePositionFollowThePlayback) {
 // send nothing.
 TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
   ASSERT_TRUE(Start());
+  window->commands.disabled.clear();  // a playlist with entries before and after
   const auto click = [this](int x, int y) {
     Frame(x, y);
     Frame(x, y);
@@ -152,7 +153,7 @@ TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   Frame();
   EXPECT_EQ(Pixel(30, 32), kPauseMark);
   EXPECT_EQ(Pixel(25, 32), kMain);
-  player->SetVolume(-9999);  // the slider's bottom: the first bar
+  player->Transport().SetVolume(-9999);  // the slider's bottom: the first bar
   Frame();
   EXPECT_EQ(Pixel(150, 60), kFirstVolumeBar);
   EXPECT_EQ(Pixel(110, 63), kVolumeThumb);
@@ -164,7 +165,7 @@ TEST_F(ImportedPlayerTest, TheNewControlsAreInTheAccessibleTree) {
   ASSERT_TRUE(Start());
   std::map<std::string, ControlRole> roles;
   std::set<std::string> focusable;
-  CSkinAccess& access = player->GetAccess();
+  CSkinAccess& access = player->Skin().GetAccess();
   for (int i = 0; i < access.GetCount(); ++i) {
     const IAccessibleControl& control = *access.GetControl(i);
     roles[control.GetName()] = control.GetRole();
@@ -191,7 +192,7 @@ TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
   window->entryNumber = 1;
   OpenAndPlay(10000);
   Frame();
-  const std::string title = player->GetTitleText();
+  const std::string title = player->Transport().GetTitleText();
   EXPECT_EQ(title, "1. song.wav (0:10)");
   const int end = 111 + static_cast<int>(title.size()) * 5;
   EXPECT_EQ(Pixel(111, 27), kText);
@@ -200,27 +201,16 @@ TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
   EXPECT_EQ(Pixel(111, 33), kMain);  // six rows high
 }
 
-// A player that hears a full-scale 1 kHz tone, as a tap on the sound
-// would give it.
-class HearingPlayer : public CPlayer {
- public:
-  using CPlayer::CPlayer;
-  std::vector<float> GetSoundSamples(int count) const override {
-    std::vector<float> samples(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) samples[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
-    return samples;
-  }
-};
-
 // The visualiser draws nothing while stopped; playing, bars in the skin's
 // colours, after a click an oscilloscope, after another nothing.
 TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
-  player = std::make_unique<HearingPlayer>(&app, [this](CPlayer*) {
-    auto made = std::make_unique<FakePlayerWindow>();
-    window = made.get();
-    return made;
+  ASSERT_TRUE(Start());
+  // A full-scale 1 kHz tone, as a tap on the sound would hand it over.
+  player->Transport().SetSoundSamples([](int count) {
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) samples[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
+    return samples;
   });
-  ASSERT_TRUE(player->Init());
   const VisColours colours = DefaultVisColours();
   const auto count = [this](int row, std::uint32_t colour) {
     int n = 0;
@@ -248,9 +238,9 @@ TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetMainPlane().GetPixel(274, 115), 0u);  // cut out
-  EXPECT_NE(player->GetMainPlane().GetPixel(258, 115), 0u);
-  EXPECT_NE(player->GetMainPlane().GetPixel(kBlackPixelX, kBlackPixelY), 0u);  // black art stays
+  EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(274, 115), 0u);  // cut out
+  EXPECT_NE(player->Skin().GetMainPlane().GetPixel(258, 115), 0u);
+  EXPECT_NE(player->Skin().GetMainPlane().GetPixel(kBlackPixelX, kBlackPixelY), 0u);  // black art stays
 }
 
 // A .wsz in the player folder is a player of the menu, imported into the
@@ -277,8 +267,8 @@ TEST_F(ClassicSkinFileTest, IsListedUnderItsNameAndImportedWhenChosen) {
   player->SetPlayerFolder("Blue Steel.wsz");
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Blue_Steel");  // what the menu showed
-  EXPECT_EQ(player->GetPlayerPath(), Cached());
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 275, 116}));
+  EXPECT_EQ(player->Skin().GetPlayerPath(), Cached());
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
   Frame();
   EXPECT_EQ(Pixel(230, 40), kMain);
 
