@@ -261,6 +261,30 @@ Bramble will close.</source>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>
+    <message>
+        <source>Play state</source>
+        <translation>再生状態</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>曲名</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>ビジュアライザー</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -388,6 +412,10 @@ Bramble will close.</source>
         <source>layout.txt is larger than %1 MiB: the player does not read it</source>
         <translation>layout.txt が %1 MiB より大きいため、プレイヤーは読み込みません</translation>
     </message>
+    <message>
+        <source>%1 at %2, %3 (%4 x %5) reaches outside the %6 x %7 window: what lies outside is not drawn</source>
+        <translation>%2, %3 の %1 (%4 x %5) は %6 x %7 のウィンドウからはみ出します: はみ出した所は描かれません</translation>
+    </message>
 </context>
 <context>
     <name>SkinImport</name>
@@ -398,10 +426,6 @@ Bramble will close.</source>
     <message>
         <source>its picture is too small for the %1 button: left out</source>
         <translation>画像が %1 ボタンには小さすぎます: 省きます</translation>
-    </message>
-    <message>
-        <source>its picture has no thumb for the %1 slider: left out</source>
-        <translation>画像に %1 スライダーのつまみがありません: 省きます</translation>
     </message>
     <message>
         <source>numbers.bmp is too small for ten digits: no time display</source>
@@ -474,6 +498,70 @@ Bramble will close.</source>
     <message>
         <source>no time display</source>
         <translation>時間表示がありません</translation>
+    </message>
+    <message>
+        <source>the %1 at %2, %3 lies outside the %4 x %5 window: left out</source>
+        <translation>%2, %3 の %1 は %4 x %5 のウィンドウからはみ出します: 省きます</translation>
+    </message>
+    <message>
+        <source>its picture has no bar for the %1 slider: left out</source>
+        <translation>画像に %1 スライダーのバーがありません: 省きます</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時間表示</translation>
+    </message>
+    <message>
+        <source>no shuffle, repeat, equalizer or playlist button</source>
+        <translation>シャッフル、リピート、イコライザー、プレイリストのボタンはありません</translation>
+    </message>
+    <message>
+        <source>no mono and stereo marks</source>
+        <translation>モノラルとステレオの表示はありません</translation>
+    </message>
+    <message>
+        <source>no play, pause and stop marks</source>
+        <translation>再生・一時停止・停止の表示はありません</translation>
+    </message>
+    <message>
+        <source>no song title and no bit rate</source>
+        <translation>曲名とビットレートは表示しません</translation>
+    </message>
+    <message>
+        <source>no playlist editor</source>
+        <translation>プレイリストエディターはありません</translation>
+    </message>
+    <message>
+        <source>no equalizer</source>
+        <translation>イコライザーはありません</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>play state</source>
+        <translation>再生状態の表示</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>曲名の表示</translation>
+    </message>
+    <message>
+        <source>visualiser</source>
+        <translation>ビジュアライザー</translation>
     </message>
 </context>
 <context>

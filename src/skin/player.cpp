@@ -32,6 +32,7 @@ bool CPlayer::Init() {
   if (makeWindow_) playerWindow_ = makeWindow_(this);
   if (playerWindow_) {
     transport_.SetCommands(&playerWindow_->GetCommandTarget());
+    transport_.SetPlayerWindow(playerWindow_.get());
     frame_.SetWindow(playerWindow_.get());
     playerWindow_->Init();
   }

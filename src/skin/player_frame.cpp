@@ -30,6 +30,7 @@ void CPlayerFrame::FeedControls() {
 }
 
 void CPlayerFrame::FeedControls(int position) {
+  transport_.SetFramePosition(position);
   CMedia* media = transport_.GetMedia();
   const FrameValues values{position, transport_.GetLength(), media ? media->GetVolume() : 0};
   if (const smart_ptr<CPlayerDigit>& time = skin_.GetTimeDisplay()) {

@@ -30,6 +30,8 @@ class IPlayerWindow {
   virtual void OnFrameDrawn() = 0;
   // The commands the skin's controls send and whose rules they show.
   virtual ICommandTarget& GetCommandTarget() = 0;
+  // The playlist's current entry, counted from 1; 0 for an empty playlist.
+  virtual int GetCurrentEntryNumber() const = 0;
 };
 
 using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;

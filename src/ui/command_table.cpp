@@ -189,6 +189,7 @@ const std::vector<CommandRow>& CommandTable() {
        .keys = {{'L', kKeyControl, "Ctrl+L"}},
        .keyHelp = QT_TRANSLATE_NOOP("player_keys", "show or hide the playlist"),
        .enabled = NotFullScreen,
+       .checked = [](CommandRooms& r, int) { return r.window.IsPlaylistWindowShown(); },
        .run = [](CommandRooms& r, int) { return r.window.TogglePlaylistWindow(); }},
       {.id = kWindowMode,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Window mode"),

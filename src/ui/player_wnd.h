@@ -54,6 +54,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CWindow* GetPlaylistWindow() override;
   void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
+  int GetCurrentEntryNumber() const override {
+    return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
+  }
   void OnFrameDrawn() override;
   ICommandTarget& GetCommandTarget() override;
 
@@ -82,6 +85,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   // window (as a right click there would), else at the window's top left.
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
+  bool IsPlaylistWindowShown() const;
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 

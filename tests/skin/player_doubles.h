@@ -58,6 +58,8 @@ class FakePlayerWindow : public IPlayerWindow {
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
   void OnFrameDrawn() override { ++framesDrawn; }
   ICommandTarget& GetCommandTarget() override { return commands; }
+  int GetCurrentEntryNumber() const override { return entryNumber; }
+  int entryNumber = 0;
 
   CHeadlessWindow playlist;
   RecordingHook playlistHook;
