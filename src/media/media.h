@@ -54,6 +54,15 @@ class CMedia : public mediator<IAppServices> {
   bool HasVideo();
   void ApplyMovieSettings();
 
+  // Gapless: the file to follow the open one at its last sample ("" none).
+  // 0 when it will; -1 when the open file's end is the usual end of a
+  // track (a movie, a file the back end cannot join). The back end is asked
+  // only when the path differs from the last one given for this file.
+  int PrepareNext(const std::string& path);
+  // True once each time the prepared file began to sound: from then on the
+  // path, the length and the position are its, and it counts as a jump.
+  bool TakeTrackChange();
+
   CSoundBase* GetBackEnd() const { return backEnd_.get(); }
   CMediaTimer* GetMediaTimer() const { return mediaTimer_.get(); }
   const std::string& GetPath() const { return path_; }
@@ -86,4 +95,7 @@ class CMedia : public mediator<IAppServices> {
   int positionCache_ = 0;
   bool muted_ = false;
   int seekCount_ = 0;
+  std::string nextPath_;  // what PrepareNext last gave the back end
+  int nextResult_ = -1;
+  bool nextAsked_ = false;
 };

@@ -50,6 +50,8 @@ class CMovie : public CMovieBase {
   bool& CenterFlag() override;
   bool HasAudio() override;
   bool HasVideo() override;
+  int SetNextFile(const char* path) override;
+  bool TakeTrackChange(std::string& path) override;
 
  private:
   bool OpenWithFallback(const char* path);

@@ -2,6 +2,8 @@
 // picture inside the skin's movie rectangle (slots 16 to 24).
 #pragma once
 
+#include <string>
+
 #include "kit/sound/sound_base.h"
 
 class CPlane;
@@ -18,4 +20,11 @@ class CMovieBase : public CSoundBase {
   virtual bool& CenterFlag() = 0;
   virtual bool HasAudio() = 0;
   virtual bool HasVideo() = 0;
+
+  // Beyond the slots: gapless playback, for back ends that can join files.
+  // The file to follow the open one at its last sample ("" none): 0 when it
+  // will, -1 when the open file's end stays the end of the stream.
+  virtual int SetNextFile(const char* /*path*/) { return -1; }
+  // True once each time a file set to follow began to sound, with its path.
+  virtual bool TakeTrackChange(std::string& /*path*/) { return false; }
 };

@@ -87,6 +87,10 @@ int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_->SetVolume(vol
 
 int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_->GetVolume() : -1; }
 
+int CMovieDSGB::SetNextFile(const char* path) { return opened_ && path ? graph_->SetNextFile(path) : -1; }
+
+bool CMovieDSGB::TakeTrackChange(std::string& path) { return opened_ && graph_->TakeTrackChange(path); }
+
 void CMovieDSGB::SetSize(int w, int h, bool fit) {
   CMovieBackEnd::SetSize(w, h, fit);
   layoutDirty_ = true;

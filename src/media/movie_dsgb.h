@@ -39,6 +39,8 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   CPlane* GetPlane() override { return nullptr; }
   CDIB32* GetDIB() override { return nullptr; }
   void SetSize(int w, int h, bool fit) override;  // the picture is laid out anew
+  int SetNextFile(const char* path) override;
+  bool TakeTrackChange(std::string& path) override;
 
   void OnDraw(CDIB32* target) override;
 

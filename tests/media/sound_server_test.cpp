@@ -41,3 +41,64 @@ TEST(SoundServer, RecordsAKnownBreakAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plays the files one after the other as the player does: a frame every
+// 66 ms, each one offering the file that follows; a file that began
+// without a gap moves the list on, and at the end of a track the next one
+// is opened and played. The paths in the order they were heard.
+std::vector<std::string> PlayInTurn(const std::vector<std::string>& files) {
+  CMedia media(nullptr);
+  std::vector<std::string> heard{files[0]};
+  if (media.Open(files[0].c_str()) != 0) return {};
+  size_t current = 0;
+  media.PrepareNext(files.size() > 1 ? files[1] : "");
+  media.Play();
+  for (;;) {
+    playback::SleepMs(66);
+    if (media.TakeTrackChange()) heard.push_back(media.GetPath()), ++current;
+    media.PrepareNext(current + 1 < files.size() ? files[current + 1] : "");
+    if (media.GetLength() <= 0 || media.GetCurrentPos() < media.GetLength()) continue;
+    media.Stop();
+    media.Seek(0);
+    if (++current == files.size()) break;
+    if (media.Open(files[current].c_str()) != 0) return {};
+    heard.push_back(files[current]);
+    media.Play();
+  }
+  return heard;
+}
+
+std::string Part(const std::string& name, fixtures::Sine sine) { return fixtures::Write(name, fixtures::SineWave(sine)); }
+
+struct JoinCase {
+  const char* what;
+  std::vector<std::string> files;
+  double gapMs;  // the most silence allowed at the join
+};
+
+// Two parts of one sine, played in turn: the second follows the first's
+// last sample, also when its rate differs or when the track repeats.
+TEST(SoundServer, TracksJoinWithoutAGap) {
+  PrivateSoundServer server;
+  ASSERT_TRUE(server.IsUp());
+  ScopedEnvironment deviceSink("BRAMBLE_AUDIO_SINK", std::nullopt);
+  std::string first = Part("first.wav", {.seconds = 1});
+  std::string second = Part("second.wav", {.startSeconds = 1, .seconds = 1});
+  std::string second48 = Part("second48.wav", {.rate = 48000, .startSeconds = 1, .seconds = 1});
+  for (const JoinCase& c : {JoinCase{"same format", {first, second}, 1.0},
+                            JoinCase{"rate change", {first, second48}, 5.0},
+                            JoinCase{"repeated track", {first, first}, 1.0}}) {
+    SCOPED_TRACE(c.what);
+    server.StartRecording();
+    EXPECT_EQ(PlayInTurn(c.files), c.files);
+    sound::Recording recording = server.StopRecording();
+    double gap = sound::LongestSilenceMs(recording.left, recording.rate);
+    std::printf("%s: longest silence %.1f ms\n", c.what, gap);
+    EXPECT_LT(gap, c.gapMs);
+    EXPECT_NEAR(sound::SoundingMs(recording.left, recording.rate), 2000.0, c.gapMs + 2.0);
+  }
+}
+
+}  // namespace

@@ -59,6 +59,15 @@ class CGraph {
   virtual int SetVolume(int volume) = 0;
   virtual int GetVolume() const = 0;
 
+  // Gapless: the file to follow the open one at its last sample, opened
+  // now ("" for none; one set before is let go). 0 = it will follow; -1 =
+  // it cannot be joined (the files are not both sounds the kit decodes,
+  // or it does not open): then the stream ends as usual.
+  virtual int SetNextFile(const std::string& path) = 0;
+  // True once each time a file set to follow has begun to sound, with its
+  // path: from then on the position and the length are that file's.
+  virtual bool TakeTrackChange(std::string& path) = 0;
+
   virtual bool HasVideo() const = 0;
   virtual bool HasAudio() const = 0;
   virtual int GetVideoWidth() const = 0;

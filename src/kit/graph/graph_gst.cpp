@@ -3,6 +3,7 @@
 #include <gst/gst.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,7 @@ void CGstGraph::Impl::PollBus() {
 // estimated length makes that the length; one that ended short of it keeps
 // it, for whoever took it as the end to wait for.
 void CGstGraph::Impl::NoteEnd() {
+  FollowTracks(LLONG_MAX);  // every track that began has been heard
   gint64 position = 0;
   if (!ended && !durationExact && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position))
     durationNs = std::max<long long>(durationNs, position - startNs);
@@ -126,6 +128,8 @@ long long CGstGraph::GetPositionMs() {
   gint64 position = 0;
   if (!gst_element_query_position(impl_->pipeline, GST_FORMAT_TIME, &position)) return -1;
   position = std::max<gint64>(0, position - impl_->startNs);
+  impl_->FollowTracks(position);
+  position = std::max<gint64>(0, position - impl_->trackStartNs);
   GetDurationMs();
   if (impl_->durationExact) position = std::min<gint64>(position, impl_->durationNs);
   else if (impl_->durationNs > 0 && position >= impl_->durationNs) impl_->durationNs = position + GST_MSECOND;
@@ -153,7 +157,8 @@ int CGstGraph::SeekMs(long long ms) {
   long long target = std::max(0LL, ms) * 1000000;
   if (impl_->durationNs > 0) target = std::min(target, impl_->durationNs);
   auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-  GstEvent* seek = gst_event_new_seek(1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, impl_->startNs + target,
+  GstEvent* seek = gst_event_new_seek(1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
+                                      impl_->startNs + impl_->trackStartNs + target,
                                       GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
   guint32 seqnum = gst_event_get_seqnum(seek);
   if (!gst_element_send_event(impl_->pipeline, seek)) return -1;

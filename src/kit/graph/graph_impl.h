@@ -9,6 +9,7 @@
 
 #include "kit/graph/gst_graph.h"
 #include "kit/graph/graph_app_source.h"
+#include "kit/graph/graph_sample_feed.h"
 #include "kit/sound/sample_source.h"
 
 namespace graph {
@@ -30,6 +31,7 @@ enum class AudioGraph {
 struct CGstGraph::Impl {
   GstElement* pipeline = nullptr;
   GstElement* volumeControl = nullptr;  // what has the "volume" and "mute" properties
+  GstElement* outputFormat = nullptr;   // the audio graph's format for the sink (the pipeline's)
   GstBus* bus = nullptr;
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
@@ -49,19 +51,28 @@ struct CGstGraph::Impl {
   long long knownDurationNs = 0;
   bool durationExact = false;  // the length is final, whatever the parsers say
   bool durationStale = false;  // a parser has a new estimate
+  // Gapless: where the track being heard starts on the stream's time line
+  // (positions and the length are that track's), and whether one began
+  // since the owner last asked.
+  long long trackStartNs = 0;
+  std::string trackName;
+  bool trackChanged = false;
 
   // Building: the readable file, its source, the graph, preroll, streams.
   int Open(const std::string& path, IVideoFrameSink* video, int timeoutMs);
   std::string UriFor(const std::string& path);
   std::string WaveUri(const std::string& path, const std::string& fileUri);
   std::string MpegAudioUri(const std::string& path, std::uint64_t offset, std::uint64_t size);
-  std::string Feed(std::unique_ptr<CSampleSource> source);
+  std::string Feed(std::unique_ptr<CSampleSource> source, const std::string& path);
   int Build(const std::string& uri, IVideoFrameSink* video);
   int BuildPlaybin(const std::string& uri, IVideoFrameSink* video);
   int BuildAudioGraph();
+  void HoldOutputFormat();
   int Preroll(int timeoutMs);
   int InspectStreams();
   void ReadTimes(const std::string& path);
+  graph::SampleFeed* Samples() const;  // the feed when the kit decodes the sound
+  void FollowTracks(long long positionNs);  // the tracks begun by then are heard
   void PollBus();
   void NoteEnd();
   void DropStaleEnd(guint32 seekSeqnum);

@@ -25,6 +25,8 @@ class CGstGraph final : public CGraph {
   int SeekMs(long long ms) override;
   int SetVolume(int volume) override;
   int GetVolume() const override;
+  int SetNextFile(const std::string& path) override;
+  bool TakeTrackChange(std::string& path) override;
   bool HasVideo() const override;
   bool HasAudio() const override;
   int GetVideoWidth() const override;
