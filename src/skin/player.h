@@ -121,6 +121,7 @@ class CPlayer : public mediator<IAppServices> {
   void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
+  void FollowGaplessTrack();
   void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
   void HandRedrawToTheLoop();        // after the media timer stopped repainting
   void ShowNothingOpened();          // after a failed Open

@@ -79,7 +79,28 @@ bool CPlayer::HandleMovieClick() {
   return true;
 }
 
+// While a track plays the media is offered the file that follows (the
+// same one with repeat track, else the playlist's next entry), which it
+// joins without a gap where it can. When that file began, the player shows
+// it as the end of a track would: its length, the playlist's current
+// entry, and (through the media's path and jump count) the desktop's
+// controls.
+void CPlayer::FollowGaplessTrack() {
+  if (!active_ || !media_) return;
+  if (media_->TakeTrackChange()) {
+    ShowMediaLength(media_->GetLength());
+    if (!settings_.repeatTrack && playerWindow_) playerWindow_->OnEntryFollowed(settings_.repeatPlaylist);
+  }
+  std::string following;
+  if (settings_.repeatTrack)
+    following = media_->GetPath();
+  else if (playerWindow_)
+    following = playerWindow_->FollowingEntry(settings_.repeatPlaylist);
+  media_->PrepareNext(following);
+}
+
 void CPlayer::HandleEndOfTrack(int position) {
+  FollowGaplessTrack();
   // A stream may learn or correct its length while it plays (a damaged
   // header, an estimate from the first frames): the slider, the time
   // display and the end of the track follow it.

@@ -27,6 +27,11 @@ class IPlayerWindow {
   virtual bool IsPlaylistWindowAt(int screenX, int screenY) const = 0;
   // After each frame of the player: whatever changed has happened by now.
   virtual void OnFrameDrawn() = 0;
+  // Gapless playback: the file that follows the current one at the end of
+  // a track, by the playlist's rule ("" none, the default: no playlist);
+  // and the playlist moved on to it, when it began to play without a gap.
+  virtual std::string FollowingEntry(bool /*repeatList*/) { return {}; }
+  virtual void OnEntryFollowed(bool /*repeatList*/) {}
 };
 
 using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;

@@ -46,6 +46,8 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   void OnFrameDrawn() override;
+  std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
+  void OnEntryFollowed(bool repeatList) override { playlist_.FollowEntry(repeatList); }
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   // 1 when the id was handled; 0 for an unknown id, a cancelled dialog or

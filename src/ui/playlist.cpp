@@ -49,6 +49,24 @@ void CPlaylist::PlayEntry(int index) {
   if (mainWindow_ != nullptr) mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
 }
 
+int CPlaylist::FollowingIndex(int count, bool repeatList) const {
+  if (count == 0) return -1;
+  if (currentIndex + 1 < count) return currentIndex + 1;
+  return repeatList ? 0 : -1;
+}
+
+std::string CPlaylist::FollowingEntry(bool repeatList) const {
+  const int index = FollowingIndex(Count(), repeatList);
+  return index >= 0 ? entries[index] : std::string();
+}
+
+void CPlaylist::FollowEntry(bool repeatList) {
+  const int index = FollowingIndex(Count(), repeatList);
+  if (index < 0) return;
+  currentIndex = index;
+  currentFile = entries[index];
+}
+
 void CPlaylist::LoadCommandLine(const std::vector<std::string>& fileNames) {
   pendingNames.clear();
   entries.clear();

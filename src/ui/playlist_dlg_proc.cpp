@@ -66,15 +66,13 @@ void CPlaylistDlgProc::ShowNewEntries() {
 void CPlaylistDlgProc::NextEntry(bool repeatList) {
   const int count = view_->GetItemCount();
   if (count == 0) return;
-  if (playlist_->currentIndex + 1 < count) {
-    ++playlist_->currentIndex;
-    playlist_->PlayEntry(playlist_->currentIndex);
-  } else if (repeatList) {
-    playlist_->currentIndex = 0;
-    playlist_->PlayEntry(0);
-  } else {
+  const int next = playlist_->FollowingIndex(count, repeatList);
+  if (next < 0) {
     mainWindow_->SendMessage(WM_COMMAND, command::kStop);
+    return;
   }
+  playlist_->currentIndex = next;
+  playlist_->PlayEntry(next);
 }
 
 void CPlaylistDlgProc::Rebuild() {
