@@ -54,7 +54,13 @@ std::unique_ptr<CSoundBase> CMedia::ChooseByProbeAndExtension(const std::string&
   return nullptr;
 }
 
+void CMedia::SetSoundOptions(const SoundOptions& options) {
+  soundOptions_ = options;
+  if (auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get())) movie->SetSoundOptions(options);
+}
+
 void CMedia::ApplyMovieSettingsTo(CMovieBase& movie) {
+  movie.SetSoundOptions(soundOptions_);
   movie.SetPos(movieX, movieY);
   movie.SetSize(movieW, movieH, fit);
   movie.KeepAspectFlag() = keepAspect;

@@ -16,6 +16,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/sound/sound_base.h"
+#include "kit/sound/sound_options.h"
 
 class CMediaTimer;
 class CMovieBase;
@@ -53,6 +54,10 @@ class CMedia : public mediator<IAppServices> {
   bool IsMuted() const { return muted_; }
   bool HasVideo();
   void ApplyMovieSettings();
+
+  // What the user chose about the sound, for this file and every next one.
+  void SetSoundOptions(const SoundOptions& options);
+  const SoundOptions& GetSoundOptions() const { return soundOptions_; }
 
   // Gapless: the file to follow the open one at its last sample ("" none).
   // 0 when it will; -1 when the open file's end is the usual end of a
@@ -95,6 +100,7 @@ class CMedia : public mediator<IAppServices> {
   int positionCache_ = 0;
   bool muted_ = false;
   int seekCount_ = 0;
+  SoundOptions soundOptions_;
   std::string nextPath_;  // what PrepareNext last gave the back end
   int nextResult_ = -1;
   bool nextAsked_ = false;

@@ -47,6 +47,9 @@ int CMovie::Pause() { return active_ ? active_->Pause() : -1; }
 bool CMovie::IsPlaying() { return active_ && active_->IsPlaying(); }
 int CMovie::SetNextFile(const char* path) { return active_ ? active_->SetNextFile(path) : -1; }
 bool CMovie::TakeTrackChange(std::string& path) { return active_ && active_->TakeTrackChange(path); }
+void CMovie::SetSoundOptions(const SoundOptions& options) {
+  if (active_) active_->SetSoundOptions(options);
+}
 int CMovie::SetLoop(bool loop) { return active_ ? active_->SetLoop(loop) : -1; }
 int CMovie::GetCurrentPos() { return active_ ? active_->GetCurrentPos() : -1; }
 int CMovie::SetCurrentPos(int ms) { return active_ ? active_->SetCurrentPos(ms) : -1; }

@@ -52,6 +52,7 @@ class CMovie : public CMovieBase {
   bool HasVideo() override;
   int SetNextFile(const char* path) override;
   bool TakeTrackChange(std::string& path) override;
+  void SetSoundOptions(const SoundOptions& options) override;
 
  private:
   bool OpenWithFallback(const char* path);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/sound/sound_base.h"
+#include "kit/sound/sound_options.h"
 
 class CPlane;
 class CDIB32;
@@ -27,4 +28,7 @@ class CMovieBase : public CSoundBase {
   virtual int SetNextFile(const char* /*path*/) { return -1; }
   // True once each time a file set to follow began to sound, with its path.
   virtual bool TakeTrackChange(std::string& /*path*/) { return false; }
+  // What the user chose about the sound (ReplayGain, equalizer, output),
+  // for the back ends that apply it.
+  virtual void SetSoundOptions(const SoundOptions& /*options*/) {}
 };

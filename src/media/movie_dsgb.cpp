@@ -10,7 +10,9 @@ int CMovieDSGB::Open(const char* path) {
   if (!path) return -1;
   Close();
   if (!graph_) graph_ = CreateGraph();
-  if (!graph_ || graph_->RenderFile(path, &videoWindow_) != 0) return -1;
+  if (!graph_) return -1;
+  graph_->SetSoundOptions(options_);
+  if (graph_->RenderFile(path, &videoWindow_) != 0) return -1;
   opened_ = true;
   hasVideo_ = graph_->HasVideo();
   hasAudio_ = graph_->HasAudio();
@@ -90,6 +92,11 @@ int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_->GetVolume() : -1; }
 int CMovieDSGB::SetNextFile(const char* path) { return opened_ && path ? graph_->SetNextFile(path) : -1; }
 
 bool CMovieDSGB::TakeTrackChange(std::string& path) { return opened_ && graph_->TakeTrackChange(path); }
+
+void CMovieDSGB::SetSoundOptions(const SoundOptions& options) {
+  options_ = options;
+  if (graph_) graph_->SetSoundOptions(options);
+}
 
 void CMovieDSGB::SetSize(int w, int h, bool fit) {
   CMovieBackEnd::SetSize(w, h, fit);

@@ -41,6 +41,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   void SetSize(int w, int h, bool fit) override;  // the picture is laid out anew
   int SetNextFile(const char* path) override;
   bool TakeTrackChange(std::string& path) override;
+  void SetSoundOptions(const SoundOptions& options) override;
 
   void OnDraw(CDIB32* target) override;
 
@@ -57,6 +58,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   CVideoWindow videoWindow_;
   std::unique_ptr<CGraph> graph_;  // made by the first Open
   bool opened_ = false;  // the graph was built: control and seeking exist
+  SoundOptions options_;  // for every graph made
   bool layoutDirty_ = false;
   VideoLayout layout_;
 };

@@ -54,6 +54,7 @@ bool CPlayer::Init() {
   media_->fit = settings_.fitMovie;
   media_->keepAspect = settings_.keepAspect;
   media_->SetVolume(settings_.volume);
+  media_->SetSoundOptions(settings_.sound);
   if (App()) App()->SetDisplayMode(displayMode_);
   if (App() && settingsFound_ && displayMode_ == 0) App()->PlaceWindow({settings_.positionX, settings_.positionY});
   // The menu was made for window mode; a start in another mode must not

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
@@ -45,6 +48,48 @@ void SetFormatted(CIniDocument& document, const char* section, const char* key, 
   document.Set(section, key, buffer);
 }
 
+// Gains are kept in hundredths of a decibel, as the volume is.
+double GainDb(const std::string& file, const char* key, double rangeDb) {
+  const int hundredths = GetPrivateProfileInt("sound", key, 0, file.c_str());
+  return std::clamp(hundredths / 100.0, -rangeDb, rangeDb);
+}
+
+void SetGain(CIniDocument& document, const char* key, double db) {
+  SetFormatted(document, "sound", key, "%ld", std::lround(db * 100));
+}
+
+constexpr double kReplayGainPreampRangeDb = 15;
+
+void LoadSound(const std::string& file, SoundOptions& sound) {
+  sound = SoundOptions{};
+  const int mode = GetPrivateProfileInt("sound", "replaygain", 0, file.c_str());
+  if (mode >= 0 && mode <= 2) sound.replayGain.mode = static_cast<ReplayGainMode>(mode);
+  sound.replayGain.preampDb = GainDb(file, "preamp", kReplayGainPreampRangeDb);
+  sound.equalizer.enabled = GetPrivateProfileInt("sound", "equalizer", 0, file.c_str()) != 0;
+  sound.equalizer.preampDb = GainDb(file, "eq_preamp", kEqualizerRangeDb);
+  std::istringstream bands(ReadText(file, "sound", "eq_bands", ""));
+  std::string band;
+  for (double& db : sound.equalizer.bandsDb) {
+    if (!std::getline(bands, band, ',')) break;
+    db = std::clamp(std::atoi(band.c_str()) / 100.0, -kEqualizerRangeDb, kEqualizerRangeDb);
+  }
+  sound.output = ReadText(file, "sound", "output", "");
+}
+
+void SaveSound(CIniDocument& document, const SoundOptions& sound) {
+  SetFormatted(document, "sound", "replaygain", "%d", static_cast<int>(sound.replayGain.mode));
+  SetGain(document, "preamp", sound.replayGain.preampDb);
+  SetFormatted(document, "sound", "equalizer", "%d", sound.equalizer.enabled ? 1 : 0);
+  SetGain(document, "eq_preamp", sound.equalizer.preampDb);
+  std::string bands;
+  for (double db : sound.equalizer.bandsDb) {
+    if (!bands.empty()) bands += ',';
+    bands += std::to_string(std::lround(db * 100));
+  }
+  document.Set("sound", "eq_bands", bands);
+  document.Set("sound", "output", sound.output);
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
@@ -72,6 +117,7 @@ bool LoadSettings(PlayerSettings& settings) {
     settings.positionX = 0;
     settings.positionY = 0;
     settings.volume = kFullVolume;
+    settings.sound = SoundOptions{};
     return false;
   }
   settings.skinImagePath = ReadText(file, "skin", "skin", "");
@@ -84,6 +130,7 @@ bool LoadSettings(PlayerSettings& settings) {
   settings.repeatPlaylist = GetPrivateProfileInt("option", "repeat", 0, file.c_str()) != 0;
   settings.volume =
       std::clamp(GetPrivateProfileInt("option", "volume", kFullVolume, file.c_str()), kSilence, kFullVolume);
+  LoadSound(file, settings.sound);
   return true;
 }
 
@@ -105,6 +152,7 @@ void SaveSettings(const PlayerSettings& settings) {
   SetFormatted(document, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
   SetFormatted(document, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
   SetFormatted(document, "option", "volume", "%d", settings.volume);
+  SaveSound(document, settings.sound);
   const std::string text = document.Serialize();
   if (CFile::WriteAtomically(file, text.data(), text.size()) == 5)
     CErrorLog::Out("%s may not be written: left as it was", file.c_str());

@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/sound/sound_options.h"
+
 class IVideoFrameSink;
 
 class CGraph {
@@ -58,6 +60,11 @@ class CGraph {
   // Attenuation in hundredths of a decibel: 0 full, -10000 silence.
   virtual int SetVolume(int volume) = 0;
   virtual int GetVolume() const = 0;
+
+  // What the user chose about the sound; applies at once to the graph
+  // built (ReplayGain to every file in it, the equalizer) and to the next.
+  // The output device is taken when a file is opened.
+  virtual void SetSoundOptions(const SoundOptions& options) = 0;
 
   // Gapless: the file to follow the open one at its last sample, opened
   // now ("" for none; one set before is let go). 0 = it will follow; -1 =

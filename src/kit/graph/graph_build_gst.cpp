@@ -66,6 +66,8 @@ int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int t
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
   HoldOutputFormat();
   ReadTimes(path);
+  this->path = path;
+  if (audioGraph != AudioGraph::kSamples) fileGain = GainFor(path);
   return 0;
 }
 
@@ -115,7 +117,7 @@ std::string CGstGraph::Impl::MpegAudioUri(const std::string& path, std::uint64_t
 }
 
 std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source, const std::string& path) {
-  auto samples = std::make_unique<graph::SampleFeed>(graph::FeedTrack{std::move(source), 1.0, path});
+  auto samples = std::make_unique<graph::SampleFeed>(graph::FeedTrack{std::move(source), GainFor(path), path});
   knownDurationNs = samples->DurationNs();
   durationExact = true;
   feed = std::move(samples);

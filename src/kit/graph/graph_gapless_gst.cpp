@@ -28,7 +28,8 @@ int CGstGraph::SetNextFile(const std::string& path) {
   std::unique_ptr<CSampleSource> source;
   if (!path.empty() && IsReadableRegularFile(path)) source = graph::OpenKitSource(path, SniffMediaFile(path));
   const bool joined = source != nullptr;
-  samples->SetNext({std::move(source), 1.0, path});
+  const double gain = source ? impl_->GainFor(path) : 1.0;
+  samples->SetNext({std::move(source), gain, path});
   return joined || path.empty() ? 0 : -1;
 }
 

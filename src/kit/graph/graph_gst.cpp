@@ -77,7 +77,9 @@ void CGstGraph::Impl::Free() {
   if (audioSink) gst_object_unref(audioSink);
   if (videoSink) gst_object_unref(videoSink);
   feed.reset();
+  SoundOptions kept = std::move(options);
   *this = Impl{};
+  options = std::move(kept);
 }
 
 CGstGraph::CGstGraph() : impl_(std::make_unique<Impl>()) {}
@@ -171,9 +173,15 @@ int CGstGraph::SeekMs(long long ms) {
 int CGstGraph::SetVolume(int volume) {
   if (!impl_->pipeline || volume > 0 || volume < -10000) return -1;
   impl_->volume = volume;
-  double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0);
-  g_object_set(impl_->volumeControl, "volume", gain, "mute", volume <= -10000, nullptr);
+  impl_->ApplyVolume();
   return 0;
+}
+
+// The volume stage carries the user's volume and, for a file the graph
+// decodes itself, its ReplayGain.
+void CGstGraph::Impl::ApplyVolume() {
+  double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0) * fileGain;
+  g_object_set(volumeControl, "volume", std::min(gain, 10.0), "mute", volume <= -10000, nullptr);
 }
 
 int CGstGraph::GetVolume() const { return impl_->pipeline ? impl_->volume : -1; }

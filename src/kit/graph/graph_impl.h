@@ -51,6 +51,9 @@ struct CGstGraph::Impl {
   long long knownDurationNs = 0;
   bool durationExact = false;  // the length is final, whatever the parsers say
   bool durationStale = false;  // a parser has a new estimate
+  SoundOptions options;   // kept across files
+  std::string path;       // the file opened
+  double fileGain = 1.0;  // its ReplayGain, in the volume stage (the kit's samples carry their own)
   // Gapless: where the track being heard starts on the stream's time line
   // (positions and the length are that track's), and whether one began
   // since the owner last asked.
@@ -71,6 +74,8 @@ struct CGstGraph::Impl {
   int Preroll(int timeoutMs);
   int InspectStreams();
   void ReadTimes(const std::string& path);
+  double GainFor(const std::string& file) const;  // its ReplayGain factor
+  void ApplyVolume();
   graph::SampleFeed* Samples() const;  // the feed when the kit decodes the sound
   void FollowTracks(long long positionNs);  // the tracks begun by then are heard
   void PollBus();

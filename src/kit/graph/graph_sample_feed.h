@@ -19,6 +19,7 @@
 #include <gst/gst.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,6 +58,8 @@ class SampleFeed : public AppSource {
   bool PeekBegun(BegunTrack& track);
   // Takes it: the track before it is let go.
   void TakeBegun();
+  // Each track's gain anew, by its name.
+  void Regain(const std::function<double(const std::string& name)>& gainOf);
 
  private:
   static void OnNeedData(GstAppSrc* appsrc, guint length, gpointer self);

@@ -81,6 +81,12 @@ void SampleFeed::TakeBegun() {
   if (begun_.empty()) previous_ = FeedTrack{};
 }
 
+void SampleFeed::Regain(const std::function<double(const std::string& name)>& gainOf) {
+  std::lock_guard<std::mutex> hold(lock_);
+  for (FeedTrack* track : {&previous_, &current_, &next_})
+    if (track->source) track->gain = gainOf(track->name);
+}
+
 // The next track starts where the current one ended; with another rate or
 // channel count the caps change before its first buffer.
 bool SampleFeed::FollowWithNext(GstAppSrc* appsrc) {

@@ -25,6 +25,7 @@ class CGstGraph final : public CGraph {
   int SeekMs(long long ms) override;
   int SetVolume(int volume) override;
   int GetVolume() const override;
+  void SetSoundOptions(const SoundOptions& options) override;
   int SetNextFile(const std::string& path) override;
   bool TakeTrackChange(std::string& path) override;
   bool HasVideo() const override;
