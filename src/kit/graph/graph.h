@@ -75,6 +75,11 @@ class CGraph {
   // path: from then on the position and the length are that file's.
   virtual bool TakeTrackChange(std::string& path) = 0;
 
+  // The graph's stages from the source on, by their GStreamer factory
+  // names ("appsrc audioconvert ... pulsesink"); for what the log and the
+  // tests say about a graph.
+  virtual std::string DescribeStages() const = 0;
+
   virtual bool HasVideo() const = 0;
   virtual bool HasAudio() const = 0;
   virtual int GetVideoWidth() const = 0;

@@ -70,6 +70,10 @@ int CGstGraph::Impl::BuildAudioGraph() {
   chain.push_back(gst_element_factory_make("audioresample", nullptr));
   outputFormat = gst_element_factory_make("capsfilter", nullptr);
   chain.push_back(outputFormat);
+  if (options.equalizer.enabled && (equalizer = MakeEqualizer())) {
+    SetBandsLocked();
+    chain.push_back(equalizer);
+  }
   volumeControl = graph::HasOwnVolume(audioSink) ? audioSink : gst_element_factory_make("volume", nullptr);
   if (volumeControl != audioSink) chain.push_back(volumeControl);
   chain.push_back(audioSink);

@@ -177,10 +177,12 @@ int CGstGraph::SetVolume(int volume) {
   return 0;
 }
 
-// The volume stage carries the user's volume and, for a file the graph
-// decodes itself, its ReplayGain.
+// The volume stage carries the user's volume, the equalizer's preamp and,
+// for a file the graph decodes itself, its ReplayGain.
 void CGstGraph::Impl::ApplyVolume() {
+  if (!volumeControl) return;
   double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0) * fileGain;
+  if (options.equalizer.enabled) gain *= std::pow(10.0, options.equalizer.preampDb / 20.0);
   g_object_set(volumeControl, "volume", std::min(gain, 10.0), "mute", volume <= -10000, nullptr);
 }
 

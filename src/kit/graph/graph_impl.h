@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "kit/graph/gst_graph.h"
@@ -32,6 +33,9 @@ struct CGstGraph::Impl {
   GstElement* pipeline = nullptr;
   GstElement* volumeControl = nullptr;  // what has the "volume" and "mute" properties
   GstElement* outputFormat = nullptr;   // the audio graph's format for the sink (the pipeline's)
+  GstElement* equalizer = nullptr;      // the equalizer stage when it is in the graph (the pipeline's)
+  // The stage is taken out or put in on a streaming thread.
+  std::shared_ptr<std::mutex> equalizerLock = std::make_shared<std::mutex>();
   GstBus* bus = nullptr;
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
@@ -76,6 +80,11 @@ struct CGstGraph::Impl {
   void ReadTimes(const std::string& path);
   double GainFor(const std::string& file) const;  // its ReplayGain factor
   void ApplyVolume();
+  static GstElement* MakeEqualizer();
+  void SetBands();
+  void SetBandsLocked();
+  void PlaceEqualizer();  // in or out of the audio graph as the options say
+  static GstPadProbeReturn OnIdle(GstPad* pad, GstPadProbeInfo* info, gpointer self);
   graph::SampleFeed* Samples() const;  // the feed when the kit decodes the sound
   void FollowTracks(long long positionNs);  // the tracks begun by then are heard
   void PollBus();

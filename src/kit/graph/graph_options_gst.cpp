@@ -13,8 +13,11 @@ double CGstGraph::Impl::GainFor(const std::string& file) const {
 
 void CGstGraph::SetSoundOptions(const SoundOptions& options) {
   const bool regain = !(options.replayGain == impl_->options.replayGain);
+  const bool equalize = !(options.equalizer == impl_->options.equalizer);
   impl_->options = options;
-  if (!impl_->pipeline || !regain) return;
+  if (!impl_->pipeline) return;
+  if (equalize) impl_->PlaceEqualizer();
+  if (!regain) return;
   if (graph::SampleFeed* samples = impl_->Samples()) {
     samples->Regain([this](const std::string& name) { return impl_->GainFor(name); });
   } else {

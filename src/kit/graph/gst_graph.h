@@ -27,6 +27,7 @@ class CGstGraph final : public CGraph {
   int GetVolume() const override;
   void SetSoundOptions(const SoundOptions& options) override;
   int SetNextFile(const std::string& path) override;
+  std::string DescribeStages() const override;
   bool TakeTrackChange(std::string& path) override;
   bool HasVideo() const override;
   bool HasAudio() const override;
