@@ -14,6 +14,7 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
     : makeWindow_(std::move(makeWindow)), assembler_(this, app ? &app->GetMouse() : nullptr) {
   SetMediator(app);
   settingsFound_ = LoadSettings(settings_);
+  ListenToTheEqualizer();
 }
 
 CPlayer::~CPlayer() {

@@ -20,6 +20,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
+#include "media/equalizer.h"
 #include "skin/playback_state.h"
 #include "skin/player_catalogue.h"
 #include "skin/player_catalogue_cache.h"
@@ -107,9 +108,16 @@ class CPlayer : public mediator<IAppServices> {
   // The volume in 1/100 dB; while muted, the one that comes back.
   int GetVolume() const;
   void SetVolume(int volume);
+  // The sound for every file (ReplayGain, equalizer, output): kept in the
+  // settings and handed to the media. The equalizer's model (its dialog and
+  // a classic skin's window drive it) sends its changes here.
+  const SoundOptions& GetSoundOptions() const { return settings_.sound; }
+  void SetSoundOptions(const SoundOptions& options);
+  CEqualizer& GetEqualizer() { return equalizer_; }
 
  private:
   void KeepWindowPosition();
+  void ListenToTheEqualizer();
   bool LoadFallbackPlayer();
   static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
   void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
@@ -151,4 +159,5 @@ class CPlayer : public mediator<IAppServices> {
   bool settingsFound_ = false;  // the settings file existed at start
   std::vector<std::string> commandLine_;  // file names
   VolumeToSlider volumeCache_;
+  CEqualizer equalizer_;
 };

@@ -18,8 +18,10 @@ namespace {
 const LogFile kLog;
 
 PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool fit, bool loop,
-                        bool aspect, bool repeat, int volume = kFullVolume, SoundOptions sound = {}) {
-  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, std::move(sound)};
+                        bool aspect, bool repeat, int volume = kFullVolume, SoundOptions sound = {},
+                        std::vector<EqualizerPreset> presets = {}) {
+  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, std::move(sound),
+          std::move(presets)};
 }
 
 // The sound's keys as a file without them is saved: after the others.
@@ -82,6 +84,14 @@ const SettingsCase kCases[] = {
      "eq_bands=100,-200,0,0,0,0,0,0,0,1200\r\noutput=alsa_output.usb\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
      "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"},
+    {"the user's equalizer presets, a short one filled with 0",
+     "[equalizer presets]\r\nMy room=-300,100,200,300,400,500,600,700,800,900,1000\r\nshort=50,100\r\n",
+     Settings("", "default", 0, 0, false, false, false, false, kFullVolume, {},
+              {{"My room", -3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {"short", 0.5, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}),
+     "[equalizer presets]\r\nMy room=-300,100,200,300,400,500,600,700,800,900,1000\r\n"
+     "short=50,100,0,0,0,0,0,0,0,0,0\r\n"
+     "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n" DEFAULT_SOUND},
     {"sound out of range, and bands missing", "[sound]\r\nreplaygain=7\r\npreamp=-9999\r\neq_bands=5000,-50\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume,
               Sound(ReplayGainMode::kOff, -15, false, 0, {12, -0.5, 0, 0, 0, 0, 0, 0, 0, 0}, "")),

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/sound/sound_options.h"
 
@@ -35,6 +36,8 @@ struct PlayerSettings {
   // 1), eq_preamp, eq_bands (ten numbers separated by commas), output (a
   // device's id, empty for the default); gains in 1/100 dB.
   SoundOptions sound;
+  // [equalizer presets] NAME=preamp,ten bands (1/100 dB): the user's own.
+  std::vector<EqualizerPreset> equalizerPresets;
 
   bool operator==(const PlayerSettings&) const = default;
 };

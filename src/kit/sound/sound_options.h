@@ -30,6 +30,15 @@ struct EqualizerSettings {
   bool operator==(const EqualizerSettings&) const = default;
 };
 
+// A named set of the equalizer's gains.
+struct EqualizerPreset {
+  std::string name;
+  double preampDb = 0;
+  std::array<double, kEqualizerBands> bandsDb{};
+
+  bool operator==(const EqualizerPreset&) const = default;
+};
+
 struct SoundOptions {
   ReplayGainOptions replayGain;
   EqualizerSettings equalizer;
