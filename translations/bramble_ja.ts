@@ -521,6 +521,10 @@ Bramble will close.</source>
         <source>No sound output was found: Bramble plays on without sound.</source>
         <translation>音声の出力先が見つかりません。音を出さずに再生を続けます。</translation>
     </message>
+    <message>
+        <source>The chosen sound output is not there: Bramble plays through the default one.</source>
+        <translation>選んだ音声の出力先が見つかりません。既定の出力先で再生します。</translation>
+    </message>
 </context>
 <context>
     <name>player_keys</name>

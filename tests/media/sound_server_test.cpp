@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "fixture_writers.h"
+#include "kit/base/user_notice.h"
+#include "kit/graph/audio_outputs.h"
 #include "media/media.h"
 #include "media_fixtures.h"
 #include "playback_helpers.h"
@@ -99,6 +101,52 @@ TEST(SoundServer, TracksJoinWithoutAGap) {
     EXPECT_LT(gap, c.gapMs);
     EXPECT_NEAR(sound::SoundingMs(recording.left, recording.rate), 2000.0, c.gapMs + 2.0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+bool Sounds(const sound::Recording& recording) { return sound::SoundingMs(recording.left, recording.rate) > 500; }
+
+void PlayTone(const std::string& output) {
+  CMedia media(nullptr);
+  SoundOptions options;
+  options.output = output;
+  media.SetSoundOptions(options);
+  ASSERT_EQ(media.Open(fixtures::Path("tone.wav").c_str()), 0);
+  media.Play();
+  playback::WaitFor([&] { return media.GetCurrentPos() >= media.GetLength(); }, 5000);
+}
+
+// The outputs the sound server offers are listed; the chosen one plays,
+// and one that is not there gives way to the default with a notice.
+TEST(SoundServer, TheChosenOutputPlaysAndAMissingOneFallsBack) {
+  PrivateSoundServer server({"other"});
+  ASSERT_TRUE(server.IsUp());
+  ScopedEnvironment deviceSink("BRAMBLE_AUDIO_SINK", std::nullopt);
+  std::vector<AudioOutput> outputs = ListAudioOutputs();
+  std::vector<std::string> ids;
+  for (const AudioOutput& output : outputs) ids.push_back(output.id);
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "pulsesink:null"), ids.end());
+  ASSERT_NE(std::find(ids.begin(), ids.end(), "pulsesink:other"), ids.end());
+  std::vector<std::string> notices;
+  user_notice::SetHandler([&](const std::string& text) { notices.push_back(text); });
+
+  server.StartRecording("other");
+  PlayTone("pulsesink:other");
+  EXPECT_TRUE(Sounds(server.StopRecording()));
+  server.StartRecording("null");
+  PlayTone("pulsesink:other");
+  EXPECT_FALSE(Sounds(server.StopRecording()));
+  EXPECT_TRUE(notices.empty());
+
+  server.StartRecording("null");
+  PlayTone("pulsesink:unplugged");
+  EXPECT_TRUE(Sounds(server.StopRecording()));
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("default"), std::string::npos);
+  user_notice::SetHandler({});
 }
 
 }  // namespace

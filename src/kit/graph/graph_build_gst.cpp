@@ -126,7 +126,7 @@ std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source, const s
 }
 
 int CGstGraph::Impl::Build(const std::string& uri, IVideoFrameSink* video) {
-  audioSink = graph::MakeAudioSink();
+  audioSink = graph::MakeAudioSink(options.output);
   if (!audioSink) return -1;
   gst_object_ref_sink(audioSink);
   int result = audioGraph == AudioGraph::kNone ? BuildPlaybin(uri, video) : BuildAudioGraph();
