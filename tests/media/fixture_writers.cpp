@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace fixtures {
@@ -113,6 +114,17 @@ std::vector<std::uint8_t> WithVariablePacketSize(std::vector<std::uint8_t> asf) 
   if (asf.end() - at < 96) return {};
   std::fill(at + 92, at + 96, 0);
   return asf;
+}
+
+std::vector<std::uint8_t> WithMatroskaDuration(std::vector<std::uint8_t> mkv, double ms) {
+  // The Duration element: ID 0x4489, an 8-byte big-endian float.
+  static const std::uint8_t kDuration[3] = {0x44, 0x89, 0x88};
+  auto at = std::search(mkv.begin(), mkv.end(), std::begin(kDuration), std::end(kDuration));
+  if (mkv.end() - at < 11) return {};
+  std::uint64_t bits;
+  std::memcpy(&bits, &ms, sizeof bits);
+  for (int i = 0; i < 8; ++i) at[3 + i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+  return mkv;
 }
 
 }  // namespace fixtures

@@ -34,5 +34,8 @@ std::vector<std::uint8_t> SineWave(const Sine& sine);
 // An ASF file whose header says its packets vary in size (minimum 0): the
 // graph's ASF demuxer refuses such files, FFmpeg reads them.
 std::vector<std::uint8_t> WithVariablePacketSize(std::vector<std::uint8_t> asf);
+// A Matroska file whose header gives another duration (in milliseconds at
+// the usual time scale) than its streams hold.
+std::vector<std::uint8_t> WithMatroskaDuration(std::vector<std::uint8_t> mkv, double ms);
 
 }  // namespace fixtures

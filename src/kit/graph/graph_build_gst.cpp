@@ -13,6 +13,7 @@
 #include "kit/graph/graph_sample_feed.h"
 #include "kit/graph/graph_sinks.h"
 #include "kit/graph/preroll_watch.h"
+#include "kit/mediafile/adts.h"
 #include "kit/mediafile/media_sniff.h"
 #include "kit/mediafile/mpeg_audio.h"
 #include "kit/file/regular_file.h"
@@ -75,16 +76,23 @@ int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int t
 // graph_kit_sources.h); MIDI never reaches the graph's own MIDI parser,
 // which applies the last tempo to the whole piece and fails on hostile
 // files. MPEG program and video streams are measured by their time stamps,
-// which the graph's parsers only estimate. An MP3 the kit cannot decode
+// which the graph's parsers only estimate, and so is Matroska, whose header
+// may promise more than its streams hold; ADTS AAC by counting its frames,
+// which its parser does only as it plays. An MP3 the kit cannot decode
 // goes to the MPEG audio parser as the audio between its tags.
 std::string CGstGraph::Impl::UriFor(const std::string& path) {
   MediaFileKind kind = SniffMediaFile(path);
   if (std::unique_ptr<CSampleSource> source = graph::OpenKitSource(path, kind)) return Feed(std::move(source), path);
   if (kind == MediaFileKind::kMidi) return "";
   std::string uri = FileUri(path);
-  if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo) {
+  if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo || kind == MediaFileKind::kMatroska) {
     knownDurationNs = probe::MeasureDurationNs(path);
     durationExact = knownDurationNs > 0;
+  }
+  if (AdtsInfo adts = kind == MediaFileKind::kOther ? ReadAdtsInfo(path) : AdtsInfo{}; adts.isAdts) {
+    knownDurationNs = static_cast<long long>(adts.DurationNs());
+    durationExact = knownDurationNs > 0;
+    return uri;
   }
   if (kind == MediaFileKind::kOther) {
     MpegAudioInfo mpeg = ReadMpegAudioInfo(path);
