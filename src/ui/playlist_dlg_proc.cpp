@@ -71,28 +71,23 @@ void CPlaylistDlgProc::NextEntry(bool repeatList) {
     mainWindow_->SendMessage(WM_COMMAND, command::kStop);
     return;
   }
-  playlist_->currentIndex = next;
   playlist_->PlayEntry(next);
 }
 
 void CPlaylistDlgProc::Rebuild() {
   view_->DeleteAllItems();
-  for (const std::string& entry : playlist_->entries) view_->AppendItem(entry);
+  for (const std::string& entry : playlist_->Entries()) view_->AppendItem(entry);
   view_->AutoSizeColumn();
 }
 
-void CPlaylistDlgProc::PlaySelected() {
-  const int index = view_->GetFirstSelected();
-  if (index < 0 || index >= playlist_->Count()) return;
-  playlist_->currentIndex = index;
-  playlist_->currentFile = playlist_->entries[index];
-  mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
-}
+void CPlaylistDlgProc::PlaySelected() { playlist_->PlayEntry(view_->GetFirstSelected()); }
 
+// The playlist keeps its current entry as the rows go; a row beyond the
+// entries goes from the view alone.
 void CPlaylistDlgProc::RemoveSelected() {
   for (int index = view_->GetFirstSelected(); index >= 0; index = view_->GetFirstSelected()) {
     view_->DeleteItem(index);
-    if (index < playlist_->Count()) playlist_->entries.erase(playlist_->entries.begin() + index);
+    playlist_->Remove(index);
   }
   Rebuild();
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kit/window/headless_window.h"
 #include "media/media.h"
 #include "media/movie_base.h"
+#include "skin/command_target.h"
 #include "skin/player_window.h"
 
 // Records every message that reaches the window's chain.
@@ -25,6 +27,20 @@ class RecordingHook : public CWinHook {
   }
   std::vector<std::pair<UINT, WPARAM>> messages;
   std::function<void(UINT, WPARAM)> onMessage;
+};
+
+// The player window's commands as the skin's controls reach them: what is
+// sent is recorded; every command is enabled and none checked unless the
+// test says otherwise.
+class RecordingCommands : public ICommandTarget {
+ public:
+  void Send(int id) override { sent.push_back(id); }
+  bool IsEnabled(int id) override { return !disabled.count(id); }
+  bool IsChecked(int id) override { return checked.count(id) != 0; }
+
+  std::vector<int> sent;
+  std::set<int> disabled;
+  std::set<int> checked;
 };
 
 class FakePlayerWindow : public IPlayerWindow {
@@ -41,12 +57,14 @@ class FakePlayerWindow : public IPlayerWindow {
   void OnFrameDrawn() override { ++framesDrawn; }
   std::string FollowingEntry(bool repeatList) override { return repeatList && following.empty() ? first : following; }
   void OnEntryFollowed(bool) override { ++entriesFollowed; }
+  ICommandTarget& GetCommandTarget() override { return commands; }
 
   CHeadlessWindow playlist;
   std::string following;  // the playlist's next entry
   std::string first;      // its first, which follows the last when the list repeats
   int entriesFollowed = 0;
   RecordingHook playlistHook;
+  RecordingCommands commands;
   int menuUpdates = 0;
   int framesDrawn = 0;
   std::function<void()> onMenuUpdate;

@@ -34,7 +34,7 @@ std::string PartsJson(const SkinDescription& d) {
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& p = d.partTable[i];
     if (!p.defined) continue;
-    out += std::string(first ? "" : ",") + "{\"name\":" + JsonString(kPartNames[i]) +
+    out += std::string(first ? "" : ",") + "{\"name\":" + JsonString(PartNames()[i]) +
            ",\"image\":" + std::to_string(p.imageNumber) + ",\"src\":" +
            Numbers({p.srcX, p.srcY, p.width, p.height}) + ",\"pos\":" + Numbers({p.x, p.y}) + "}";
     first = false;
