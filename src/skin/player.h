@@ -20,7 +20,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/surface/dib32.h"
-#include "media/equalizer.h"
+#include "kit/sound/equalizer.h"
 #include "skin/playback_state.h"
 #include "skin/player_catalogue.h"
 #include "skin/player_catalogue_cache.h"

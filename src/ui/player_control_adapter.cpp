@@ -46,3 +46,6 @@ int CPlayerControl::GetVolume() { return player_->GetVolume(); }
 void CPlayerControl::SetVolume(int volume) { player_->SetVolume(volume); }
 void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
 IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }
+SoundOptions CPlayerControl::GetSoundOptions() const { return player_->GetSoundOptions(); }
+void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->SetSoundOptions(options); }
+CEqualizer& CPlayerControl::GetEqualizer() { return player_->GetEqualizer(); }

@@ -36,6 +36,9 @@ class CPlayerControl : public IPlayerControl {
   void SetVolume(int volume) override;
   void SetMute(bool mute) override;
   IAccessibleControls* GetControls() override;
+  SoundOptions GetSoundOptions() const override;
+  void SetSoundOptions(const SoundOptions& options) override;
+  CEqualizer& GetEqualizer() override;
 
  private:
   CPlayer* player_;

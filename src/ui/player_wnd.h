@@ -32,6 +32,7 @@ class CFileCommands;
 class CPlayerChoice;
 class CPostedCommands;
 class CPlaylistWindow;
+class CSoundChoice;
 class CPopupMenu;
 class CTransport;
 class CUserNotices;
@@ -114,6 +115,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
+  std::unique_ptr<CSoundChoice> sound_;
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CDesktopControls> desktop_;

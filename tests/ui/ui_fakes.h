@@ -11,6 +11,7 @@
 #include "kit/app/app_services.h"
 #include "kit/window/commands.h"
 #include "kit/window/win_hook.h"
+#include "kit/sound/equalizer.h"
 #include "ui/player_control.h"
 #include "ui/user_dialogs.h"
 
@@ -103,6 +104,9 @@ class FakePlayer : public IPlayerControl {
     Log(mute ? "Mute" : "Unmute");
     playback.muted = mute;
   }
+  SoundOptions GetSoundOptions() const override { return sound; }
+  void SetSoundOptions(const SoundOptions& options) override { sound = options; }
+  CEqualizer& GetEqualizer() override { return equalizer; }
 
   std::string TakeLog() {
     std::string text;
@@ -123,6 +127,8 @@ class FakePlayer : public IPlayerControl {
   std::vector<std::string> folders{"basic", "wide"};
   PlaybackState playback;  // what GetPlayback answers
   int volume = 0;
+  SoundOptions sound;
+  CEqualizer equalizer;
 
  private:
   int Log(const std::string& call) {
@@ -157,6 +163,10 @@ class ScriptedDialogs : public IUserDialogs {
     ++versionDialogs;
     if (onDialog) onDialog();
   }
+  void RunEqualizerDialog(CEqualizer& equalizer) override {
+    equalizerDialogs.push_back(&equalizer);
+    if (onDialog) onDialog();
+  }
 
   struct Asked {
     std::string kind;
@@ -168,6 +178,7 @@ class ScriptedDialogs : public IUserDialogs {
   std::vector<std::string> messages;
   std::vector<std::string> events;  // messages and dialogs in order
   int versionDialogs = 0;
+  std::vector<CEqualizer*> equalizerDialogs;
   std::function<void()> onDialog;  // runs while a dialog is "open"
 
  private:

@@ -1,4 +1,4 @@
-#include "media/equalizer.h"
+#include "kit/sound/equalizer.h"
 
 #include <algorithm>
 #include <utility>

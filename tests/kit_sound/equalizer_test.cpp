@@ -1,6 +1,6 @@
 // The equalizer's model: gains kept in range, presets applied, the user's
 // own saved, replaced and deleted by name, and each change told.
-#include "media/equalizer.h"
+#include "kit/sound/equalizer.h"
 
 #include <gtest/gtest.h>
 
