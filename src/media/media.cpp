@@ -54,6 +54,11 @@ std::unique_ptr<CSoundBase> CMedia::ChooseByProbeAndExtension(const std::string&
   return nullptr;
 }
 
+bool CMedia::ReadAudioTap(AudioTap& tap) {
+  auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get());
+  return movie && movie->ReadAudioTap(tap);
+}
+
 void CMedia::SetSoundOptions(const SoundOptions& options) {
   soundOptions_ = options;
   if (auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get())) movie->SetSoundOptions(options);

@@ -16,6 +16,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/sound/sound_base.h"
+#include "kit/sound/audio_tap.h"
 #include "kit/sound/sound_options.h"
 
 class CMediaTimer;
@@ -58,6 +59,9 @@ class CMedia : public mediator<IAppServices> {
   // What the user chose about the sound, for this file and every next one.
   void SetSoundOptions(const SoundOptions& options);
   const SoundOptions& GetSoundOptions() const { return soundOptions_; }
+  // The latest frames that played, for a visualiser (kit/sound/audio_tap.h);
+  // false when the back end cannot tell. Once a frame is often enough.
+  bool ReadAudioTap(AudioTap& tap);
 
   // Gapless: the file to follow the open one at its last sample ("" none).
   // 0 when it will; -1 when the open file's end is the usual end of a

@@ -53,6 +53,7 @@ class CMovie : public CMovieBase {
   int SetNextFile(const char* path) override;
   bool TakeTrackChange(std::string& path) override;
   void SetSoundOptions(const SoundOptions& options) override;
+  bool ReadAudioTap(AudioTap& tap) override;
 
  private:
   bool OpenWithFallback(const char* path);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/sound/audio_tap.h"
 #include "kit/sound/sound_base.h"
 #include "kit/sound/sound_options.h"
 
@@ -31,4 +32,7 @@ class CMovieBase : public CSoundBase {
   // What the user chose about the sound (ReplayGain, equalizer, output),
   // for the back ends that apply it.
   virtual void SetSoundOptions(const SoundOptions& /*options*/) {}
+  // The latest frames the back end played (kit/sound/audio_tap.h); false
+  // when it cannot tell.
+  virtual bool ReadAudioTap(AudioTap& /*tap*/) { return false; }
 };

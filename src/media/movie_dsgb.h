@@ -42,6 +42,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   int SetNextFile(const char* path) override;
   bool TakeTrackChange(std::string& path) override;
   void SetSoundOptions(const SoundOptions& options) override;
+  bool ReadAudioTap(AudioTap& tap) override { return opened_ && graph_->ReadAudioTap(tap); }
 
   void OnDraw(CDIB32* target) override;
 

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/sound/audio_tap.h"
 #include "kit/sound/sound_options.h"
 
 class IVideoFrameSink;
@@ -74,6 +75,11 @@ class CGraph {
   // True once each time a file set to follow has begun to sound, with its
   // path: from then on the position and the length are that file's.
   virtual bool TakeTrackChange(std::string& path) = 0;
+
+  // The latest frames sent to the output (kit/sound/audio_tap.h); the
+  // first call starts tapping, for this graph and every next file. False
+  // while nothing is built.
+  virtual bool ReadAudioTap(AudioTap& tap) = 0;
 
   // The graph's stages from the source on, by their GStreamer factory
   // names ("appsrc audioconvert ... pulsesink"); for what the log and the

@@ -66,6 +66,7 @@ int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int t
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
   HoldOutputFormat();
+  Tap();
   ReadTimes(path);
   this->path = path;
   if (audioGraph != AudioGraph::kSamples) fileGain = GainFor(path);

@@ -78,8 +78,10 @@ void CGstGraph::Impl::Free() {
   if (videoSink) gst_object_unref(videoSink);
   feed.reset();
   SoundOptions kept = std::move(options);
+  std::shared_ptr<graph::TapRing> ring = std::move(tapRing);
   *this = Impl{};
   options = std::move(kept);
+  tapRing = std::move(ring);
 }
 
 CGstGraph::CGstGraph() : impl_(std::make_unique<Impl>()) {}

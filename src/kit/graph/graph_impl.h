@@ -8,12 +8,22 @@
 #include <mutex>
 #include <string>
 
+#include "kit/sound/audio_tap.h"
 #include "kit/graph/gst_graph.h"
 #include "kit/graph/graph_app_source.h"
 #include "kit/graph/graph_sample_feed.h"
 #include "kit/sound/sample_source.h"
 
 namespace graph {
+// The latest frames sent to the audio sink (kit/sound/audio_tap.h).
+struct TapRing {
+  std::mutex lock;
+  AudioTap tap;
+  size_t next = 0;  // the oldest frame, where the next goes
+  void Put(GstPad* pad, GstBuffer* buffer);  // streaming thread
+  void Read(AudioTap& out);
+};
+
 constexpr int kSeekSettleMs = 1000;
 // A graph that makes no progress for this long before preroll has stalled.
 constexpr int kPrerollIdleMs = 1200;
@@ -34,6 +44,10 @@ struct CGstGraph::Impl {
   GstElement* volumeControl = nullptr;  // what has the "volume" and "mute" properties
   GstElement* outputFormat = nullptr;   // the audio graph's format for the sink (the pipeline's)
   GstElement* equalizer = nullptr;      // the equalizer stage when it is in the graph (the pipeline's)
+  // The tap, once asked for: kept across files (its ring outlives each
+  // pipeline's probe).
+  std::shared_ptr<graph::TapRing> tapRing;
+  bool tapped = false;  // this pipeline's sink has the probe
   // The stage is taken out or put in on a streaming thread.
   std::shared_ptr<std::mutex> equalizerLock = std::make_shared<std::mutex>();
   GstBus* bus = nullptr;
@@ -84,6 +98,8 @@ struct CGstGraph::Impl {
   void SetBands();
   void SetBandsLocked();
   void PlaceEqualizer();  // in or out of the audio graph as the options say
+  void Tap();             // the probe on the sink, when the tap was asked for
+  static GstPadProbeReturn OnTapBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer ring);
   static GstPadProbeReturn OnIdle(GstPad* pad, GstPadProbeInfo* info, gpointer self);
   graph::SampleFeed* Samples() const;  // the feed when the kit decodes the sound
   void FollowTracks(long long positionNs);  // the tracks begun by then are heard

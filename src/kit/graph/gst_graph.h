@@ -28,6 +28,7 @@ class CGstGraph final : public CGraph {
   void SetSoundOptions(const SoundOptions& options) override;
   int SetNextFile(const std::string& path) override;
   std::string DescribeStages() const override;
+  bool ReadAudioTap(AudioTap& tap) override;
   bool TakeTrackChange(std::string& path) override;
   bool HasVideo() const override;
   bool HasAudio() const override;
