@@ -1,6 +1,7 @@
 // CPlayer::Update: one frame of the player. Feeds and draws the controls
 // in window mode, keeps the system cursor right, lets a click on the movie
 // pause or resume it, and handles the end of a track.
+#include "kit/base/error_log.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/draw_part.h"
@@ -95,6 +96,7 @@ bool CPlayer::HandleMovieClick() {
 void CPlayer::FollowGaplessTrack() {
   if (!active_ || !media_) return;
   if (media_->TakeTrackChange()) {
+    CErrorLog::Out("player: opened %s", media_->GetPath().c_str());  // as Open says it
     ShowMediaLength(media_->GetLength());
     if (!settings_.repeatTrack && playerWindow_) playerWindow_->OnEntryFollowed(settings_.repeatPlaylist);
   }
