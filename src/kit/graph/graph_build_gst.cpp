@@ -83,7 +83,8 @@ int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int t
 // goes to the MPEG audio parser as the audio between its tags.
 std::string CGstGraph::Impl::UriFor(const std::string& path) {
   MediaFileKind kind = SniffMediaFile(path);
-  if (std::unique_ptr<CSampleSource> source = graph::OpenKitSource(path, kind)) return Feed(std::move(source), path);
+  if (std::unique_ptr<CSampleSource> source = graph::OpenKitSource(path, kind))
+    return Feed(std::move(source), path, graph::KitSourceLengthIsExact(path, kind));
   if (kind == MediaFileKind::kMidi) return "";
   std::string uri = FileUri(path);
   if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo || kind == MediaFileKind::kMatroska) {
@@ -125,10 +126,10 @@ std::string CGstGraph::Impl::MpegAudioUri(const std::string& path, std::uint64_t
   return opened ? "appsrc://" : "";
 }
 
-std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source, const std::string& path) {
-  auto samples = std::make_unique<graph::SampleFeed>(graph::FeedTrack{std::move(source), GainFor(path), path});
+std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source, const std::string& path, bool exact) {
+  auto samples = std::make_unique<graph::SampleFeed>(graph::FeedTrack{std::move(source), GainFor(path), path, exact});
   knownDurationNs = samples->DurationNs();
-  durationExact = true;
+  durationExact = exact;
   feed = std::move(samples);
   audioGraph = AudioGraph::kSamples;
   return "appsrc://";

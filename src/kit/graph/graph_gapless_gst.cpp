@@ -17,6 +17,7 @@ void CGstGraph::Impl::FollowTracks(long long positionNs) {
     samples->TakeBegun();
     trackStartNs = track.startNs;
     durationNs = knownDurationNs = track.durationNs;
+    durationExact = track.exactLength;
     trackName = track.name;
     trackChanged = true;
   }
@@ -26,10 +27,12 @@ int CGstGraph::SetNextFile(const std::string& path) {
   graph::SampleFeed* samples = impl_->Samples();
   if (!samples) return -1;
   std::unique_ptr<CSampleSource> source;
-  if (!path.empty() && IsReadableRegularFile(path)) source = graph::OpenKitSource(path, SniffMediaFile(path));
+  const MediaFileKind kind = SniffMediaFile(path);
+  if (!path.empty() && IsReadableRegularFile(path)) source = graph::OpenKitSource(path, kind);
   const bool joined = source != nullptr;
   const double gain = source ? impl_->GainFor(path) : 1.0;
-  samples->SetNext({std::move(source), gain, path});
+  const bool exact = !source || graph::KitSourceLengthIsExact(path, kind);
+  samples->SetNext({std::move(source), gain, path, exact});
   return joined || path.empty() ? 0 : -1;
 }
 

@@ -84,7 +84,7 @@ struct CGstGraph::Impl {
   std::string UriFor(const std::string& path);
   std::string WaveUri(const std::string& path, const std::string& fileUri);
   std::string MpegAudioUri(const std::string& path, std::uint64_t offset, std::uint64_t size);
-  std::string Feed(std::unique_ptr<CSampleSource> source, const std::string& path);
+  std::string Feed(std::unique_ptr<CSampleSource> source, const std::string& path, bool exact);
   int Build(const std::string& uri, IVideoFrameSink* video);
   int BuildPlaybin(const std::string& uri, IVideoFrameSink* video);
   int BuildAudioGraph();

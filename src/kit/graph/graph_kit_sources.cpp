@@ -1,5 +1,6 @@
 #include "kit/graph/graph_kit_sources.h"
 
+#include "kit/mediafile/mpeg_audio.h"
 #include "kit/mediafile/riff_wave.h"
 #include "kit/mediafile/sound_only.h"
 
@@ -18,6 +19,12 @@ std::unique_ptr<CSampleSource> OpenKitSource(const std::string& path, MediaFileK
     default:
       return nullptr;
   }
+}
+
+bool KitSourceLengthIsExact(const std::string& path, MediaFileKind kind) {
+  if (kind != MediaFileKind::kOther) return true;
+  MpegAudioInfo mpeg = ReadMpegAudioInfo(path);
+  return !mpeg.isMpegAudio || mpeg.frameCount > 0;
 }
 
 }  // namespace graph

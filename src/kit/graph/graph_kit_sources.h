@@ -16,5 +16,8 @@ namespace graph {
 
 // Null when the graph's own readers take the file, or it cannot be read.
 std::unique_ptr<CSampleSource> OpenKitSource(const std::string& path, MediaFileKind kind);
+// Whether the length such a source gives is the file's own, or only an
+// estimate (an MP3 without a frame count, measured by its bitrate).
+bool KitSourceLengthIsExact(const std::string& path, MediaFileKind kind);
 
 }  // namespace graph

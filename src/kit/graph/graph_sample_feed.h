@@ -33,6 +33,7 @@ struct FeedTrack {
   std::unique_ptr<CSampleSource> source;
   double gain = 1.0;  // applied to every sample (the file's ReplayGain)
   std::string name;   // whatever the caller knows it by
+  bool exactLength = true;  // else the source's length is an estimate
   long long startNs = 0;  // where it starts on the feed's time line
 
   long long DurationNs() const;
@@ -43,6 +44,7 @@ struct BegunTrack {
   long long startNs = 0;
   long long durationNs = 0;
   std::string name;
+  bool exactLength = true;
 };
 
 class SampleFeed : public AppSource {

@@ -97,7 +97,7 @@ bool SampleFeed::FollowWithNext(GstAppSrc* appsrc) {
     gst_app_src_set_caps(appsrc, caps);
     gst_caps_unref(caps);
   }
-  begun_.push_back({next_.startNs, next_.DurationNs(), next_.name});
+  begun_.push_back({next_.startNs, next_.DurationNs(), next_.name, next_.exactLength});
   previous_ = std::move(current_);
   current_ = std::move(next_);
   next_ = FeedTrack{};
