@@ -119,7 +119,7 @@ void PrivateSoundServer::PlayFrames(const std::vector<std::int16_t>& interleaved
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(interleaved.data()),
              static_cast<std::streamsize>(interleaved.size() * sizeof(std::int16_t)));
-  RunClient({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100", "--channels=2", "--latency-msec=20"},
+  RunClient({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100", "--channels=2", "--latency-msec=200"},
             file);
 }
 

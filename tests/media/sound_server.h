@@ -39,7 +39,8 @@ class PrivateSoundServer {
   void StartRecording(const std::string& sink = "null");
   Recording StopRecording();
   // Plays 16-bit stereo frames at 44.1 kHz through the server's own client,
-  // as one stream, and returns when they have played.
+  // as one stream with a buffer long enough not to run dry on a busy
+  // machine, and returns when they have played.
   void PlayFrames(const std::vector<std::int16_t>& interleaved);
   // Runs a client tool of the server (pactl, pacat) against it; its exit code.
   int RunClient(const std::vector<std::string>& arguments, const std::string& inputFile = "") const;

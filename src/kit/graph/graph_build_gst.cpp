@@ -155,9 +155,9 @@ int CGstGraph::Impl::BuildPlaybin(const std::string& uri, IVideoFrameSink* video
   if (videoSink) flags |= kFlagVideo | kFlagNativeVideo;
   g_object_set(pipeline, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr);
   if (videoSink) g_object_set(pipeline, "video-sink", videoSink, nullptr);
-  if (options.equalizer.enabled && (equalizer = MakeEqualizer())) {
+  if (GstElement* filter = options.equalizer.enabled ? MakePlaybinEqualizer() : nullptr) {
     SetBandsLocked();
-    g_object_set(pipeline, "audio-filter", equalizer, nullptr);
+    g_object_set(pipeline, "audio-filter", filter, nullptr);
   }
   if (feed) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), feed.get());
   return 0;

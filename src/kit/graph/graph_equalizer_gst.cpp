@@ -7,6 +7,7 @@
 #include <gst/gst.h>
 
 #include <mutex>
+#include <utility>
 
 #include "kit/base/error_log.h"
 #include "kit/graph/graph_impl.h"
@@ -32,6 +33,28 @@ GstElement* PeerElement(GstElement* element) {
 }
 
 }  // namespace
+
+// playbin's audio filter gets what its decoder gives: converted first to
+// what the equalizer takes.
+GstElement* CGstGraph::Impl::MakePlaybinEqualizer() {
+  GstElement* made = MakeEqualizer();
+  GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
+  GstElement* bin = gst_bin_new(nullptr);
+  if (!made || !convert || !bin) {
+    for (GstElement* e : {made, convert, bin})
+      if (e) gst_object_unref(gst_object_ref_sink(e));
+    return nullptr;
+  }
+  gst_bin_add_many(GST_BIN(bin), convert, made, nullptr);
+  gst_element_link(convert, made);
+  for (auto [element, name] : {std::pair{convert, "sink"}, std::pair{made, "src"}}) {
+    GstPad* pad = gst_element_get_static_pad(element, name);
+    gst_element_add_pad(bin, gst_ghost_pad_new(name, pad));
+    gst_object_unref(pad);
+  }
+  equalizer = made;
+  return bin;
+}
 
 GstElement* CGstGraph::Impl::MakeEqualizer() {
   GstElement* made = gst_element_factory_make("equalizer-nbands", nullptr);

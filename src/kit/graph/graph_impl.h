@@ -95,6 +95,7 @@ struct CGstGraph::Impl {
   double GainFor(const std::string& file) const;  // its ReplayGain factor
   void ApplyVolume();
   static GstElement* MakeEqualizer();
+  GstElement* MakePlaybinEqualizer();  // sets equalizer; null when it cannot be made
   void SetBands();
   void SetBandsLocked();
   void PlaceEqualizer();  // in or out of the audio graph as the options say
