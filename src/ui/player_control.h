@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/graph/audio_outputs.h"
 #include "kit/sound/sound_options.h"
 #include "skin/playback_state.h"
 
@@ -59,4 +60,6 @@ class IPlayerControl {
   virtual SoundOptions GetSoundOptions() const = 0;
   virtual void SetSoundOptions(const SoundOptions& options) = 0;
   virtual CEqualizer& GetEqualizer() = 0;
+  // The outputs the desktop offers now (kit/graph/audio_outputs.h).
+  virtual std::vector<AudioOutput> ListAudioOutputs() = 0;
 };

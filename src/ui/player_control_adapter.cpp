@@ -49,3 +49,4 @@ IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(
 SoundOptions CPlayerControl::GetSoundOptions() const { return player_->GetSoundOptions(); }
 void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->SetSoundOptions(options); }
 CEqualizer& CPlayerControl::GetEqualizer() { return player_->GetEqualizer(); }
+std::vector<AudioOutput> CPlayerControl::ListAudioOutputs() { return ::ListAudioOutputs(); }

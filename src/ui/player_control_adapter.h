@@ -39,6 +39,7 @@ class CPlayerControl : public IPlayerControl {
   SoundOptions GetSoundOptions() const override;
   void SetSoundOptions(const SoundOptions& options) override;
   CEqualizer& GetEqualizer() override;
+  std::vector<AudioOutput> ListAudioOutputs() override;
 
  private:
   CPlayer* player_;

@@ -4,8 +4,7 @@
 #include "ui/player_control.h"
 #include "ui/user_dialogs.h"
 
-CSoundChoice::CSoundChoice(IPlayerControl& player, IUserDialogs& dialogs, OutputLister listOutputs)
-    : player_(player), dialogs_(dialogs), listOutputs_(std::move(listOutputs)) {}
+CSoundChoice::CSoundChoice(IPlayerControl& player, IUserDialogs& dialogs) : player_(player), dialogs_(dialogs) {}
 
 bool CSoundChoice::IsReplayGain(ReplayGainMode mode) const { return player_.GetSoundOptions().replayGain.mode == mode; }
 
@@ -17,7 +16,7 @@ int CSoundChoice::SetReplayGain(ReplayGainMode mode) {
 }
 
 std::vector<MenuEntry> CSoundChoice::OutputEntries() {
-  listed_ = listOutputs_();
+  listed_ = player_.ListAudioOutputs();
   const OutputChoice choice = ChooseAudioOutput(player_.GetSoundOptions().output, listed_);
   std::vector<MenuEntry> entries{{Translate("CPopupMenu", "Default"), choice.index < 0}};
   for (size_t i = 0; i < listed_.size(); ++i) entries.push_back({listed_[i].name, choice.index == static_cast<int>(i)});

@@ -1,11 +1,10 @@
 // CSoundChoice: the popup menu's choices about the sound for every file:
 // ReplayGain (off, by track, by album), the output ("Default", then the
-// outputs the sound server offers, listed when the menu opens, the chosen
-// one ticked), and the equalizer's dialog. The player keeps the choices in
+// outputs the player says the sound server offers, listed when the menu
+// opens, the chosen one ticked), and the equalizer's dialog. The player keeps the choices in
 // the settings and hands them to the media. UI thread only.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "kit/graph/audio_outputs.h"
@@ -17,10 +16,7 @@ class IUserDialogs;
 
 class CSoundChoice {
  public:
-  using OutputLister = std::function<std::vector<AudioOutput>()>;
-
-  // listOutputs: the desktop's outputs (tests give a list of their own).
-  CSoundChoice(IPlayerControl& player, IUserDialogs& dialogs, OutputLister listOutputs = ListAudioOutputs);
+  CSoundChoice(IPlayerControl& player, IUserDialogs& dialogs);
 
   bool IsReplayGain(ReplayGainMode mode) const;
   int SetReplayGain(ReplayGainMode mode);  // 1
@@ -36,6 +32,5 @@ class CSoundChoice {
  private:
   IPlayerControl& player_;
   IUserDialogs& dialogs_;
-  OutputLister listOutputs_;
   std::vector<AudioOutput> listed_;  // as the menu shows them
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "fixture_writers.h"
@@ -74,6 +75,15 @@ std::vector<std::string> PlayInTurn(const std::vector<std::string>& files) {
 
 std::string Part(const std::string& name, fixtures::Sine sine) { return fixtures::Write(name, fixtures::SineWave(sine)); }
 
+// Encoded with the encoder's delay and padding in its header, as MP3
+// encoders write them for gapless albums.
+std::string Mp3(const std::string& wav, const std::string& name) {
+  std::string target = fixtures::Folder() + "/" + name;
+  std::string command = "ffmpeg -nostdin -v error -y -i '" + wav + "' -c:a libmp3lame -b:a 192k '" + target + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return target;
+}
+
 struct JoinCase {
   const char* what;
   std::vector<std::string> files;
@@ -81,7 +91,8 @@ struct JoinCase {
 };
 
 // Two parts of one sine, played in turn: the second follows the first's
-// last sample, also when its rate differs or when the track repeats.
+// last sample, also when they are MP3s, when its rate differs or when the
+// track repeats.
 TEST(SoundServer, TracksJoinWithoutAGap) {
   PrivateSoundServer server;
   ASSERT_TRUE(server.IsUp());
@@ -89,7 +100,9 @@ TEST(SoundServer, TracksJoinWithoutAGap) {
   std::string first = Part("first.wav", {.seconds = 1});
   std::string second = Part("second.wav", {.startSeconds = 1, .seconds = 1});
   std::string second48 = Part("second48.wav", {.rate = 48000, .startSeconds = 1, .seconds = 1});
+  std::string firstMp3 = Mp3(first, "first.mp3"), secondMp3 = Mp3(second, "second.mp3");
   for (const JoinCase& c : {JoinCase{"same format", {first, second}, 1.0},
+                            JoinCase{"gapless MP3s", {firstMp3, secondMp3}, 1.0},
                             JoinCase{"rate change", {first, second48}, 5.0},
                             JoinCase{"repeated track", {first, first}, 1.0}}) {
     SCOPED_TRACE(c.what);

@@ -31,8 +31,8 @@ TEST_F(PlayerWndTest, TheEqualizerItemOpensTheDialogOnThePlayersModel) {
 TEST(SoundChoice, OutputsAsListedTheChosenOneTickedAMissingOneNot) {
   FakePlayer player(nullptr);
   ScriptedDialogs dialogs;
-  std::vector<AudioOutput> listed = {{"pulsesink:speakers", "Speakers"}, {"pulsesink:usb", "USB headset"}};
-  CSoundChoice choice(player, dialogs, [&] { return listed; });
+  player.outputs = {{"pulsesink:speakers", "Speakers"}, {"pulsesink:usb", "USB headset"}};
+  CSoundChoice choice(player, dialogs);
   auto texts = [](const std::vector<MenuEntry>& entries) {
     std::vector<std::string> lines;
     for (const MenuEntry& e : entries) lines.push_back(e.text + (e.checked ? " *" : ""));
@@ -42,7 +42,7 @@ TEST(SoundChoice, OutputsAsListedTheChosenOneTickedAMissingOneNot) {
   EXPECT_EQ(choice.ChooseOutput(2), 1);
   EXPECT_EQ(player.sound.output, "pulsesink:usb");
   EXPECT_EQ(texts(choice.OutputEntries()), (std::vector<std::string>{"既定の出力先", "Speakers", "USB headset *"}));
-  listed.pop_back();  // unplugged: the default plays, and the choice is kept for when it is back
+  player.outputs.pop_back();  // unplugged: the default plays, and the choice is kept for when it is back
   EXPECT_EQ(texts(choice.OutputEntries()), (std::vector<std::string>{"既定の出力先 *", "Speakers"}));
   EXPECT_EQ(player.sound.output, "pulsesink:usb");
   EXPECT_EQ(choice.ChooseOutput(2), 0);  // past the list

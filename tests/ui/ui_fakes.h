@@ -107,6 +107,7 @@ class FakePlayer : public IPlayerControl {
   SoundOptions GetSoundOptions() const override { return sound; }
   void SetSoundOptions(const SoundOptions& options) override { sound = options; }
   CEqualizer& GetEqualizer() override { return equalizer; }
+  std::vector<AudioOutput> ListAudioOutputs() override { return outputs; }
 
   std::string TakeLog() {
     std::string text;
@@ -129,6 +130,7 @@ class FakePlayer : public IPlayerControl {
   int volume = 0;
   SoundOptions sound;
   CEqualizer equalizer;
+  std::vector<AudioOutput> outputs;  // the desktop's, as a test has them
 
  private:
   int Log(const std::string& call) {
