@@ -1,18 +1,24 @@
-// CPlayer's sound for every file: ReplayGain, the equalizer and the output.
-#include "media/media.h"
-#include "skin/player.h"
+#include "skin/player_sound.h"
 
-void CPlayer::ListenToTheEqualizer() {
+#include "media/media.h"
+#include "skin/player_transport.h"
+
+CPlayerSound::CPlayerSound(PlayerSettings& settings, CPlayerTransport& transport)
+    : settings_(settings), transport_(transport) {
   equalizer_.Load(settings_.sound.equalizer, settings_.equalizerPresets);
   equalizer_.SetListener([this](const CEqualizer& equalizer) {
     settings_.equalizerPresets = equalizer.GetUserPresets();
     SoundOptions options = settings_.sound;
     options.equalizer = equalizer.GetSettings();
-    SetSoundOptions(options);
+    SetOptions(options);
   });
 }
 
-void CPlayer::SetSoundOptions(const SoundOptions& options) {
+void CPlayerSound::SetOptions(const SoundOptions& options) {
   settings_.sound = options;
-  if (media_) media_->SetSoundOptions(options);
+  Apply();
+}
+
+void CPlayerSound::Apply() {
+  if (CMedia* media = transport_.GetMedia()) media->SetSoundOptions(settings_.sound);
 }

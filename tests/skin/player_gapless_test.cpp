@@ -55,19 +55,19 @@ TEST_F(GaplessTest, AFileThatBeganShowsAsTheNextTrack) {
     OpenAndPlay(10000);
     media.state->position = 9900;
     Frame();
-    const int seeks = player->GetPlayback().seekCount;
+    const int seeks = player->Transport().GetPlayback().seekCount;
     const int followed = window->entriesFollowed;
     media.state->calls.clear();
     media.state->begun = repeatTrack ? "song.wav" : "next.wav";
     media.state->length = 7000;
     media.state->position = 40;
     Frame();
-    EXPECT_EQ(player->GetSliders()[0]->max, 7000u);
-    EXPECT_EQ(player->GetTimeDisplay()->length, 7000);
-    EXPECT_EQ(player->GetPlayback().path, repeatTrack ? "song.wav" : "next.wav");
-    EXPECT_EQ(player->GetPlayback().seekCount, seeks + 1);
+    EXPECT_EQ(player->Skin().GetSliders()[0]->max, 7000u);
+    EXPECT_EQ(player->Skin().GetTimeDisplay()->length, 7000);
+    EXPECT_EQ(player->Transport().GetPlayback().path, repeatTrack ? "song.wav" : "next.wav");
+    EXPECT_EQ(player->Transport().GetPlayback().seekCount, seeks + 1);
     EXPECT_EQ(window->entriesFollowed, followed + (repeatTrack ? 0 : 1));
-    EXPECT_TRUE(player->IsActive());
+    EXPECT_TRUE(player->Transport().IsActive());
     EXPECT_FALSE(Called("Stop"));
     EXPECT_TRUE(window->playlistHook.messages.empty());
   }

@@ -9,24 +9,24 @@ class PlayerSoundTest : public PlayerTest {};
 
 TEST_F(PlayerSoundTest, ChoicesReachTheMediaAndTheNextStart) {
   ASSERT_TRUE(Start());
-  CEqualizer& equalizer = player->GetEqualizer();
+  CEqualizer& equalizer = player->Sound().GetEqualizer();
   equalizer.SetEnabled(true);
   equalizer.SetBand(2, 6);
   ASSERT_TRUE(equalizer.SavePreset("Mine"));
-  SoundOptions options = player->GetSoundOptions();
+  SoundOptions options = player->Sound().GetOptions();
   options.replayGain = {ReplayGainMode::kAlbum, -4};
   options.output = "speakers";
-  player->SetSoundOptions(options);
-  EXPECT_EQ(player->GetMedia()->GetSoundOptions(), options);
+  player->Sound().SetOptions(options);
+  EXPECT_EQ(player->Transport().GetMedia()->GetSoundOptions(), options);
   EXPECT_TRUE(options.equalizer.enabled);
   EXPECT_EQ(options.equalizer.bandsDb[2], 6);
 
   player.reset();  // saves the settings
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetSoundOptions(), options);
-  EXPECT_EQ(player->GetMedia()->GetSoundOptions(), options);
-  EXPECT_EQ(player->GetEqualizer().GetSettings(), options.equalizer);
-  EXPECT_EQ(player->GetEqualizer().PresetNames().back(), "Mine");
+  EXPECT_EQ(player->Sound().GetOptions(), options);
+  EXPECT_EQ(player->Transport().GetMedia()->GetSoundOptions(), options);
+  EXPECT_EQ(player->Sound().GetEqualizer().GetSettings(), options.equalizer);
+  EXPECT_EQ(player->Sound().GetEqualizer().PresetNames().back(), "Mine");
 }
 
 }  // namespace

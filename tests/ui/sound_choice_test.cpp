@@ -29,7 +29,7 @@ TEST_F(PlayerWndTest, TheEqualizerItemOpensTheDialogOnThePlayersModel) {
 }
 
 TEST(SoundChoice, OutputsAsListedTheChosenOneTickedAMissingOneNot) {
-  FakePlayer player(nullptr);
+  RecordingPlayer player(nullptr);
   ScriptedDialogs dialogs;
   player.outputs = {{"pulsesink:speakers", "Speakers"}, {"pulsesink:usb", "USB headset"}};
   CSoundChoice choice(player, dialogs);

@@ -27,8 +27,7 @@ bool IsWritableFolder(const std::string& folder) {
 
 // A build folder or a copy unpacked to run in place; never an installed copy.
 bool KeepsSettingsBesideTheProgram() {
-  return !CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)) &&
-         IsWritableFolder(CFile::GetBaseDirectory());
+  return !IsInstalledCopy() && IsWritableFolder(CFile::GetBaseDirectory());
 }
 
 std::string ConfigFolder() {
@@ -130,6 +129,8 @@ void SaveSound(CIniDocument& document, const SoundOptions& sound) {
 }
 
 }  // namespace
+
+bool IsInstalledCopy() { return CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)); }
 
 std::string SettingsFilePath() {
   const std::string config = ConfigFolder();
