@@ -59,6 +59,11 @@ bool CMedia::ReadAudioTap(AudioTap& tap) {
   return movie && movie->ReadAudioTap(tap);
 }
 
+void CMedia::SetBalance(double balance) {
+  balance_ = balance;
+  if (auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get())) movie->SetBalance(balance);
+}
+
 void CMedia::SetSoundOptions(const SoundOptions& options) {
   soundOptions_ = options;
   if (auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get())) movie->SetSoundOptions(options);
@@ -66,6 +71,7 @@ void CMedia::SetSoundOptions(const SoundOptions& options) {
 
 void CMedia::ApplyMovieSettingsTo(CMovieBase& movie) {
   movie.SetSoundOptions(soundOptions_);
+  movie.SetBalance(balance_);
   movie.SetPos(movieX, movieY);
   movie.SetSize(movieW, movieH, fit);
   movie.KeepAspectFlag() = keepAspect;

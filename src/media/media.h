@@ -62,6 +62,10 @@ class CMedia : public mediator<IAppServices> {
   // The latest frames that played, for a visualiser (kit/sound/audio_tap.h);
   // false when the back end cannot tell. Once a frame is often enough.
   bool ReadAudioTap(AudioTap& tap);
+  // The balance, -1 (left only) to 1 (right only), 0 the centre; for this
+  // file and every next one. Movies play at the centre.
+  void SetBalance(double balance);
+  double GetBalance() const { return balance_; }
 
   // Gapless: the file to follow the open one at its last sample ("" none).
   // 0 when it will; -1 when the open file's end is the usual end of a
@@ -105,6 +109,7 @@ class CMedia : public mediator<IAppServices> {
   bool muted_ = false;
   int seekCount_ = 0;
   SoundOptions soundOptions_;
+  double balance_ = 0;
   std::string nextPath_;  // what PrepareNext last gave the back end
   int nextResult_ = -1;
   bool nextAsked_ = false;

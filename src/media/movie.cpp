@@ -48,6 +48,9 @@ bool CMovie::IsPlaying() { return active_ && active_->IsPlaying(); }
 int CMovie::SetNextFile(const char* path) { return active_ ? active_->SetNextFile(path) : -1; }
 bool CMovie::TakeTrackChange(std::string& path) { return active_ && active_->TakeTrackChange(path); }
 bool CMovie::ReadAudioTap(AudioTap& tap) { return active_ && active_->ReadAudioTap(tap); }
+void CMovie::SetBalance(double balance) {
+  if (active_) active_->SetBalance(balance);
+}
 void CMovie::SetSoundOptions(const SoundOptions& options) {
   if (active_) active_->SetSoundOptions(options);
 }

@@ -54,6 +54,7 @@ class CMovie : public CMovieBase {
   bool TakeTrackChange(std::string& path) override;
   void SetSoundOptions(const SoundOptions& options) override;
   bool ReadAudioTap(AudioTap& tap) override;
+  void SetBalance(double balance) override;
 
  private:
   bool OpenWithFallback(const char* path);

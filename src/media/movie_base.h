@@ -35,4 +35,6 @@ class CMovieBase : public CSoundBase {
   // The latest frames the back end played (kit/sound/audio_tap.h); false
   // when it cannot tell.
   virtual bool ReadAudioTap(AudioTap& /*tap*/) { return false; }
+  // The balance (-1 left, 0 centre, 1 right), for the back ends that have one.
+  virtual void SetBalance(double /*balance*/) {}
 };

@@ -12,6 +12,7 @@ int CMovieDSGB::Open(const char* path) {
   if (!graph_) graph_ = CreateGraph();
   if (!graph_) return -1;
   graph_->SetSoundOptions(options_);
+  graph_->SetBalance(balance_);
   if (graph_->RenderFile(path, &videoWindow_) != 0) return -1;
   opened_ = true;
   hasVideo_ = graph_->HasVideo();
@@ -92,6 +93,11 @@ int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_->GetVolume() : -1; }
 int CMovieDSGB::SetNextFile(const char* path) { return opened_ && path ? graph_->SetNextFile(path) : -1; }
 
 bool CMovieDSGB::TakeTrackChange(std::string& path) { return opened_ && graph_->TakeTrackChange(path); }
+
+void CMovieDSGB::SetBalance(double balance) {
+  balance_ = balance;
+  if (graph_) graph_->SetBalance(balance);
+}
 
 void CMovieDSGB::SetSoundOptions(const SoundOptions& options) {
   options_ = options;

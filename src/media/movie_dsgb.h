@@ -43,6 +43,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   bool TakeTrackChange(std::string& path) override;
   void SetSoundOptions(const SoundOptions& options) override;
   bool ReadAudioTap(AudioTap& tap) override { return opened_ && graph_->ReadAudioTap(tap); }
+  void SetBalance(double balance) override;
 
   void OnDraw(CDIB32* target) override;
 
@@ -60,6 +61,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   std::unique_ptr<CGraph> graph_;  // made by the first Open
   bool opened_ = false;  // the graph was built: control and seeking exist
   SoundOptions options_;  // for every graph made
+  double balance_ = 0;
   bool layoutDirty_ = false;
   VideoLayout layout_;
 };

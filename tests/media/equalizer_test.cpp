@@ -76,3 +76,41 @@ TEST(Equalizer, OffItIsOutOfTheGraphAndGoesInAndOutWhilePlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+double Rms(const std::array<float, kAudioTapFrames>& samples) {
+  double sum = 0;
+  for (float v : samples) sum += double(v) * v;
+  return std::sqrt(sum / samples.size());
+}
+
+// The balance, like the equalizer, is a stage only while it is off centre;
+// heard at the output (the tap), one side goes softer.
+TEST(Balance, OneSideSofterAndNoStageAtTheCentre) {
+  std::unique_ptr<CGraph> graph = CreateGraph();
+  ASSERT_TRUE(graph);
+  const std::string stereo = fixtures::Write("balance.wav", fixtures::SineWave({.seconds = 3}));
+  ASSERT_EQ(graph->RenderFile(stereo, nullptr), 0);
+  AudioTap tap;
+  graph->ReadAudioTap(tap);  // tapping starts
+  graph->Run();
+  const struct {
+    double balance, left, right;  // the sides' share of the sound
+  } cases[] = {{-1, 1, 0}, {0.5, 0.5, 1}, {0, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.balance);
+    graph->SetBalance(c.balance);
+    const bool staged = c.balance != 0;
+    EXPECT_TRUE(playback::WaitFor(
+        [&] { return (graph->DescribeStages().find("audiopanorama") != std::string::npos) == staged; }, 2000))
+        << graph->DescribeStages();
+    playback::SleepMs(400);  // what played before has left the tap
+    ASSERT_TRUE(graph->ReadAudioTap(tap));
+    const double full = 0.25 / std::sqrt(2.0);
+    EXPECT_NEAR(Rms(tap.left), c.left * full, 0.02);
+    EXPECT_NEAR(Rms(tap.right), c.right * full, 0.02);
+  }
+}
+
+}  // namespace

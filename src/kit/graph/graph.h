@@ -67,6 +67,11 @@ class CGraph {
   // The output device is taken when a file is opened.
   virtual void SetSoundOptions(const SoundOptions& options) = 0;
 
+  // The balance: -1 the left channel alone, 0 both (no balance stage in
+  // the audio graph), 1 the right alone; kept for every next file. Only
+  // the audio graph has one: a movie plays at the centre.
+  virtual void SetBalance(double balance) = 0;
+
   // Gapless: the file to follow the open one at its last sample, opened
   // now ("" for none; one set before is let go). 0 = it will follow; -1 =
   // it cannot be joined (the files are not both sounds the kit decodes,

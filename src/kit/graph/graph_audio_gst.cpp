@@ -1,7 +1,8 @@
 // The graph of an audio-only file: the feed's app source, the MPEG audio
 // parser and decoder when the feed gives frames, the converters, the
-// output format held once the first track set it, a volume stage when the
-// sink has no volume of its own, the sink. One streaming
+// output format held once the first track set it, the optional stages
+// (graph_stages_gst.cpp), a volume stage when the sink has no volume of
+// its own, the sink. One streaming
 // thread carries every buffer from the source to the sink: no queue hands
 // them over, and there are no picture or text branches to wait for.
 //
@@ -74,9 +75,14 @@ int CGstGraph::Impl::BuildAudioGraph() {
     SetBandsLocked();
     chain.push_back(equalizer);
   }
+  if (WantsBalance() && (balanceStage = MakeBalance())) {
+    SetBalanceLocked();
+    chain.push_back(balanceStage);
+  }
   volumeControl = graph::HasOwnVolume(audioSink) ? audioSink : gst_element_factory_make("volume", nullptr);
   if (volumeControl != audioSink) chain.push_back(volumeControl);
   chain.push_back(audioSink);
+  stagesEnd = volumeControl;
   return AddChain(pipeline, chain) ? 0 : -1;
 }
 

@@ -1,9 +1,9 @@
 // CGstGraph: the equalizer stage. Ten peaking bands of GStreamer's
-// equalizer after the held output format of the audio graph (in playbin's
-// audio filter for the rest); its preamp goes to the volume stage. Off,
-// the stage leaves the graph: the audio graph takes it out and puts it
-// back while it plays, at a moment no buffer passes; playbin takes the
-// change with the next file.
+// equalizer after the held output format of the audio graph (one of its
+// optional stages, graph_stages_gst.cpp), in playbin's audio filter for
+// the rest; its preamp goes to the volume stage. Off, the stage leaves the
+// audio graph; playbin takes the change with the next file. And what the
+// graph's stages are, for the log and the tests.
 #include <gst/gst.h>
 
 #include <mutex>
@@ -20,16 +20,6 @@ double BandwidthOf(size_t band) {
   if (band == 0) return f[1] - f[0];
   if (band + 1 == f.size()) return f[band] - f[band - 1];
   return (f[band + 1] - f[band - 1]) / 2;
-}
-
-GstElement* PeerElement(GstElement* element) {
-  GstPad* pad = gst_element_get_static_pad(element, "src");
-  GstPad* peer = gst_pad_get_peer(pad);
-  gst_object_unref(pad);
-  if (!peer) return nullptr;
-  GstElement* parent = gst_pad_get_parent_element(peer);
-  gst_object_unref(peer);
-  return parent;
 }
 
 }  // namespace
@@ -67,7 +57,7 @@ GstElement* CGstGraph::Impl::MakeEqualizer() {
 }
 
 void CGstGraph::Impl::SetBands() {
-  std::lock_guard<std::mutex> hold(*equalizerLock);
+  std::lock_guard<std::mutex> hold(*stagesLock);
   SetBandsLocked();
 }
 
@@ -81,42 +71,6 @@ void CGstGraph::Impl::SetBandsLocked() {
                  options.equalizer.enabled ? options.equalizer.bandsDb[band] : 0.0, "type", 0, nullptr);
     g_object_unref(child);
   }
-}
-
-// Relinks around the output format's source pad once nothing flows there.
-GstPadProbeReturn CGstGraph::Impl::OnIdle(GstPad*, GstPadProbeInfo*, gpointer self) {
-  auto* impl = static_cast<Impl*>(self);
-  std::lock_guard<std::mutex> hold(*impl->equalizerLock);
-  GstElement* format = impl->outputFormat;
-  GstElement* after = PeerElement(format);
-  GstElement* next = impl->equalizer ? PeerElement(impl->equalizer) : nullptr;
-  if (impl->equalizer) {  // out
-    gst_element_unlink_many(format, impl->equalizer, next, nullptr);
-    gst_element_set_state(impl->equalizer, GST_STATE_NULL);
-    gst_bin_remove(GST_BIN(impl->pipeline), impl->equalizer);
-    impl->equalizer = nullptr;
-    gst_element_link(format, next);
-  } else if (GstElement* made = MakeEqualizer()) {  // in
-    impl->equalizer = made;
-    impl->SetBandsLocked();
-    gst_element_unlink(format, after);
-    gst_bin_add(GST_BIN(impl->pipeline), made);
-    gst_element_link_many(format, made, after, nullptr);
-    gst_element_sync_state_with_parent(made);
-  }
-  if (after) gst_object_unref(after);
-  if (next) gst_object_unref(next);
-  return GST_PAD_PROBE_REMOVE;
-}
-
-void CGstGraph::Impl::PlaceEqualizer() {
-  const bool wanted = options.equalizer.enabled;
-  SetBands();
-  ApplyVolume();
-  if (!outputFormat || wanted == (equalizer != nullptr)) return;
-  GstPad* pad = gst_element_get_static_pad(outputFormat, "src");
-  gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_IDLE, OnIdle, this, nullptr);
-  gst_object_unref(pad);
 }
 
 std::string CGstGraph::DescribeStages() const {

@@ -79,9 +79,11 @@ void CGstGraph::Impl::Free() {
   feed.reset();
   SoundOptions kept = std::move(options);
   std::shared_ptr<graph::TapRing> ring = std::move(tapRing);
+  const double keptBalance = balance;
   *this = Impl{};
   options = std::move(kept);
   tapRing = std::move(ring);
+  balance = keptBalance;
 }
 
 CGstGraph::CGstGraph() : impl_(std::make_unique<Impl>()) {}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "kit/sound/audio_tap.h"
 #include "kit/graph/gst_graph.h"
@@ -44,12 +45,15 @@ struct CGstGraph::Impl {
   GstElement* volumeControl = nullptr;  // what has the "volume" and "mute" properties
   GstElement* outputFormat = nullptr;   // the audio graph's format for the sink (the pipeline's)
   GstElement* equalizer = nullptr;      // the equalizer stage when it is in the graph (the pipeline's)
+  GstElement* balanceStage = nullptr;   // the balance stage, likewise
+  GstElement* stagesEnd = nullptr;      // what follows the optional stages in the audio graph
+  double balance = 0;                   // -1 left only, 0 centre, 1 right only; kept across files
+  // The stages are taken out or put in on a streaming thread.
+  std::shared_ptr<std::mutex> stagesLock = std::make_shared<std::mutex>();
   // The tap, once asked for: kept across files (its ring outlives each
   // pipeline's probe).
   std::shared_ptr<graph::TapRing> tapRing;
   bool tapped = false;  // this pipeline's sink has the probe
-  // The stage is taken out or put in on a streaming thread.
-  std::shared_ptr<std::mutex> equalizerLock = std::make_shared<std::mutex>();
   GstBus* bus = nullptr;
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
@@ -98,7 +102,11 @@ struct CGstGraph::Impl {
   GstElement* MakePlaybinEqualizer();  // sets equalizer; null when it cannot be made
   void SetBands();
   void SetBandsLocked();
-  void PlaceEqualizer();  // in or out of the audio graph as the options say
+  void PlaceStages();  // in or out of the audio graph as the options and the balance say
+  bool WantsBalance() const;
+  static GstElement* MakeBalance();
+  void SetBalanceLocked();
+  std::vector<GstElement*> StageChain() const;  // the output format, the stages, what follows
   void Tap();             // the probe on the sink, when the tap was asked for
   static GstPadProbeReturn OnTapBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer ring);
   static GstPadProbeReturn OnIdle(GstPad* pad, GstPadProbeInfo* info, gpointer self);

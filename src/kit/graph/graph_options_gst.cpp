@@ -16,7 +16,7 @@ void CGstGraph::SetSoundOptions(const SoundOptions& options) {
   const bool equalize = !(options.equalizer == impl_->options.equalizer);
   impl_->options = options;
   if (!impl_->pipeline) return;
-  if (equalize) impl_->PlaceEqualizer();
+  if (equalize) impl_->PlaceStages();
   if (!regain) return;
   if (graph::SampleFeed* samples = impl_->Samples()) {
     samples->Regain([this](const std::string& name) { return impl_->GainFor(name); });

@@ -26,6 +26,7 @@ class CGstGraph final : public CGraph {
   int SetVolume(int volume) override;
   int GetVolume() const override;
   void SetSoundOptions(const SoundOptions& options) override;
+  void SetBalance(double balance) override;
   int SetNextFile(const std::string& path) override;
   std::string DescribeStages() const override;
   bool ReadAudioTap(AudioTap& tap) override;
