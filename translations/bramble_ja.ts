@@ -26,6 +26,41 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CEqualizerDialog</name>
+    <message>
+        <source>Equalizer</source>
+        <translation>イコライザ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Preamp</source>
+        <translation>プリアンプ</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>プリセット:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Name of a preset of your own</source>
+        <translation>自分のプリセットの名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistWindow</name>
     <message>
         <source>Playlist</source>
@@ -133,6 +168,34 @@ Bramble will close.</source>
     <message>
         <source>Keep aspect ratio</source>
         <translation>アスペクト比を保持する</translation>
+    </message>
+    <message>
+        <source>Equalizer...</source>
+        <translation>イコライザ...</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>リプレイゲイン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>By track</source>
+        <translation>トラックごと</translation>
+    </message>
+    <message>
+        <source>By album</source>
+        <translation>アルバムごと</translation>
+    </message>
+    <message>
+        <source>Sound output</source>
+        <translation>音声の出力先</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定の出力先</translation>
     </message>
 </context>
 <context>
@@ -616,6 +679,10 @@ Bramble will close.</source>
     <message>
         <source>No sound output was found: Bramble plays on without sound.</source>
         <translation>音声の出力先が見つかりません。音を出さずに再生を続けます。</translation>
+    </message>
+    <message>
+        <source>The chosen sound output is not there: Bramble plays through the default one.</source>
+        <translation>選んだ音声の出力先が見つかりません。既定の出力先で再生します。</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,8 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
     : makeWindow_(std::move(makeWindow)),
       transport_(app, settings_.Values()),
       skin_(app, settings_.Values(), &transport_),
-      frame_(app, skin_, transport_, settings_.Values()) {
+      frame_(app, skin_, transport_, settings_.Values()),
+      sound_(settings_.Values(), transport_) {
   SetMediator(app);
 }
 
@@ -37,6 +38,7 @@ bool CPlayer::Init() {
     playerWindow_->Init();
   }
   transport_.Start(skin_.GetMovieRect());
+  sound_.Apply();
   const PlayerSettings& settings = settings_.Values();
   if (app) app->SetDisplayMode(displayMode_);
   if (app && settings_.WasFound() && displayMode_ == 0) app->PlaceWindow({settings.positionX, settings.positionY});

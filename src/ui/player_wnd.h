@@ -32,6 +32,7 @@ class CFileCommands;
 class CPlayerChoice;
 class CPostedCommands;
 class CPlaylistWindow;
+class CSoundChoice;
 class CPopupMenu;
 class CTagReader;
 class CTransport;
@@ -58,6 +59,8 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
     return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
   }
   void OnFrameDrawn() override;
+  std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
+  void OnEntryFollowed(bool repeatList) override { playlist_.FollowEntry(repeatList); }
   ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -120,6 +123,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
+  std::unique_ptr<CSoundChoice> sound_;
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below

@@ -27,9 +27,11 @@ import pyatspi  # noqa: E402
 
 BUILD = os.environ["BRAMBLE_BUILD_DIR"]
 ENGLISH_MENU = ["Open...", "Play", "Stop", "Change skin image...", "Change player", "Playlist", "Window mode",
-                "Full screen", "Cover the desktop", "Minimize", "Options", "Make VXA image...", "About", "Exit"]
+                "Full screen", "Cover the desktop", "Minimize", "Options", "Equalizer...", "ReplayGain",
+                "Sound output", "Make VXA image...", "About", "Exit"]
 JAPANESE_MENU = ["開く...", "再生", "停止", "スキン変更", "プレイヤー変更", "プレイリスト", "ウィンドウモード",
-                 "フルスクリーン", "全画面化", "最小化", "オプション", "VXA形式を作成", "バージョン", "終了"]
+                 "フルスクリーン", "全画面化", "最小化", "オプション", "イコライザ...", "リプレイゲイン",
+                 "音声の出力先", "VXA形式を作成", "バージョン", "終了"]
 
 
 def pump_events():

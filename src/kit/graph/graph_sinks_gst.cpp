@@ -45,6 +45,23 @@ GstElement* SinkFromDescription(const char* description) {
   return bin;
 }
 
+// The sink of an output's id ("factory:device"), when the device is there
+// (a sound server's sink opens for any device name; only its stream fails).
+GstElement* OutputSink(const std::string& output) {
+  const std::size_t colon = output.find(':');
+  if (colon == std::string::npos || ChooseAudioOutput(output, ListOutputs()).index < 0) return nullptr;
+  GstElement* sink = gst_element_factory_make(output.substr(0, colon).c_str(), nullptr);
+  if (!sink) return nullptr;
+  bool opens = g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "device") != nullptr;
+  if (opens) {
+    g_object_set(sink, "device", output.c_str() + colon + 1, nullptr);
+    opens = gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS;
+    gst_element_set_state(sink, GST_STATE_NULL);
+  }
+  if (!opens) gst_object_unref(gst_object_ref_sink(sink));
+  return opens ? sink : nullptr;
+}
+
 GstElement* SilentRealTimeSink() {
   GstElement* sink = gst_element_factory_make("fakesink", nullptr);
   if (sink) g_object_set(sink, "sync", TRUE, nullptr);
@@ -140,9 +157,14 @@ bool AddConverter(GstElement* bin, GstElement*& first, GstElement*& last) {
 
 }  // namespace
 
-GstElement* MakeAudioSink() {
+GstElement* MakeAudioSink(const std::string& output) {
   if (const char* description = std::getenv("BRAMBLE_AUDIO_SINK"); description && *description)
     if (GstElement* sink = SinkFromDescription(description)) return sink;
+  if (!output.empty()) {
+    if (GstElement* sink = OutputSink(output)) return sink;
+    user_notice::SayOnce("sound output " + output,
+                         Translate("graph", "The chosen sound output is not there: Bramble plays through the default one."));
+  }
   if (const char* factory = DeviceSinkFactory())
     if (GstElement* sink = gst_element_factory_make(factory, nullptr)) return sink;
   user_notice::SayOnce("no sound output",
