@@ -28,6 +28,10 @@ sinks, on the same file, for the playback figures and memory; for the AVI
 also playbin showing the picture in an X window (ximagesink) with the
 real-time fake sound sink, which is what the player does.
 
+The peers (Audacious and Qmmp, when apt has installed them: they are no
+dependency of the project) are measured beside the builds, each playing
+into its own null output, in every figure but start-up.
+
 Everything runs on a private Xvfb with a silent real-time audio sink, from a
 copy of each program in a temporary folder (the builds' settings stay
 untouched). Run it through an isolating wrapper when other X servers are
@@ -255,6 +259,51 @@ class Playbin(Program):
         return None
 
 
+class Peer(Program):
+    """Another player, for the comparison: its output set to a silent one."""
+
+    def __init__(self, sitting, name):
+        super().__init__(sitting, name)
+        home = sitting.home
+        if name == 'qmmp':
+            os.makedirs(os.path.join(home, '.qmmp'), exist_ok=True)
+            with open(os.path.join(home, '.qmmp', 'qmmprc'), 'a') as f:
+                f.write('\n[Output]\ncurrent_plugin=null\n')
+        else:  # audacious writes its plug-in list at its first start; then SDL's silent output is chosen
+            process = self.launch(None, None)
+            time.sleep(3)
+            process.terminate()
+            process.wait()
+            self.choose_silent_audacious_output(os.path.join(home, '.config', 'audacious', 'plugin-registry'))
+
+    @staticmethod
+    def choose_silent_audacious_output(registry):
+        outputs = ('alsa.so', 'pulse_audio.so', 'filewriter.so', 'oss4.so', 'qtaudio.so', 'jack-ng.so',
+                   'sndio-ng.so', 'pipewire.so')
+        try:
+            with open(registry) as f:
+                lines = f.read().split('\n')
+        except OSError:
+            return
+        plugin = None
+        for i, line in enumerate(lines):
+            fields = line.split(' ', 1)
+            if len(fields) == 2 and fields[1].startswith('/'):
+                plugin = os.path.basename(fields[1])
+            if line.startswith('enabled ') and (plugin in outputs or plugin == 'sdlout.so'):
+                lines[i] = 'enabled ' + ('1' if plugin == 'sdlout.so' else '0')
+        with open(registry, 'w') as f:
+            f.write('\n'.join(lines))
+
+    def launch(self, media, log):
+        return subprocess.Popen([self.label] + ([media] if media else []), env=self.sitting.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def wait_painted(self, log, process):
+        time.sleep(1)  # no log line tells when it has drawn
+        return None
+
+
 def tool_cpu(command, env, repeat=10):
     """Median processor seconds of one run of a short command."""
     times = []
@@ -317,6 +366,7 @@ def main():
             label, _, folder = given.rpartition('=')
             folder = os.path.abspath(folder)
             players.append(Player(sitting, label or os.path.basename(folder), folder))
+        peers = [Peer(sitting, name) for name in ('audacious', 'qmmp') if shutil.which(name)]
         window_program = next((os.path.join(p.build, 'bench', 'bench_idle_window') for p in players
                                if os.path.exists(os.path.join(p.build, 'bench', 'bench_idle_window'))), None)
         idle_window = IdleWindow(sitting, window_program) if window_program else None
@@ -327,14 +377,15 @@ def main():
             playbin.run(media['mp3'], 0, settle=1)  # builds the plug-in registry in the fresh home
         print(f'load average before: {" ".join(f"{v:.1f}" for v in os.getloadavg())}; {os.cpu_count()} cores;'
               f' medians of {args.runs} runs', flush=True)
-        header = f'{"figure":30} {"floor":40} {"target":9}' + ''.join(f' {p.label:>10}' for p in players)
+        header = f'{"figure":30} {"floor":40} {"target":9}' + ''.join(f' {p.label:>10}' for p in players + peers)
         print(header)
         print('-' * len(header), flush=True)
         for figure in figures:
             floors = floors_of(figure, idle_window, playbin, shown_playbin)
-            values = {p.label: ([], []) for p in floors + players}
+            others = peers if figure not in ('start', 'skincheck') else []
+            values = {p.label: ([], []) for p in floors + players + others}
             for _ in range(args.runs):
-                for program in floors + players:
+                for program in floors + players + others:
                     value, x = measure(figure, program, media)
                     values[program.label][0].append(value)
                     values[program.label][1].append(x if x is not None else float('nan'))
@@ -342,11 +393,11 @@ def main():
             x_median = {k: statistics.median(v[1]) for k, v in values.items()}
             floor_text = ', '.join(f'{format_value(figure, median[p.label])} {p.label}' for p in floors)
             print(f'{TITLES[figure]:30} {floor_text:40} {TARGETS[figure]:9}' +
-                  ''.join(f' {format_value(figure, median[p.label]):>10}' for p in players))
+                  ''.join(f' {format_value(figure, median[p.label]):>10}' for p in players + others))
             if figure in ('mp3', 'wav', 'midi', 'avi'):
                 floor_x = ', '.join(f'{format_value(figure, x_median[p.label])} {p.label}' for p in floors)
                 print(f'{"  of which the X server":30} {floor_x:40} {"":9}' +
-                      ''.join(f' {format_value(figure, x_median[p.label]):>10}' for p in players))
+                      ''.join(f' {format_value(figure, x_median[p.label]):>10}' for p in players + others))
             sys.stdout.flush()
         print(f'load average after: {" ".join(f"{v:.1f}" for v in os.getloadavg())}')
     finally:
