@@ -348,6 +348,30 @@ Bramble will close.</source>
         <source>Visualiser</source>
         <translation>ビジュアライザー</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>モノラル</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ステレオ</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>ストリーム</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -625,6 +649,22 @@ Bramble will close.</source>
     <message>
         <source>visualiser</source>
         <translation>ビジュアライザー</translation>
+    </message>
+    <message>
+        <source>stream</source>
+        <translation>ストリーム</translation>
+    </message>
+    <message>
+        <source>bit rate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>sample rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>balance</source>
+        <translation>バランス</translation>
     </message>
 </context>
 <context>

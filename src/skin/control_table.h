@@ -40,10 +40,12 @@ enum class ControlKind {
   kToggle,          // six images, on and off; held from a press to a release over it (Mute)
   kReleaseButton,   // six images, the last three drawn; acts on any release over it (Open)
   kPlayStateMark,   // three images: playing, paused, stopped
-  kVolumeBars,      // one of a column of pictures, chosen by the volume
+  kBars,            // one of a column of pictures, chosen by the row's level
   kClockDigits,     // a minus sign and four digits, each at its own place; a click switches to the time left
-  kTitleText,       // what plays, in a font of glyphs, scrolling when it is wider than its box
+  kText,            // the row's text in a font of glyphs, scrolling when it is wider than its box
   kVisualiser,      // a spectrum or an oscilloscope of what plays; a click changes which
+  kBalanceSlider,   // sets the balance while it is dragged, the centre in the middle
+  kIndicator,       // two images: off, and on while the row's checked rule holds
 };
 
 // How a kind's parts are named after the row's stem.
@@ -68,6 +70,10 @@ struct ControlKindRow {
 // A rule of a control: whether it is enabled (or checked), read every
 // frame from the player; command is the row's.
 using ControlRule = bool (*)(IControlHost& host, int command);
+// What a text control shows (UTF-8), read every frame.
+using ControlText = std::string (*)(IControlHost& host);
+// How far a bars control goes, 0 (its first picture) to 1 (its last).
+using ControlLevel = double (*)(IControlHost& host);
 
 struct ControlRow {
   const char* stem;  // its part names' common start (PartNaming)
@@ -82,7 +88,9 @@ struct ControlRow {
   // of one arrow key in that unit.
   double unitsPerValue = 1;
   double step = 1;
-  const char* doc = nullptr;  // what it becomes, for the guide
+  ControlText text = nullptr;    // kText: what it shows
+  ControlLevel level = nullptr;  // kBars: which picture
+  const char* doc = nullptr;     // what it becomes, for the guide
 };
 
 // The rules.
@@ -93,6 +101,27 @@ inline bool IsActive(IControlHost& host, int) { return host.GetTransport().activ
 inline bool IsPlaying(IControlHost& host, int) { return host.GetTransport().IsPlaying(); }
 inline bool IsMuted(IControlHost& host, int) { return host.GetTransport().muted; }
 inline bool IsNotMuted(IControlHost& host, int) { return !host.GetTransport().muted; }
+// While something plays or is paused, from its file's headers.
+inline bool IsMono(IControlHost& host, int) {
+  return host.GetTransport().active && host.GetAudioFormat().channels == 1;
+}
+inline bool IsStereo(IControlHost& host, int) {
+  return host.GetTransport().active && host.GetAudioFormat().channels >= 2;
+}
+
+// The texts (control_table.cpp). What plays: "1. Artist - Title (3:20)".
+std::string TitleOf(IControlHost& host);
+// While something plays or is paused: the bit rate in kbit/s, three
+// characters ("128", " 64"; from 1000 on, hundreds and 'H': "14H"), the
+// sample rate in kHz, two (" 8", "44"), and both with the channels in
+// words ("128 kbit/s, 44 kHz, stereo"); blank otherwise.
+std::string BitRateOf(IControlHost& host);
+std::string SampleRateOf(IControlHost& host);
+std::string StreamInfoOf(IControlHost& host);
+// The levels: the volume as its slider shows it; how far the balance is off
+// the centre, to either side.
+double VolumeLevel(IControlHost& host);
+double BalanceLevel(IControlHost& host);
 
 inline constexpr int kPressButtonType = kButtonTwoState | kButtonPixelExact | kButtonActsOnPress;
 
@@ -114,14 +143,18 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the button's place (the first part's); negative: nothing subtracted"},
     {ControlKind::kPlayStateMark, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
      "the mark's place (the first part's); negative: nothing subtracted"},
-    {ControlKind::kVolumeBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
+    {ControlKind::kBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
      "the first picture's place; negative: nothing subtracted"},
     {ControlKind::kClockDigits, PartNaming::kNumbered, 5, {1, 2, 3, 4}, kButtonOwnerImage, ControlRole::kButton,
      "each part at its own place (negative places are not fixed up)"},
-    {ControlKind::kTitleText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
+    {ControlKind::kText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
      "the box's top-left; negative: nothing subtracted"},
     {ControlKind::kVisualiser, PartNaming::kNumbered, 2, {1}, kButtonOwnerImage, ControlRole::kGraphic,
      "the box's top-left; negative: nothing subtracted"},
+    {ControlKind::kBalanceSlider, PartNaming::kTrackAndBoxes, 5, {1, 2, 3}, kPressButtonType, ControlRole::kSlider,
+     "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
+    {ControlKind::kIndicator, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kGraphic,
+     "the picture's place (the first part's); negative: nothing subtracted"},
 };
 
 inline constexpr ControlRow kControlTable[] = {
@@ -213,9 +246,10 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Play state"),
      .doc = "the play state: 1 playing, 2 paused, 3 stopped, each drawn at the first part's place"},
     {.stem = "#volume_bars",
-     .kind = ControlKind::kVolumeBars,
+     .kind = ControlKind::kBars,
      .order = 10,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"),
+     .level = VolumeLevel,
      .doc = "the volume's picture: the rectangle, or one of the rectangles of its size below it down to the "
             "picture's bottom edge, the first for silence and the last for full volume"},
     {.stem = "#btn_repeat",
@@ -247,9 +281,10 @@ inline constexpr ControlRow kControlTable[] = {
      .doc = "a picture of the play state, as #playstate: 1 playing, 2 paused, 3 stopped (classic skins show their "
             "position bar only while something plays or is paused)"},
     {.stem = "#title",
-     .kind = ControlKind::kTitleText,
+     .kind = ControlKind::kText,
      .order = 15,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Title"),
+     .text = TitleOf,
      .doc = "what plays, \"1. Artist - Title (3:20)\": 1 the box (its picture is drawn under the text), 2 the "
             "font, 31 x 3 glyphs as a classic text.bmp lays them out; text wider than the box scrolls"},
     {.stem = "#visualiser",
@@ -259,6 +294,53 @@ inline constexpr ControlRow kControlTable[] = {
      .doc = "a picture of what plays: 1 the box (drawn under it), 2 its 24 colours side by side as a classic "
             "viscolor.txt orders them; bars of the spectrum, then an oscilloscope, then nothing, a click for the "
             "next; nothing while nothing plays"},
+    {.stem = "#balance",
+     .kind = ControlKind::kBalanceSlider,
+     .order = 23,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Balance"),
+     .unitsPerValue = 10,  // percent, 50 the centre, 5 % a key
+     .step = 5,
+     .doc = "the balance slider, as the volume's: the left channel alone at the start, both in the middle, the right "
+            "alone at the end"},
+    {.stem = "#balance_bars",
+     .kind = ControlKind::kBars,
+     .order = 17,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Balance"),
+     .level = BalanceLevel,
+     .doc = "the balance's picture, as #volume_bars: the first for the centre, the last for one channel alone"},
+    {.stem = "#mono",
+     .kind = ControlKind::kIndicator,
+     .order = 18,
+     .checked = IsMono,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Mono"),
+     .doc = "1 off, 2 on while what plays has one channel"},
+    {.stem = "#stereo",
+     .kind = ControlKind::kIndicator,
+     .order = 19,
+     .checked = IsStereo,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Stereo"),
+     .doc = "1 off, 2 on while what plays has two channels or more"},
+    {.stem = "#bitrate",
+     .kind = ControlKind::kText,
+     .order = 20,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Bit rate"),
+     .text = BitRateOf,
+     .doc = "the bit rate of what plays in kbit/s, three characters in a font as #title's (\" 64\", \"128\"; from "
+            "1000 on hundreds and H: \"14H\"); blank while nothing plays"},
+    {.stem = "#samplerate",
+     .kind = ControlKind::kText,
+     .order = 21,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Sample rate"),
+     .text = SampleRateOf,
+     .doc = "the sample rate of what plays in kHz, two characters in a font as #title's (\"44\"); blank while nothing "
+            "plays"},
+    {.stem = "#stream_info",
+     .kind = ControlKind::kText,
+     .order = 22,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Stream"),
+     .text = StreamInfoOf,
+     .doc = "the format of what plays in words, \"128 kbit/s, 44 kHz, stereo\", in a font as #title's; blank while "
+            "nothing plays"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -10,7 +10,6 @@
 // UI thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,17 +74,18 @@ class CPlayerTransport : public IControlHost {
   void SetVolume(int volume) override;
   int GetPosition() const override { return framePosition_; }
   std::string GetTitleText() const override;
-  std::vector<float> GetSoundSamples(int count) const override {
-    return soundSamples_ ? soundSamples_(count) : std::vector<float>();
-  }
-  // Where the samples of what plays come from: a tap on the sound, which
-  // the audio graph does not offer yet (empty: none).
-  using SoundSamples = std::function<std::vector<float>(int count)>;
-  void SetSoundSamples(SoundSamples source) { soundSamples_ = std::move(source); }
+  double GetBalance() const override;
+  void SetBalance(double balance) override;
+  tags::AudioFormat GetAudioFormat() const override;
+  // Mixed to mono from the media's tap on what it sends to the output.
+  std::vector<float> GetSoundSamples(int count) const override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting
   void ShowNothingOpened();    // after a failed Open
+  // What the file that plays says about itself, read when a control first
+  // asks and again when another file plays.
+  const tags::TrackInfo& PlayingInfo() const;
   CWindow* MainWindow() const;
 
   IAppServices* app_;
@@ -96,9 +96,6 @@ class CPlayerTransport : public IControlHost {
   const IPlayerWindow* window_ = nullptr;
   int mediaLength_ = 0;
   int framePosition_ = 0;
-  std::string openedPath_;
-  // What the opened file's tags call it, else its name; read when a title
-  // display first asks.
-  mutable std::string openedName_;
-  SoundSamples soundSamples_;
+  mutable std::string infoPath_;  // whose PlayingInfo is read
+  mutable tags::TrackInfo info_;
 };

@@ -117,12 +117,14 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kToggle: BuildButton<CToggleButtonListener>(*row); break;
       case ControlKind::kReleaseButton: BuildButton<CReleaseButtonListener>(*row); break;
       case ControlKind::kPlayStateMark: BuildButton<CPlayStateMarkListener>(*row); break;
-      case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
+      case ControlKind::kBars: BuildButton<CBarsListener>(*row); break;
+      case ControlKind::kIndicator: BuildButton<CIndicatorListener>(*row); break;
       case ControlKind::kClockDigits: BuildButton<CClockDigitsListener>(*row); break;
-      case ControlKind::kTitleText: BuildButton<CTitleTextListener>(*row); break;
+      case ControlKind::kText: BuildButton<CTextListener>(*row); break;
       case ControlKind::kVisualiser: BuildButton<CVisualiserListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
+      case ControlKind::kBalanceSlider: BuildSlider<CBalanceSliderListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;
       case ControlKind::kBackground:
       case ControlKind::kPointer: break;  // the assembly and the player draw them

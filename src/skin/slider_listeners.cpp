@@ -1,6 +1,7 @@
 #include "skin/slider_listeners.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "skin/gui_slider.h"
 
@@ -24,4 +25,15 @@ void CVolumeSliderEventListener::OnValueChanged(unsigned int value) { OnValueCha
 void CVolumeSliderEventListener::Follow(CGUISlider& slider, const FrameValues& values) {
   slider.max = kMax;
   if (host_ && !host_->GetTransport().muted) slider.value = cache_.Map(values.volume, slider.max);
+}
+
+void CBalanceSliderListener::OnValueChanging(unsigned int value) {
+  const double half = kMax / 2.0;
+  if (host_) host_->SetBalance((std::min(value, kMax) - half) / half);
+}
+
+void CBalanceSliderListener::Follow(CGUISlider& slider, const FrameValues&) {
+  slider.max = kMax;
+  const double balance = host_ ? std::clamp(host_->GetBalance(), -1.0, 1.0) : 0.0;
+  slider.value = static_cast<unsigned int>(std::lround((balance + 1) * kMax / 2));
 }

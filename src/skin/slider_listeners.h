@@ -2,7 +2,8 @@
 // control table (skin/control_table.h): the position slider follows the
 // play position and seeks once, when a drag ends; the volume slider
 // follows the media's volume (not while muted) and sets the volume on
-// every frame of a drag.
+// every frame of a drag; the balance slider does the same with the
+// balance.
 #pragma once
 
 #include "skin/gui_player_slider_lister.h"
@@ -26,4 +27,15 @@ class CVolumeSliderEventListener : public CGUIPlayerSliderLister {
 
  private:
   VolumeToSlider cache_;
+};
+
+// ControlKind::kBalanceSlider: 0 (the left channel alone) to 1000 (the
+// right alone), 500 the centre.
+class CBalanceSliderListener : public CGUIPlayerSliderLister {
+ public:
+  static constexpr unsigned int kMax = 1000;
+
+  void OnValueChanging(unsigned int value) override;
+  void OnValueChanged(unsigned int value) override { OnValueChanging(value); }
+  void Follow(CGUISlider& slider, const FrameValues& values) override;
 };

@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "kit/file/path.h"
-#include "kit/tags/track_info.h"
 
-std::string TrackName(const std::string& path) {
-  const tags::TrackInfo info = tags::ReadTrackInfo(path);
+std::string TrackName(const tags::TrackInfo& info, const std::string& path) {
   if (info.title.empty()) return path::ToDisplayText(path::FileName(path));
   return info.artist.empty() ? info.title : info.artist + " - " + info.title;
 }

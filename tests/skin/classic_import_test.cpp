@@ -136,14 +136,59 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
       {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
       {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
       {"shuffle off", 170, 95, kShuffleOff}, {"equalizer off", 222, 62, kEqualizerOff},
-      {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
-      {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
       {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
       {"between the dots", 25, 44, kVisBox},
   };
   for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
-  EXPECT_EQ(background.At(128, 64), kMain);  // the volume's bars and play state are controls
-  EXPECT_EQ(background.At(30, 32), kMain);
+  // The volume's and the balance's bars, the play state, mono and stereo are controls.
+  for (const POINT control : {POINT{128, 64}, POINT{30, 32}, POINT{180, 60}, POINT{220, 45}, POINT{245, 45}})
+    EXPECT_EQ(background.At(control.x, control.y), kMain) << control.x << ", " << control.y;
+}
+
+// The balance as the volume (its bars from balance.bmp, the centre
+// first); the stream's figures: the bit rate and sample rate boxes in
+// text.bmp's font, mono and stereo dark and lit.
+TEST_F(ClassicImportTest, TheBalanceAndTheStreamsFiguresBecomeTheirParts) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription d = Layout();
+  const PartRecord& bars = d.partTable[FindPart("#balance_bars")];
+  EXPECT_EQ(std::pair(bars.x, bars.y), std::pair(176, 56));
+  const Picture column = Read(bars.fileName);
+  EXPECT_EQ(column.image.height, 28 * 14);
+  EXPECT_EQ(column.At(20, 6), kBalanceCentre);
+  EXPECT_EQ(column.At(20, 5 * 14 + 6), kOtherBalanceBars);
+  EXPECT_EQ(ArtOf(d, "#balance_box1"), kBalanceThumb);
+  EXPECT_TRUE(d.partTable[FindPart("#balance_slider")].defined);
+  EXPECT_EQ(ArtOf(d, "#mono1"), kMonoOff);
+  EXPECT_EQ(ArtOf(d, "#mono2"), kMonoStereoOther);  // lit, above the dark one
+  EXPECT_EQ(ArtOf(d, "#stereo1"), kStereoOff);
+  EXPECT_EQ(std::pair(d.partTable[FindPart("#stereo1")].x, d.partTable[FindPart("#stereo1")].y), std::pair(238, 40));
+  const struct {
+    const char* part;
+    int x, width;
+  } texts[] = {{"#bitrate1", 111, 15}, {"#samplerate1", 156, 10}};
+  for (const auto& t : texts) {
+    const PartRecord& box = d.partTable[FindPart(t.part)];
+    EXPECT_EQ(box.fileName, "background.bmp") << t.part;
+    EXPECT_EQ(std::pair(box.x, box.y), std::pair(t.x, 43)) << t.part;
+    EXPECT_EQ(std::pair(box.width, box.height), std::pair(t.width, 6)) << t.part;
+  }
+  EXPECT_EQ(d.partTable[FindPart("#bitrate2")].srcRect, d.partTable[FindPart("#title2")].srcRect);  // one font
+  EXPECT_FALSE(d.partTable[FindPart("#stream_info1")].defined);  // only when the hints ask for it
+}
+
+// Hints that hide the figures and ask for the line in words instead (as
+// skins for the peers' own format do), moved by the info bar's hint.
+TEST_F(ClassicImportTest, HintsTradeTheStreamsFiguresForALineInWords) {
+  ASSERT_TRUE(Import({.hints = "[skin]\r\nmainwinStreaminfoVisible=0\r\nmainwinOthertextVisible=1\r\n"
+                               "mainwinInfobarX=200\r\nmainwinInfobarY=44\r\n"})
+                  .imported);
+  const SkinDescription d = Layout();
+  for (const char* part : {"#bitrate1", "#samplerate1", "#mono1", "#stereo1"})
+    EXPECT_FALSE(d.partTable[FindPart(part)].defined) << part;
+  const PartRecord& line = d.partTable[FindPart("#stream_info1")];
+  EXPECT_EQ(std::pair(line.x, line.y), std::pair(200, 44));
+  EXPECT_EQ(line.width, 75);  // as wide as the title, up to the window's edge
 }
 
 // The volume's 28 bars, framed in a column of their own, the first the
@@ -195,6 +240,7 @@ TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
     return parts.At(p.srcX + 1 + x, p.srcY + 5);
   };
   EXPECT_EQ(art("#playstate1", 0), kPlayingColumn);
+  EXPECT_EQ(art("#playstate1", 2), kPlayingColumn);  // over the first column of the mark
   EXPECT_EQ(art("#playstate1", 5), kPlayMark);
   EXPECT_EQ(art("#playstate2", 0), 0xFF00FFu);  // paused and stopped: nothing left of the mark
   EXPECT_EQ(art("#playstate2", 5), kPauseMark);
@@ -273,9 +319,9 @@ TEST_F(ClassicImportTest, AWindowSizeHintThatIsNotPositiveKeepsThePicturesSize) 
 
 TEST_F(ClassicImportTest, WithoutBalanceBmpTheBalanceComesFromVolumeBmp) {
   ASSERT_TRUE(Import({.leaveOut = "balance.bmp"}).imported);
-  const Picture background = Read("background.bmp");
-  EXPECT_EQ(background.At(180, 60), kFirstVolumeBar);  // the first bar, from its tenth column
-  EXPECT_EQ(background.At(195, 64), kVolumeThumb);
+  const SkinDescription d = Layout();
+  EXPECT_EQ(ArtOf(d, "#balance_bars"), kFirstVolumeBar);  // the first bar, from its tenth column
+  EXPECT_EQ(ArtOf(d, "#balance_box1"), kVolumeThumb);
 }
 
 // A volume picture of 28 bars and no thumb (as Debian's own skin has):

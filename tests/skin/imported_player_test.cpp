@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "classic_skin_fixture.h"
 #include "player_fixture.h"
@@ -201,16 +202,57 @@ TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
   EXPECT_EQ(Pixel(111, 33), kMain);  // six rows high
 }
 
+// The stream's figures in text.bmp's font, and mono lit, from what the
+// playing file's headers say (a mono 22.05 kHz WAVE: 353 kbit/s); blank
+// and dark again once it stops.
+TEST_F(ImportedPlayerTest, TheStreamsFiguresShowWhatPlays) {
+  ASSERT_TRUE(Start());
+  const std::string song = folder.Path("mono.wav");
+  const std::string make = "ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -ac 1 -ar 22050 '" + song + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const auto shown = [this] {
+    return std::tuple(Pixel(111, 45) == kText, Pixel(125, 45) == kText, Pixel(156, 45) == kText,
+                      Pixel(220, 45) == kMonoStereoOther, Pixel(245, 45) == kMonoStereoOther);
+  };
+  Frame();
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false, false));
+  ASSERT_EQ(player->Open(song.c_str()), 0);
+  ASSERT_EQ(player->Play(), 0);
+  Frame();
+  EXPECT_EQ(player->Transport().GetAudioFormat(), (tags::AudioFormat{353, 22050, 1}));
+  EXPECT_EQ(shown(), std::tuple(true, true, true, true, false));  // "353", "22", mono
+  player->Stop();
+  Frame();
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false, false));
+}
+
+// Dragging the balance to its left end leaves the left channel alone and
+// shows the balance's last picture; the centre shows its first.
+TEST_F(ImportedPlayerTest, TheBalanceSliderSetsTheBalance) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay();
+  Frame();
+  EXPECT_EQ(Pixel(205, 60), kBalanceCentre);
+  for (const auto& [x, held] : {std::pair(196, false), std::pair(196, true), std::pair(150, true), std::pair(150, false)})
+    Frame(x, 63, held);
+  Frame();
+  EXPECT_EQ(media.state->balance, -1.0);
+  EXPECT_EQ(Pixel(205, 60), kOtherBalanceBars);
+  EXPECT_EQ(Pixel(180, 64), kBalanceThumb);  // at the start of the bar
+  player->Transport().SetBalance(0);
+  Frame();
+  EXPECT_EQ(Pixel(205, 60), kBalanceCentre);
+}
+
 // The visualiser draws nothing while stopped; playing, bars in the skin's
 // colours, after a click an oscilloscope, after another nothing.
 TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
   ASSERT_TRUE(Start());
-  // A full-scale 1 kHz tone, as a tap on the sound would hand it over.
-  player->Transport().SetSoundSamples([](int count) {
-    std::vector<float> samples(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) samples[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
-    return samples;
-  });
+  // A full-scale 1 kHz tone in both channels, as the media's tap hands it over.
+  AudioTap tone;
+  for (int i = 0; i < kAudioTapFrames; ++i)
+    tone.left[i] = tone.right[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
+  media.state->tap = tone;
   const VisColours colours = DefaultVisColours();
   const auto count = [this](int row, std::uint32_t colour) {
     int n = 0;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -91,6 +92,8 @@ class RecordingSound : public CMovieBase {
     int stopResult = 0;
     bool noBackEnd = false;  // the chooser finds none for the next file
     std::string begun;       // a file that followed without a gap, until taken
+    std::optional<AudioTap> tap;  // what it "plays", for a visualiser
+    double balance = 0;
   };
   explicit RecordingSound(std::shared_ptr<State> state) : s(std::move(state)) {}
 
@@ -128,6 +131,11 @@ class RecordingSound : public CMovieBase {
     path = std::exchange(s->begun, {});
     return !path.empty();
   }
+  bool ReadAudioTap(AudioTap& tap) override {
+    if (s->tap) tap = *s->tap;
+    return s->tap.has_value();
+  }
+  void SetBalance(double balance) override { s->balance = balance; }
 
  private:
   int Log(std::string call, int result = 0) {

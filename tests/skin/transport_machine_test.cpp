@@ -82,6 +82,9 @@ class MachineHost : public IControlHost {
   int GetPosition() const override { return 0; }
   int GetLength() const override { return 0; }
   std::string GetTitleText() const override { return {}; }
+  double GetBalance() const override { return 0; }
+  void SetBalance(double) override {}
+  tags::AudioFormat GetAudioFormat() const override { return {}; }
   std::vector<float> GetSoundSamples(int) const override { return {}; }
 
  private:

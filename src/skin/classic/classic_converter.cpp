@@ -18,6 +18,7 @@ constexpr const char* kBackground = "background.bmp";
 constexpr const char* kParts = "parts.bmp";
 constexpr const char* kShape = "shape.bmp";
 constexpr const char* kVolumeBars = "volume_bars.bmp";
+constexpr const char* kBalanceBars = "balance_bars.bmp";
 
 std::string Note(const char* text, std::initializer_list<std::string> arguments) {
   return FillArguments(Translate("SkinImport", text), arguments);
@@ -40,9 +41,14 @@ class Converter {
   void PlayState();
   void PositionBar();
   void Title();
+  // The figures of the stream: bit rate, sample rate, mono and stereo, or
+  // the line that says them in words.
+  void StreamInfo();
   void Visualiser();
-  // The volume's bars, framed one above the other in a picture of their own.
-  CDIB32 VolumeBars();
+  // A slider's bars (the volume's, the balance's), framed one above the
+  // other in a picture of their own, file.
+  CDIB32 Bars(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* file,
+              const char* label);
   void Pointer();
   CDIB32 Parts() const { return sheet_.Compose(); }
 
@@ -55,12 +61,17 @@ class Converter {
   // False, with a note, when the area at place reaches outside the window.
   bool Inside(const Area& area, POINT place, const char* label);
   CDIB32 Shape(const CDIB32& background);
+  // A text control: its box of the background at place, and the font.
+  void TextBox(const char* stem, POINT place, int width, const char* label);
+  // A picture that lights up: off and on, each framed.
+  void Indicator(const char* stem, const Area& off, const Area& on, POINT place);
 
   const ClassicSkin& skin_;
   SkinDescription& description_;
   std::vector<std::string>& notes_;
   PictureSheet sheet_;
   CDIB32 shape_;
+  RECT font_{};  // text.bmp's font in the sheet, once added
 };
 
 void Converter::SetPart(const std::string& name, const char* file, const RECT& source, int x, int y) {
@@ -231,7 +242,7 @@ void Converter::Time() {
 }
 
 // Each mark where classic players draw it: 2 pixels right of the place,
-// while playing after its 3-pixel column.
+// while playing with its 3-pixel column over the mark's first.
 void Converter::PlayState() {
   const CDIB32& marks = skin_.playStatus;
   if (marks.IsEmpty() || !Fits(marks, kPlayMark) || !Fits(marks, kPauseMark) || !Fits(marks, kStopMark)) return;
@@ -240,12 +251,12 @@ void Converter::PlayState() {
   if (!Inside(cell, place, QT_TRANSLATE_NOOP("SkinImport", "play state"))) return;
   const auto mark = [&](const Area& picture, bool playing) {
     CDIB32 composed = Blank(cell);
-    if (playing && Fits(marks, kPlayingColumn)) {
+    const RECT source = picture.Rect();
+    composed.BltFast(marks, 2, 0, &source);
+    if (playing && Fits(marks, kPlayingColumn)) {  // over the mark's first column
       const RECT column = kPlayingColumn.Rect();
       composed.BltFast(marks, 0, 0, &column);
     }
-    const RECT source = picture.Rect();
-    composed.BltFast(marks, 2, 0, &source);
     return sheet_.AddFramed(composed);
   };
   const ControlRow& row = *FindControl("#playstate");
@@ -254,17 +265,51 @@ void Converter::PlayState() {
   SetPart(PartNameOf(row, 2), kParts, mark(kStopMark, false), place.x - 1, place.y - 1);
 }
 
-// The song's title in text.bmp's font, in the box the hints give it.
-void Converter::Title() {
+void Converter::TextBox(const char* stem, POINT place, int width, const char* label) {
   const Area font{0, 0, 155, 18};
-  if (!skin_.hints.Shown("Text") || !Fits(skin_.text, font)) return;
-  const POINT place = HintedPlace(skin_, "Text", kTitlePlace);
-  const Area box{0, 0, skin_.hints.Number("TextWidth", kTitleWidth), 6};
-  if (box.width <= 0 || !Inside(box, place, QT_TRANSLATE_NOOP("SkinImport", "title"))) return;
-  const ControlRow& row = *FindControl("#title");
+  const Area box{0, 0, width, 6};
+  if (!Fits(skin_.text, font) || box.width <= 0 || !Inside(box, place, label)) return;
+  if (IsRectEmpty(font_)) font_ = sheet_.Add(Crop(skin_.text, font));
+  const ControlRow& row = *FindControl(stem);
   SetPart(PartNameOf(row, 0), kBackground, {place.x, place.y, place.x + box.width, place.y + box.height}, place.x,
           place.y);
-  SetPart(PartNameOf(row, 1), kParts, sheet_.Add(Crop(skin_.text, font)), 0, 0);
+  SetPart(PartNameOf(row, 1), kParts, font_, 0, 0);
+}
+
+void Converter::Indicator(const char* stem, const Area& off, const Area& on, POINT place) {
+  if (!Fits(skin_.monoStereo, off) || !Fits(skin_.monoStereo, on) ||
+      !Inside(off, place, QT_TRANSLATE_NOOP("SkinImport", "stream")))
+    return;
+  ButtonParts(*FindControl(stem), skin_.monoStereo, {off, on}, place);
+}
+
+// The song's title in text.bmp's font, in the box the hints give it.
+void Converter::Title() {
+  if (!skin_.hints.Shown("Text")) return;
+  TextBox("#title", HintedPlace(skin_, "Text", kTitlePlace), skin_.hints.Number("TextWidth", kTitleWidth),
+          QT_TRANSLATE_NOOP("SkinImport", "title"));
+}
+
+// Where the hints put the bit rate ("Infobar") the sample rate, mono and
+// stereo follow; the line in words ("Othertext", off unless the hints ask
+// for it) starts there too and runs as wide as the title, up to the
+// window's edge.
+void Converter::StreamInfo() {
+  const POINT info = HintedPlace(skin_, "Infobar", kBitRatePlace);
+  const auto moved = [&](POINT place) {
+    return POINT{place.x + info.x - kBitRatePlace.x, place.y + info.y - kBitRatePlace.y};
+  };
+  if (skin_.hints.Shown("Streaminfo")) {
+    TextBox("#bitrate", info, 3 * 5, QT_TRANSLATE_NOOP("SkinImport", "bit rate"));
+    TextBox("#samplerate", moved(kSampleRatePlace), 2 * 5, QT_TRANSLATE_NOOP("SkinImport", "sample rate"));
+    Indicator("#mono", kMonoOff, kMonoOn, moved(kMonoPlace));
+    Indicator("#stereo", kStereoOff, kStereoOn, moved(kStereoPlace));
+  }
+  if (skin_.hints.Number("OthertextVisible", 0) != 0) {
+    const POINT line = HintedPlace(skin_, "Infobar", kStreamInfoPlace);
+    const int width = std::min(skin_.hints.Number("TextWidth", kTitleWidth), description_.windowRect.right - line.x);
+    TextBox("#stream_info", line, width, QT_TRANSLATE_NOOP("SkinImport", "stream"));
+  }
 }
 
 // The visualiser in its box (painted in the background already) and
@@ -299,20 +344,19 @@ void Converter::PositionBar() {
   SetPart(PartNameOf(row, 2), kParts, hidden, place.x - 1, place.y - 1);
 }
 
-CDIB32 Converter::VolumeBars() {
-  const CDIB32& volume = skin_.volume;
-  const Area& bar = kVolume.bar;
-  const POINT place = HintedPlace(skin_, kVolume.hint, kVolume.place);
-  if (volume.IsEmpty() || !Fits(volume, bar) || !Inside(bar, place, QT_TRANSLATE_NOOP("SkinImport", "volume")))
-    return {};
-  const int count = std::min(kVolume.count, (volume.GetHeight() - bar.height) / kVolume.step + 1);
+CDIB32 Converter::Bars(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* file,
+                       const char* label) {
+  const Area& bar = sprite.bar;
+  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
+  if (picture.IsEmpty() || !Fits(picture, bar) || !Inside(bar, place, label)) return {};
+  const int count = std::min(sprite.count, (picture.GetHeight() - bar.y - bar.height) / sprite.step + 1);
   PictureSheet bars;
   RECT first{};
   for (int k = 0; k < count; ++k) {
-    const RECT cell = bars.AddFramed(Crop(volume, bar.Moved(0, k * kVolume.step)));
+    const RECT cell = bars.AddFramed(Crop(picture, bar.Moved(0, k * sprite.step)));
     if (k == 0) first = cell;
   }
-  SetPart("#volume_bars", kVolumeBars, first, place.x - 1, place.y - 1);
+  SetPart(stem, file, first, place.x - 1, place.y - 1);
   return bars.Compose();
 }
 
@@ -347,17 +391,23 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Button("#btn_exit", skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
   converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
+  converter.Slider("#balance", skin.balance, kBalance, QT_TRANSLATE_NOOP("SkinImport", "balance"));
   converter.Toggle("#btn_repeat", skin.shuffleRepeat, kRepeat, QT_TRANSLATE_NOOP("SkinImport", "Repeat"));
   converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
   converter.Time();
   converter.PlayState();
   converter.PositionBar();
   converter.Title();
+  converter.StreamInfo();
   converter.Visualiser();
-  CDIB32 volumeBars = converter.VolumeBars();
+  CDIB32 volumeBars = converter.Bars("#volume_bars", skin.volume, kVolume, kVolumeBars,
+                                     QT_TRANSLATE_NOOP("SkinImport", "volume"));
+  CDIB32 balanceBars = converter.Bars("#balance_bars", skin.balance, kBalance, kBalanceBars,
+                                      QT_TRANSLATE_NOOP("SkinImport", "balance"));
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
   player.pictures.emplace_back(kParts, converter.Parts());
   if (CDIB32 shape = converter.Shape(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
   if (!volumeBars.IsEmpty()) player.pictures.emplace_back(kVolumeBars, std::move(volumeBars));
+  if (!balanceBars.IsEmpty()) player.pictures.emplace_back(kBalanceBars, std::move(balanceBars));
 }

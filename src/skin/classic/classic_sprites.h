@@ -120,6 +120,9 @@ inline constexpr POINT kTitlePlace{111, 27};
 inline constexpr int kTitleWidth = 154;
 inline constexpr POINT kBitRatePlace{111, 43};
 inline constexpr POINT kSampleRatePlace{156, 43};
+// The stream's line in words starts a pixel right of the bit rate, unless
+// the hint places it.
+inline constexpr POINT kStreamInfoPlace{112, 43};
 
 // The visualiser's box (hint "Vis").
 inline constexpr Area kVisualiser{24, 43, 76, 16};
