@@ -13,6 +13,8 @@
 #include "skin/command_target.h"
 #include "skin/playback_state.h"
 
+class CEqualizer;
+
 class IControlHost {
  public:
   virtual ~IControlHost() = default;
@@ -33,6 +35,9 @@ class IControlHost {
   // -1 the left channel alone, 0 both, 1 the right alone.
   virtual double GetBalance() const = 0;
   virtual void SetBalance(double balance) = 0;
+  // The equalizer's model (kit/sound/equalizer.h), which the equalizer's
+  // sliders set; null: none.
+  virtual CEqualizer* GetEqualizer() = 0;
   // The format of what plays, as its file's headers give it; empty with
   // nothing open.
   virtual tags::AudioFormat GetAudioFormat() const = 0;

@@ -5,8 +5,8 @@
 #include "kit/app/app_services.h"
 #include "kit/window/window.h"
 #include "media/media.h"
+#include "skin/control_drawing.h"
 #include "skin/draw_part.h"
-#include "skin/gui_player_slider_lister.h"
 #include "skin/player_transport.h"
 #include "skin/player_window.h"
 #include "skin/skin_session.h"
@@ -16,13 +16,6 @@ CPlayerFrame::CPlayerFrame(IAppServices* app, CSkinSession& skin, CPlayerTranspo
     : app_(app), skin_(skin), transport_(transport), settings_(settings) {}
 
 CWindow* CPlayerFrame::MainWindow() const { return app_ ? app_->GetMainWindow() : nullptr; }
-
-int CPlayerFrame::ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener) {
-  if (!listener.IsEnabled()) return 3;
-  if (listener.WasClicked()) return 3;
-  if (!button.WasIn()) return 0;
-  return button.IsPushed() ? 2 : 1;
-}
 
 // The media facade answers with the last good position even after a file
 // failed to open; with nothing open the time shows zero.
@@ -34,29 +27,17 @@ void CPlayerFrame::FeedControls() {
 void CPlayerFrame::FeedControls(int position) {
   transport_.SetFramePosition(position);
   CMedia* media = transport_.GetMedia();
-  const FrameValues values{position, transport_.GetLength(), media ? media->GetVolume() : 0};
-  if (const smart_ptr<CPlayerDigit>& time = skin_.GetTimeDisplay()) {
-    time->position = values.position;
-    time->length = values.length;
-  }
-  for (const smart_ptr<CGUISlider>& slider : skin_.GetSliders())
-    static_cast<CGUIPlayerSliderLister*>(slider->GetEvent())->Follow(*slider, values);
+  FeedSkinControls(skin_.GetAssembler().Controls(),
+                   {position, transport_.GetLength(), media ? media->GetVolume() : 0});
 }
 
 void CPlayerFrame::DrawControls(CDIB32* target, int position) {
   FeedControls(position);
-  skin_.DrawBackground(target);
-  for (const smart_ptr<CGUIButton>& button : skin_.GetButtons()) {
-    button->Draw(target);
-    auto* listener = static_cast<CGUIPlayerButtonLister*>(button->GetEvent());
-    listener->SetImageOffset(ImageOffsetOf(*button, *listener));
-  }
-  for (const smart_ptr<CGUISlider>& slider : skin_.GetSliders()) slider->Draw(target);
-  if (const smart_ptr<CPlayerDigit>& time = skin_.GetTimeDisplay()) time->Draw(target);
   // The keyboard focus shows while the window has the keyboard.
   RECT focused;
   CWindow* window = MainWindow();
-  if (window && window->IsForeground() && skin_.GetAccess().GetFocusRect(focused)) target->DrawFocusRect(focused);
+  const bool ring = window && window->IsForeground() && skin_.GetAccess().GetFocusRect(focused);
+  DrawSkinControls(skin_.GetAssembler(), target, ring ? &focused : nullptr);
 }
 
 // Decides whether the system cursor shows, and draws the skin's pointer

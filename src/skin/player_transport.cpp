@@ -36,6 +36,7 @@ void CPlayerTransport::Start(const RECT& movie) {
   media_->fit = settings_.fitMovie;
   media_->keepAspect = settings_.keepAspect;
   media_->SetVolume(settings_.volume);
+  media_->SetBalance(settings_.balance / 100.0);
 }
 
 // With no file open (none yet, or the last Open failed) nothing plays and

@@ -35,6 +35,8 @@ class CPlayerTransport : public IControlHost {
   CMedia* GetMedia() { return media_.get(); }
   // The player window's commands, which the controls send (null: none).
   void SetCommands(ICommandTarget* commands) { commands_ = commands; }
+  // The equalizer's model the controls set (null: none).
+  void SetEqualizer(CEqualizer* equalizer) { equalizer_ = equalizer; }
   // The player window, whose playlist numbers the title (null: none).
   void SetPlayerWindow(const IPlayerWindow* window) { window_ = window; }
   // The position the frame feeds its controls.
@@ -77,6 +79,7 @@ class CPlayerTransport : public IControlHost {
   double GetBalance() const override;
   void SetBalance(double balance) override;
   tags::AudioFormat GetAudioFormat() const override;
+  CEqualizer* GetEqualizer() override { return equalizer_; }
   // Mixed to mono from the media's tap on what it sends to the output.
   std::vector<float> GetSoundSamples(int count) const override;
 
@@ -94,6 +97,7 @@ class CPlayerTransport : public IControlHost {
   CTransportMachine machine_;
   ICommandTarget* commands_ = nullptr;
   const IPlayerWindow* window_ = nullptr;
+  CEqualizer* equalizer_ = nullptr;
   int mediaLength_ = 0;
   int framePosition_ = 0;
   mutable std::string infoPath_;  // whose PlayingInfo is read

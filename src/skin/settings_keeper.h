@@ -20,7 +20,8 @@ class CSettingsKeeper {
   bool* Option(int id);
   // Only a shown window in window mode has a place of its own to keep.
   void KeepWindowPosition(CWindow* window, int displayMode);
-  void Save(int volume);
+  // volume in 1/100 dB, balance -1 to 1.
+  void Save(int volume, double balance);
 
  private:
   PlayerSettings settings_;

@@ -5,6 +5,7 @@
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "skin/button_listeners.h"
+#include "skin/equalizer_curve_listener.h"
 #include "skin/picture_listeners.h"
 #include "skin/reading_order.h"
 #include "skin/slider_listeners.h"
@@ -125,6 +126,8 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
       case ControlKind::kBalanceSlider: BuildSlider<CBalanceSliderListener>(*row); break;
+      case ControlKind::kBandSlider: BuildSlider<CBandSliderListener>(*row); break;
+      case ControlKind::kEqualizerCurve: BuildButton<CEqualizerCurveListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;
       case ControlKind::kBackground:
       case ControlKind::kPointer: break;  // the assembly and the player draw them

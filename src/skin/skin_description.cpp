@@ -6,4 +6,6 @@ void SkinDescription::ClearPartsAndImages() {
   shapeFileName.clear();
   shapeImage = -1;
   shapePlace = {};
+  equalizerLayout.clear();
+  shadedLayout.clear();
 }

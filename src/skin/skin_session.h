@@ -42,6 +42,8 @@ class CSkinSession {
 
   const std::string& GetPlayerName() const { return skin_.playerName; }
   const std::string& GetPlayerPath() const { return playerPath_; }
+  // The layout as read (the other windows' layouts it names among it).
+  const SkinDescription& GetDescription() const { return skin_; }
   // The background, then the corner picture.
   void DrawBackground(CDIB32* target) const { assembler_.DrawBackground(target); }
   // The window's picture and shape: the background and the corner picture.
@@ -58,6 +60,7 @@ class CSkinSession {
   const smart_ptr<CPlayerDigit>& GetTimeDisplay() const { return assembler_.Controls().timeDisplay; }
   // The controls as the keyboard and assistive technology reach them.
   CSkinAccess& GetAccess() { return access_; }
+  const CSkinAssembler& GetAssembler() const { return assembler_; }
 
  private:
   static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);

@@ -2,6 +2,7 @@
 
 #include "kit/text/translated_text.h"
 #include "kit/window/commands.h"
+#include "skin/skin_windows.h"
 #include "ui/command_rooms.h"
 #include "ui/display_modes.h"
 #include "ui/file_commands.h"
@@ -34,7 +35,22 @@ bool IsOptionOn(CommandRooms& r, int id) {
   return option != nullptr && *option;
 }
 
+bool HasEqualizerWindow(CommandRooms& r, int) {
+  const CSkinWindows* windows = r.player.GetSkinWindows();
+  return windows && windows->Has(CSkinWindows::kEqualizer);
+}
+bool IsEqualizerWindowShown(CommandRooms& r, int) {
+  const CSkinWindows* windows = r.player.GetSkinWindows();
+  return windows && windows->IsShown(CSkinWindows::kEqualizer);
+}
+
 // The handlers.
+
+int ToggleEqualizerWindow(CommandRooms& r, int id) {
+  if (!HasEqualizerWindow(r, id)) return 0;
+  r.player.GetSkinWindows()->Show(CSkinWindows::kEqualizer, !IsEqualizerWindowShown(r, id));
+  return 1;
+}
 
 int ToggleOption(CommandRooms& r, int id) { return r.window.ToggleOption(id); }
 int EnterFullScreen(CommandRooms& r, int id) { return r.modes.EnterFullScreen(id - kFullScreenBase); }
@@ -241,6 +257,15 @@ const std::vector<CommandRow>& CommandTable() {
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Equalizer..."),
        .menu = MenuId::kPopup,
        .run = [](CommandRooms& r, int) { return r.sound.RunEqualizerDialog(); }},
+      // The skin's equalizer window and its buttons.
+      {.id = kEqualizerWindow, .enabled = HasEqualizerWindow, .checked = IsEqualizerWindowShown, .run = ToggleEqualizerWindow},
+      {.id = kEqualizerOn,
+       .checked = [](CommandRooms& r, int) { return r.sound.IsEqualizerOn(); },
+       .run = [](CommandRooms& r, int) { return r.sound.ToggleEqualizer(); }},
+      {.id = kEqualizerAuto,
+       .checked = [](CommandRooms& r, int) { return r.sound.IsEqualizerAutomatic(); },
+       .run = [](CommandRooms& r, int) { return r.sound.ToggleEqualizerAutomatic(); }},
+      {.id = kEqualizerPresets, .run = [](CommandRooms& r, int) { return r.sound.RunPresetsMenu(); }},
       {.text = QT_TRANSLATE_NOOP("CPopupMenu", "ReplayGain"), .menu = MenuId::kPopup, .submenu = MenuId::kReplayGain},
       ReplayGainRow(kReplayGainOff, QT_TRANSLATE_NOOP("CPopupMenu", "Off")),
       ReplayGainRow(kReplayGainTrack, QT_TRANSLATE_NOOP("CPopupMenu", "By track")),

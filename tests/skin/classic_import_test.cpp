@@ -35,9 +35,9 @@ class ClassicImportTest : public ::testing::Test {
   }
   std::string Player() const { return temp_.Path() + "player"; }
 
-  SkinDescription Layout() const {
+  SkinDescription Layout(const std::string& file = kLayoutFileName) const {
     SkinDescription d;
-    EXPECT_EQ(ReadLayoutFile(Player(), d).result, 0);
+    EXPECT_EQ(ReadLayoutFile(Player(), d, file).result, 0) << file;
     return d;
   }
   Picture Read(const std::string& name) const {
@@ -135,13 +135,14 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
   } pieces[] = {
       {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
       {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
-      {"shuffle off", 170, 95, kShuffleOff}, {"equalizer off", 222, 62, kEqualizerOff},
-      {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
+      {"shuffle off", 170, 95, kShuffleOff}, {"visualiser box", 25, 43, kVisBox},
+      {"visualiser dot", 24, 44, kVisDots},
       {"between the dots", 25, 44, kVisBox},
   };
   for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
-  // The volume's and the balance's bars, the play state, mono and stereo are controls.
-  for (const POINT control : {POINT{128, 64}, POINT{30, 32}, POINT{180, 60}, POINT{220, 45}, POINT{245, 45}})
+  // The volume's and the balance's bars, the play state, mono, stereo and the equalizer's toggle are controls.
+  for (const POINT control :
+       {POINT{128, 64}, POINT{30, 32}, POINT{180, 60}, POINT{220, 45}, POINT{245, 45}, POINT{222, 62}})
     EXPECT_EQ(background.At(control.x, control.y), kMain) << control.x << ", " << control.y;
 }
 
@@ -242,9 +243,9 @@ TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
   EXPECT_EQ(art("#playstate1", 0), kPlayingColumn);
   EXPECT_EQ(art("#playstate1", 2), kPlayingColumn);  // over the first column of the mark
   EXPECT_EQ(art("#playstate1", 5), kPlayMark);
-  EXPECT_EQ(art("#playstate2", 0), 0xFF00FFu);  // paused and stopped: nothing left of the mark
+  EXPECT_EQ(art("#playstate2", 0), kPlayStatusOther);  // paused and stopped: the idle column left of the mark
   EXPECT_EQ(art("#playstate2", 5), kPauseMark);
-  EXPECT_EQ(art("#playstate3", 0), 0xFF00FFu);
+  EXPECT_EQ(art("#playstate3", 0), kPlayStatusOther);
   EXPECT_EQ(art("#playstate3", 5), kStopMark);
 }
 
@@ -315,6 +316,49 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
 TEST_F(ClassicImportTest, AWindowSizeHintThatIsNotPositiveKeepsThePicturesSize) {
   ASSERT_TRUE(Import({.hints = "[skin]\r\nmainwinWidth=0\r\nmainwinHeight=-5\r\n"}).imported);
   EXPECT_EQ(Layout().windowRect, (RECT{0, 0, 275, 116}));
+}
+
+// eqmain.bmp becomes a layout of its own that the main layout names: the
+// window with its focused title bar and the curve's box, the buttons in
+// their states, eleven sliders whose track is the first of a column of the
+// 28 pictures, and the curve's colours and preamp line.
+TEST_F(ClassicImportTest, TheEqualizerWindowBecomesALayoutOfItsOwn) {
+  ASSERT_TRUE(Import().imported);
+  EXPECT_EQ(Layout().equalizerLayout, "equalizer.txt");
+  const SkinDescription d = Layout("equalizer.txt");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 116}));
+  const Picture background = Read("eq_background.bmp");
+  EXPECT_EQ(background.At(100, 5), kEqTitleBar);
+  EXPECT_EQ(background.At(100, 80), kEqMain);
+  EXPECT_EQ(background.At(90, 20), kEqGraph);  // the curve's box
+  const std::pair<const char*, std::uint32_t> arts[] = {
+      {"#eq_on1", kEqOnOn},   {"#eq_on4", kEqOnOff}, {"#eq_auto1", kEqAutoOn}, {"#eq_auto4", kEqAutoOff},
+      {"#eq_presets1", kEqPresets}, {"#eq_close1", kEqClose}, {"#eq_preamp_box1", kEqThumb}};
+  for (const auto& [part, colour] : arts) EXPECT_EQ(ArtOf(d, part), colour) << part;
+  const PartRecord& track = d.partTable[FindPart("#eq_60_slider")];
+  EXPECT_EQ(std::pair(track.x, track.y), std::pair(77, 37));
+  EXPECT_EQ(d.partTable[FindPart("#eq_16k_slider")].x, 78 + 9 * 18 - 1);
+  EXPECT_EQ(d.partTable[FindPart("#eq_preamp_slider")].x, 20);
+  const PartRecord& box1 = d.partTable[FindPart("#eq_60_box1")];
+  EXPECT_EQ(std::pair(box1.x, box1.y), std::pair(7, 6));  // the thumb's centre at the top
+  EXPECT_EQ(d.partTable[FindPart("#eq_60_box2")].x, 50);  // and how far it runs
+  const Picture bars = Read(track.fileName);
+  EXPECT_EQ(bars.image.height, 28 * track.height);
+  EXPECT_EQ(bars.At(7, 30), kEqBarFirst);
+  EXPECT_EQ(bars.At(7, 13 * track.height + 30), kEqBarMiddle);
+  EXPECT_EQ(bars.At(7, 27 * track.height + 30), kEqBarLast);
+  const PartRecord& colours = d.partTable[FindPart("#eq_curve2")];
+  const Picture parts = Read(colours.fileName);
+  EXPECT_EQ(std::pair(colours.width, colours.height), std::pair(1, 19));
+  EXPECT_EQ(parts.At(colours.srcX, colours.srcY + 18), kEqCurveRow0 + 18);
+  const PartRecord& line = d.partTable[FindPart("#eq_curve3")];
+  EXPECT_EQ(parts.At(line.srcX, line.srcY), kEqPreampLine);
+}
+
+TEST_F(ClassicImportTest, WithoutEqmainBmpThereIsNoEqualizerWindow) {
+  ASSERT_TRUE(Import({.leaveOut = "eqmain.bmp"}).imported);
+  EXPECT_EQ(Layout().equalizerLayout, "");
+  EXPECT_FALSE(std::filesystem::exists(Player() + "/equalizer.txt"));
 }
 
 TEST_F(ClassicImportTest, WithoutBalanceBmpTheBalanceComesFromVolumeBmp) {

@@ -82,6 +82,17 @@ TestPicture MonoStereo() {
   return Pieces(58, 24, kMonoStereoOther, {{29, 12, 27, 12, kMonoOff}, {0, 12, 29, 12, kStereoOff}});
 }
 
+TestPicture Equalizer() {
+  TestPicture eq = Pieces(275, 315, kEqBarOther,
+                          {{0, 0, 275, 116, kEqMain}, {0, 134, 275, 14, kEqTitleBar}, {0, 116, 9, 18, kEqClose},
+                           {10, 119, 25, 12, kEqOnOff}, {69, 119, 25, 12, kEqOnOn}, {35, 119, 33, 12, kEqAutoOff},
+                           {94, 119, 33, 12, kEqAutoOn}, {224, 164, 44, 24, kEqPresets}, {13, 164, 14, 63, kEqBarFirst},
+                           {13 + 13 * 15, 164, 14, 63, kEqBarMiddle}, {13 + 13 * 15, 229, 14, 63, kEqBarLast},
+                           {0, 164, 11, 23, kEqThumb}, {0, 294, 113, 19, kEqGraph}, {0, 314, 113, 1, kEqPreampLine}});
+  for (int row = 0; row < 19; ++row) eq.Set(115, 294 + row, kEqCurveRow0 + static_cast<std::uint32_t>(row));
+  return eq;
+}
+
 TestPicture PlayStatus() {
   return Pieces(42, 9, kPlayStatusOther,
                 {{0, 0, 9, 9, kPlayMark}, {9, 0, 9, 9, kPauseMark}, {18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kPlayingColumn}});
@@ -152,7 +163,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());
   WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, kText));
   WriteBmp(at + Name("pledit.bmp", options), TestPicture(280, 186, 0x203040));
-  WriteBmp(at + Name("eqmain.bmp", options), TestPicture(275, 315, 0x304050));
+  WriteBmp(at + Name("eqmain.bmp", options), Equalizer());
   const auto text = [&](const char* name, const char* content) {
     if (content) std::ofstream(at + Name(name, options), std::ios::binary) << content;
   };

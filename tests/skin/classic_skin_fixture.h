@@ -37,6 +37,15 @@ constexpr std::uint32_t kText = 0x102030;  // text.bmp, every glyph
 // viscolor.txt's first two colours: the visualiser's box and its dots.
 constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;
 constexpr std::uint32_t kVolumeThumb = 0x20C020, kVolumeThumbPressed = 0x206020;
+// eqmain.bmp: the window, its focused title bar, its buttons off and on,
+// the sliders' first, fourteenth and last pictures (the others all
+// alike), their thumb, and the curve's box; row r of the curve's colours
+// is kEqCurveRow0 + r.
+constexpr std::uint32_t kEqMain = 0x405060, kEqTitleBar = 0x506070, kEqClose = 0x607080, kEqOnOff = 0x708090,
+                        kEqOnOn = 0x8090A0, kEqAutoOff = 0x90A0B0, kEqAutoOn = 0xA0B0C0, kEqPresets = 0xB0C0D0,
+                        kEqBarFirst = 0x102000, kEqBarMiddle = 0x103000, kEqBarLast = 0x104000,
+                        kEqBarOther = 0x105000, kEqThumb = 0xD0E0F0, kEqGraph = 0x202020, kEqCurveRow0 = 0x300000,
+                        kEqPreampLine = 0x00FFFF;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
 // one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.
 constexpr std::uint32_t kInk = 0x00FF00;

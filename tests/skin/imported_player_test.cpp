@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "classic_skin_fixture.h"
+#include "kit/window/headless_main_window.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
@@ -142,7 +143,7 @@ TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   ASSERT_TRUE(Start());
   Frame();
   EXPECT_EQ(Pixel(30, 32), kStopMark);
-  EXPECT_EQ(Pixel(25, 32), kMain);
+  EXPECT_EQ(Pixel(25, 32), kPlayStatusOther);  // the idle column
   EXPECT_EQ(Pixel(150, 60), kLoudestVolumeBar);
   EXPECT_EQ(Pixel(200, 76), kMain);  // no position bar while stopped
   OpenAndPlay();
@@ -153,7 +154,7 @@ TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   player->Pause();
   Frame();
   EXPECT_EQ(Pixel(30, 32), kPauseMark);
-  EXPECT_EQ(Pixel(25, 32), kMain);
+  EXPECT_EQ(Pixel(25, 32), kPlayStatusOther);
   player->Transport().SetVolume(-9999);  // the slider's bottom: the first bar
   Frame();
   EXPECT_EQ(Pixel(150, 60), kFirstVolumeBar);
@@ -276,6 +277,74 @@ TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
   for (bool held : {false, true, true, false}) Frame(60, 50, held);
   Frame(0, 0);
   EXPECT_EQ(count(7, kVisBox) + count(7, kVisDots), 76);  // nothing over the box
+}
+
+// The skin's equalizer window, polled through its own mouse.
+class EqualizerWindowTest : public ImportedPlayerTest {
+ protected:
+  CSkinWindows& Windows() { return player->Windows(); }
+  CSkinWindow& Equalizer() { return Windows().Get(CSkinWindows::kEqualizer); }
+  std::uint32_t EqualizerPixel(int x, int y) { return Equalizer().GetFrame()->GetPixel(x, y) & 0xFFFFFF; }
+  // A frame of both windows, the mouse over the equalizer's window.
+  void EqualizerFrame(int x, int y, bool left = false) {
+    CMouseEx& mouse = *static_cast<CHeadlessMainWindow&>(*Equalizer().GetWindow()).GetMouse();
+    mouse.OnMove(x, y);
+    if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
+    leftHeld_ = left;
+    Frame();
+  }
+
+ private:
+  bool leftHeld_ = false;
+};
+
+// Shown, it draws each slider at its gain (0 dB: the thumb half way, the
+// fourteenth picture) and the curve through the bands; dragging a band's
+// thumb up sets +12 dB there, which the slider and the curve then show;
+// On sends its command.
+TEST_F(EqualizerWindowTest, ShowsAndSetsTheEqualizer) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Windows().Has(CSkinWindows::kEqualizer));
+  EXPECT_FALSE(Windows().IsShown(CSkinWindows::kEqualizer));
+  Windows().Show(CSkinWindows::kEqualizer, true);
+  for (int i = 0; i < 3; ++i) EqualizerFrame(-1, -1);  // past the mouse's first guard time
+  EXPECT_EQ(EqualizerPixel(100, 5), kEqTitleBar);
+  EXPECT_EQ(EqualizerPixel(84, 68), kEqThumb);  // band 60 Hz at 0 dB
+  EXPECT_EQ(EqualizerPixel(84, 40), kEqBarMiddle);
+  EXPECT_EQ(EqualizerPixel(86 + 50, 17 + 9), kEqCurveRow0 + 9);
+  for (const auto& [y, held] : {std::pair(68, false), std::pair(68, true), std::pair(20, true), std::pair(20, false)})
+    EqualizerFrame(84, y, held);
+  EXPECT_EQ(player->Sound().GetEqualizer().GetSettings().bandsDb[0], 12.0);
+  EqualizerFrame(-1, -1);
+  EXPECT_EQ(EqualizerPixel(84, 43), kEqThumb);  // at the top
+  EXPECT_EQ(EqualizerPixel(84, 80), kEqBarLast);
+  EXPECT_EQ(EqualizerPixel(88, 17), kEqCurveRow0);  // the curve's top row at the first band
+  for (bool held : {false, true, false}) EqualizerFrame(26, 24, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kEqualizerOn});
+}
+
+// It stands below the main window when first shown and moves with it while
+// they touch; let go near the main window it snaps to it, further away it
+// stays where it is. Whether it shows, and where, is kept.
+TEST_F(EqualizerWindowTest, DocksToTheMainWindowAndIsKept) {
+  app.Window().SetScreenRect({100, 100, 375, 216});
+  ASSERT_TRUE(Start());
+  Windows().Show(CSkinWindows::kEqualizer, true);
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{100, 216, 375, 332}));
+  app.PlaceWindow({300, 50});
+  Frame();
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{300, 166, 575, 282}));
+  Equalizer().MoveTo({306, 174});
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{300, 166, 575, 282}));
+  Equalizer().MoveTo({700, 600});
+  app.PlaceWindow({0, 0});
+  Frame();
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{700, 600, 975, 716}));
+  player->SaveSettings();
+  player.reset();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Windows().IsShown(CSkinWindows::kEqualizer));
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{700, 600, 975, 716}));
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {

@@ -85,6 +85,7 @@ class MachineHost : public IControlHost {
   double GetBalance() const override { return 0; }
   void SetBalance(double) override {}
   tags::AudioFormat GetAudioFormat() const override { return {}; }
+  CEqualizer* GetEqualizer() override { return nullptr; }
   std::vector<float> GetSoundSamples(int) const override { return {}; }
 
  private:

@@ -6,8 +6,9 @@
 #include "skin/classic/classic_art.h"
 #include "skin/classic/classic_sprites.h"
 #include "skin/classic/digit_strip.h"
+#include "skin/classic/equalizer_converter.h"
 #include "skin/classic/main_window_art.h"
-#include "skin/classic/picture_sheet.h"
+#include "skin/classic/part_writer.h"
 #include "skin/classic/region_shape.h"
 
 namespace {
@@ -20,19 +21,16 @@ constexpr const char* kShape = "shape.bmp";
 constexpr const char* kVolumeBars = "volume_bars.bmp";
 constexpr const char* kBalanceBars = "balance_bars.bmp";
 
-std::string Note(const char* text, std::initializer_list<std::string> arguments) {
-  return FillArguments(Translate("SkinImport", text), arguments);
-}
-
-class Converter {
+class Converter : public PartWriter {
  public:
   Converter(const ClassicSkin& skin, ImportedPlayer& player, std::vector<std::string>& notes)
-      : skin_(skin), description_(player.description), notes_(notes) {}
+      : PartWriter(player.description, notes, kParts), skin_(skin), description_(player.description),
+        notes_(notes) {}
 
   CDIB32 Background();
   // The window's shape when the background's black would cut holes in it
   // or region.txt cuts one: white inside, black outside; else empty.
-  CDIB32 Shape() const { return shape_; }
+  CDIB32 ShapePicture() const { return shape_; }
   // stem: the control's row (skin/control_table.h), whose kind says its parts.
   void Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
   void Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, const char* label);
@@ -50,17 +48,10 @@ class Converter {
   CDIB32 Bars(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* file,
               const char* label);
   void Pointer();
-  CDIB32 Parts() const { return sheet_.Compose(); }
 
  private:
-  void SetPart(const std::string& name, const char* file, const RECT& source, int x, int y);
-  void ButtonParts(const ControlRow& row, const CDIB32& picture, const std::vector<Area>& states, POINT place);
-  // False, with a note when it has one too small, for a missing picture or
-  // one that lacks some of the areas.
-  bool Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label);
-  // False, with a note, when the area at place reaches outside the window.
-  bool Inside(const Area& area, POINT place, const char* label);
-  CDIB32 Shape(const CDIB32& background);
+  // The background's shape: region.txt's, with black art kept.
+  CDIB32 MainShape(const CDIB32& background);
   // A text control: its box of the background at place, and the font.
   void TextBox(const char* stem, POINT place, int width, const char* label);
   // A picture that lights up: off and on, each framed.
@@ -69,55 +60,22 @@ class Converter {
   const ClassicSkin& skin_;
   SkinDescription& description_;
   std::vector<std::string>& notes_;
-  PictureSheet sheet_;
   CDIB32 shape_;
   RECT font_{};  // text.bmp's font in the sheet, once added
 };
 
-void Converter::SetPart(const std::string& name, const char* file, const RECT& source, int x, int y) {
-  PartRecord& record = description_.partTable[FindPart(name)];
-  record.fileName = file;
-  record.srcX = source.left;
-  record.srcY = source.top;
-  record.width = source.Width();
-  record.height = source.Height();
-  record.srcRect = source;
-  record.x = x;
-  record.y = y;
-  record.defined = true;
-}
-
-bool Converter::Inside(const Area& area, POINT place, const char* label) {
-  const RECT& window = description_.windowRect;
-  if (place.x >= 0 && place.y >= 0 && place.x + area.width <= window.right && place.y + area.height <= window.bottom)
-    return true;  // hints are at most SkinHints::kLargestHint: no sum overflows
-  notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "the %1 at %2, %3 lies outside the %4 x %5 window: left out"),
-                        {Translate("SkinImport", label), std::to_string(place.x), std::to_string(place.y),
-                         std::to_string(window.right), std::to_string(window.bottom)}));
-  return false;
-}
-
-// Pure black leaves a Bramble window's shape, so a background with black
-// art gets a shape of its own, which only region.txt cuts.
-CDIB32 Converter::Shape(const CDIB32& background) {
-  const int width = background.GetWidth(), height = background.GetHeight();
-  const std::uint32_t* pixels = background.GetPtr();
-  const bool black = std::any_of(pixels, pixels + width * height, [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
-  std::vector<bool> inside(static_cast<std::size_t>(width) * height, true);
-  if (skin_.hasRegion && !ReadRegionShape(skin_.region, width, height, inside)) {
-    notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "region.txt has no usable [Normal] shape: the window "
-                                                          "stays rectangular"),
-                          {}));
-    inside.assign(inside.size(), true);
+CDIB32 Converter::MainShape(const CDIB32& background) {
+  std::vector<bool> inside;
+  if (skin_.hasRegion) {
+    inside.assign(static_cast<std::size_t>(background.GetWidth()) * background.GetHeight(), true);
+    if (!ReadRegionShape(skin_.region, background.GetWidth(), background.GetHeight(), inside)) {
+      notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "region.txt has no usable [Normal] shape: the window "
+                                                            "stays rectangular"),
+                            {}));
+      inside.clear();
+    }
   }
-  CDIB32 shape;
-  if (!black && std::all_of(inside.begin(), inside.end(), [](bool in) { return in; })) return shape;
-  shape.CreateSurface(width, height);
-  std::uint32_t* out = shape.GetPtr();
-  for (std::size_t i = 0; i < inside.size(); ++i) out[i] = inside[i] ? 0xFFFFFFu : 0;
-  description_.shapeFileName = kShape;
-  description_.shapePlace = {0, 0};
-  return shape;
+  return PartWriter::Shape(background, inside, kShape);
 }
 
 CDIB32 Converter::Background() {
@@ -125,62 +83,17 @@ CDIB32 Converter::Background() {
   description_.windowRect = {0, 0, background.GetWidth(), background.GetHeight()};
   description_.movieRect = {};
   description_.windowDefined = description_.movieDefined = true;
-  shape_ = Shape(background);
+  shape_ = MainShape(background);
   SetPart("#main_window", kBackground, {0, 0, background.GetWidth(), background.GetHeight()}, 0, 0);
   return background;
 }
 
-// The parts of a button: its state pictures cut from picture (each area
-// once, in parts.bmp) and placed at place, one record per name. A frame one
-// pixel up and left would lie outside the window at its edge (and a
-// negative place counts from the other edge): there the art's own corner
-// pixel gives way to the key colour instead.
-void Converter::ButtonParts(const ControlRow& row, const CDIB32& picture, const std::vector<Area>& states,
-                            POINT place) {
-  const bool framed = place.x > 0 && place.y > 0;
-  std::vector<std::pair<Area, RECT>> cells;
-  for (int i = 0; i < static_cast<int>(states.size()); ++i) {
-    const Area& area = states[i];
-    auto found = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == area; });
-    if (found == cells.end())
-      found = cells.insert(cells.end(), {area, framed ? sheet_.AddFramed(Crop(picture, area))
-                                                      : sheet_.Add(KeyedCorner(Crop(picture, area)))});
-    const int frame = framed ? 1 : 0;
-    SetPart(PartNameOf(row, i), kParts, found->second, place.x - frame, place.y - frame);
-  }
-}
-
-bool Converter::Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label) {
-  if (picture.IsEmpty()) return false;
-  if (std::all_of(areas.begin(), areas.end(), [&](const Area& area) { return Fits(picture, area); })) return true;
-  notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture is too small for the %1 button: left out"),
-                        {Translate("SkinImport", label)}));
-  return false;
-}
-
-// A four-picture button: normal, mouse over, held, disabled (the classic
-// format draws no disabled look: normal); a six-picture one (Open draws
-// only the last three): normal five times, then held.
 void Converter::Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label) {
-  const ControlRow& row = *FindControl(stem);
-  if (!Usable(picture, {sprite.normal, sprite.pressed}, label)) return;
-  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
-  if (!Inside(sprite.normal, place, label)) return;
-  const Area& n = sprite.normal;
-  if (KindOf(row).parts == 4)
-    ButtonParts(row, picture, {n, n, sprite.pressed, n}, place);
-  else
-    ButtonParts(row, picture, {n, n, n, n, n, sprite.pressed}, place);
+  PartWriter::Button(stem, picture, sprite, HintedPlace(skin_, sprite.hint, sprite.place), label);
 }
 
-// A toggle: on normal, over (as normal), held; then off the same way.
 void Converter::Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, const char* label) {
-  const ControlRow& row = *FindControl(stem);
-  if (!Usable(picture, {sprite.on, sprite.onPressed, sprite.off, sprite.offPressed}, label)) return;
-  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
-  if (!Inside(sprite.off, place, label)) return;
-  ButtonParts(row, picture, {sprite.on, sprite.on, sprite.onPressed, sprite.off, sprite.off, sprite.offPressed},
-              place);
+  PartWriter::Toggle(stem, picture, sprite, HintedPlace(skin_, sprite.hint, sprite.place), label);
 }
 
 // The track is the stretch of the bar along which the thumb's centre runs, so a drag keeps the thumb under the mouse
@@ -201,14 +114,14 @@ void Converter::Slider(const char* stem, const CDIB32& picture, const SliderSpri
   const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
   if (!Inside(bar, place, label)) return;
   const bool hasThumb = Fits(picture, sprite.thumb) && Fits(picture, sprite.thumbPressed);
-  const RECT thumb = sheet_.AddFramed(hasThumb ? Crop(picture, sprite.thumb) : Blank(sprite.thumb));
-  const RECT pressed = sheet_.AddFramed(hasThumb ? Crop(picture, sprite.thumbPressed) : Blank(sprite.thumb));
+  const RECT thumb = Sheet().AddFramed(hasThumb ? Crop(picture, sprite.thumb) : Blank(sprite.thumb));
+  const RECT pressed = Sheet().AddFramed(hasThumb ? Crop(picture, sprite.thumbPressed) : Blank(sprite.thumb));
   const int cellWidth = thumb.Width(), cellHeight = thumb.Height();
   const int x = place.x + cellWidth / 2 - 1;
   const int y = place.y;
   // The track draws nothing: the bar is a picture of its own (#volume_bars,
   // #play_bar), drawn before the sliders.
-  SetPart(PartNameOf(row, 0), kParts, sheet_.Add(Blank({0, 0, length, bar.height})), x, y);
+  SetPart(PartNameOf(row, 0), kParts, Sheet().Add(Blank({0, 0, length, bar.height})), x, y);
   SetPart(PartNameOf(row, 1), kParts, thumb, 0, ThumbTop(sprite) + cellHeight / 2 - 1);
   SetPart(PartNameOf(row, 2), kParts, pressed, length, 0);
   SetPart(PartNameOf(row, 3), kParts, thumb, x - place.x, 0);
@@ -232,8 +145,8 @@ void Converter::Time() {
   }
   const bool minus = skin_.numbersExtended && Fits(skin_.numbers, kExtendedMinus);
   const Area sign{0, 0, kDigitWidth, kDigitHeight};
-  const RECT minusCell = sheet_.AddFramed(minus ? Crop(skin_.numbers, kExtendedMinus) : Blank(sign));
-  const RECT digits = sheet_.Add(strip);
+  const RECT minusCell = Sheet().AddFramed(minus ? Crop(skin_.numbers, kExtendedMinus) : Blank(sign));
+  const RECT digits = Sheet().Add(strip);
   const ControlRow& row = *FindControl("#clock");
   SetPart(PartNameOf(row, 0), kParts, minusCell, places[0].x - 1, places[0].y - 1);
   for (int i = 1; i < 5; ++i)
@@ -242,7 +155,8 @@ void Converter::Time() {
 }
 
 // Each mark where classic players draw it: 2 pixels right of the place,
-// while playing with its 3-pixel column over the mark's first.
+// and left of it the column of what plays (3 pixels, over the mark's
+// first) or its idle 2 pixels.
 void Converter::PlayState() {
   const CDIB32& marks = skin_.playStatus;
   if (marks.IsEmpty() || !Fits(marks, kPlayMark) || !Fits(marks, kPauseMark) || !Fits(marks, kStopMark)) return;
@@ -253,11 +167,8 @@ void Converter::PlayState() {
     CDIB32 composed = Blank(cell);
     const RECT source = picture.Rect();
     composed.BltFast(marks, 2, 0, &source);
-    if (playing && Fits(marks, kPlayingColumn)) {  // over the mark's first column
-      const RECT column = kPlayingColumn.Rect();
-      composed.BltFast(marks, 0, 0, &column);
-    }
-    return sheet_.AddFramed(composed);
+    DrawArea(composed, marks, playing ? kPlayingColumn : kIdleColumn, {0, 0});  // over the mark's first column
+    return Sheet().AddFramed(composed);
   };
   const ControlRow& row = *FindControl("#playstate");
   SetPart(PartNameOf(row, 0), kParts, mark(kPlayMark, true), place.x - 1, place.y - 1);
@@ -269,7 +180,7 @@ void Converter::TextBox(const char* stem, POINT place, int width, const char* la
   const Area font{0, 0, 155, 18};
   const Area box{0, 0, width, 6};
   if (!Fits(skin_.text, font) || box.width <= 0 || !Inside(box, place, label)) return;
-  if (IsRectEmpty(font_)) font_ = sheet_.Add(Crop(skin_.text, font));
+  if (IsRectEmpty(font_)) font_ = Sheet().Add(Crop(skin_.text, font));
   const ControlRow& row = *FindControl(stem);
   SetPart(PartNameOf(row, 0), kBackground, {place.x, place.y, place.x + box.width, place.y + box.height}, place.x,
           place.y);
@@ -325,7 +236,7 @@ void Converter::Visualiser() {
   const ControlRow& row = *FindControl("#visualiser");
   SetPart(PartNameOf(row, 0), kBackground,
           {place.x, place.y, place.x + kVisualiser.width, place.y + kVisualiser.height}, place.x, place.y);
-  SetPart(PartNameOf(row, 1), kParts, sheet_.Add(palette), 0, 0);
+  SetPart(PartNameOf(row, 1), kParts, Sheet().Add(palette), 0, 0);
 }
 
 // The position bar shows while something plays or is paused, as classic
@@ -336,8 +247,8 @@ void Converter::PositionBar() {
   const POINT place = HintedPlace(skin_, kPosition.hint, kPosition.place);
   if (picture.IsEmpty() || !Fits(picture, bar) || !Inside(bar, place, QT_TRANSLATE_NOOP("SkinImport", "position")))
     return;
-  const RECT shown = sheet_.AddFramed(Crop(picture, bar));
-  const RECT hidden = sheet_.AddFramed(Blank(bar));
+  const RECT shown = Sheet().AddFramed(Crop(picture, bar));
+  const RECT hidden = Sheet().AddFramed(Blank(bar));
   const ControlRow& row = *FindControl("#play_bar");
   SetPart(PartNameOf(row, 0), kParts, shown, place.x - 1, place.y - 1);
   SetPart(PartNameOf(row, 1), kParts, shown, place.x - 1, place.y - 1);
@@ -350,19 +261,12 @@ CDIB32 Converter::Bars(const char* stem, const CDIB32& picture, const SliderSpri
   const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
   if (picture.IsEmpty() || !Fits(picture, bar) || !Inside(bar, place, label)) return {};
   const int count = std::min(sprite.count, (picture.GetHeight() - bar.y - bar.height) / sprite.step + 1);
-  PictureSheet bars;
-  RECT first{};
-  for (int k = 0; k < count; ++k) {
-    const RECT cell = bars.AddFramed(Crop(picture, bar.Moved(0, k * sprite.step)));
-    if (k == 0) first = cell;
-  }
-  SetPart(stem, file, first, place.x - 1, place.y - 1);
-  return bars.Compose();
+  return PartWriter::Bars(stem, picture, bar, count, sprite.step, place, file);
 }
 
 void Converter::Pointer() {
   const CDIB32 pointer = skin_.pointer.IsEmpty() ? ArrowPointer() : Keyed(skin_.pointer);
-  SetPart("#mousecursor", kParts, sheet_.AddFramed(pointer), 0, 0);
+  SetPart("#mousecursor", kParts, Sheet().AddFramed(pointer), 0, 0);
 }
 
 }  // namespace
@@ -394,6 +298,7 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Slider("#balance", skin.balance, kBalance, QT_TRANSLATE_NOOP("SkinImport", "balance"));
   converter.Toggle("#btn_repeat", skin.shuffleRepeat, kRepeat, QT_TRANSLATE_NOOP("SkinImport", "Repeat"));
   converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
+  converter.Toggle("#btn_equalizer", skin.shuffleRepeat, kEqualizerToggle, QT_TRANSLATE_NOOP("SkinImport", "Equalizer"));
   converter.Time();
   converter.PlayState();
   converter.PositionBar();
@@ -407,7 +312,8 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
   player.pictures.emplace_back(kParts, converter.Parts());
-  if (CDIB32 shape = converter.Shape(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
+  if (CDIB32 shape = converter.ShapePicture(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
   if (!volumeBars.IsEmpty()) player.pictures.emplace_back(kVolumeBars, std::move(volumeBars));
   if (!balanceBars.IsEmpty()) player.pictures.emplace_back(kBalanceBars, std::move(balanceBars));
+  ConvertClassicEqualizer(skin, player, notes);
 }

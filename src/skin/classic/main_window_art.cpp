@@ -8,24 +8,17 @@ namespace classic {
 
 namespace {
 
-void Draw(CDIB32& background, const CDIB32& picture, const Area& area, POINT at) {
-  if (!Fits(picture, area)) return;
-  const RECT source = area.Rect();
-  background.BltFast(picture, at.x, at.y, &source);
-}
-
 void DrawTitleBar(CDIB32& background, const ClassicSkin& skin) {
   const Area bar{kTitleBar.x, kTitleBar.y, std::min(background.GetWidth(), skin.titleBar.GetWidth() - kTitleBar.x),
                  kTitleBar.height};
-  Draw(background, skin.titleBar, bar, {0, 0});
+  DrawArea(background, skin.titleBar, bar, {0, 0});
   for (const ButtonSprite* button : {&kMenu, &kMinimise, &kShade})
-    Draw(background, skin.titleBar, button->normal, HintedPlace(skin, button->hint, button->place));
-  if (skin.hints.Shown("Menurow")) Draw(background, skin.titleBar, kClutterBar, kClutterBarPlace);
+    DrawArea(background, skin.titleBar, button->normal, HintedPlace(skin, button->hint, button->place));
+  if (skin.hints.Shown("Menurow")) DrawArea(background, skin.titleBar, kClutterBar, kClutterBarPlace);
 }
 
-void DrawToggles(CDIB32& background, const ClassicSkin& skin) {
-  for (const ToggleSprite* toggle : {&kShuffle, &kEqualizerToggle})
-    Draw(background, skin.shuffleRepeat, toggle->off, HintedPlace(skin, toggle->hint, toggle->place));
+void DrawShuffle(CDIB32& background, const ClassicSkin& skin) {
+  DrawArea(background, skin.shuffleRepeat, kShuffle.off, HintedPlace(skin, kShuffle.hint, kShuffle.place));
 }
 
 // Stopped, the peers fill the box with the first colour and dot every
@@ -57,7 +50,7 @@ CDIB32 PaintMainBackground(const ClassicSkin& skin) {
   background.BltFast(skin.main, 0, 0);
   DrawTitleBar(background, skin);
   DrawVisualiserBox(background, skin);
-  DrawToggles(background, skin);
+  DrawShuffle(background, skin);
   return background;
 }
 
