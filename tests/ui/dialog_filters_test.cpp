@@ -21,16 +21,16 @@ TEST(DialogFiltersTest, MediaFilterInQtSyntax) {
       AsQtFilters(dialog_filters::Media()),
       (std::vector<std::string>{
           "メディアファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.wav *.mp3 *.rmp *.mid *.flac *.ogg *.oga *.opus "
-          "*.m4a *.aac *.mp4 *.m4v *.webm *.mkv *.mka *.m3u *.pls)",
+          "*.m4a *.aac *.mp4 *.m4v *.webm *.mkv *.mka *.m3u *.m3u8 *.pls)",
           "動画ファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx)", "音楽ファイル (*.wav *.mp3 *.rmp *.mid)",
-          "プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
+          "プレイリストファイル (*.m3u *.m3u8 *.pls)", "すべてのファイル (*.*)"}));
   EXPECT_EQ(dialog_filters::Media().at(dialog_filters::kPlaylistFilterIndex).description,
             "プレイリストファイル");
 }
 
 TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
   EXPECT_EQ(AsQtFilters(dialog_filters::Playlist()),
-            (std::vector<std::string>{"プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
+            (std::vector<std::string>{"プレイリストファイル (*.m3u *.m3u8 *.pls)", "すべてのファイル (*.*)"}));
   EXPECT_EQ(
       AsQtFilters(dialog_filters::SkinImage()),
       (std::vector<std::string>{"白抜きビットマップ,VXAファイル (*.bmp *.vxa)", "すべてのファイル (*.*)"}));
@@ -46,7 +46,7 @@ TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilt
   QFileDialog dialog;
   ConfigureFileDialog(dialog, options, QFileDialog::AcceptOpen);
   EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
-  EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "プレイリストファイル (*.m3u *.pls)");
+  EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "プレイリストファイル (*.m3u *.m3u8 *.pls)");
   EXPECT_EQ(dialog.nameFilters().size(), 5);
 }
 
