@@ -35,6 +35,8 @@ constexpr UINT WM_USER = 0x0400;
 // Private messages of the main window: present and update one frame.
 constexpr UINT WM_APP_PRESENT = WM_USER + 100;  // 1124
 constexpr UINT WM_APP_UPDATE = WM_USER + 101;   // 1125
+// Names a worker has expanded into playlist entries are ready.
+constexpr UINT WM_APP_NAMES_EXPANDED = WM_USER + 103;
 
 // Private messages of the playlist window.
 constexpr UINT WM_PLAYLIST_SHOW_NEW = WM_USER + 200;  // 1224: flush the pending names
