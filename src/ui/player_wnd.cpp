@@ -21,10 +21,8 @@
 #include "ui/user_dialogs.h"
 #include "ui/user_notices.h"
 
-CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
-                       std::unique_ptr<IUserDialogs> dialogs)
+CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs)
     : control_(std::move(control)), dialogs_(std::move(dialogs)), app_(control_->GetApp()) {
-  SetMediator(player);
   notices_ = std::make_unique<CUserNotices>([this](const std::string& text) {
     if (playlistWindow_) playlistWindow_->ShowNotice(text);
   });
@@ -190,6 +188,5 @@ void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
   if (media.names.empty() && !drop.names.empty()) return;
   playlist_.AddDroppedFiles(media, true);
   playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  playlist_.currentIndex = 0;
-  if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);
+  playlist_.PlayEntry(0);
 }

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/base/mediator.h"
 #include "kit/base/rect.h"
 #include "kit/window/win_hook.h"
 #include "skin/player_window.h"
@@ -31,12 +30,12 @@ class IAppServices;
 class IPlayerControl;
 class IUserDialogs;
 
-class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWindow {
+class CPlayerWnd : public CWinHook, public IPlayerWindow {
  public:
   // The player's own window: forwards to the player, real dialogs.
   explicit CPlayerWnd(CPlayer* player);
   // Any player and dialogs (tests script both).
-  CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs);
+  CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs);
   ~CPlayerWnd() override;
 
   // IPlayerWindow.

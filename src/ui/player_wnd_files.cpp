@@ -48,7 +48,7 @@ int CPlayerWnd::OpenFile() {
   playlist_.Clear();
   const int result = playlist_.ReadListFile(path);
   if (result == playlist_file::kRead) {
-    if (!playlist_.IsEmpty()) playlist_.PlayEntry(playlist_.currentIndex);
+    playlist_.PlayEntry(0);
   } else if (result == playlist_file::kNotAList) {
     playlist_.AddToPlaylist(path);
     transport_->OpenFile(path, true);
@@ -92,8 +92,7 @@ int CPlayerWnd::AddFilesToPlaylist() {
       if (playlist_.ReadListFile(path) != playlist_file::kRead) playlist_.AddToPlaylist(path);
   }
   ShowOnlyNewEntries();
-  playlist_.currentIndex = 0;
-  if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);
+  playlist_.PlayEntry(0);
   return 1;
 }
 

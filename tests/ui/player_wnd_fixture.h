@@ -31,7 +31,7 @@ class PlayerWndTest : public testing::Test {
     player_ = player.get();
     dialogs_ = dialogs.get();
     ConfigurePlayer(*player_);
-    wnd_ = std::make_unique<CPlayerWnd>(nullptr, std::move(player), std::move(dialogs));
+    wnd_ = std::make_unique<CPlayerWnd>(std::move(player), std::move(dialogs));
     ASSERT_EQ(wnd_->Init(), 0);
     main_.AddHook(&recorder_);
   }
