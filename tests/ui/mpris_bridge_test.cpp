@@ -31,7 +31,7 @@ class BridgeTest : public PlayerWndTest {
   }
 
   CMprisBridge& Bridge() {
-    if (!bridge_) bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetTransport());
+    if (!bridge_) bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetCommands(), wnd_->GetTransport());
     return *bridge_;
   }
   std::unique_ptr<CMprisBridge> bridge_;

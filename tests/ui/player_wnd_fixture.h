@@ -41,7 +41,7 @@ class PlayerWndTest : public testing::Test {
   }
   virtual void ConfigurePlayer(FakePlayer&) {}
 
-  int Command(int id) { return wnd_->OnCommand(&main_, id); }
+  int Command(int id) { return wnd_->OnCommand(id); }
   CPopupMenu& Menu() { return *wnd_->GetMenu(); }
   CPlaylistWindow& ListWindow() { return *wnd_->GetPlaylistDialog(); }
   std::vector<std::string> ListItems() {
