@@ -26,14 +26,21 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CPlaylistModel</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistWindow</name>
     <message>
         <source>Playlist</source>
         <translation>playlist</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Play</source>
@@ -58,6 +65,52 @@ Bramble will close.</source>
     <message>
         <source>Playlist entries</source>
         <translation>プレイリストの項目</translation>
+    </message>
+    <message>
+        <source>Find in the playlist</source>
+        <translation>プレイリスト内を検索</translation>
+    </message>
+    <message>
+        <source>Remove missing files</source>
+        <translation>存在しないファイルを削除</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>タイトル順</translation>
+    </message>
+    <message>
+        <source>By artist</source>
+        <translation>アーティスト順</translation>
+    </message>
+    <message>
+        <source>By file name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>By length</source>
+        <translation>長さ順</translation>
+    </message>
+    <message>
+        <source>Reverse order</source>
+        <translation>逆順</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>検索...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

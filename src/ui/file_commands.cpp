@@ -5,7 +5,7 @@
 #include "ui/menu_bracket.h"
 #include "ui/player_control.h"
 #include "ui/playlist.h"
-#include "ui/playlist_file.h"
+#include "ui/playlist/list_file.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
 
@@ -50,9 +50,9 @@ int CFileCommands::OpenFile() {
   }
   playlist_.Clear();
   const int result = playlist_.ReadListFile(path);
-  if (result == playlist_file::kRead) {
+  if (result == list_file::kRead) {
     playlist_.PlayEntry(0);
-  } else if (result == playlist_file::kNotAList) {
+  } else if (result == list_file::kNotAList) {
     playlist_.AddToPlaylist(path);
     transport_.OpenFile(path, true);
   }
@@ -88,11 +88,11 @@ int CFileCommands::AddFilesToPlaylist() {
   }
   playlist_.Clear();
   if (paths.size() == 1) {
-    if (playlist_.ReadListFile(paths.front()) == playlist_file::kNotAList)
+    if (playlist_.ReadListFile(paths.front()) == list_file::kNotAList)
       playlist_.AddToPlaylist(paths.front());
   } else {
     for (const std::string& path : paths)
-      if (playlist_.ReadListFile(path) != playlist_file::kRead) playlist_.AddToPlaylist(path);
+      if (playlist_.ReadListFile(path) != list_file::kRead) playlist_.AddToPlaylist(path);
   }
   ShowOnlyNewEntries();
   playlist_.PlayEntry(0);

@@ -42,7 +42,6 @@ TEST_F(PlaylistFileTest, ExtendedListLoadsEveryExistingFileInOrder) {
   EXPECT_EQ(playlist_.ReadListFile(path), 0);
   EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3",
                                                          "music\\c.wav", temp_.Path() + "lists/sub/d.mid"}));
-  EXPECT_EQ(playlist_.pendingNames, playlist_.Entries());
 }
 
 TEST_F(PlaylistFileTest, ProgramFolderComesBeforeTheListFolder) {

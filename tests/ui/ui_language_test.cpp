@@ -13,6 +13,7 @@
 #include "kit/text/translated_text.h"
 #include "kit/text/translations.h"
 #include "support/scoped_environment.h"
+#include "ui/playlist.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 
@@ -55,7 +56,8 @@ TEST(UiLanguageTest, TheJapaneseTranslationHoldsTheSystemsTexts) {
   ASSERT_EQ(GetUiLanguage(), "ja");
   for (const Text& text : texts) EXPECT_EQ(Translate(text.context, text.english), text.japanese) << text.english;
   QWidget owner;
-  CPlaylistWindow window(nullptr, nullptr, &owner);
+  CPlaylist playlist;
+  CPlaylistWindow window(&playlist, nullptr, &owner);
   EXPECT_EQ(window.windowTitle().toStdString(), "playlist");
   EXPECT_TRUE(QFontDatabase::writingSystems(UiFont().family()).contains(QFontDatabase::Japanese));
   EXPECT_EQ(UiFont().pointSize(), 9);

@@ -33,6 +33,15 @@ constexpr int kPlayerEnd = 40000;   // first id past the player range
 constexpr int kVxaTool = 40000;
 constexpr int kRemoveFromList = 1211;  // the playlist's context menu
 
+// The playlist window's own editing commands.
+constexpr int kRemoveMissing = 1212;   // the entries whose files are gone
+constexpr int kSortByTitle = 1213;
+constexpr int kSortByArtist = 1214;
+constexpr int kSortByFileName = 1215;
+constexpr int kSortByLength = 1216;
+constexpr int kReverseOrder = 1217;
+constexpr int kPlayFocused = 1218;     // Enter: the focused entry plays
+
 // The keys' and the media keys' own commands (not in the menu).
 constexpr int kPlayPause = 10701;     // pause what plays, else play or resume
 constexpr int kPause = 10702;         // pause what plays
