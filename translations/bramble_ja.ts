@@ -187,6 +187,26 @@ Bramble will close.</source>
         <source>Keep aspect ratio</source>
         <translation>アスペクト比を保持する</translation>
     </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>フォルダを開く...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Resume playback at start</source>
+        <translation>起動時に再生を再開する</translation>
+    </message>
 </context>
 <context>
     <name>CUserNotices</name>
@@ -209,6 +229,18 @@ Bramble will close.</source>
     <message>
         <source>The playlist %1 names no file that can be found.</source>
         <translation>プレイリスト %1 には見つかるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no file Bramble can play.</source>
+        <translation>フォルダ %1 には Bramble で再生できるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 files of the folder %2 were added.</source>
+        <translation>フォルダ %2 のファイルは最初の %1 個だけを追加しました。</translation>
+    </message>
+    <message>
+        <source>The playlist is empty.</source>
+        <translation>プレイリストは空です。</translation>
     </message>
 </context>
 <context>
@@ -255,6 +287,18 @@ Bramble will close.</source>
     <message>
         <source>Bitmaps and VXA images</source>
         <translation>白抜きビットマップ,VXAファイル</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>M3U プレイリスト</translation>
+    </message>
+    <message>
+        <source>M3U8 playlist (UTF-8)</source>
+        <translation>M3U8 プレイリスト (UTF-8)</translation>
+    </message>
+    <message>
+        <source>PLS playlist</source>
+        <translation>PLS プレイリスト</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "skin/player.h"
 
 #include "kit/base/error_log.h"
+#include "kit/file/path.h"
 #include "kit/surface/vxa_conversion.h"
 #include "kit/text/translated_text.h"
 #include "kit/window/commands.h"
@@ -27,6 +28,7 @@ void CPlayer::SaveSettings() {
   KeepWindowPosition();
   if (media_) settings_.volume = media_->GetUnmutedVolume();
   ::SaveSettings(settings_);
+  if (playerWindow_) playerWindow_->KeepSession();
 }
 
 // Only a shown window in window mode has a place of its own to keep.
@@ -66,7 +68,7 @@ bool CPlayer::Init() {
 int CPlayer::RunFirstStart() {
   if (!firstStart_) return 0;
   firstStart_ = false;
-  if (!commandLine_.empty() && playerWindow_) playerWindow_->LoadCommandLine(commandLine_);
+  if (playerWindow_) playerWindow_->StartSession(std::string(path::Folder(SettingsFilePath())), commandLine_);
   return 0;
 }
 
@@ -178,6 +180,8 @@ bool* CPlayer::GetOption(int id) {
     case command::kOptionResize: return &settings_.fitMovie;
     case command::kOptionAspect: return &settings_.keepAspect;
     case command::kOptionRepeat: return &settings_.repeatPlaylist;
+    case command::kOptionShuffle: return &settings_.shuffle;
+    case command::kOptionResume: return &settings_.resumePlayback;
     default: return nullptr;
   }
 }

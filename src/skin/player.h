@@ -66,7 +66,7 @@ class CPlayer : public mediator<IAppServices> {
   void Exit();
   int RequestOpen();
   int SetMode(int mode);
-  bool* GetOption(int id);  // command::kOptionLoop to kOptionRepeat, else null
+  bool* GetOption(int id);  // command::kOptionLoop to kOptionResume, else null
   void ApplyMovieOptions();
   bool HasVideo();
 

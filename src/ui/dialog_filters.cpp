@@ -39,7 +39,11 @@ std::vector<FileFilter> Media() {
   };
 }
 
-std::vector<FileFilter> Playlist() { return {PlaylistFiles(), AllFiles()}; }
+std::vector<FileFilter> Playlist() {
+  return {Filter(QT_TRANSLATE_NOOP("FileDialogs", "M3U playlist"), "*.m3u"),
+          Filter(QT_TRANSLATE_NOOP("FileDialogs", "M3U8 playlist (UTF-8)"), "*.m3u8"),
+          Filter(QT_TRANSLATE_NOOP("FileDialogs", "PLS playlist"), "*.pls"), AllFiles()};
+}
 
 std::vector<FileFilter> SkinImage() {
   return {Filter(QT_TRANSLATE_NOOP("FileDialogs", "Bitmaps and VXA images"), "*.bmp;*.vxa"), AllFiles()};

@@ -17,6 +17,8 @@
 #include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"
+#include "ui/playlist_dlg_proc.h"
+#include "ui/playlist_session.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
@@ -29,11 +31,12 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
     if (playlistWindow_) playlistWindow_->ShowNotice(text);
   });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  session_ = std::make_unique<CPlaylistSession>(playlist_, *control_, *transport_, *notices_, MainWindow());
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
-  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *transport_, app_, bracketDepth_);
+  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *session_, app_, bracketDepth_);
   players_ = std::make_unique<CPlayerChoice>(*control_);
   commands_ = std::make_unique<CCommandDispatch>(
-      CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this});
+      CommandRooms{*control_, *transport_, playlist_, *session_, *modes_, *files_, *players_, *this});
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
   if (CWindow* window = MainWindow()) window->AddHook(this);
@@ -49,7 +52,12 @@ int CPlayerWnd::Init() {
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
+  session_->SetView(playlistWindow_.get());
+  playlistWindow_->GetDlgProc().SetDropHandler(
+      [this](const std::vector<std::string>& names, int row) { session_->Open(names, false, false, row); });
   desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_);
+  const bool* shuffle = control_->GetOption(command::kOptionShuffle);
+  playlist_.SetShuffle(shuffle != nullptr && *shuffle);
   return 0;
 }
 
@@ -122,7 +130,18 @@ void CPlayerWnd::UpdateMenu() {
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
 void CPlayerWnd::OnFrameDrawn() {
+  session_->OnFrame();
+  ShowWhatPlays();
   if (desktop_) desktop_->OnFrame();
+}
+
+void CPlayerWnd::ShowWhatPlays() {
+  const PlaybackState playback = control_->GetPlayback();
+  const int current = playlist_.CurrentIndex();
+  const bool fromList = current < playlist_.Count() && IsOpenedEntry(playback, playlist_.Entries()[current]);
+  if (playlistWindow_) playlistWindow_->OnFrame(fromList ? current : -1);
+  const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
+  if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");
 }
 
 // In window mode the skin's controls take their keys first: Tab and
@@ -144,7 +163,12 @@ void CPlayerWnd::Raise() {
 
 void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFiles(DropFiles{names}); }
 
-void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) { playlist_.LoadCommandLine(fileNames); }
+void CPlayerWnd::StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) {
+  session_->Start(keptFolder, fileNames.empty());
+  if (!fileNames.empty()) session_->Open(fileNames, true, true);
+}
+
+void CPlayerWnd::KeepSession() { session_->Keep(); }
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;
@@ -159,8 +183,6 @@ const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->G
 // Classic skins among them are installed, and the first becomes the player.
 void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
   const DropFiles media = players_->InstallSkins(drop);
-  if (media.names.empty() && !drop.names.empty()) return;
-  playlist_.AddDroppedFiles(media, true);
-  playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  playlist_.PlayEntry(0);
+  if (media.names.empty()) return;
+  session_->Open(media.names, true, true);
 }

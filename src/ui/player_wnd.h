@@ -30,6 +30,7 @@ class CDesktopControls;
 class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
+class CPlaylistSession;
 class CPlaylistWindow;
 class CPopupMenu;
 class CTransport;
@@ -50,7 +51,8 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int Init() override;
   void UpdateMenu() override;
   CWindow* GetPlaylistWindow() override;
-  void LoadCommandLine(const std::vector<std::string>& fileNames) override;
+  void StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) override;
+  void KeepSession() override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   void OnFrameDrawn() override;
 
@@ -83,6 +85,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int ToggleOption(int id);
 
   CPlaylist& GetPlaylist() { return playlist_; }
+  CPlaylistSession& GetSession() { return *session_; }
   CTransport& GetTransport() { return *transport_; }
   CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
@@ -95,6 +98,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void CreateMenus();
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
+  // "TITLE - Bramble" while a file is open, else "Bramble", and the mark on
+  // the playlist's entry that plays.
+  void ShowWhatPlays();
   CWindow* MainWindow() const;
 
   std::unique_ptr<IPlayerControl> control_;
@@ -107,6 +113,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CPlaylistSession> session_;
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;

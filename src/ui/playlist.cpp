@@ -121,26 +121,9 @@ void CPlaylist::Changed(const std::vector<int>& newIndexOfOld) {
   if (shuffled_) shuffle_.Remap(newIndexOfOld, Count());
 }
 
-std::string CPlaylist::AddDroppedFiles(const DropFiles& drop, bool replace) {
-  if (replace) {
-    NotifyListWindow(WM_PLAYLIST_CLEAR);
-    Clear();
-  }
-  InsertExpansion(Count(), ExpandNames(drop.names));
-  return drop.names.empty() ? std::string() : drop.names.front();
-}
-
 void CPlaylist::PlayEntry(int index) {
   if (!SetCurrent(index)) return;
   if (mainWindow_ != nullptr) mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
-}
-
-void CPlaylist::LoadCommandLine(const std::vector<std::string>& fileNames) {
-  Clear();
-  InsertExpansion(0, ExpandNames(fileNames));
-  NotifyListWindow(WM_PLAYLIST_CLEAR);
-  NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  PlayEntry(0);
 }
 
 int CPlaylist::Save(const std::string& path) const {

@@ -90,15 +90,9 @@ class CPlaylist {
   void Reorder(const std::vector<int>& order);
   // Entries emptied; the current index back to 0.
   void Clear();
-  // Appends the dropped names (name_expansion.h: a folder's files, a list
-  // file's entries, else the name itself); replace empties the list
-  // first. Returns the first dropped name.
-  std::string AddDroppedFiles(const DropFiles& drop, bool replace);
   // The entry at index becomes current, then command::kPlayCurrent to the
   // main window; nothing for an index outside the list.
   void PlayEntry(int index);
-  // The command line's names become the playlist; the first entry plays.
-  void LoadCommandLine(const std::vector<std::string>& fileNames);
   // Writes the entries, with their titles and lengths, as a list file of
   // path's format. 0 = written.
   int Save(const std::string& path) const;

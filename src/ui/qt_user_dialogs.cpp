@@ -38,8 +38,23 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options,
   if (options.selectedFilter >= 0 && options.selectedFilter < filters.size())
     dialog.selectNameFilter(filters[options.selectedFilter]);
   if (!options.startFolder.empty()) dialog.setDirectory(QString::fromStdString(options.startFolder));
-  if (!options.defaultSuffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.defaultSuffix));
+  const QString suffix = QString::fromStdString(options.defaultSuffix);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  if (options.suffixFromFilter) {
+    const auto follow = [&dialog, filters = options.filters, suffix](const QString& chosen) {
+      for (const FileFilter& filter : filters)
+        if (ToQtFilter(filter) == chosen) dialog.setDefaultSuffix(SuffixOf(filter, suffix));
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  }
   dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+QString SuffixOf(const FileFilter& filter, const QString& fallback) {
+  const QString first = QString::fromStdString(filter.patterns).section(QLatin1Char(';'), 0, 0);
+  const QString extension = first.startsWith(QStringLiteral("*.")) ? first.mid(2) : QString();
+  return extension.isEmpty() || extension.contains(QLatin1Char('*')) ? fallback : extension;
 }
 
 QString ToQtFilter(const FileFilter& filter) {
@@ -70,6 +85,16 @@ bool CQtUserDialogs::ChooseSaveFile(const FileDialogOptions& options, std::strin
   const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptSave);
   if (files.isEmpty()) return false;
   path = files.front().toStdString();
+  return true;
+}
+
+bool CQtUserDialogs::ChooseFolder(const FileDialogOptions& options, std::string& path) {
+  QFileDialog dialog(owner_);
+  ConfigureFileDialog(dialog, options, QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  path = dialog.selectedFiles().front().toStdString();
   return true;
 }
 

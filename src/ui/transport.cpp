@@ -22,6 +22,8 @@ void CTransport::Play() {
     player_.Play();
   } else if (!state.fileOpened && playlist_.SetCurrent(playlist_.CurrentIndex())) {
     OpenCurrentFile(true);
+  } else if (!state.fileOpened) {
+    notices_.Say(CUserNotices::PlaylistIsEmpty());
   }
 }
 

@@ -2,7 +2,8 @@
 // desktop's media controls, over the player and the playlist (the menu's
 // "再生" and "停止" and the skin's buttons keep their own):
 //   Play: resumes a pause or plays the opened file; with none, the
-//     playlist's current entry. PlayPause pauses what plays, else plays.
+//     playlist's current entry (an empty playlist is said). PlayPause
+//     pauses what plays, else plays.
 //   Next: the entry that follows by the playlist's rule (the end of a
 //     track's: the next in list or shuffled order, after the last the
 //     first when the playlist repeats), else playback stops.

@@ -18,8 +18,8 @@ namespace {
 const LogFile kLog;
 
 PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool fit, bool loop,
-                        bool aspect, bool repeat, int volume = kFullVolume) {
-  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume};
+                        bool aspect, bool repeat, int volume = kFullVolume, bool shuffle = false, bool resume = false) {
+  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, shuffle, resume};
 }
 
 struct SettingsCase {
@@ -34,15 +34,15 @@ const SettingsCase kCases[] = {
      Settings("preset", "default", 0, 0, true, false, true, false),
      "[skin]\r\nskin=preset\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\nvolume=0\r\n"},
+     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
     {"only the player key", "[skin]\r\nplayer=foo\r\n",
      Settings("", "foo", 0, 0, false, false, false, false),
      "[skin]\r\nplayer=foo\r\nskin=\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
     {"resize 7 reads as on", "[option]\r\nresize=7\r\n",
      Settings("", "default", 0, 0, true, false, false, false),
-     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"
+     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"},
     {"a hand-edited position survives",
@@ -52,16 +52,21 @@ const SettingsCase kCases[] = {
      Settings("corner.bmp", "blue", -40, 1200, true, true, false, true),
      "[skin]\r\nskin=corner.bmp\r\nplayer=blue\r\n"
      "[position]\r\n; moved by hand\r\nx = -40\r\ny=1200\r\n"
-     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\nvolume=0\r\n"},
+     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
     {"a kept volume",
      "[option]\r\nvolume=-1234\r\nloop=1\r\n[skin]\r\nplayer=default\r\n",
      Settings("", "default", 0, 0, false, true, false, false, -1234),
-     "[option]\r\nvolume=-1234\r\nloop=1\r\nresize=0\r\naspect=0\r\nrepeat=0\r\n"
+     "[option]\r\nvolume=-1234\r\nloop=1\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\n"
      "[skin]\r\nplayer=default\r\nskin=\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"},
     {"too quiet a volume is silence", "[option]\r\nvolume=-99999\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kSilence),
-     "[option]\r\nvolume=-10000\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\n"
+     "[option]\r\nvolume=-10000\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\n"
+     "[skin]\r\nskin=\r\nplayer=default\r\n"
+     "[position]\r\nx=0\r\ny=0\r\n"},
+    {"shuffle and resume, any non-zero number on", "[option]\r\nshuffle=1\r\nresume=5\r\n",
+     Settings("", "default", 0, 0, false, false, false, false, kFullVolume, true, true),
+     "[option]\r\nshuffle=1\r\nresume=1\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"},
 };
@@ -72,7 +77,7 @@ TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {
     TempFolder base;
     CFile::SetBaseDirectory(base.Path());
     if (c.file) base.Put("setting.ini", c.file);
-    PlayerSettings settings = Settings("preset", "preset", 9, 9, false, true, false, true, -500);
+    PlayerSettings settings = Settings("preset", "preset", 9, 9, false, true, false, true, -500, true, true);
     EXPECT_EQ(LoadSettings(settings), c.file != nullptr);
     EXPECT_EQ(settings, c.loaded);
     SaveSettings(settings);

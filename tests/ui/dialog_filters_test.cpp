@@ -30,7 +30,8 @@ TEST(DialogFiltersTest, MediaFilterInQtSyntax) {
 
 TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
   EXPECT_EQ(AsQtFilters(dialog_filters::Playlist()),
-            (std::vector<std::string>{"プレイリストファイル (*.m3u *.m3u8 *.pls)", "すべてのファイル (*.*)"}));
+            (std::vector<std::string>{"M3U プレイリスト (*.m3u)", "M3U8 プレイリスト (UTF-8) (*.m3u8)",
+                                      "PLS プレイリスト (*.pls)", "すべてのファイル (*.*)"}));
   EXPECT_EQ(
       AsQtFilters(dialog_filters::SkinImage()),
       (std::vector<std::string>{"白抜きビットマップ,VXAファイル (*.bmp *.vxa)", "すべてのファイル (*.*)"}));
@@ -64,15 +65,23 @@ TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
   EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "白抜きビットマップ,VXAファイル (*.bmp *.vxa)");
 }
 
-TEST(FileDialogSetUpTest, SaveDialogAddsTxtAndAsksBeforeOverwriting) {
+// A bare name gets the chosen filter's extension, ".m3u" for every file.
+TEST(FileDialogSetUpTest, SaveDialogAddsTheChosenFormatsExtensionAndAsksBeforeOverwriting) {
   FileDialogOptions options;
   options.filters = dialog_filters::Playlist();
-  options.defaultSuffix = "txt";
+  options.defaultSuffix = "m3u";
+  options.suffixFromFilter = true;
   QFileDialog dialog;
   ConfigureFileDialog(dialog, options, QFileDialog::AcceptSave);
   EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_EQ(dialog.defaultSuffix().toStdString(), "txt");
+  EXPECT_EQ(dialog.defaultSuffix().toStdString(), "m3u");
   EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  const QStringList filters = dialog.nameFilters();
+  for (const auto& [filter, suffix] : {std::pair{2, "pls"}, {1, "m3u8"}, {3, "m3u"}, {0, "m3u"}}) {
+    dialog.selectNameFilter(filters[filter]);
+    emit dialog.filterSelected(filters[filter]);
+    EXPECT_EQ(dialog.defaultSuffix().toStdString(), suffix) << filter;
+  }
 }
 
 }  // namespace

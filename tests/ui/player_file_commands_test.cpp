@@ -110,11 +110,14 @@ TEST_F(FileCommandTest, AddOneFileReplacesTheListAndPlaysIt) {
   EXPECT_EQ(options.filters.at(options.selectedFilter).description, "プレイリストファイル");
 }
 
-TEST_F(FileCommandTest, AddOneUnreadablePlaylistAddsNothing) {
+// As every way in takes it: the list itself is the entry, and why it does
+// not play is said.
+TEST_F(FileCommandTest, AddOneUnreadablePlaylistSaysWhyItDoesNotPlay) {
+  player_->openFails = true;
   dialogs_->manyAnswers = {{InSongs("gone.m3u")}};
   EXPECT_EQ(Command(command::kAddToPlaylist), 1);
-  EXPECT_TRUE(ListItems().empty());
-  EXPECT_EQ(player_->TakeLog(), "");
+  EXPECT_EQ(ListItems(), std::vector<std::string>{InSongs("gone.m3u")});
+  EXPECT_EQ(NoticeLine(), "gone.m3u を再生できません（ファイルがありません）。");
 }
 
 TEST_F(FileCommandTest, AddSeveralKeepsTheDialogsOrderAndListsAnUnreadablePlaylist) {
@@ -135,7 +138,8 @@ TEST_F(FileCommandTest, SaveWritesAnExtendedList) {
             "#EXTM3U\r\n#EXTINF:-1,old\r\nold.mp3\r\n#EXTINF:-1,older\r\nolder.mp3\r\n#EXTINF:-1,b\r\nb.wav\r\n");
   const FileDialogOptions& options = dialogs_->asked.at(0).options;
   EXPECT_EQ(dialogs_->asked[0].kind, "save");
-  EXPECT_EQ(options.defaultSuffix, "txt");
+  EXPECT_EQ(options.defaultSuffix, "m3u");
+  EXPECT_TRUE(options.suffixFromFilter);
   EXPECT_EQ(options.filters, dialog_filters::Playlist());
 }
 

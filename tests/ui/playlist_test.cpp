@@ -164,40 +164,6 @@ TEST_F(PlaylistTest, DropOntoTheListGoesWhereDroppedAndAListThatCannotBeReadIsAn
   EXPECT_TRUE(player_.played.empty());
 }
 
-TEST_F(PlaylistTest, ReplacingDropClearsTheListFirst) {
-  Fill({"old.mp3"});
-  const int refreshes = view_.refreshes;
-  EXPECT_EQ(playlist_.AddDroppedFiles(DropFiles{{"new1.mp3", "new2.mp3"}}, true), "new1.mp3");
-  EXPECT_EQ(view_.refreshes, refreshes + 1);
-  EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"new1.mp3", "new2.mp3"}));
-}
-
-// An absolute path with blanks and quotes, then the bare name of a list
-// beside the program: the file plays first, the list's entries follow.
-TEST_F(PlaylistTest, CommandLineFillsTheListInOrderAndPlaysTheFirst) {
-  const std::string song = temp_.Put("my music/song \"one\".mp3", "x");
-  temp_.Put("next.mp3", "x");
-  temp_.Put("last.wav", "x");
-  temp_.Put("list.m3u", "#EXTM3U\r\nnext.mp3\r\nlast.wav\r\n");
-  Fill({"stale.mp3", "staler.mp3"});
-  playlist_.SetCurrent(1);
-  playlist_.LoadCommandLine({song, "list.m3u"});
-  const std::vector<std::string> expected{song, "next.mp3", "last.wav"};
-  EXPECT_EQ(playlist_.Entries(), expected);
-  EXPECT_EQ(playlist_.CurrentIndex(), 0);
-  EXPECT_EQ(player_.played, std::vector<std::string>{song});
-  EndOfTrack(false);
-  EndOfTrack(false);
-  EXPECT_EQ(player_.played, (std::vector<std::string>{song, "next.mp3", "last.wav"}));
-}
-
-TEST_F(PlaylistTest, EmptyCommandLineClearsAndPlaysNothing) {
-  Fill({"stale.mp3"});
-  playlist_.LoadCommandLine({});
-  EXPECT_TRUE(playlist_.Entries().empty());
-  EXPECT_TRUE(player_.played.empty());
-}
-
 // Editing the list: each operation's order, and the current entry
 // (track2, playing) still on its entry, or on the one that took its place.
 struct EditCase {

@@ -12,6 +12,7 @@ void AddFolder(const std::string& folder, FolderScanLimits& limits, const std::a
   FolderScan scan = ScanFolder(folder, limits, cancel);
   limits.mostFiles -= std::min(limits.mostFiles, scan.files.size());
   if (scan.cutShort) expansion.cutShort.push_back(folder);
+  if (scan.files.empty() && !scan.cutShort) expansion.emptyFolders.push_back(folder);
   for (std::string& file : scan.files) expansion.entries.emplace_back(std::move(file));
 }
 

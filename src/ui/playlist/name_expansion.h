@@ -13,8 +13,9 @@
 
 struct Expansion {
   std::vector<ListFileEntry> entries;
-  std::vector<std::string> emptyLists;  // playlist files that named no file that exists
-  std::vector<std::string> cutShort;    // folders of which only the first files came
+  std::vector<std::string> emptyLists;    // playlist files that named no file that exists
+  std::vector<std::string> emptyFolders;  // folders that hold no playable file
+  std::vector<std::string> cutShort;      // folders of which only the first files came
 };
 
 // Whether any of the names is a folder (whose reading may take long).

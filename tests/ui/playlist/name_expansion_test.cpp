@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "kit/file/file.h"
@@ -51,6 +52,10 @@ TEST_F(NameExpansionTest, EachNameAddsWhatItHoldsInOrder) {
                                         {"gone.m3u"},  // unreadable: itself, as before
                                         {"other.ogg"}}));
   EXPECT_EQ(expansion.emptyLists, std::vector<std::string>{"empty.pls"});
+  EXPECT_TRUE(expansion.emptyFolders.empty());
+  std::filesystem::create_directories(temp_.Path("nothing/.hidden"));
+  temp_.Put("nothing/cover.jpg", "x");
+  EXPECT_EQ(ExpandNames({"nothing"}).emptyFolders, std::vector<std::string>{"nothing"});
   EXPECT_TRUE(expansion.cutShort.empty());
 }
 
