@@ -14,7 +14,7 @@ namespace list_file {
 
 namespace {
 
-std::string Extension(const std::string& path) { return path::ToLowerAscii(path::Extension(path)); }
+std::string Extension(std::string_view path) { return path::ToLowerAscii(path::Extension(path)); }
 
 // A single leading '\' means the root of the program's drive; here there
 // is one root.
@@ -24,8 +24,8 @@ std::string RootSingleBackslash(std::string line) {
 }
 
 // The lines up to the end, or up to a line that is too long (false).
-bool ReadLines(const CFile& file, std::vector<std::string>& lines) {
-  CLineReader reader(file.GetMemory(), file.GetSize(), kMaxLine + 2);
+bool ReadLines(std::string_view text, std::vector<std::string>& lines) {
+  CLineReader reader(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), kMaxLine + 2);
   reader.SkipUtf8ByteOrderMark();
   std::string line;
   for (;;) {
@@ -52,23 +52,42 @@ std::string ResolveEntry(const std::string& line, const std::string& listPath) {
   return {};
 }
 
-int Read(const std::string& path, const std::function<void(const ListFileEntry&)>& add) {
-  if (!media_extensions::IsListFileName(path)) return kNotAList;
-  CFile file;
-  if (file.Read(path) != 0) return kUnreadable;
+std::optional<ListKind> KindOf(std::string_view path) {
+  if (!media_extensions::IsListFileName(path)) return std::nullopt;
+  const std::string extension = Extension(path);
+  return extension == "pls" ? ListKind::kPls : extension == "m3u8" ? ListKind::kM3u8 : ListKind::kM3u;
+}
+
+int ReadText(std::string_view text, ListKind kind, const EntryCheck& check, const EntrySink& add) {
   std::vector<std::string> lines;
-  const bool whole = ReadLines(file, lines);
-  const std::vector<ListFileEntry> entries = Extension(path) == "pls" ? pls_text::Parse(lines) : m3u_text::Parse(lines);
+  const bool whole = ReadLines(text, lines);
+  const std::vector<ListFileEntry> entries = kind == ListKind::kPls ? pls_text::Parse(lines) : m3u_text::Parse(lines);
   for (ListFileEntry entry : entries) {
-    entry.path = ResolveEntry(entry.path, path);
-    if (!entry.path.empty()) add(entry);
+    if (std::optional<std::string> checked = check(entry.path)) {
+      entry.path = std::move(*checked);
+      add(entry);
+    }
   }
   return whole ? kRead : kLineTooLong;
 }
 
+int Read(const std::string& path, const EntrySink& add) {
+  const std::optional<ListKind> kind = KindOf(path);
+  if (!kind) return kNotAList;
+  CFile file;
+  if (file.Read(path) != 0) return kUnreadable;
+  const std::string_view text(reinterpret_cast<const char*>(file.GetMemory()), file.GetSize());
+  const auto exists = [&path](const std::string& line) -> std::optional<std::string> {
+    std::string entry = ResolveEntry(line, path);
+    if (entry.empty()) return std::nullopt;
+    return entry;
+  };
+  return ReadText(text, *kind, exists, add);
+}
+
 int Write(const std::string& path, const std::vector<ListFileEntry>& entries) {
-  const std::string extension = Extension(path);
-  const std::string text = extension == "pls" ? pls_text::Format(entries) : m3u_text::Format(entries, extension == "m3u8");
+  const std::optional<ListKind> kind = KindOf(path);
+  const std::string text = kind == ListKind::kPls ? pls_text::Format(entries) : m3u_text::Format(entries, kind == ListKind::kM3u8);
   return CFile::WriteAtomically(path, text.data(), text.size()) == 0 ? 0 : -1;
 }
 

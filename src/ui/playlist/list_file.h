@@ -13,7 +13,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/playlist/list_file_entry.h"
@@ -28,9 +30,24 @@ constexpr int kUnreadable = -1;  // the file cannot be read
 
 constexpr std::size_t kMaxLine = 1023;
 
+// The kinds of playlist file, by their text's layout.
+enum class ListKind { kM3u, kM3u8, kPls };
+// The kind a name's extension says; nullopt for a name that is no list's.
+std::optional<ListKind> KindOf(std::string_view path);
+
+// What an entry's path stands for: the entry itself (Read's existence
+// test, or a check of one's own for lists that come from elsewhere), or
+// nullopt to drop it.
+using EntryCheck = std::function<std::optional<std::string>(const std::string& path)>;
+using EntrySink = std::function<void(const ListFileEntry&)>;
+
 // Reads the list at path and hands every existing entry to add, in list
 // order; with kLineTooLong the entries before the long line.
-int Read(const std::string& path, const std::function<void(const ListFileEntry&)>& add);
+int Read(const std::string& path, const EntrySink& add);
+
+// The same over a list's text already in memory (a byte-order mark first
+// is skipped), each path given to check: kRead or kLineTooLong.
+int ReadText(std::string_view text, ListKind kind, const EntryCheck& check, const EntrySink& add);
 
 // Writes the entries in the format of path's extension, replacing an old
 // file only once the new one is whole. 0 = written, -1 = not.

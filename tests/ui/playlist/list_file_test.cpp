@@ -136,4 +136,22 @@ TEST_F(ListFileTest, LongLineStopsReadingAfterTheEntriesBeforeIt) {
   EXPECT_EQ(entries, (std::vector<ListFileEntry>{{a_}}));
 }
 
+// A list's text from elsewhere, each path given to a check of its own.
+TEST(ListTextTest, EntriesPassTheCheckGiven) {
+  std::vector<ListFileEntry> entries;
+  const auto urlsOnly = [](const std::string& path) -> std::optional<std::string> {
+    if (path.rfind("http://", 0) != 0) return std::nullopt;
+    return path;
+  };
+  const auto add = [&entries](const ListFileEntry& entry) { entries.push_back(entry); };
+  EXPECT_EQ(list_file::ReadText("\xEF\xBB\xBF[playlist]\nFile1=http://radio/a\nTitle1=Radio A\nFile2=/local.mp3\n",
+                                list_file::ListKind::kPls, urlsOnly, add),
+            list_file::kRead);
+  EXPECT_EQ(list_file::ReadText("#EXTINF:-1,B\nhttp://radio/b\n", list_file::ListKind::kM3u, urlsOnly, add),
+            list_file::kRead);
+  EXPECT_EQ(entries, (std::vector<ListFileEntry>{{"http://radio/a", "Radio A", -1}, {"http://radio/b", "B", -1}}));
+  EXPECT_EQ(list_file::KindOf("x.M3U8"), list_file::ListKind::kM3u8);
+  EXPECT_EQ(list_file::KindOf("x.mp3"), std::nullopt);
+}
+
 }  // namespace
