@@ -139,6 +139,9 @@ void CPlayerWnd::ShowWhatPlays() {
   const PlaybackState playback = control_->GetPlayback();
   const int current = playlist_.CurrentIndex();
   const bool fromList = current < playlist_.Count() && IsOpenedEntry(playback, playlist_.Entries()[current]);
+  // What the player measured stands in for a length nothing else gave.
+  if (fromList && playback.length > 0 && playlist_.LengthMs(current) < 0)
+    playlist_.Info().FromList(playlist_.Entries()[current], "", playback.length);
   if (playlistWindow_) playlistWindow_->OnFrame(fromList ? current : -1);
   const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
   if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");

@@ -99,7 +99,8 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
   // "TITLE - Bramble" while a file is open, else "Bramble", and the mark on
-  // the playlist's entry that plays.
+  // the playlist's entry that plays, with the length the player measured
+  // when nothing else gave one.
   void ShowWhatPlays();
   CWindow* MainWindow() const;
 

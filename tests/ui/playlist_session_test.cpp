@@ -190,12 +190,16 @@ TEST_F(SessionTest, RecentFilesInTheMenu) {
   EXPECT_TRUE(Session().GetRecent().Items().empty());
 }
 
+// The title names what is open; a length nothing else gave is the one the
+// player measured.
 TEST_F(SessionTest, TheTitleNamesWhatIsOpen) {
   wnd_->OnFrameDrawn();
   EXPECT_EQ(main_.GetCaption(), "Bramble");
   wnd_->StartSession(kept_, {Album()[2]});
+  player_->playback.length = 125000;
   wnd_->OnFrameDrawn();
   EXPECT_EQ(main_.GetCaption(), "track10 - Bramble");
+  EXPECT_EQ(ItemText(0, 1), "2:05");
 }
 
 }  // namespace
