@@ -153,6 +153,12 @@ const std::vector<CommandRow>& CommandTable() {
        .keys = {{VK_APPS, 0, "Menu"}, {VK_F10, kKeyShift, "Shift+F10"}},
        .keyHelp = QT_TRANSLATE_NOOP("player_keys", "open the popup menu"),
        .run = [](CommandRooms& r, int) { return r.window.ShowPopupMenuForKeys(); }},
+      // What only the skin's buttons send.
+      {.id = kQuit,
+       .run = [](CommandRooms& r, int) {
+         r.player.Quit();
+         return 1;
+       }},
       // What the playlist window sends.
       {.id = kPlayCurrent,
        .run = [](CommandRooms& r, int) {

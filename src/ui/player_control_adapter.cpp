@@ -16,6 +16,7 @@ int CPlayerControl::Open(const std::string& path) {
   return player_->Open(CFile::MakeFullName(path).c_str());
 }
 void CPlayerControl::Exit() { player_->Exit(); }
+void CPlayerControl::Quit() { player_->Quit(); }
 void CPlayerControl::SetMode(int mode) { player_->SetMode(mode); }
 int CPlayerControl::GetDisplayMode() const { return player_->GetDisplayMode(); }
 bool CPlayerControl::ApplyLayout() { return player_->ApplyLayout(); }
@@ -39,9 +40,9 @@ std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerNam
 bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
 IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }
 
-PlaybackState CPlayerControl::GetPlayback() { return player_->GetPlayback(); }
-void CPlayerControl::Seek(int ms) { player_->Seek(ms); }
-int CPlayerControl::GetVolume() { return player_->GetVolume(); }
-void CPlayerControl::SetVolume(int volume) { player_->SetVolume(volume); }
+PlaybackState CPlayerControl::GetPlayback() { return player_->Transport().GetPlayback(); }
+void CPlayerControl::Seek(int ms) { player_->Transport().Seek(ms); }
+int CPlayerControl::GetVolume() { return player_->Transport().GetVolume(); }
+void CPlayerControl::SetVolume(int volume) { player_->Transport().SetVolume(volume); }
 void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
-IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }
+IAccessibleControls* CPlayerControl::GetControls() { return &player_->Skin().GetAccess(); }

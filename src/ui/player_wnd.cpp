@@ -19,6 +19,7 @@
 #include "ui/player_keys.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_session.h"
+#include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
@@ -37,6 +38,7 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
   players_ = std::make_unique<CPlayerChoice>(*control_);
   commands_ = std::make_unique<CCommandDispatch>(
       CommandRooms{*control_, *transport_, playlist_, *session_, *modes_, *files_, *players_, *this});
+  skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
   if (CWindow* window = MainWindow()) window->AddHook(this);
@@ -146,6 +148,8 @@ void CPlayerWnd::ShowWhatPlays() {
   const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
   if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");
 }
+
+ICommandTarget& CPlayerWnd::GetCommandTarget() { return *skinCommands_; }
 
 // In window mode the skin's controls take their keys first: Tab and
 // Shift+Tab move the keyboard focus, and while a control has it, Space

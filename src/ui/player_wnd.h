@@ -31,6 +31,7 @@ class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
 class CPlaylistSession;
+class CPostedCommands;
 class CPlaylistWindow;
 class CPopupMenu;
 class CTransport;
@@ -55,6 +56,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void KeepSession() override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   void OnFrameDrawn() override;
+  ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   // The command's handler: 1 when it was handled; 0 for an unknown id, a
@@ -119,5 +121,6 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
   std::unique_ptr<CCommandDispatch> commands_;
+  std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CDesktopControls> desktop_;
 };

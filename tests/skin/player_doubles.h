@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "kit/window/headless_window.h"
 #include "media/media.h"
 #include "media/movie_base.h"
+#include "kit/window/commands.h"
+#include "skin/command_target.h"
 #include "skin/player_window.h"
 
 // Records every message that reaches the window's chain.
@@ -25,6 +28,21 @@ class RecordingHook : public CWinHook {
   }
   std::vector<std::pair<UINT, WPARAM>> messages;
   std::function<void(UINT, WPARAM)> onMessage;
+};
+
+// The player window's commands as the skin's controls reach them: what is
+// sent is recorded; every command is enabled but Next and Previous (as
+// with an empty playlist), and none checked, unless the test says
+// otherwise.
+class RecordingCommands : public ICommandTarget {
+ public:
+  void Send(int id) override { sent.push_back(id); }
+  bool IsEnabled(int id) override { return !disabled.count(id); }
+  bool IsChecked(int id) override { return checked.count(id) != 0; }
+
+  std::vector<int> sent;
+  std::set<int> disabled{command::kNextEntry, command::kPreviousEntry};
+  std::set<int> checked;
 };
 
 class FakePlayerWindow : public IPlayerWindow {
@@ -43,9 +61,11 @@ class FakePlayerWindow : public IPlayerWindow {
   void KeepSession() override { ++sessionsKept; }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
   void OnFrameDrawn() override { ++framesDrawn; }
+  ICommandTarget& GetCommandTarget() override { return commands; }
 
   CHeadlessWindow playlist;
   RecordingHook playlistHook;
+  RecordingCommands commands;
   int menuUpdates = 0;
   int framesDrawn = 0;
   std::function<void()> onMenuUpdate;

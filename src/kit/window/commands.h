@@ -62,5 +62,6 @@ constexpr int kRecentFile = 10800;     // + index, below kRecentFileEnd
 constexpr int kRecentFileEnd = 10810;
 constexpr int kClearRecentFiles = 10810;
 constexpr int kPlayOrResume = 10711;  // play or resume; with nothing open, the playlist's current entry
+constexpr int kQuit = 10712;          // end the frame loop, and so the program (the Exit button)
 
 }  // namespace command

@@ -1,9 +1,9 @@
 #include "ui/playlist/folder_scan.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -26,33 +26,26 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-// The type of an entry, a link's target's; DT_UNKNOWN when it cannot be
-// told. Only links and file systems that do not say need a stat.
-unsigned char TypeOf(int folderFd, const dirent& entry) {
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return entry.d_type;
-  struct stat info;
-  if (fstatat(folderFd, entry.d_name, &info, 0) != 0) return DT_UNKNOWN;
-  return S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-}
-
-// The folder's visible entries (links followed), each kind in natural order.
+// The folder's visible entries (links followed), each kind in natural
+// order.
 Listing List(const std::string& folder) {
   Listing listing;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return listing;
-  const int fd = dirfd(dir);
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, error),
+       end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
     if (name.empty() || name[0] == '.') continue;
     const bool media = media_extensions::IsMediaFileName(name);
-    if (entry->d_type == DT_REG && !media) continue;
-    const unsigned char type = TypeOf(fd, *entry);
-    if (type == DT_DIR)
+    // The listing's own types: a link is followed by a stat, nothing else.
+    std::error_code typeError;
+    const bool link = it->is_symlink(typeError);
+    if (!link && !media && !it->is_directory(typeError)) continue;
+    if (it->is_directory(typeError))
       listing.folders.push_back(name);
-    else if (type == DT_REG && media)
+    else if (media && it->is_regular_file(typeError))
       listing.files.push_back(name);
   }
-  closedir(dir);
   std::sort(listing.files.begin(), listing.files.end(), ByNaturalOrder);
   std::sort(listing.folders.begin(), listing.folders.end(), ByNaturalOrder);
   return listing;
