@@ -300,6 +300,10 @@ Bramble will close.</source>
         <source>PLS playlist</source>
         <translation>PLS プレイリスト</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
 </context>
 <context>
     <name>Player</name>

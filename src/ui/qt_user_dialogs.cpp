@@ -1,6 +1,8 @@
 #include "ui/qt_user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -8,6 +10,23 @@
 #include "ui/version_dialog.h"
 
 namespace {
+
+// The dialogs' "Type" column in the user's language: Qt's own name of a
+// folder has no translation in some languages (Japanese among them), so
+// the program gives it; files keep the names the desktop's type database
+// gives them.
+class CFileTypeNames : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QCoreApplication::translate("FileDialogs", "Folder");
+    return QFileIconProvider::type(info);
+  }
+};
+
+QAbstractFileIconProvider* FileTypeNames() {
+  static CFileTypeNames names;
+  return &names;
+}
 
 QStringList ToQtFilters(const std::vector<FileFilter>& filters) {
   QStringList list;
@@ -28,6 +47,7 @@ QStringList RunFileDialog(QWidget* owner, const FileDialogOptions& options, QFil
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options,
                          QFileDialog::AcceptMode mode) {
   dialog.setFont(UiFont());
+  dialog.setIconProvider(FileTypeNames());
   dialog.setAcceptMode(mode);
   if (mode == QFileDialog::AcceptSave)
     dialog.setFileMode(QFileDialog::AnyFile);

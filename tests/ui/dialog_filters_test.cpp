@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 
 #include "support/temp_folder.h"
@@ -39,6 +40,15 @@ TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
 }
 
 // The real dialogs, set up but never run.
+
+// Their "Type" column names folders in the user's language.
+TEST(FileDialogSetUpTest, FoldersAreNamedInTheUsersLanguage) {
+  TempFolder temp;
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, {}, QFileDialog::AcceptOpen);
+  ASSERT_NE(dialog.iconProvider(), nullptr);
+  EXPECT_EQ(dialog.iconProvider()->type(QFileInfo(QString::fromStdString(temp.Path()))).toStdString(), "フォルダー");
+}
 TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilter) {
   FileDialogOptions options;
   options.filters = dialog_filters::Media();
