@@ -9,6 +9,7 @@ class CPlayerChoice;
 class CPlayerWnd;
 class CPlaylist;
 class CPlaylistSession;
+class CSoundChoice;
 class CTransport;
 class IPlayerControl;
 
@@ -21,4 +22,5 @@ struct CommandRooms {
   CFileCommands& files;   // the file dialogs: open, save, add, corner picture
   CPlayerChoice& players;  // the player menu
   CPlayerWnd& window;     // the menu, the dialogs and tools, the playlist window
+  CSoundChoice& sound;    // ReplayGain, the output, the equalizer
 };

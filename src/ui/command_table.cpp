@@ -13,6 +13,7 @@
 #include "ui/player_wnd.h"
 #include "ui/playlist.h"
 #include "ui/playlist_session.h"
+#include "ui/sound_choice.h"
 #include "ui/transport.h"
 
 namespace {
@@ -77,6 +78,18 @@ std::vector<MenuEntry> RecentEntries(CommandRooms& r) {
     entries.push_back({RecentText(item, kind), false, kind != CRecentFiles::Kind::kMissing});
   }
   return entries;
+}
+
+// An item of the "ReplayGain" submenu: its mode follows from the number.
+ReplayGainMode ReplayGainOf(int id) { return static_cast<ReplayGainMode>(id - kReplayGainOff); }
+
+CommandRow ReplayGainRow(int id, const char* text) {
+  return {.id = id,
+          .text = text,
+          .menu = MenuId::kReplayGain,
+          .checkable = true,
+          .checked = [](CommandRooms& r, int id) { return r.sound.IsReplayGain(ReplayGainOf(id)); },
+          .run = [](CommandRooms& r, int id) { return r.sound.SetReplayGain(ReplayGainOf(id)); }};
 }
 
 template <void (CTransport::*step)()>
@@ -237,6 +250,7 @@ const std::vector<CommandRow>& CommandTable() {
        .keys = {{'L', kKeyControl, "Ctrl+L"}},
        .keyHelp = QT_TRANSLATE_NOOP("player_keys", "show or hide the playlist"),
        .enabled = NotFullScreen,
+       .checked = [](CommandRooms& r, int) { return r.window.IsPlaylistWindowShown(); },
        .run = [](CommandRooms& r, int) { return r.window.TogglePlaylistWindow(); }},
       {.id = kWindowMode,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Window mode"),
@@ -273,6 +287,21 @@ const std::vector<CommandRow>& CommandTable() {
       OptionRow(kOptionResize, QT_TRANSLATE_NOOP("CPopupMenu", "Fit movie to window")),
       OptionRow(kOptionAspect, QT_TRANSLATE_NOOP("CPopupMenu", "Keep aspect ratio")),
       OptionRow(kOptionResume, QT_TRANSLATE_NOOP("CPopupMenu", "Resume playback at start")),
+      {.id = kEqualizer,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Equalizer..."),
+       .menu = MenuId::kPopup,
+       .run = [](CommandRooms& r, int) { return r.sound.RunEqualizerDialog(); }},
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "ReplayGain"), .menu = MenuId::kPopup, .submenu = MenuId::kReplayGain},
+      ReplayGainRow(kReplayGainOff, QT_TRANSLATE_NOOP("CPopupMenu", "Off")),
+      ReplayGainRow(kReplayGainTrack, QT_TRANSLATE_NOOP("CPopupMenu", "By track")),
+      ReplayGainRow(kReplayGainAlbum, QT_TRANSLATE_NOOP("CPopupMenu", "By album")),
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "Sound output"), .menu = MenuId::kPopup, .submenu = MenuId::kSoundOutput},
+      {.id = kOutputBase,
+       .lastId = kOutputEnd - 1,
+       .menu = MenuId::kSoundOutput,
+       .checkable = true,
+       .fill = [](CommandRooms& r) { return r.sound.OutputEntries(); },
+       .run = [](CommandRooms& r, int id) { return r.sound.ChooseOutput(id - kOutputBase); }},
       {.id = kVxaTool,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Make VXA image..."),
        .menu = MenuId::kPopup,

@@ -11,8 +11,9 @@
 //   Shuffle         the option "Shuffle"; setting it sets the option
 //   Metadata        the opened file: its path as a file:// URI, its length,
 //                   its title, artist and album tags (the file name when it
-//                   has no title); its playlist entry's track id when it is
-//                   the current entry, else a new track id for each file
+//                   has no title, or until the tag reader has read them);
+//                   its playlist entry's track id when it is the current
+//                   entry, else a new track id for each file
 //   TrackList       the playlist's entries, each with an id of its own
 //                   ("/bramble/entry/N") and what is known of its file;
 //                   AddTrack adds a file: URI's file (or folder) after an
@@ -30,16 +31,19 @@
 #include <string>
 
 #include "kit/mpris/mpris_player.h"
-#include "kit/probe/media_tags.h"
+#include "kit/tags/tag_reader.h"
 
 class CCommandDispatch;
 class CPlayerWnd;
 class CTransport;
 class IPlayerControl;
 
-class CMprisBridge : public IMprisPlayer {
+class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
  public:
-  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport);
+  // The tags come from tagReader (null: the bridge names files only).
+  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport,
+               CTagReader* tagReader);
+  ~CMprisBridge() override;
 
   MprisState GetState() override;
   long long GetPositionUs() override;
@@ -67,6 +71,7 @@ class CMprisBridge : public IMprisPlayer {
 
  private:
   MprisTrack TrackOf(const std::string& path, int lengthMs);
+  void OnTrackInfo(const std::string& path, const tags::TrackInfo& info) override;
   MprisTrack EntryTrack(int index);
   // The playlist's entry of a track id; -1 for another id.
   int IndexOf(const std::string& id);
@@ -76,8 +81,9 @@ class CMprisBridge : public IMprisPlayer {
   IPlayerControl& player_;
   CCommandDispatch& commands_;
   CTransport& transport_;
+  CTagReader* tagReader_;
   // The file the track id and tags were made for.
   std::string trackPath_;
   int trackNumber_ = 0;
-  probe::MediaTags tags_;
+  tags::TrackInfo tags_;
 };

@@ -7,6 +7,7 @@
 #include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
+#include "kit/tags/tag_reader.h"
 #include "kit/window/commands.h"
 #include "kit/window/keys.h"
 #include "kit/window/window.h"
@@ -19,8 +20,10 @@
 #include "ui/player_keys.h"
 #include "ui/playlist_dlg_proc.h"
 #include "ui/playlist_session.h"
+#include "ui/playlist_tags.h"
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
+#include "ui/sound_choice.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
@@ -36,8 +39,9 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
   files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *session_, app_, bracketDepth_);
   players_ = std::make_unique<CPlayerChoice>(*control_);
+  sound_ = std::make_unique<CSoundChoice>(*control_, *dialogs_);
   commands_ = std::make_unique<CCommandDispatch>(
-      CommandRooms{*control_, *transport_, playlist_, *session_, *modes_, *files_, *players_, *this});
+      CommandRooms{*control_, *transport_, playlist_, *session_, *modes_, *files_, *players_, *this, *sound_});
   skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
@@ -57,7 +61,9 @@ int CPlayerWnd::Init() {
   session_->SetView(playlistWindow_.get());
   playlistWindow_->GetDlgProc().SetDropHandler(
       [this](const std::vector<std::string>& names, int row) { session_->Open(names, false, false, row); });
-  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_);
+  if (CWindow* window = MainWindow()) tagReader_ = std::make_unique<CTagReader>(*window);
+  if (tagReader_) playlistTags_ = std::make_unique<CPlaylistTags>(playlist_, *tagReader_);
+  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_, tagReader_.get());
   const bool* shuffle = control_->GetOption(command::kOptionShuffle);
   playlist_.SetShuffle(shuffle != nullptr && *shuffle);
   return 0;
@@ -145,6 +151,7 @@ void CPlayerWnd::ShowWhatPlays() {
   if (fromList && playback.length > 0 && playlist_.LengthMs(current) < 0)
     playlist_.Info().FromList(playlist_.Entries()[current], "", playback.length);
   if (playlistWindow_) playlistWindow_->OnFrame(fromList ? current : -1);
+  if (playlistTags_ && playlistWindow_) playlistTags_->OnFrame(playlistWindow_->GetShownRows(), fromList ? current : -1);
   const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
   if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");
 }

@@ -31,9 +31,12 @@ class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
 class CPlaylistSession;
+class CPlaylistTags;
 class CPostedCommands;
 class CPlaylistWindow;
+class CSoundChoice;
 class CPopupMenu;
+class CTagReader;
 class CTransport;
 class CUserNotices;
 class IAppServices;
@@ -55,7 +58,12 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) override;
   void KeepSession() override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
+  int GetCurrentEntryNumber() const override {
+    return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
+  }
   void OnFrameDrawn() override;
+  std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
+  void OnEntryFollowed(bool repeatList) override { playlist_.Advance(repeatList); }
   ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -83,6 +91,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   // window (as a right click there would), else at the window's top left.
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
+  bool IsPlaylistWindowShown() const;
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 
@@ -91,6 +100,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CTransport& GetTransport() { return *transport_; }
   CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
+  // The one reader of tags and play times for the playlist and the media
+  // controls; null before Init or without a main window.
+  CTagReader* GetTagReader() const { return tagReader_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
   bool IsDialogOpen() const;
@@ -102,7 +114,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void OnDropFiles(const DropFiles& drop);
   // "TITLE - Bramble" while a file is open, else "Bramble", and the mark on
   // the playlist's entry that plays, with the length the player measured
-  // when nothing else gave one.
+  // when nothing else gave one; the tags asked for, the rows shown first.
   void ShowWhatPlays();
   CWindow* MainWindow() const;
 
@@ -120,7 +132,10 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
+  std::unique_ptr<CSoundChoice> sound_;
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
+  std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
+  std::unique_ptr<CPlaylistTags> playlistTags_;
   std::unique_ptr<CDesktopControls> desktop_;
 };

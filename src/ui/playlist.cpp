@@ -151,6 +151,11 @@ int CPlaylist::PrecedingIndex(bool repeat) const {
   return repeat ? Count() - 1 : -1;
 }
 
+std::string CPlaylist::FollowingEntry(bool repeat) const {
+  const int index = FollowingIndex(repeat);
+  return Holds(index) ? entries_[index] : std::string();
+}
+
 bool CPlaylist::Advance(bool repeat) {
   const int next = shuffled_ ? shuffle_.Advance(repeat) : FollowingIndex(repeat);
   if (!Holds(next)) return false;

@@ -105,7 +105,12 @@ class CPlaylist {
   // shuffled); -1 when none does.
   int FollowingIndex(bool repeat) const;
   int PrecedingIndex(bool repeat) const;
-  // Makes that entry current; false (nothing changes) when there is none.
+  // The path of the entry that follows ("" none), which the player may
+  // prepare ahead to play it without a gap.
+  std::string FollowingEntry(bool repeat) const;
+  // Makes that entry current (without playing it: the caller plays it, or
+  // it began to play without a gap); false (nothing changes) when there is
+  // none.
   bool Advance(bool repeat);
   bool StepBack(bool repeat);
 

@@ -165,6 +165,14 @@ void CPlaylistWindow::OnFrame(int playingRow) {
   if (shownRevision_ != playlist_->Revision() || shownInfoRevision_ != playlist_->Info().Revision()) UpdateTotals();
 }
 
+std::pair<int, int> CPlaylistWindow::GetShownRows() const {
+  if (!isVisible() || playlist_->IsEmpty()) return {-1, -1};
+  const QModelIndex top = list_->indexAt(QPoint(1, 1));
+  const QModelIndex bottom = list_->indexAt(QPoint(1, list_->viewport()->height() - 2));
+  if (!top.isValid()) return {-1, -1};
+  return {top.row(), bottom.isValid() ? bottom.row() : playlist_->Count() - 1};
+}
+
 // The search field.
 
 void CPlaylistWindow::StartSearch(const QString& text) {

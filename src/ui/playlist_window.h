@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <utility>
 
 #include "kit/window/window.h"
 #include "ui/playlist_view.h"
@@ -63,6 +64,9 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   // After each frame of the player: the mark on the entry that plays (-1:
   // none), and the texts and totals when what is known changed.
   void OnFrame(int playingRow);
+  // The rows the list shows, first and last; {-1, -1} while the window
+  // is hidden or the list empty.
+  std::pair<int, int> GetShownRows() const;
   // Shows text on the transient line, which empties itself again.
   void ShowNotice(const std::string& text);
   // The search field, with text in it.

@@ -18,6 +18,7 @@ class CQtUserDialogs : public IUserDialogs {
   bool ChooseFolder(const FileDialogOptions& options, std::string& path) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
   void RunVersionDialog() override;
+  void RunEqualizerDialog(CEqualizer& equalizer) override;
 
  private:
   QWidget* owner_;

@@ -109,7 +109,15 @@ TEST_F(PlaylistSession, AUsersSessionWithTheList) {
   ASSERT_EQ(urls.size(), static_cast<std::size_t>(kTracks));
   for (int n = 1; n <= kTracks; ++n) EXPECT_EQ(urls[n - 1], Track(n)) << "natural order";
   EXPECT_TRUE(Answers("status", "Playing"));
-  EXPECT_EQ(Title(), "track1 - Bramble");
+  // The title names the track by its tags once they are read.
+  for (int waited = 0; Title() != "Artist - Song 1 - Bramble" && waited < 5000; waited += 100) SleepMs(100);
+  EXPECT_EQ(Title(), "Artist - Song 1 - Bramble");
+  const std::string tenth = x_->Run("gdbus call --session " + kBus +
+                                    " --method org.mpris.MediaPlayer2.TrackList.GetTracksMetadata "
+                                    "\"[objectpath '/bramble/entry/10']\"");
+  EXPECT_NE(tenth.find("'xesam:title': <'Song 10'>"), std::string::npos) << tenth;
+  EXPECT_NE(tenth.find("'xesam:artist': <['Artist']>"), std::string::npos) << tenth;
+  EXPECT_NE(tenth.find("'mpris:length': <int64 2"), std::string::npos) << tenth;
 
   // The list window, the playing entry marked.
   x_->Run("xdotool windowactivate --sync " + window_ + " sleep 0.3 key ctrl+l sleep 1");
