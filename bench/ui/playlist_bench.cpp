@@ -38,36 +38,40 @@ void BM_TakeTheList(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeTheList)->Unit(benchmark::kMillisecond);
 
-// The window shown anew and painted, as after a drop replaced the list.
-void BM_ShowTheListAnew(benchmark::State& state) {
-  CPlaylist playlist;
-  playlist.InsertExpansion(0, LongList());
-  CHeadlessWindow main;
-  CPlaylistWindow window(&playlist, &main, nullptr);
-  window.show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    window.Refresh();
+// The long list in its window, shown.
+struct ShownList {
+  ShownList() {
+    playlist.InsertExpansion(0, LongList());
+    window.show();
+    QApplication::processEvents();
+  }
+  void Paint() {
     window.repaint();
     QApplication::processEvents();
+  }
+  CPlaylist playlist;
+  CHeadlessWindow main;
+  CPlaylistWindow window{&playlist, &main, nullptr};
+};
+
+// The window shown anew and painted, as after a drop replaced the list.
+void BM_ShowTheListAnew(benchmark::State& state) {
+  ShownList list;
+  for (auto _ : state) {
+    list.window.Refresh();
+    list.Paint();
   }
 }
 BENCHMARK(BM_ShowTheListAnew)->Unit(benchmark::kMillisecond);
 
 // Every entry's texts anew, as a batch of tags does, and a frame's check.
 void BM_TextsChangeEverywhere(benchmark::State& state) {
-  CPlaylist playlist;
-  playlist.InsertExpansion(0, LongList());
-  CHeadlessWindow main;
-  CPlaylistWindow window(&playlist, &main, nullptr);
-  window.show();
-  QApplication::processEvents();
+  ShownList list;
   int round = 0;
   for (auto _ : state) {
-    playlist.Info().FromList(playlist.Entries()[round++ % kEntries], "Renamed", -1);
-    window.OnFrame(round % kEntries);
-    window.repaint();
-    QApplication::processEvents();
+    list.playlist.Info().FromList(list.playlist.Entries()[round++ % kEntries], "Renamed", -1);
+    list.window.OnFrame(round % kEntries);
+    list.Paint();
   }
 }
 BENCHMARK(BM_TextsChangeEverywhere)->Unit(benchmark::kMillisecond);
