@@ -10,8 +10,6 @@
 #include "app/settings/settings.h"
 
 class CDIB32;
-class CGUIButton;
-class CGUIPlayerButtonLister;
 class CPlayerTransport;
 class CSkinSession;
 class CWindow;
@@ -35,7 +33,6 @@ class CPlayerFrame {
   void DrawMouseCursor(CDIB32* target, int displayMode, bool& cursorShown);
   bool HandleMovieClick(int displayMode);
   void HandleEndOfTrack(int position);
-  static int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener);
   CWindow* MainWindow() const;
 
   IAppServices* app_;

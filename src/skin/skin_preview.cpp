@@ -1,0 +1,76 @@
+#include "skin/skin_preview.h"
+
+#include "kit/file/file.h"
+#include "kit/input/mouse.h"
+#include "kit/text/translated_text.h"
+#include "skin/check/layout_check.h"
+#include "skin/control_host.h"
+#include "skin/layout_reader.h"
+#include "skin/player_catalogue.h"
+#include "skin/skin_assembler.h"
+#include "skin/skin_picture.h"
+#include "skin/skin_session.h"
+
+namespace {
+
+// The player as it starts: nothing open, full volume, no window whose
+// commands the controls could reach.
+class CStillPlayer : public IControlHost {
+ public:
+  TransportFlags GetTransport() const override { return {}; }
+  ICommandTarget& GetCommands() override { return commands_; }
+  void Seek(int) override {}
+  void SetVolume(int) override {}
+
+ private:
+  CNoCommands commands_;
+};
+
+// The checker's errors, one a line, as "layout.txt:LINE: error: TEXT".
+std::string LayoutErrors(const std::string& playerPath) {
+  std::string text;
+  for (const LayoutProblem& problem : CheckLayoutFile(playerPath)) {
+    if (problem.severity != Severity::kError) continue;
+    if (!text.empty()) text += "\n";
+    text += FormatProblem(problem, "layout.txt");
+  }
+  return text.empty() ? Translate("SkinPreview", "Its layout.txt cannot be read.") : text;
+}
+
+std::string AuthorOf(const std::string& playerPath) {
+  CFile file;
+  if (ReadLayoutBytes(playerPath, file) != 0) return {};
+  return ReadPlayerInfo(file.GetMemory(), file.GetSize(), playerPath).author;
+}
+
+}  // namespace
+
+SkinPreview RenderSkinPreview(const std::string& playerPath) {
+  SkinPreview preview;
+  SkinDescription description;
+  if (CSkinSession::ReadLayoutInto(playerPath, description) != 0) {
+    preview.problem = LayoutErrors(playerPath);
+    return preview;
+  }
+  CStillPlayer still;
+  CMouseEx mouse;  // never over the window
+  mouse.SetGuardTime(0);
+  CSkinAssembler skin(&still, &mouse);
+  CDIB32& frame = preview.picture;
+  if (skin.Assemble(description, "") != 0 ||
+      frame.CreateSurface(description.windowRect.right, description.windowRect.bottom) != 0) {
+    preview.problem = FillArguments(Translate("SkinPreview", "Its window of %1 x %2 pixels cannot have a picture."),
+                                    {std::to_string(description.windowRect.right),
+                                     std::to_string(description.windowRect.bottom)});
+    frame.Release();
+    return preview;
+  }
+  // A button shows the state of one frame on the next: draw twice.
+  for (int i = 0; i < 2; ++i) {
+    mouse.Poll();
+    frame.Clear();
+    DrawSkinPicture(skin, &frame);
+  }
+  preview.author = AuthorOf(playerPath);
+  return preview;
+}
