@@ -37,6 +37,21 @@ std::string LayoutErrors(const std::string& playerPath) {
   return text.empty() ? Translate("SkinPreview", "Its layout.txt cannot be read.") : text;
 }
 
+// What the window shows of the frame: the pixels of its shape (those of
+// the window's picture other than its colour key) are opaque, except
+// where magenta lets what lies beneath show; the others are transparent.
+void CutToTheWindow(const CDIB32& shape, CDIB32& frame) {
+  constexpr std::uint32_t kRgb = 0xFFFFFF, kSeeThrough = 0xFF00FF;
+  const std::uint32_t key = shape.GetColorKey() & kRgb;
+  std::uint32_t* pixel = frame.GetPtr();
+  const std::uint32_t* shaped = shape.GetPtr();
+  for (int i = 0; i < frame.GetWidth() * frame.GetHeight(); ++i) {
+    const std::uint32_t rgb = pixel[i] & kRgb;
+    const bool shown = (shaped[i] & kRgb) != key && rgb != kSeeThrough;
+    pixel[i] = shown ? rgb | 0xFF000000u : rgb;
+  }
+}
+
 std::string AuthorOf(const std::string& playerPath) {
   CFile file;
   if (ReadLayoutBytes(playerPath, file) != 0) return {};
@@ -71,6 +86,7 @@ SkinPreview RenderSkinPreview(const std::string& playerPath) {
     frame.Clear();
     DrawSkinPicture(skin, &frame);
   }
+  CutToTheWindow(skin.GetMainPlane(), frame);
   preview.author = AuthorOf(playerPath);
   return preview;
 }

@@ -16,7 +16,10 @@
 #include "kit/surface/dib32.h"
 
 struct SkinPreview {
-  CDIB32 picture;       // the window's size; empty when the player cannot be loaded
+  // The window's size; empty when the player cannot be loaded. The pixels
+  // the window shows have alpha 255, those outside its shape or showing
+  // what lies beneath it 0.
+  CDIB32 picture;
   std::string author;   // "#author", empty when the layout gives none
   std::string problem;  // why the player cannot be loaded (user's language); empty when it can
 };

@@ -14,6 +14,7 @@
 #include "ui/desktop_controls.h"
 #include "ui/display_modes.h"
 #include "ui/file_commands.h"
+#include "ui/gallery/player_gallery.h"
 #include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"

@@ -30,6 +30,7 @@ class CDesktopControls;
 class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
+class CPlayerGallery;
 class CPostedCommands;
 class CPlaylistWindow;
 class CPopupMenu;
@@ -81,6 +82,8 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   // window (as a right click there would), else at the window's top left.
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
+  // The window "Players" (ui/gallery/player_gallery.h), made on first use.
+  int ShowPlayerGallery();
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 
@@ -90,6 +93,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
+  CPlayerGallery* GetGallery() const { return gallery_.get(); }  // null until first shown
   bool IsDialogOpen() const;
   const std::string& GetCurrentPlayerName() const;
 
@@ -115,4 +119,5 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CDesktopControls> desktop_;
+  std::unique_ptr<CPlayerGallery> gallery_;  // asks players_: goes first
 };

@@ -1,9 +1,13 @@
 // The player window's own commands: the dialogs and tools it runs, the
-// popup menu for the keys, the playlist window and the options.
+// popup menu for the keys, the playlist window, the player gallery and
+// the options.
 #include <QAction>
 
+#include "kit/app/main_widget.h"
 #include "kit/window/window.h"
 #include "ui/command_dispatch.h"
+#include "ui/gallery/player_gallery.h"
+#include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"
@@ -34,6 +38,12 @@ int CPlayerWnd::ShowPopupMenuForKeys() {
 
 int CPlayerWnd::TogglePlaylistWindow() {
   playlistWindow_->ShowWindow(playlistWindow_->IsVisible() ? SW_HIDE : SW_SHOWNA);
+  return 1;
+}
+
+int CPlayerWnd::ShowPlayerGallery() {
+  if (!gallery_) gallery_ = std::make_unique<CPlayerGallery>(*players_, GetMainWidget(), CPreviewCache(CPreviewCache::UserFolder()));
+  gallery_->Open();
   return 1;
 }
 

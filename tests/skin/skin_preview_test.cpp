@@ -28,6 +28,19 @@ TEST_F(PreviewTest, APreviewIsThePlayersFirstPicture) {
   EXPECT_EQ(preview.author, "Tests");
 }
 
+// Where the window has no pixels (pure black in its background) or shows
+// what lies beneath it (magenta), the picture is transparent.
+TEST_F(PreviewTest, APreviewIsSeeThroughWhereTheWindowIs) {
+  TestPicture back(64, 40, kBackground);
+  back.Set(20, 39, 0x000000);
+  back.Set(0, 39, 0xFF00FF);
+  WriteBmp(folder.Path("player/default/back.bmp"), back);
+  const SkinPreview preview = RenderSkinPreview(folder.Path("player/default"));
+  EXPECT_EQ(preview.picture.GetPixel(20, 39) >> 24, 0u);
+  EXPECT_EQ(preview.picture.GetPixel(0, 39) >> 24, 0u);
+  EXPECT_EQ(preview.picture.GetPixel(10, 39), 0xFF000000u | kBackground);
+}
+
 // Reading the player's files never writes into its folder: the vxa the
 // player would make from a pair stays unmade.
 TEST_F(PreviewTest, APreviewLeavesThePlayersFolderAsItWas) {

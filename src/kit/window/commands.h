@@ -28,6 +28,7 @@ constexpr int kOptionAspect = 10503;  // keep the movie's aspect ratio
 constexpr int kOptionRepeat = 10504;  // repeat the playlist
 constexpr int kPlayCurrent = 10600;   // open and play the playlist's current file
 constexpr int kSkinImage = 20000;
+constexpr int kPlayerGallery = 20010;  // the window of every player's preview
 constexpr int kPlayerBase = 30000;  // + index in the player list
 constexpr int kPlayerEnd = 40000;   // first id past the player range
 constexpr int kVxaTool = 40000;
