@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Enabled items from the top with a sound open: Open..., Play, Stop,
-// Change skin image..., Change player, Playlist, Minimize, Options.
+// Change skin image..., Change player, Players..., Playlist, Minimize,
+// Options.
 constexpr int kToSkinImage = 4;
-constexpr int kToPlaylist = 6;
+constexpr int kToPlaylist = 7;
 
 std::string Visible(const XvfbSession& x, const std::string& pattern) {
   std::string id = x.Run("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null | head -1");
