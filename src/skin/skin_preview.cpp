@@ -1,6 +1,7 @@
 #include "skin/skin_preview.h"
 
 #include "kit/file/file.h"
+#include "kit/file/path.h"
 #include "kit/input/mouse.h"
 #include "kit/text/translated_text.h"
 #include "skin/check/layout_check.h"
@@ -55,7 +56,7 @@ void CutToTheWindow(const CDIB32& shape, CDIB32& frame) {
 std::string AuthorOf(const std::string& playerPath) {
   CFile file;
   if (ReadLayoutBytes(playerPath, file) != 0) return {};
-  return ReadPlayerInfo(file.GetMemory(), file.GetSize(), playerPath).author;
+  return path::ToDisplayText(ReadPlayerInfo(file.GetMemory(), file.GetSize(), playerPath).author);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct SkinPreview {
   // the window shows have alpha 255, those outside its shape or showing
   // what lies beneath it 0.
   CDIB32 picture;
-  std::string author;   // "#author", empty when the layout gives none
+  std::string author;   // "#author" as UTF-8 text, empty when the layout gives none
   std::string problem;  // why the player cannot be loaded (user's language); empty when it can
 };
 

@@ -113,13 +113,15 @@ void CPlayerWnd::OnPopupMenuClosed() {
 }
 
 // The menu's items follow the display mode and whether a movie is open;
-// in full screen the playlist window goes.
+// in full screen the playlist window goes, and outside the window mode
+// the player gallery, as the player menu is grayed there.
 void CPlayerWnd::UpdateMenu() {
   if (!menu_) return;
   const int mode = control_->GetDisplayMode();
   if (mode < 0 || mode > 4) return;
   menu_->ShowStates(*commands_);
   if (mode >= 2 && playlistWindow_) playlistWindow_->ShowWindow(SW_HIDE);
+  if (mode != 0 && gallery_) gallery_->hide();
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }

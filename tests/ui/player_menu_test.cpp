@@ -157,7 +157,9 @@ TEST_F(PlayerWndTest, PlayersOpensTheGalleryOfThePlayerMenusPlayers) {
   EXPECT_EQ(players.index(0).data().toString(), "Basic");
   EXPECT_TRUE(players.index(0).data(CGalleryModel::kCurrentRole).toBool());
   EXPECT_EQ(players.index(1).data().toString(), "Wide");
-  wnd_->GetGallery()->hide();
+  player_->displayMode = 2;  // full screen: as the player menu, the gallery is out of reach
+  wnd_->UpdateMenu();
+  EXPECT_FALSE(wnd_->GetGallery()->isVisible());
 }
 
 // A player that cannot be loaded is not taken: the current one stays

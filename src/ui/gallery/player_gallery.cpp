@@ -151,6 +151,11 @@ void CPlayerGallery::dropEvent(QDropEvent* event) {
   if (!installed.empty()) Select(installed.front());
 }
 
+void CPlayerGallery::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) model_->SetCurrent(host_.GetCurrentFolder());
+  QDialog::changeEvent(event);
+}
+
 // Nothing is drawn for a window nobody sees.
 void CPlayerGallery::hideEvent(QHideEvent* event) {
   worker_->Request(PlayerRoots(), {});

@@ -11,7 +11,8 @@
 // line under the list says so. Classic skin files dropped on the window
 // are installed as a drop on the player installs them, and the first of
 // them is selected. Tab moves between the list and the Close button; Esc
-// and closing only hide the window.
+// and closing only hide the window. Whenever the window becomes active it
+// frames the player shown, also when another way chose it meanwhile.
 // UI thread only.
 #pragma once
 
@@ -49,6 +50,7 @@ class CPlayerGallery : public QDialog {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateList();

@@ -167,6 +167,15 @@ TEST_F(GalleryWindowTest, ScreenReadersFindAListOfNamedPlayers) {
   EXPECT_TRUE(List().hasFocus());
 }
 
+// A player chosen another way while the window was open is framed once
+// the window is active again.
+TEST_F(GalleryWindowTest, APlayerChosenElsewhereIsFramedWhenTheWindowIsActiveAgain) {
+  ASSERT_TRUE(choice_.ChoosePlayer("second"));  // as the player menu would
+  EXPECT_EQ(Shown(), "default");
+  QApplication::setActiveWindow(&gallery_);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == "second"; }));
+}
+
 // A classic skin file dropped on the window is installed as a drop on the
 // player installs it, listed at once, at the keyboard, and drawn; other
 // files are not taken.
