@@ -45,6 +45,7 @@ CPlayerGallery::CPlayerGallery(IGalleryHost& host, QWidget* owner, CPreviewCache
   setModal(false);
   setAcceptDrops(true);
   CreateList();
+  CreateLayout();
   worker_ = std::make_unique<CPreviewWorker>(
       model_, [model = model_](const PreviewAnswer& answer) { model->Answer(answer); }, std::move(cache));
 }
@@ -71,6 +72,11 @@ void CPlayerGallery::CreateList() {
   list_->installEventFilter(this);
   connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { Choose(index, false); });
   connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { Choose(index, true); });
+}
+
+// The list, the notice line under it, the Close button; room for two rows
+// of three tiles.
+void CPlayerGallery::CreateLayout() {
   notice_ = new QLabel(this);
   notice_->setWordWrap(true);
   notice_->hide();
@@ -80,10 +86,11 @@ void CPlayerGallery::CreateList() {
   layout->addWidget(list_);
   layout->addWidget(notice_);
   layout->addWidget(buttons);
+  const QMargins margins = layout->contentsMargins();
   const int frame = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-  resize(kColumns * kTile.width() + frame + layout->contentsMargins().left() * 2,
-         kRows * kTile.height() + frame + 3 * layout->spacing() + buttons->sizeHint().height() +
-             layout->contentsMargins().top() * 2);
+  resize(kColumns * kTile.width() + frame + margins.left() + margins.right(),
+         kRows * kTile.height() + frame + 3 * layout->spacing() + buttons->sizeHint().height() + margins.top() +
+             margins.bottom());
 }
 
 void CPlayerGallery::Open() {

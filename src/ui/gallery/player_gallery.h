@@ -54,6 +54,7 @@ class CPlayerGallery : public QDialog {
 
  private:
   void CreateList();
+  void CreateLayout();
   void Refresh();
   void Select(const std::string& folder);
   void Choose(const QModelIndex& index, bool thenClose);

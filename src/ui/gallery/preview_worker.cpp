@@ -18,6 +18,46 @@ QImage PictureOf(const CDIB32& picture) {
   return view.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The picture of the player from source, drawn and stored; a classic
+// skin is imported first.
+void Draw(const std::string& source, const CPreviewCache& cache, PreviewAnswer& answer) {
+  std::string playerPath = source;
+  if (IsClassicSkinFile(source)) playerPath = CachedClassicPlayer(source, answer.problem);
+  if (playerPath.empty()) {
+    if (answer.problem.empty()) answer.problem = Translate("SkinPreview", "It cannot be imported.");
+    return;
+  }
+  SkinPreview preview = RenderSkinPreview(playerPath);
+  answer.problem = std::move(preview.problem);
+  if (preview.picture.IsEmpty()) return;
+  answer.picture = PictureOf(preview.picture);
+  answer.author = std::move(preview.author);
+  cache.Store(source, answer.identity, {answer.picture, answer.author});
+}
+
+// What one job answers; unchanged when the asker's picture still holds.
+PreviewAnswer Answer(const std::vector<std::string>& roots, const PreviewJob& job, const CPreviewCache& cache,
+                     bool& unchanged) {
+  PreviewAnswer answer;
+  answer.folder = job.folder;
+  const int root = FindPlayerRoot(job.folder, roots);
+  if (root < 0) {
+    answer.problem = Translate("SkinPreview", "It is no longer in the player folders.");
+    return answer;
+  }
+  const std::string source = roots[root] + "/" + job.folder;
+  answer.identity = PreviewIdentity(source);
+  unchanged = answer.identity == job.knownIdentity;
+  if (unchanged) return answer;
+  if (std::optional<CachedPreview> cached = cache.Load(source, answer.identity)) {
+    answer.picture = std::move(cached->picture);
+    answer.author = std::move(cached->author);
+    return answer;
+  }
+  Draw(source, cache, answer);
+  return answer;
+}
+
 }  // namespace
 
 CPreviewWorker::CPreviewWorker(QObject* receiver, Deliver deliver, CPreviewCache cache)
@@ -50,42 +90,9 @@ void CPreviewWorker::Run(std::stop_token stop) {
       jobs_.pop_front();
     }
     bool unchanged = false;
-    PreviewAnswer answer = Make(roots, job, cache_, unchanged);
+    PreviewAnswer answer = Answer(roots, job, cache_, unchanged);
     if (unchanged || stop.stop_requested()) continue;
     QMetaObject::invokeMethod(
         receiver_, [deliver = deliver_, answer = std::move(answer)] { deliver(answer); }, Qt::QueuedConnection);
   }
-}
-
-PreviewAnswer CPreviewWorker::Make(const std::vector<std::string>& roots, const PreviewJob& job,
-                                   const CPreviewCache& cache, bool& unchanged) {
-  PreviewAnswer answer;
-  answer.folder = job.folder;
-  const int root = FindPlayerRoot(job.folder, roots);
-  if (root < 0) {
-    answer.problem = Translate("SkinPreview", "It is no longer in the player folders.");
-    return answer;
-  }
-  const std::string source = roots[root] + "/" + job.folder;
-  answer.identity = PreviewIdentity(source);
-  unchanged = answer.identity == job.knownIdentity;
-  if (unchanged) return answer;
-  if (std::optional<CachedPreview> cached = cache.Load(source, answer.identity)) {
-    answer.picture = std::move(cached->picture);
-    answer.author = std::move(cached->author);
-    return answer;
-  }
-  std::string playerPath = source;
-  if (IsClassicSkinFile(job.folder)) playerPath = CachedClassicPlayer(source, answer.problem);
-  if (playerPath.empty()) {
-    if (answer.problem.empty()) answer.problem = Translate("SkinPreview", "It cannot be imported.");
-    return answer;
-  }
-  SkinPreview preview = RenderSkinPreview(playerPath);
-  answer.problem = std::move(preview.problem);
-  if (preview.picture.IsEmpty()) return answer;
-  answer.picture = PictureOf(preview.picture);
-  answer.author = std::move(preview.author);
-  cache.Store(source, answer.identity, {answer.picture, answer.author});
-  return answer;
 }

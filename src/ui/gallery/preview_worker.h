@@ -56,10 +56,6 @@ class CPreviewWorker {
   // for. A player whose identity is still its known one is not answered.
   void Request(std::vector<std::string> roots, std::vector<PreviewJob> jobs);
 
-  // What one job answers, on the calling thread.
-  static PreviewAnswer Make(const std::vector<std::string>& roots, const PreviewJob& job, const CPreviewCache& cache,
-                            bool& unchanged);
-
  private:
   void Run(std::stop_token stop);
 
