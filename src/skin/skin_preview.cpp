@@ -14,14 +14,19 @@
 
 namespace {
 
-// The player as it starts: nothing open, full volume, no window whose
-// commands the controls could reach.
+// The player as it starts: nothing open, nothing sounding, full volume,
+// no window whose commands the controls could reach.
 class CStillPlayer : public IControlHost {
  public:
   TransportFlags GetTransport() const override { return {}; }
   ICommandTarget& GetCommands() override { return commands_; }
   void Seek(int) override {}
   void SetVolume(int) override {}
+  int GetVolume() const override { return 0; }
+  int GetPosition() const override { return 0; }
+  int GetLength() const override { return 0; }
+  std::string GetTitleText() const override { return {}; }
+  std::vector<float> GetSoundSamples(int) const override { return {}; }
 
  private:
   CNoCommands commands_;

@@ -41,6 +41,8 @@ int CPlayerWnd::TogglePlaylistWindow() {
   return 1;
 }
 
+bool CPlayerWnd::IsPlaylistWindowShown() const { return playlistWindow_ && playlistWindow_->IsVisible(); }
+
 int CPlayerWnd::ShowPlayerGallery() {
   if (!gallery_) gallery_ = std::make_unique<CPlayerGallery>(*players_, GetMainWidget(), CPreviewCache(CPreviewCache::UserFolder()));
   gallery_->Open();

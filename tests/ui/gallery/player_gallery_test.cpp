@@ -39,9 +39,11 @@ class GalleryWindowTest : public testing::Test {
   // the keyboard.
   std::string Shown() {
     std::string shown;
-    for (int row = 0; row < Model().rowCount(); ++row)
-      if (Model().index(row).data(CGalleryModel::kCurrentRole).toBool())
-        shown += (shown.empty() ? "" : " ") + Model().index(row).data(CGalleryModel::kFolderRole).toString().toStdString();
+    for (int row = 0; row < Model().rowCount(); ++row) {
+      if (!Model().index(row).data(CGalleryModel::kCurrentRole).toBool()) continue;
+      if (!shown.empty()) shown += ' ';
+      shown += Model().index(row).data(CGalleryModel::kFolderRole).toString().toStdString();
+    }
     return shown;
   }
   std::string AtKeyboard() { return List().currentIndex().data(CGalleryModel::kFolderRole).toString().toStdString(); }
