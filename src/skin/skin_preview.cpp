@@ -5,32 +5,14 @@
 #include "kit/input/mouse.h"
 #include "kit/text/translated_text.h"
 #include "skin/check/layout_check.h"
-#include "skin/control_host.h"
 #include "skin/layout_reader.h"
 #include "skin/player_catalogue.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_picture.h"
 #include "skin/skin_session.h"
+#include "skin/still_control_host.h"
 
 namespace {
-
-// The player as it starts: nothing open, nothing sounding, full volume,
-// no window whose commands the controls could reach.
-class CStillPlayer : public IControlHost {
- public:
-  TransportFlags GetTransport() const override { return {}; }
-  ICommandTarget& GetCommands() override { return commands_; }
-  void Seek(int) override {}
-  void SetVolume(int) override {}
-  int GetVolume() const override { return 0; }
-  int GetPosition() const override { return 0; }
-  int GetLength() const override { return 0; }
-  std::string GetTitleText() const override { return {}; }
-  std::vector<float> GetSoundSamples(int) const override { return {}; }
-
- private:
-  CNoCommands commands_;
-};
 
 // The checker's errors, one a line, as "layout.txt:LINE: error: TEXT".
 std::string LayoutErrors(const std::string& playerPath) {
@@ -73,7 +55,7 @@ SkinPreview RenderSkinPreview(const std::string& playerPath) {
     preview.problem = LayoutErrors(playerPath);
     return preview;
   }
-  CStillPlayer still;
+  CStillControlHost still;  // the player as it starts
   CMouseEx mouse;  // never over the window
   mouse.SetGuardTime(0);
   CSkinAssembler skin(&still, &mouse);
