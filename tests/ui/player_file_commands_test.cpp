@@ -194,4 +194,15 @@ TEST_F(FileCommandTest, ASkinDroppedAloneKeepsThePlaylist) {
   EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/broken.wsz");  // nothing to switch to
 }
 
+// An installed skin that then fails to load is not taken: the settings
+// keep naming the player shown.
+TEST_F(FileCommandTest, ADroppedSkinThatCannotBeLoadedIsNotTaken) {
+  player_->layoutFails = true;
+  DropFiles drop{{"/skins/only.wsz"}};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/only.wsz SetPlayerFolder:only.wsz ApplyLayout SetPlayerFolder:basic");
+  EXPECT_EQ(player_->GetPlayerFolder(), "basic");
+  EXPECT_EQ(wnd_->GetCurrentPlayerName(), "Basic");
+}
+
 }  // namespace
