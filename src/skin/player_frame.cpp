@@ -5,10 +5,10 @@
 #include "kit/app/app_services.h"
 #include "kit/window/window.h"
 #include "media/media.h"
-#include "skin/control_drawing.h"
 #include "skin/draw_part.h"
 #include "skin/player_transport.h"
 #include "skin/player_window.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_session.h"
 
 CPlayerFrame::CPlayerFrame(IAppServices* app, CSkinSession& skin, CPlayerTransport& transport,
@@ -33,11 +33,11 @@ void CPlayerFrame::FeedControls(int position) {
 
 void CPlayerFrame::DrawControls(CDIB32* target, int position) {
   FeedControls(position);
+  skin_.DrawPicture(target);
   // The keyboard focus shows while the window has the keyboard.
   RECT focused;
   CWindow* window = MainWindow();
-  const bool ring = window && window->IsForeground() && skin_.GetAccess().GetFocusRect(focused);
-  DrawSkinControls(skin_.GetAssembler(), target, ring ? &focused : nullptr);
+  if (window && window->IsForeground() && skin_.GetAccess().GetFocusRect(focused)) target->DrawFocusRect(focused);
 }
 
 // Decides whether the system cursor shows, and draws the skin's pointer

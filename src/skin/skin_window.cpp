@@ -6,7 +6,7 @@
 #include "kit/display/region_hook.h"
 #include "kit/surface/vxa_conversion.h"
 #include "kit/window/main_window.h"
-#include "skin/control_drawing.h"
+#include "skin/skin_picture.h"
 #include "skin/control_host.h"
 #include "skin/layout_reader.h"
 
@@ -102,9 +102,10 @@ void CSkinWindow::Draw() {
   if (!shown_ || !display_ || !host_) return;
   mouse_.Poll();
   FeedSkinControls(assembler_.Controls(), {host_->GetPosition(), host_->GetLength(), host_->GetVolume()});
+  CDIB32* frame = display_->GetBackBuffer();
+  DrawSkinPicture(assembler_, frame);
   RECT focus;
-  const bool ring = window_->IsForeground() && access_.GetFocusRect(focus);
-  DrawSkinControls(assembler_, display_->GetBackBuffer(), ring ? &focus : nullptr);
+  if (frame && window_->IsForeground() && access_.GetFocusRect(focus)) frame->DrawFocusRect(focus);
   access_.PublishChanges(true);
   display_->Present();
   if (mouse_.HasUnpolledButtons() && app_ && app_->GetMainWindow()) app_->GetMainWindow()->PostMessage(WM_APP_UPDATE);

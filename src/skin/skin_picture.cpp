@@ -1,9 +1,12 @@
-#include "skin/control_drawing.h"
+#include "skin/skin_picture.h"
+
+#include "skin/gui_player_button_lister.h"
+#include "skin/skin_assembler.h"
 
 namespace {
 
-// The image of a button whose listener picks it from outside: 3 disabled
-// or just clicked, else 0 at rest, 1 under the mouse, 2 held there.
+// The state picture a button shows on the next frame: a button shows this
+// frame's press on the next one.
 int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener) {
   if (!listener.IsEnabled()) return 3;
   if (listener.WasClicked()) return 3;
@@ -22,9 +25,9 @@ void FeedSkinControls(const SkinControls& controls, const FrameValues& values) {
     static_cast<CGUIPlayerSliderLister*>(slider->GetEvent())->Follow(*slider, values);
 }
 
-void DrawSkinControls(const CSkinAssembler& skin, CDIB32* target, const RECT* focus) {
-  const SkinControls& controls = skin.Controls();
+void DrawSkinPicture(CSkinAssembler& skin, CDIB32* target) {
   skin.DrawBackground(target);
+  SkinControls& controls = skin.Controls();
   for (const smart_ptr<CGUIButton>& button : controls.buttons) {
     button->Draw(target);
     auto* listener = static_cast<CGUIPlayerButtonLister*>(button->GetEvent());
@@ -32,5 +35,4 @@ void DrawSkinControls(const CSkinAssembler& skin, CDIB32* target, const RECT* fo
   }
   for (const smart_ptr<CGUISlider>& slider : controls.sliders) slider->Draw(target);
   if (const smart_ptr<CPlayerDigit>& time = controls.timeDisplay) time->Draw(target);
-  if (focus && target) target->DrawFocusRect(*focus);
 }
