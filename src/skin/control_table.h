@@ -16,7 +16,7 @@
 // and, if it draws in a way of its own, one drawing class for the assembly
 // to build. New rows go at the end, so the parts they add follow the ones
 // stored skins know. For example a shuffle toggle:
-//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 9, .command = command::kShuffle,
+//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 43, .command = command::kOptionShuffle,
 //    .checked = CommandChecked, .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"), .doc = "..."},
 #pragma once
 
@@ -488,6 +488,13 @@ inline constexpr ControlRow kControlTable[] = {
      .valueOrigin = -12,
      .index = 9,
      .doc = "the equalizer's 16 kHz band, as #eq_preamp"},
+    {.stem = "#btn_shuffle",
+     .kind = ControlKind::kToggle,
+     .order = 43,
+     .command = command::kOptionShuffle,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"),
+     .doc = "Shuffle, as Mute: on while the playlist plays in a shuffled order; turns it on or off"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

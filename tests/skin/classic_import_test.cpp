@@ -135,14 +135,14 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
   } pieces[] = {
       {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
       {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
-      {"shuffle off", 170, 95, kShuffleOff}, {"visualiser box", 25, 43, kVisBox},
-      {"visualiser dot", 24, 44, kVisDots},
+      {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
       {"between the dots", 25, 44, kVisBox},
   };
   for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
-  // The volume's and the balance's bars, the play state, mono, stereo and the equalizer's toggle are controls.
-  for (const POINT control :
-       {POINT{128, 64}, POINT{30, 32}, POINT{180, 60}, POINT{220, 45}, POINT{245, 45}, POINT{222, 62}})
+  // The volume's and the balance's bars, the play state, mono, stereo and the equalizer's and shuffle's
+  // toggles are controls.
+  for (const POINT control : {POINT{128, 64}, POINT{30, 32}, POINT{180, 60}, POINT{220, 45}, POINT{245, 45},
+                              POINT{222, 62}, POINT{170, 95}})
     EXPECT_EQ(background.At(control.x, control.y), kMain) << control.x << ", " << control.y;
 }
 
@@ -259,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A skin of its own size, 425 x 100 as Debian's wide skins, whose
 // skin.hints places its pieces: every piece goes where its hint says, and
-// one its hints leave at a 275 x 116 place that the window cannot hold is
-// left out and said.
+// those its hints leave at a 275 x 116 place that the window cannot hold
+// are left out and said.
 TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   const ImportResult result = Import(
       {.hints = "[skin]\r\nmainwinWidth=425\r\nmainwinHeight=100\r\nmainwinPlayX=33\r\nmainwinPlayY=48\r\n"
@@ -273,8 +273,10 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
        .mainWidth = 425,
        .mainHeight = 100});
   ASSERT_TRUE(result.imported) << result.error;
-  ASSERT_EQ(result.notes.size(), 1u);  // Eject, at 136, 89, would reach row 105
+  // Eject at 136, 89 would reach row 105, Shuffle at 164, 89 row 104.
+  ASSERT_EQ(result.notes.size(), 2u);
   EXPECT_NE(result.notes[0].find("136, 89"), std::string::npos) << result.notes[0];
+  EXPECT_NE(result.notes[1].find("164, 89"), std::string::npos) << result.notes[1];
   const SkinDescription d = Layout();
   EXPECT_EQ(d.windowRect, (RECT{0, 0, 425, 100}));
   EXPECT_FALSE(d.partTable[FindPart("#btn_open1")].defined);

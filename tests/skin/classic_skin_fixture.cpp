@@ -73,7 +73,7 @@ TestPicture Balance() {
 
 TestPicture ShuffleRepeat() {
   return Pieces(92, 85, kToggleOther,
-                {{28, 0, 47, 15, kShuffleOff}, {0, 0, 28, 15, kRepeatOff}, {0, 15, 28, 15, kRepeatOffPressed},
+                {{28, 0, 47, 15, kShuffleOff}, {28, 30, 47, 15, kShuffleOn}, {0, 0, 28, 15, kRepeatOff}, {0, 15, 28, 15, kRepeatOffPressed},
                  {0, 30, 28, 15, kRepeatOn}, {0, 45, 28, 15, kRepeatOnPressed}, {0, 61, 23, 12, kEqualizerOff},
                  {23, 61, 23, 12, kPlaylistOff}, {23, 73, 23, 12, kPlaylistOn}});
 }

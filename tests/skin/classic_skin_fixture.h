@@ -28,7 +28,7 @@ constexpr std::uint32_t kBalanceCentre = 0x602060, kOtherBalanceBars = 0x606020,
 constexpr std::uint32_t kShuffleOff = 0xC06000, kRepeatOff = 0xC06010, kEqualizerOff = 0xC06020,
                         kPlaylistOff = 0xC06030, kToggleOther = 0x303030;
 constexpr std::uint32_t kRepeatOn = 0xC06040, kRepeatOnPressed = 0xC06050, kRepeatOffPressed = 0xC06060;
-constexpr std::uint32_t kPlaylistOn = 0xC06070;
+constexpr std::uint32_t kPlaylistOn = 0xC06070, kShuffleOn = 0xC06080;
 constexpr std::uint32_t kMonoOff = 0x0060C0, kStereoOff = 0x1060C0, kMonoStereoOther = 0x505050;
 constexpr std::uint32_t kPlayMark = 0x6020C0, kPauseMark = 0x6030C0, kStopMark = 0x6000C0,
                         kPlayingColumn = 0x6010C0, kPlayStatusOther = 0x404040;

@@ -118,15 +118,17 @@ TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
   EXPECT_EQ(Pixel(112, 96), kNext);
 }
 
-// Repeat and Playlist show whether their commands are on, and a click
-// sends them.
+// Shuffle, Repeat and Playlist show whether their commands are on, and a
+// click sends them.
 TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
   ASSERT_TRUE(Start());
   Frame();
+  EXPECT_EQ(Pixel(170, 95), kShuffleOff);
   EXPECT_EQ(Pixel(220, 95), kRepeatOff);
   EXPECT_EQ(Pixel(250, 62), kPlaylistOff);
-  window->commands.checked = {command::kOptionRepeat, command::kPlaylistWindow};
+  window->commands.checked = {command::kOptionShuffle, command::kOptionRepeat, command::kPlaylistWindow};
   Frame();
+  EXPECT_EQ(Pixel(170, 95), kShuffleOn);
   EXPECT_EQ(Pixel(220, 95), kRepeatOn);
   EXPECT_EQ(Pixel(250, 62), kPlaylistOn);
   Frame(220, 95);
@@ -134,7 +136,9 @@ TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
   Frame(220, 95, true);
   EXPECT_EQ(Pixel(220, 95), kRepeatOnPressed);
   Frame(220, 95);
-  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kOptionRepeat});
+  Frame(170, 95, true);
+  Frame(170, 95);
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kOptionRepeat, command::kOptionShuffle}));
 }
 
 // The play state's mark and the position bar follow the transport; the

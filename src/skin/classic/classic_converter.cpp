@@ -296,6 +296,7 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
   converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
   converter.Slider("#balance", skin.balance, kBalance, QT_TRANSLATE_NOOP("SkinImport", "balance"));
+  converter.Toggle("#btn_shuffle", skin.shuffleRepeat, kShuffle, QT_TRANSLATE_NOOP("SkinImport", "Shuffle"));
   converter.Toggle("#btn_repeat", skin.shuffleRepeat, kRepeat, QT_TRANSLATE_NOOP("SkinImport", "Repeat"));
   converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
   converter.Toggle("#btn_equalizer", skin.shuffleRepeat, kEqualizerToggle, QT_TRANSLATE_NOOP("SkinImport", "Equalizer"));

@@ -17,10 +17,6 @@ void DrawTitleBar(CDIB32& background, const ClassicSkin& skin) {
   if (skin.hints.Shown("Menurow")) DrawArea(background, skin.titleBar, kClutterBar, kClutterBarPlace);
 }
 
-void DrawShuffle(CDIB32& background, const ClassicSkin& skin) {
-  DrawArea(background, skin.shuffleRepeat, kShuffle.off, HintedPlace(skin, kShuffle.hint, kShuffle.place));
-}
-
 // Stopped, the peers fill the box with the first colour and dot every
 // other pixel of every other row with the second.
 void DrawVisualiserBox(CDIB32& background, const ClassicSkin& skin) {
@@ -50,7 +46,6 @@ CDIB32 PaintMainBackground(const ClassicSkin& skin) {
   background.BltFast(skin.main, 0, 0);
   DrawTitleBar(background, skin);
   DrawVisualiserBox(background, skin);
-  DrawShuffle(background, skin);
   return background;
 }
 

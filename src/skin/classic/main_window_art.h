@@ -2,8 +2,7 @@
 // nothing open: main.bmp at the window's size, and over it every piece
 // that Bramble draws no control for yet, in its resting look: the title
 // bar (focused) with its menu, minimise and shade buttons, the column of
-// small buttons, shuffle off, and the visualiser's
-// box in the skin's colours. Pieces go where skin.hints puts them; the
+// small buttons and the visualiser's box in the skin's colours. Pieces go where skin.hints puts them; the
 // hints may hide the small buttons ("Menurow") and the visualiser ("Vis").
 #pragma once
 
