@@ -597,6 +597,18 @@ Bramble will close.</source>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Playlist entries</source>
+        <translation>プレイリストの項目</translation>
+    </message>
+    <message>
+        <source>Playlist editor</source>
+        <translation>プレイリストエディター</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -930,6 +942,14 @@ Bramble will close.</source>
     <message>
         <source>there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)</source>
         <translation>キャッシュフォルダがありません (XDG_CACHE_HOME も HOME も設定されていません)</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>pledit.bmp is too small for the playlist editor&apos;s frame: no playlist editor</source>
+        <translation>pledit.bmp がプレイリストエディターの枠より小さいため、プレイリストエディターはありません</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // IControlHost: what the skin's controls read and do on the player they
 // belong to: the transport's flags and the player window's commands, which
 // their rules read (skin/control_table.h), and the position, the volume
-// and the balance, which the sliders set, and what the clock, the texts
-// and the visualiser show. CPlayerTransport implements it.
+// and the balance, which the sliders set, and what the clock, the texts,
+// the visualiser and the playlist editor show. CPlayerTransport implements it.
 // UI thread only.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "kit/tags/track_info.h"
 #include "skin/command_target.h"
 #include "skin/playback_state.h"
+#include "skin/playlist_row.h"
 
 class CEqualizer;
 
@@ -44,4 +45,8 @@ class IControlHost {
   // The latest count samples of what plays, mixed to mono (-1 to 1); fewer
   // or none when the sound reaches the player by no tap.
   virtual std::vector<float> GetSoundSamples(int count) const = 0;
+  // The playlist's entries from first on, count at most (fewer at its
+  // end), and how many it holds.
+  virtual std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const = 0;
+  virtual int GetPlaylistSize() const = 0;
 };

@@ -48,6 +48,7 @@ enum class ControlKind {
   kIndicator,       // two images: off, and on while the row's checked rule holds
   kBandSlider,      // a vertical slider of the equalizer: a band (the row's index) or the preamp
   kEqualizerCurve,  // the equalizer's gains as a curve through its bands, over the preamp's line
+  kPlaylistRows,    // the playlist's entries, one a row, with their lengths
 };
 
 // How a kind's parts are named after the row's stem.
@@ -162,6 +163,8 @@ inline constexpr ControlKindRow kControlKinds[] = {
     {ControlKind::kBandSlider, PartNaming::kTrackAndBoxes, 5, {1, 2}, kPressButtonType, ControlRole::kSlider,
      "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
     {ControlKind::kEqualizerCurve, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
+     "the box's top-left; negative: nothing subtracted"},
+    {ControlKind::kPlaylistRows, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
      "the box's top-left; negative: nothing subtracted"},
 };
 
@@ -495,6 +498,27 @@ inline constexpr ControlRow kControlTable[] = {
      .checked = CommandChecked,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"),
      .doc = "Shuffle, as Mute: on while the playlist plays in a shuffled order; turns it on or off"},
+    {.stem = "#pl_rows",
+     .kind = ControlKind::kPlaylistRows,
+     .order = 44,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist entries"),
+     .doc = "the playlist's entries, one a 13-pixel row from the box's top, \"1. Artist - Title\" and the length at "
+            "the right: 1 the box (drawn under them), 2 two colours side by side, an entry's text and the playing "
+            "entry's"},
+    {.stem = "#pl_close",
+     .kind = ControlKind::kButton,
+     .order = 45,
+     .command = command::kPlaylistEditor,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Close"),
+     .doc = "Close, as Play: hides the playlist editor"},
+    {.stem = "#btn_editor",
+     .kind = ControlKind::kToggle,
+     .order = 46,
+     .command = command::kPlaylistEditor,
+     .enabled = CommandEnabled,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist editor"),
+     .doc = "Playlist editor, as Mute: on while the player's playlist editor (#playlist) shows; shows or hides it"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

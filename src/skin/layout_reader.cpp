@@ -110,6 +110,8 @@ bool CLayoutTextReader::ReadLine(LayoutLine& line) {
     return ReadShape(line);
   } else if (line.MatchKey("#equalizer")) {
     description_.equalizerLayout = line.ReadWord();
+  } else if (line.MatchKey("#playlist")) {
+    description_.playlistLayout = line.ReadWord();
   } else if (line.MatchKey("#shaded")) {
     description_.shadedLayout = line.ReadWord();
   } else if (line.MatchKey("#name")) {

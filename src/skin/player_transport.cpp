@@ -124,6 +124,12 @@ void CPlayerTransport::SetBalance(double balance) {
   if (media_) media_->SetBalance(balance);
 }
 
+std::vector<PlaylistRow> CPlayerTransport::GetPlaylistRows(int first, int count) const {
+  return window_ ? window_->GetPlaylistRows(first, count) : std::vector<PlaylistRow>{};
+}
+
+int CPlayerTransport::GetPlaylistSize() const { return window_ ? window_->GetPlaylistSize() : 0; }
+
 std::vector<float> CPlayerTransport::GetSoundSamples(int count) const {
   AudioTap tap;
   if (!media_ || count <= 0 || !media_->ReadAudioTap(tap)) return {};

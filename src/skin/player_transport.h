@@ -82,6 +82,8 @@ class CPlayerTransport : public IControlHost {
   CEqualizer* GetEqualizer() override { return equalizer_; }
   // Mixed to mono from the media's tap on what it sends to the output.
   std::vector<float> GetSoundSamples(int count) const override;
+  std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override;
+  int GetPlaylistSize() const override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting

@@ -6,6 +6,7 @@
 #include "kit/file/file.h"
 #include "skin/button_listeners.h"
 #include "skin/equalizer_curve_listener.h"
+#include "skin/playlist_rows_listener.h"
 #include "skin/picture_listeners.h"
 #include "skin/reading_order.h"
 #include "skin/slider_listeners.h"
@@ -128,6 +129,7 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kBalanceSlider: BuildSlider<CBalanceSliderListener>(*row); break;
       case ControlKind::kBandSlider: BuildSlider<CBandSliderListener>(*row); break;
       case ControlKind::kEqualizerCurve: BuildButton<CEqualizerCurveListener>(*row); break;
+      case ControlKind::kPlaylistRows: BuildButton<CPlaylistRowsListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;
       case ControlKind::kBackground:
       case ControlKind::kPointer: break;  // the assembly and the player draw them

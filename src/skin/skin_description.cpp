@@ -7,5 +7,6 @@ void SkinDescription::ClearPartsAndImages() {
   shapeImage = -1;
   shapePlace = {};
   equalizerLayout.clear();
+  playlistLayout.clear();
   shadedLayout.clear();
 }

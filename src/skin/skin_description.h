@@ -30,9 +30,10 @@ struct SkinDescription {
   POINT shapePlace;
   // The layouts of the player's other windows and forms, files of its
   // folder (empty: none): "#equalizer FILE" the equalizer window,
-  // "#shaded FILE" the main window's shaded form, which its shade button
-  // switches to and back.
+  // "#playlist FILE" the playlist editor, "#shaded FILE" the main window's
+  // shaded form, which its shade button switches to and back.
   std::string equalizerLayout;
+  std::string playlistLayout;
   std::string shadedLayout;
 
   // Keeps the persisting fields, forgets the images and parts.

@@ -38,6 +38,7 @@ int Nearest(int at, int size, int start, int end, int best) {
 CSkinWindows::CSkinWindows(IAppServices* app, IControlHost* host, PlayerSettings& settings)
     : app_(app), settings_(settings) {
   windows_[kEqualizer] = std::make_unique<CSkinWindow>(app, host, "Bramble Equalizer");
+  windows_[kPlaylist] = std::make_unique<CSkinWindow>(app, host, "Bramble Playlist");
   if (CWindow* main = app ? app->GetMainWindow() : nullptr) main->AddHook(this);
 }
 
@@ -48,8 +49,7 @@ CSkinWindows::~CSkinWindows() {
 }
 
 WindowPlace& CSkinWindows::PlaceOf(Which which) {
-  (void)which;  // one window so far
-  return settings_.equalizerWindow;
+  return which == kPlaylist ? settings_.playlistWindow : settings_.equalizerWindow;
 }
 
 RECT CSkinWindows::MainRect() const {
@@ -59,6 +59,7 @@ RECT CSkinWindows::MainRect() const {
 
 void CSkinWindows::Load(const std::string& playerPath, const SkinDescription& main) {
   windows_[kEqualizer]->Load(playerPath, main.equalizerLayout);
+  windows_[kPlaylist]->Load(playerPath, main.playlistLayout);
   for (int i = 0; i < kWindowCount; ++i) {
     CMainWindow* window = windows_[i]->GetWindow();
     if (window && !hooked_[i]) window->AddHook(this);

@@ -1,5 +1,6 @@
 // CSkinWindows: the player's skinned windows beside its main window, as
-// the current player's layout names them (the equalizer window): loaded
+// the current player's layout names them (the equalizer window and the
+// playlist editor): loaded
 // with each player, shown and hidden by their commands, drawn on each of
 // the main window's frames, and kept across restarts (whether each shows,
 // and where).
@@ -26,7 +27,7 @@ struct SkinDescription;
 
 class CSkinWindows : public CWinHook {
  public:
-  enum Which { kEqualizer, kWindowCount };
+  enum Which { kEqualizer, kPlaylist, kWindowCount };
   static constexpr int kSnap = 10;
 
   CSkinWindows(IAppServices* app, IControlHost* host, PlayerSettings& settings);

@@ -1,6 +1,6 @@
 // CStillControlHost: the controls' host (skin/control_host.h) of a player
 // that plays nothing: nothing open, nothing sounding, full volume, the
-// balance centred, no equalizer, and no window whose commands the controls
+// balance centred, no equalizer, an empty playlist, and no window whose commands the controls
 // could reach (CNoCommands). A preview draws a skin with it; a test
 // overrides what it needs to.
 #pragma once
@@ -22,6 +22,8 @@ class CStillControlHost : public IControlHost {
   CEqualizer* GetEqualizer() override { return nullptr; }
   tags::AudioFormat GetAudioFormat() const override { return {}; }
   std::vector<float> GetSoundSamples(int) const override { return {}; }
+  std::vector<PlaylistRow> GetPlaylistRows(int, int) const override { return {}; }
+  int GetPlaylistSize() const override { return 0; }
 
  private:
   CNoCommands commands_;

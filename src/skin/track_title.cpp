@@ -11,12 +11,16 @@ std::string TrackName(const tags::TrackInfo& info, const std::string& path) {
 
 std::string TitleText(int entry, const std::string& name, int lengthMs) {
   std::string text = entry > 0 ? std::to_string(entry) + ". " + name : name;
-  if (lengthMs <= 0) return text;
+  return lengthMs > 0 ? text + " (" + LengthText(lengthMs) + ")" : text;
+}
+
+std::string LengthText(int lengthMs) {
+  if (lengthMs <= 0) return {};
   const int seconds = lengthMs / 1000;
   char length[32];
   if (seconds >= 3600)
-    std::snprintf(length, sizeof length, " (%d:%02d:%02d)", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    std::snprintf(length, sizeof length, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
   else
-    std::snprintf(length, sizeof length, " (%d:%02d)", seconds / 60, seconds % 60);
-  return text + length;
+    std::snprintf(length, sizeof length, "%d:%02d", seconds / 60, seconds % 60);
+  return length;
 }

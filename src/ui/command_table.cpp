@@ -39,20 +39,24 @@ bool IsOptionOn(CommandRooms& r, int id) {
   return option != nullptr && *option;
 }
 
-bool HasEqualizerWindow(CommandRooms& r, int) {
-  const CSkinWindows* windows = r.player.GetSkinWindows();
-  return windows && windows->Has(CSkinWindows::kEqualizer);
+// The skin's windows beside the main one, by the command that shows them.
+CSkinWindows::Which SkinWindowOf(int id) {
+  return id == kPlaylistEditor ? CSkinWindows::kPlaylist : CSkinWindows::kEqualizer;
 }
-bool IsEqualizerWindowShown(CommandRooms& r, int) {
+bool HasSkinWindow(CommandRooms& r, int id) {
   const CSkinWindows* windows = r.player.GetSkinWindows();
-  return windows && windows->IsShown(CSkinWindows::kEqualizer);
+  return windows && windows->Has(SkinWindowOf(id));
+}
+bool IsSkinWindowShown(CommandRooms& r, int id) {
+  const CSkinWindows* windows = r.player.GetSkinWindows();
+  return windows && windows->IsShown(SkinWindowOf(id));
 }
 
 // The handlers.
 
-int ToggleEqualizerWindow(CommandRooms& r, int id) {
-  if (!HasEqualizerWindow(r, id)) return 0;
-  r.player.GetSkinWindows()->Show(CSkinWindows::kEqualizer, !IsEqualizerWindowShown(r, id));
+int ToggleSkinWindow(CommandRooms& r, int id) {
+  if (!HasSkinWindow(r, id)) return 0;
+  r.player.GetSkinWindows()->Show(SkinWindowOf(id), !IsSkinWindowShown(r, id));
   return 1;
 }
 
@@ -313,7 +317,8 @@ const std::vector<CommandRow>& CommandTable() {
        .menu = MenuId::kPopup,
        .run = [](CommandRooms& r, int) { return r.sound.RunEqualizerDialog(); }},
       // The skin's equalizer window and its buttons.
-      {.id = kEqualizerWindow, .enabled = HasEqualizerWindow, .checked = IsEqualizerWindowShown, .run = ToggleEqualizerWindow},
+      {.id = kEqualizerWindow, .enabled = HasSkinWindow, .checked = IsSkinWindowShown, .run = ToggleSkinWindow},
+      {.id = kPlaylistEditor, .enabled = HasSkinWindow, .checked = IsSkinWindowShown, .run = ToggleSkinWindow},
       {.id = kEqualizerOn,
        .checked = [](CommandRooms& r, int) { return r.sound.IsEqualizerOn(); },
        .run = [](CommandRooms& r, int) { return r.sound.ToggleEqualizer(); }},

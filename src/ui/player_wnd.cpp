@@ -140,6 +140,13 @@ void CPlayerWnd::UpdateMenu() {
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
+std::vector<PlaylistRow> CPlayerWnd::GetPlaylistRows(int first, int count) const {
+  std::vector<PlaylistRow> rows;
+  for (int i = std::max(first, 0); i < playlist_.Count() && static_cast<int>(rows.size()) < count; ++i)
+    rows.push_back({playlist_.DisplayTitle(i), playlist_.LengthMs(i), i == playlist_.CurrentIndex()});
+  return rows;
+}
+
 void CPlayerWnd::OnFrameDrawn() {
   session_->OnFrame();
   ShowWhatPlays();

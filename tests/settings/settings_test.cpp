@@ -21,12 +21,14 @@ PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool
                         bool aspect, bool repeat, int volume = kFullVolume, SoundOptions sound = {},
                         std::vector<EqualizerPreset> presets = {}, bool shuffle = false, bool resume = false) {
   return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, shuffle, resume,
-          std::move(sound), std::move(presets), 0, {}, false};
+          std::move(sound), std::move(presets), 0, {}, {}, false};
 }
 
-PlayerSettings WithWindows(PlayerSettings settings, int balance, WindowPlace equalizer, bool shaded) {
+PlayerSettings WithWindows(PlayerSettings settings, int balance, WindowPlace equalizer, WindowPlace playlist,
+                           bool shaded) {
   settings.balance = balance;
   settings.equalizerWindow = equalizer;
+  settings.playlistWindow = playlist;
   settings.shaded = shaded;
   return settings;
 }
@@ -36,7 +38,7 @@ PlayerSettings WithWindows(PlayerSettings settings, int balance, WindowPlace equ
   "[sound]\r\nreplaygain=0\r\npreamp=0\r\nequalizer=0\r\neq_preamp=0\r\neq_bands=0,0,0,0,0,0,0,0,0,0\r\noutput=\r\neq_auto=0\r\n"
 
 // The windows' keys of a file without them: none shown, none placed.
-#define DEFAULT_WINDOWS "[windows]\r\nequalizer=0\r\nshaded=0\r\n"
+#define DEFAULT_WINDOWS "[windows]\r\nequalizer=0\r\nplaylist=0\r\nshaded=0\r\n"
 
 SoundOptions Sound(ReplayGainMode mode, double preamp, bool equalizer, double eqPreamp,
                    std::array<double, kEqualizerBands> bands, std::string output) {
@@ -108,14 +110,17 @@ const SettingsCase kCases[] = {
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
      "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"the balance (too far left) and the windows kept; a place needs both its keys",
-     "[option]\r\nbalance=-250\r\n[windows]\r\nequalizer=1\r\nequalizer_x=300\r\nequalizer_y=-20\r\nshaded=1\r\n",
-     WithWindows(Settings("", "default", 0, 0, false, false, false, false), -100, {true, true, 300, -20}, true),
+     "[option]\r\nbalance=-250\r\n[windows]\r\nequalizer=1\r\nequalizer_x=300\r\nequalizer_y=-20\r\nshaded=1\r\n"
+     "playlist=1\r\nplaylist_x=275\r\nplaylist_y=0\r\n",
+     WithWindows(Settings("", "default", 0, 0, false, false, false, false), -100, {true, true, 300, -20},
+                 {true, true, 275, 0}, true),
      "[option]\r\nbalance=-100\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"
      "[windows]\r\nequalizer=1\r\nequalizer_x=300\r\nequalizer_y=-20\r\nshaded=1\r\n"
+     "playlist=1\r\nplaylist_x=275\r\nplaylist_y=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
     {"a place without its y", "[windows]\r\nequalizer_x=300\r\n",
      Settings("", "default", 0, 0, false, false, false, false),
-     "[windows]\r\nequalizer_x=300\r\nequalizer=0\r\nshaded=0\r\n"
+     "[windows]\r\nequalizer_x=300\r\nequalizer=0\r\nplaylist=0\r\nshaded=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
      "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND},
     {"sound out of range, and bands missing", "[sound]\r\nreplaygain=7\r\npreamp=-9999\r\neq_bands=5000,-50\r\n",

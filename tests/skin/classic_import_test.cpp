@@ -99,8 +99,8 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   const std::uint32_t repeat[] = {kRepeatOn, kRepeatOn, kRepeatOnPressed, kRepeatOff, kRepeatOff, kRepeatOffPressed};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(ArtOf(d, ("#btn_repeat" + std::to_string(i + 1)).c_str()), repeat[i]) << i;
-  EXPECT_EQ(ArtOf(d, "#btn_playlist1"), kPlaylistOn);
-  EXPECT_EQ(ArtOf(d, "#btn_playlist4"), kPlaylistOff);
+  EXPECT_EQ(ArtOf(d, "#btn_editor1"), kPlaylistOn);  // the skin has its playlist editor
+  EXPECT_EQ(ArtOf(d, "#btn_editor4"), kPlaylistOff);
   EXPECT_EQ(ArtOf(d, "#btn_next1"), kNext);
   EXPECT_EQ(d.partTable[FindPart("#btn_next1")].x, 107);
   EXPECT_EQ(ArtOf(d, "#btn_open4"), kEject);
@@ -355,6 +355,39 @@ TEST_F(ClassicImportTest, TheEqualizerWindowBecomesALayoutOfItsOwn) {
   EXPECT_EQ(parts.At(colours.srcX, colours.srcY + 18), kEqCurveRow0 + 18);
   const PartRecord& line = d.partTable[FindPart("#eq_curve3")];
   EXPECT_EQ(parts.At(line.srcX, line.srcY), kEqPreampLine);
+}
+
+// The playlist editor: pledit.bmp's frame round the list's box in
+// pledit.txt's background, the entries' two colours, Close held.
+TEST_F(ClassicImportTest, ThePlaylistEditorBecomesALayoutOfItsOwn) {
+  ASSERT_TRUE(Import().imported);
+  EXPECT_EQ(Layout().playlistLayout, "playlist.txt");
+  const SkinDescription d = Layout("playlist.txt");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 232}));
+  const Picture background = Read("pl_background.bmp");
+  const struct {
+    const char* piece;
+    int x, y;
+    std::uint32_t colour;
+  } pieces[] = {
+      {"top-left corner", 3, 3, kPlTopLeft},      {"title, centred", 137, 10, kPlTitle},
+      {"top edge", 30, 10, kPlTopTile},           {"top edge right of the title", 240, 10, kPlTopTile},
+      {"top-right corner", 252, 18, kPlTopRight}, {"left edge", 5, 100, kPlLeftTile},
+      {"right edge", 258, 190, kPlRightTile},     {"bottom-left corner", 10, 200, kPlBottomLeft},
+      {"bottom-right corner", 270, 230, kPlBottomRight}, {"scroll thumb", 262, 25, kPlThumb},
+      {"the list's box", 100, 100, kPlBackground}, {"the box's last pixel", 254, 193, kPlBackground},
+  };
+  for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
+  // Its black box is inside the window.
+  EXPECT_EQ(Read(d.shapeFileName).At(100, 100), 0xFFFFFFu);
+  const PartRecord& box = d.partTable[FindPart("#pl_rows1")];
+  EXPECT_EQ((RECT{box.x, box.y, box.x + box.width, box.y + box.height}), (RECT{12, 20, 255, 194}));
+  const PartRecord& colours = d.partTable[FindPart("#pl_rows2")];
+  const Picture parts = Read(colours.fileName);
+  EXPECT_EQ(parts.At(colours.srcX, colours.srcY), kPlNormal);
+  EXPECT_EQ(parts.At(colours.srcX + 1, colours.srcY), kPlCurrent);
+  EXPECT_EQ(ArtOf(d, "#pl_close3"), kPlClosePressed);
+  EXPECT_EQ(d.partTable[FindPart("#pl_close1")].x, 263);
 }
 
 TEST_F(ClassicImportTest, WithoutEqmainBmpThereIsNoEqualizerWindow) {

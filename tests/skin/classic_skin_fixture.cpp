@@ -93,6 +93,14 @@ TestPicture Equalizer() {
   return eq;
 }
 
+TestPicture PlaylistEditor() {
+  return Pieces(280, 186, kPlOther,
+                {{0, 0, 25, 20, kPlTopLeft}, {26, 0, 100, 20, kPlTitle}, {127, 0, 25, 20, kPlTopTile},
+                 {153, 0, 25, 20, kPlTopRight}, {0, 42, 12, 29, kPlLeftTile}, {31, 42, 20, 29, kPlRightTile},
+                 {0, 72, 125, 38, kPlBottomLeft}, {126, 72, 150, 38, kPlBottomRight}, {179, 0, 25, 38, kPlBottomTile},
+                 {52, 53, 8, 18, kPlThumb}, {52, 42, 9, 9, kPlClosePressed}});
+}
+
 TestPicture PlayStatus() {
   return Pieces(42, 9, kPlayStatusOther,
                 {{0, 0, 9, 9, kPlayMark}, {9, 0, 9, 9, kPauseMark}, {18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kPlayingColumn}});
@@ -162,7 +170,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   WriteBmp(at + Name("monoster.bmp", options), MonoStereo());
   WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());
   WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, kText));
-  WriteBmp(at + Name("pledit.bmp", options), TestPicture(280, 186, 0x203040));
+  WriteBmp(at + Name("pledit.bmp", options), PlaylistEditor());
   WriteBmp(at + Name("eqmain.bmp", options), Equalizer());
   const auto text = [&](const char* name, const char* content) {
     if (content) std::ofstream(at + Name(name, options), std::ios::binary) << content;

@@ -46,6 +46,13 @@ constexpr std::uint32_t kEqMain = 0x405060, kEqTitleBar = 0x506070, kEqClose = 0
                         kEqBarFirst = 0x102000, kEqBarMiddle = 0x103000, kEqBarLast = 0x104000,
                         kEqBarOther = 0x105000, kEqThumb = 0xD0E0F0, kEqGraph = 0x202020, kEqCurveRow0 = 0x300000,
                         kEqPreampLine = 0x00FFFF;
+// pledit.bmp: the frame's corners, title, tiles and the scroll bar's thumb;
+// pledit.txt's colours.
+constexpr std::uint32_t kPlTopLeft = 0x110011, kPlTitle = 0x220022, kPlTopTile = 0x330033, kPlTopRight = 0x440044,
+                        kPlLeftTile = 0x550055, kPlRightTile = 0x660066, kPlBottomLeft = 0x770077,
+                        kPlBottomRight = 0x880088, kPlBottomTile = 0x990099, kPlThumb = 0xAA00AA,
+                        kPlClosePressed = 0xBB00BB, kPlOther = 0x203040;
+constexpr std::uint32_t kPlNormal = 0x00FF00, kPlCurrent = 0xFFFFFF, kPlBackground = 0x000000;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
 // one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.
 constexpr std::uint32_t kInk = 0x00FF00;

@@ -126,7 +126,7 @@ TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
   EXPECT_EQ(Pixel(170, 95), kShuffleOff);
   EXPECT_EQ(Pixel(220, 95), kRepeatOff);
   EXPECT_EQ(Pixel(250, 62), kPlaylistOff);
-  window->commands.checked = {command::kOptionShuffle, command::kOptionRepeat, command::kPlaylistWindow};
+  window->commands.checked = {command::kOptionShuffle, command::kOptionRepeat, command::kPlaylistEditor};
   Frame();
   EXPECT_EQ(Pixel(170, 95), kShuffleOn);
   EXPECT_EQ(Pixel(220, 95), kRepeatOn);
@@ -179,8 +179,8 @@ TEST_F(ImportedPlayerTest, TheNewControlsAreInTheAccessibleTree) {
   }
   const std::pair<const char*, ControlRole> expected[] = {
       {"Previous", ControlRole::kButton},     {"Next", ControlRole::kButton},
-      {"Repeat", ControlRole::kToggleButton}, {"Playlist", ControlRole::kToggleButton},
-      {"Play state", ControlRole::kGraphic},
+      {"Repeat", ControlRole::kToggleButton}, {"Playlist editor", ControlRole::kToggleButton},
+      {"Shuffle", ControlRole::kToggleButton}, {"Play state", ControlRole::kGraphic},
   };
   for (const auto& [name, role] : expected) {
     ASSERT_TRUE(roles.count(name)) << name;
@@ -283,20 +283,23 @@ TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
   EXPECT_EQ(count(7, kVisBox) + count(7, kVisDots), 76);  // nothing over the box
 }
 
-// The skin's equalizer window, polled through its own mouse.
+// The skin's equalizer window and playlist editor, each polled through
+// its own mouse.
 class EqualizerWindowTest : public ImportedPlayerTest {
  protected:
   CSkinWindows& Windows() { return player->Windows(); }
   CSkinWindow& Equalizer() { return Windows().Get(CSkinWindows::kEqualizer); }
+  CSkinWindow& Editor() { return Windows().Get(CSkinWindows::kPlaylist); }
   std::uint32_t EqualizerPixel(int x, int y) { return Equalizer().GetFrame()->GetPixel(x, y) & 0xFFFFFF; }
-  // A frame of both windows, the mouse over the equalizer's window.
-  void EqualizerFrame(int x, int y, bool left = false) {
-    CMouseEx& mouse = *static_cast<CHeadlessMainWindow&>(*Equalizer().GetWindow()).GetMouse();
+  // A frame of every window, the mouse over over.
+  void FrameOver(CSkinWindow& over, int x, int y, bool left = false) {
+    CMouseEx& mouse = *static_cast<CHeadlessMainWindow&>(*over.GetWindow()).GetMouse();
     mouse.OnMove(x, y);
     if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
     leftHeld_ = left;
     Frame();
   }
+  void EqualizerFrame(int x, int y, bool left = false) { FrameOver(Equalizer(), x, y, left); }
 
  private:
   bool leftHeld_ = false;
@@ -349,6 +352,32 @@ TEST_F(EqualizerWindowTest, DocksToTheMainWindowAndIsKept) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Windows().IsShown(CSkinWindows::kEqualizer));
   EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{700, 600, 975, 716}));
+}
+
+// The playlist editor lists the playlist in its frame, one row an entry,
+// the playing one in its own colour; Close sends its command.
+TEST_F(EqualizerWindowTest, ThePlaylistEditorListsThePlaylist) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Windows().Has(CSkinWindows::kPlaylist));
+  window->rows = {{"Alpha", 61000, false}, {"Beta", 5000, true}};
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  for (int i = 0; i < 3; ++i) FrameOver(Editor(), -1, -1);
+  const CDIB32& frame = *Editor().GetFrame();
+  EXPECT_EQ(frame.GetPixel(137, 10) & 0xFFFFFF, kPlTitle);
+  // How many pixels of a row of the list's box have colour.
+  const auto count = [&](int row, std::uint32_t colour) {
+    int n = 0;
+    for (int y = 20 + row * 13; y < 33 + row * 13; ++y)
+      for (int x = 12; x < 255; ++x) n += (frame.GetPixel(x, y) & 0xFFFFFF) == colour;
+    return n;
+  };
+  EXPECT_GT(count(0, kPlNormal), 20);
+  EXPECT_EQ(count(0, kPlCurrent), 0);
+  EXPECT_GT(count(1, kPlCurrent), 20);
+  EXPECT_EQ(count(1, kPlNormal), 0);
+  EXPECT_EQ(count(2, kPlBackground), 243 * 13);  // no third entry
+  for (bool held : {false, true, false}) FrameOver(Editor(), 267, 7, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kPlaylistEditor});
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {

@@ -4,6 +4,7 @@
 // recording media back end that CMedia is made to choose.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,7 +67,13 @@ class FakePlayerWindow : public IPlayerWindow {
   void OnEntryFollowed(bool) override { ++entriesFollowed; }
   ICommandTarget& GetCommandTarget() override { return commands; }
   int GetCurrentEntryNumber() const override { return entryNumber; }
+  std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override {
+    const int from = std::clamp(first, 0, GetPlaylistSize());
+    return {rows.begin() + from, rows.begin() + std::min(from + count, GetPlaylistSize())};
+  }
+  int GetPlaylistSize() const override { return static_cast<int>(rows.size()); }
   int entryNumber = 0;
+  std::vector<PlaylistRow> rows;  // the playlist
 
   CHeadlessWindow playlist;
   std::string following;  // the playlist's next entry

@@ -183,6 +183,7 @@ bool LoadSettings(PlayerSettings& settings) {
     settings.equalizerPresets.clear();
     settings.balance = 0;
     settings.equalizerWindow = {};
+    settings.playlistWindow = {};
     settings.shaded = false;
     return false;
   }
@@ -202,6 +203,7 @@ bool LoadSettings(PlayerSettings& settings) {
   settings.equalizerPresets = LoadPresets(file);
   settings.balance = std::clamp(GetPrivateProfileInt("option", "balance", 0, file.c_str()), -100, 100);
   settings.equalizerWindow = LoadPlace(file, "equalizer");
+  settings.playlistWindow = LoadPlace(file, "playlist");
   settings.shaded = GetPrivateProfileInt(kWindowSection, "shaded", 0, file.c_str()) != 0;
   return true;
 }
@@ -230,6 +232,7 @@ void SaveSettings(const PlayerSettings& settings) {
   SaveSound(document, settings.sound);
   SavePresets(document, settings.equalizerPresets);
   SavePlace(document, "equalizer", settings.equalizerWindow);
+  SavePlace(document, "playlist", settings.playlistWindow);
   SetFormatted(document, kWindowSection, "shaded", "%d", settings.shaded ? 1 : 0);
   const std::string text = document.Serialize();
   if (CFile::WriteAtomically(file, text.data(), text.size()) == 5)

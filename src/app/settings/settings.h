@@ -53,8 +53,10 @@ struct PlayerSettings {
   std::vector<EqualizerPreset> equalizerPresets;
   int balance = 0;               // [option] balance: percent, -100 the left channel alone to 100 the right alone
   // [windows] equalizer (0 or 1), equalizer_x, equalizer_y: the skin's
-  // equalizer window; shaded (0 or 1): the main window in its shaded form.
+  // equalizer window; playlist, playlist_x, playlist_y: its playlist
+  // editor; shaded (0 or 1): the main window in its shaded form.
   WindowPlace equalizerWindow;
+  WindowPlace playlistWindow;
   bool shaded = false;
 
   bool operator==(const PlayerSettings&) const = default;

@@ -75,6 +75,7 @@ constexpr int kEqualizerOn = 10902;       // the equalizer on or off
 constexpr int kEqualizerAuto = 10903;     // each file played with its own preset, when it has one
 constexpr int kEqualizerPresets = 10904;  // the menu of the equalizer's presets
 constexpr int kShade = 10905;             // the main window in its shaded form, or back
+constexpr int kPlaylistEditor = 10906;    // show or hide the skin's playlist editor
 constexpr int kOutputBase = 50000;  // the default output, then + index in the output list
 constexpr int kOutputEnd = 50100;   // first id past the output range
 

@@ -185,7 +185,7 @@ void LineChecker::Check(int number, std::string_view text) {
     return;
   }
   if (Key(line, "#shape")) return Shape(line);
-  for (const char* key : {"#equalizer", "#shaded"})
+  for (const char* key : {"#equalizer", "#playlist", "#shaded"})
     if (Key(line, key)) return OtherLayout(line, key);
   if (Key(line, "#name") || Key(line, "#author")) return;
   NoKey(text);

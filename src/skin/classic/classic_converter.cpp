@@ -9,6 +9,7 @@
 #include "skin/classic/equalizer_converter.h"
 #include "skin/classic/main_window_art.h"
 #include "skin/classic/part_writer.h"
+#include "skin/classic/playlist_converter.h"
 #include "skin/classic/region_shape.h"
 
 namespace {
@@ -298,7 +299,10 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Slider("#balance", skin.balance, kBalance, QT_TRANSLATE_NOOP("SkinImport", "balance"));
   converter.Toggle("#btn_shuffle", skin.shuffleRepeat, kShuffle, QT_TRANSLATE_NOOP("SkinImport", "Shuffle"));
   converter.Toggle("#btn_repeat", skin.shuffleRepeat, kRepeat, QT_TRANSLATE_NOOP("SkinImport", "Repeat"));
-  converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
+  // The playlist toggle shows the skin's own playlist editor when it has one.
+  ConvertClassicPlaylist(skin, player, notes);
+  converter.Toggle(player.description.playlistLayout.empty() ? "#btn_playlist" : "#btn_editor", skin.shuffleRepeat,
+                   kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
   converter.Toggle("#btn_equalizer", skin.shuffleRepeat, kEqualizerToggle, QT_TRANSLATE_NOOP("SkinImport", "Equalizer"));
   converter.Time();
   converter.PlayState();
