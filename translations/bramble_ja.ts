@@ -609,6 +609,10 @@ Bramble will close.</source>
         <source>Playlist editor</source>
         <translation>プレイリストエディター</translation>
     </message>
+    <message>
+        <source>Lengths</source>
+        <translation>長さ</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -950,6 +954,10 @@ Bramble will close.</source>
     <message>
         <source>pledit.bmp is too small for the playlist editor&apos;s frame: no playlist editor</source>
         <translation>pledit.bmp がプレイリストエディターの枠より小さいため、プレイリストエディターはありません</translation>
+    </message>
+    <message>
+        <source>lengths</source>
+        <translation>長さ</translation>
     </message>
 </context>
 <context>

@@ -49,4 +49,6 @@ class IControlHost {
   // end), and how many it holds.
   virtual std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const = 0;
   virtual int GetPlaylistSize() const = 0;
+  // The playlist's entries' lengths added up (those it knows), in ms.
+  virtual int GetPlaylistLengthMs() const = 0;
 };

@@ -1,5 +1,6 @@
 #include "skin/control_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,7 +23,25 @@ tags::AudioFormat PlayingFormat(IControlHost& host) {
 
 }  // namespace
 
+std::string LengthText(int lengthMs) {
+  if (lengthMs <= 0) return {};
+  const int seconds = lengthMs / 1000;
+  if (seconds >= 3600) return Format("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return Format("%d:%02d", seconds / 60, seconds % 60);
+}
+
 std::string TitleOf(IControlHost& host) { return host.GetTitleText(); }
+
+std::string PlaylistTimesOf(IControlHost& host) {
+  const auto clock = [](int ms) { return ms > 0 ? LengthText(ms) : std::string("0:00"); };
+  return clock(host.GetTransport().fileOpened ? host.GetLength() : 0) + "/" + clock(host.GetPlaylistLengthMs());
+}
+
+std::string PlaylistPositionOf(IControlHost& host) {
+  if (!host.GetTransport().active) return {};
+  const int seconds = std::max(host.GetPosition(), 0) / 1000;
+  return Format("%2d:%02d", seconds / 60, seconds % 60);
+}
 
 std::string BitRateOf(IControlHost& host) {
   const int kbps = PlayingFormat(host).bitRateKbps;

@@ -114,8 +114,16 @@ inline bool IsStereo(IControlHost& host, int) {
   return host.GetTransport().active && host.GetAudioFormat().channels >= 2;
 }
 
+// "m:ss", or "h:mm:ss" from an hour on; empty for 0 ms or less.
+std::string LengthText(int lengthMs);
+
 // The texts (control_table.cpp). What plays: "1. Artist - Title (3:20)".
 std::string TitleOf(IControlHost& host);
+// The length of what is open and of the whole playlist, "3:20/45:10"
+// ("0:00" for none); the position of what plays or is paused, " 3:20",
+// blank otherwise.
+std::string PlaylistTimesOf(IControlHost& host);
+std::string PlaylistPositionOf(IControlHost& host);
 // While something plays or is paused: the bit rate in kbit/s, three
 // characters ("128", " 64"; from 1000 on, hundreds and 'H': "14H"), the
 // sample rate in kHz, two (" 8", "44"), and both with the channels in
@@ -511,6 +519,18 @@ inline constexpr ControlRow kControlTable[] = {
      .command = command::kPlaylistEditor,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Close"),
      .doc = "Close, as Play: hides the playlist editor"},
+    {.stem = "#pl_times",
+     .kind = ControlKind::kText,
+     .order = 47,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Lengths"),
+     .text = PlaylistTimesOf,
+     .doc = "the length of what is open and of the whole playlist, \"3:20/45:10\", in a font as #title's"},
+    {.stem = "#pl_time",
+     .kind = ControlKind::kText,
+     .order = 48,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Time"),
+     .text = PlaylistPositionOf,
+     .doc = "the position of what plays, \" 3:20\", in a font as #title's; blank while nothing plays"},
     {.stem = "#btn_editor",
      .kind = ControlKind::kToggle,
      .order = 46,

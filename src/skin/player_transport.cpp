@@ -130,6 +130,8 @@ std::vector<PlaylistRow> CPlayerTransport::GetPlaylistRows(int first, int count)
 
 int CPlayerTransport::GetPlaylistSize() const { return window_ ? window_->GetPlaylistSize() : 0; }
 
+int CPlayerTransport::GetPlaylistLengthMs() const { return window_ ? window_->GetPlaylistLengthMs() : 0; }
+
 std::vector<float> CPlayerTransport::GetSoundSamples(int count) const {
   AudioTap tap;
   if (!media_ || count <= 0 || !media_->ReadAudioTap(tap)) return {};

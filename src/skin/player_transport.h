@@ -84,6 +84,7 @@ class CPlayerTransport : public IControlHost {
   std::vector<float> GetSoundSamples(int count) const override;
   std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override;
   int GetPlaylistSize() const override;
+  int GetPlaylistLengthMs() const override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting

@@ -3,7 +3,6 @@
 #include "kit/image/text_painter.h"
 #include "skin/control_host.h"
 #include "skin/draw_part.h"
-#include "skin/track_title.h"
 
 int CPlaylistRowsListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   const PartRecord& box = Record(0);

@@ -24,6 +24,7 @@ class CStillControlHost : public IControlHost {
   std::vector<float> GetSoundSamples(int) const override { return {}; }
   std::vector<PlaylistRow> GetPlaylistRows(int, int) const override { return {}; }
   int GetPlaylistSize() const override { return 0; }
+  int GetPlaylistLengthMs() const override { return 0; }
 
  private:
   CNoCommands commands_;

@@ -1,8 +1,7 @@
 #include "skin/track_title.h"
 
-#include <cstdio>
-
 #include "kit/file/path.h"
+#include "skin/control_table.h"
 
 std::string TrackName(const tags::TrackInfo& info, const std::string& path) {
   if (info.title.empty()) return path::ToDisplayText(path::FileName(path));
@@ -14,13 +13,3 @@ std::string TitleText(int entry, const std::string& name, int lengthMs) {
   return lengthMs > 0 ? text + " (" + LengthText(lengthMs) + ")" : text;
 }
 
-std::string LengthText(int lengthMs) {
-  if (lengthMs <= 0) return {};
-  const int seconds = lengthMs / 1000;
-  char length[32];
-  if (seconds >= 3600)
-    std::snprintf(length, sizeof length, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  else
-    std::snprintf(length, sizeof length, "%d:%02d", seconds / 60, seconds % 60);
-  return length;
-}

@@ -13,6 +13,3 @@ std::string TrackName(const tags::TrackInfo& info, const std::string& path);
 // "entry. name (m:ss)": no "entry. " for 0, no length for 0 ms; hours
 // show as h:mm:ss.
 std::string TitleText(int entry, const std::string& name, int lengthMs);
-
-// "m:ss", or "h:mm:ss" from an hour on; empty for 0 ms or less.
-std::string LengthText(int lengthMs);

@@ -376,6 +376,16 @@ TEST_F(EqualizerWindowTest, ThePlaylistEditorListsThePlaylist) {
   EXPECT_GT(count(1, kPlCurrent), 20);
   EXPECT_EQ(count(1, kPlNormal), 0);
   EXPECT_EQ(count(2, kPlBackground), 243 * 13);  // no third entry
+  // The lengths, "0:00/1:06" in text.bmp's font (nothing open), and no
+  // position while nothing plays.
+  const auto ink = [&](int left, int top, int width) {
+    int n = 0;
+    for (int y = top; y < top + 6; ++y)
+      for (int x = left; x < left + width; ++x) n += (frame.GetPixel(x, y) & 0xFFFFFF) == kText;
+    return n;
+  };
+  EXPECT_EQ(ink(132, 204, 55), 9 * 5 * 6);
+  EXPECT_EQ(ink(198, 217, 25), 0);
   for (bool held : {false, true, false}) FrameOver(Editor(), 267, 7, held);
   EXPECT_EQ(window->commands.sent, std::vector<int>{command::kPlaylistEditor});
 }

@@ -72,6 +72,11 @@ class FakePlayerWindow : public IPlayerWindow {
     return {rows.begin() + from, rows.begin() + std::min(from + count, GetPlaylistSize())};
   }
   int GetPlaylistSize() const override { return static_cast<int>(rows.size()); }
+  int GetPlaylistLengthMs() const override {
+    int total = 0;
+    for (const PlaylistRow& row : rows) total += std::max(row.lengthMs, 0);
+    return total;
+  }
   int entryNumber = 0;
   std::vector<PlaylistRow> rows;  // the playlist
 

@@ -62,7 +62,6 @@ class Converter : public PartWriter {
   SkinDescription& description_;
   std::vector<std::string>& notes_;
   CDIB32 shape_;
-  RECT font_{};  // text.bmp's font in the sheet, once added
 };
 
 CDIB32 Converter::MainShape(const CDIB32& background) {
@@ -178,14 +177,7 @@ void Converter::PlayState() {
 }
 
 void Converter::TextBox(const char* stem, POINT place, int width, const char* label) {
-  const Area font{0, 0, 155, 18};
-  const Area box{0, 0, width, 6};
-  if (!Fits(skin_.text, font) || box.width <= 0 || !Inside(box, place, label)) return;
-  if (IsRectEmpty(font_)) font_ = Sheet().Add(Crop(skin_.text, font));
-  const ControlRow& row = *FindControl(stem);
-  SetPart(PartNameOf(row, 0), kBackground, {place.x, place.y, place.x + box.width, place.y + box.height}, place.x,
-          place.y);
-  SetPart(PartNameOf(row, 1), kParts, font_, 0, 0);
+  PartWriter::TextBox(stem, skin_.text, kBackground, place, width, label);
 }
 
 void Converter::Indicator(const char* stem, const Area& off, const Area& on, POINT place) {

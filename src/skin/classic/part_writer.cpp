@@ -108,4 +108,16 @@ CDIB32 PartWriter::Shape(const CDIB32& background, const std::vector<bool>& insi
   return shape;
 }
 
+void PartWriter::TextBox(const char* stem, const CDIB32& text, const char* background, POINT place, int width,
+                         const char* label) {
+  const Area font{0, 0, 155, 18};
+  const Area box{0, 0, width, 6};
+  if (!Fits(text, font) || box.width <= 0 || !Inside(box, place, label)) return;
+  if (IsRectEmpty(font_)) font_ = Sheet().Add(Crop(text, font));
+  const ControlRow& row = *FindControl(stem);
+  SetPart(PartNameOf(row, 0), background, {place.x, place.y, place.x + box.width, place.y + box.height}, place.x,
+          place.y);
+  SetPart(PartNameOf(row, 1), partsFile_, font_, 0, 0);
+}
+
 }  // namespace classic

@@ -40,6 +40,11 @@ class PartWriter {
   void Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, POINT place, const char* label);
   // A toggle: on normal, over (as normal), held; then off the same way.
   void Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, POINT place, const char* label);
+  // A text control of row stem: its box, width x 6 of the background file
+  // background at place, and text.bmp's font (put into the sheet once).
+  // Left out (with a note) when it lies outside the window.
+  void TextBox(const char* stem, const CDIB32& text, const char* background, POINT place, int width,
+               const char* label);
   // False, with a note when it has one too small, for a missing picture or
   // one that lacks some of the areas.
   bool Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label);
@@ -65,6 +70,7 @@ class PartWriter {
   std::vector<std::string>& notes_;
   const char* partsFile_;
   PictureSheet sheet_;
+  RECT font_{};  // text.bmp's font in the sheet, once added
 };
 
 }  // namespace classic

@@ -45,6 +45,7 @@ class PlaylistConverter : public PartWriter {
 
   void Window();
   void Rows();
+  void Times();
 
  private:
   const ClassicSkin& skin_;
@@ -74,6 +75,13 @@ void PlaylistConverter::Rows() {
   SetPart(PartNameOf(row, 1), kParts, Sheet().Add(colours), 0, 0);
 }
 
+// In text.bmp's font, in the bottom-right corner's boxes.
+void PlaylistConverter::Times() {
+  TextBox("#pl_times", skin_.text, kBackground, kPlaylistTimesPlace, 11 * 5,
+          QT_TRANSLATE_NOOP("SkinImport", "lengths"));
+  TextBox("#pl_time", skin_.text, kBackground, kPlaylistTimePlace, 5 * 5, QT_TRANSLATE_NOOP("SkinImport", "time"));
+}
+
 }  // namespace
 
 void ConvertClassicPlaylist(const ClassicSkin& skin, ImportedPlayer& player, std::vector<std::string>& notes) {
@@ -88,6 +96,7 @@ void ConvertClassicPlaylist(const ClassicSkin& skin, ImportedPlayer& player, std
   PlaylistConverter converter(skin, layout.description, notes);
   converter.Window();
   converter.Rows();
+  converter.Times();
   CDIB32 frame = PaintFrame(skin);
   CDIB32 shape = converter.Shape(frame, {}, kShape);
   player.pictures.emplace_back(kBackground, std::move(frame));

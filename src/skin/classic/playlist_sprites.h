@@ -26,6 +26,10 @@ inline constexpr POINT kPlaylistScrollThumbPlace{kPlaylistWidth - 15, 20};
 // The close button is drawn with the top-right corner; held, it is this.
 inline constexpr ButtonSprite kPlaylistClose{{167, 3, 9, 9}, {52, 42, 9, 9}, {kPlaylistWidth - 11, 3}, nullptr};
 
+// text.bmp's texts: the lengths ("3:20/45:10") and the position (" 3:20").
+inline constexpr POINT kPlaylistTimesPlace{kPlaylistWidth - 143, kPlaylistHeight - 28};
+inline constexpr POINT kPlaylistTimePlace{kPlaylistWidth - 77, kPlaylistHeight - 15};
+
 // The list's box: inside the frame's edges.
 inline constexpr Area kPlaylistRows{12, 20, kPlaylistWidth - 12 - 20, kPlaylistHeight - 20 - 38};
 
