@@ -51,4 +51,6 @@ class IControlHost {
   virtual int GetPlaylistSize() const = 0;
   // The playlist's entries' lengths added up (those it knows), in ms.
   virtual int GetPlaylistLengthMs() const = 0;
+  // The entry at index (from 0) becomes the current one and plays.
+  virtual void PlayPlaylistEntry(int index) = 0;
 };

@@ -48,7 +48,7 @@ enum class ControlKind {
   kIndicator,       // two images: off, and on while the row's checked rule holds
   kBandSlider,      // a vertical slider of the equalizer: a band (the row's index) or the preamp
   kEqualizerCurve,  // the equalizer's gains as a curve through its bands, over the preamp's line
-  kPlaylistRows,    // the playlist's entries, one a row, with their lengths
+  kPlaylistRows,    // the playlist's entries, one a row, with their lengths; a click selects, a second plays
 };
 
 // How a kind's parts are named after the row's stem.
@@ -172,7 +172,7 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
     {ControlKind::kEqualizerCurve, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
      "the box's top-left; negative: nothing subtracted"},
-    {ControlKind::kPlaylistRows, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
+    {ControlKind::kPlaylistRows, PartNaming::kNumbered, 2, {1}, kButtonOwnerImage, ControlRole::kLabel,
      "the box's top-left; negative: nothing subtracted"},
 };
 
@@ -511,8 +511,9 @@ inline constexpr ControlRow kControlTable[] = {
      .order = 44,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist entries"),
      .doc = "the playlist's entries, one a 13-pixel row from the box's top, \"1. Artist - Title\" and the length at "
-            "the right: 1 the box (drawn under them), 2 two colours side by side, an entry's text and the playing "
-            "entry's"},
+            "the right: 1 the box (drawn under them), 2 three colours side by side, an entry's text, the playing "
+            "entry's and the selected entry's background. A click selects an entry, a second click on it within "
+            "half a second plays it"},
     {.stem = "#pl_close",
      .kind = ControlKind::kButton,
      .order = 45,

@@ -132,6 +132,10 @@ int CPlayerTransport::GetPlaylistSize() const { return window_ ? window_->GetPla
 
 int CPlayerTransport::GetPlaylistLengthMs() const { return window_ ? window_->GetPlaylistLengthMs() : 0; }
 
+void CPlayerTransport::PlayPlaylistEntry(int index) {
+  if (window_) window_->PlayPlaylistEntry(index);
+}
+
 std::vector<float> CPlayerTransport::GetSoundSamples(int count) const {
   AudioTap tap;
   if (!media_ || count <= 0 || !media_->ReadAudioTap(tap)) return {};

@@ -37,8 +37,9 @@ class CPlayerTransport : public IControlHost {
   void SetCommands(ICommandTarget* commands) { commands_ = commands; }
   // The equalizer's model the controls set (null: none).
   void SetEqualizer(CEqualizer* equalizer) { equalizer_ = equalizer; }
-  // The player window, whose playlist numbers the title (null: none).
-  void SetPlayerWindow(const IPlayerWindow* window) { window_ = window; }
+  // The player window, whose playlist numbers the title and the playlist
+  // editor shows and plays from (null: none).
+  void SetPlayerWindow(IPlayerWindow* window) { window_ = window; }
   // The position the frame feeds its controls.
   void SetFramePosition(int ms) { framePosition_ = ms; }
 
@@ -85,6 +86,7 @@ class CPlayerTransport : public IControlHost {
   std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override;
   int GetPlaylistSize() const override;
   int GetPlaylistLengthMs() const override;
+  void PlayPlaylistEntry(int index) override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting
@@ -99,7 +101,7 @@ class CPlayerTransport : public IControlHost {
   std::unique_ptr<CMedia> media_;
   CTransportMachine machine_;
   ICommandTarget* commands_ = nullptr;
-  const IPlayerWindow* window_ = nullptr;
+  IPlayerWindow* window_ = nullptr;
   CEqualizer* equalizer_ = nullptr;
   int mediaLength_ = 0;
   int framePosition_ = 0;

@@ -25,6 +25,7 @@ class CStillControlHost : public IControlHost {
   std::vector<PlaylistRow> GetPlaylistRows(int, int) const override { return {}; }
   int GetPlaylistSize() const override { return 0; }
   int GetPlaylistLengthMs() const override { return 0; }
+  void PlayPlaylistEntry(int) override {}
 
  private:
   CNoCommands commands_;

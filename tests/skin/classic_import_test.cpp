@@ -371,7 +371,7 @@ TEST_F(ClassicImportTest, ThePlaylistEditorBecomesALayoutOfItsOwn) {
     std::uint32_t colour;
   } pieces[] = {
       {"top-left corner", 3, 3, kPlTopLeft},      {"title, centred", 137, 10, kPlTitle},
-      {"top edge", 30, 10, kPlTopTile},           {"top edge right of the title", 240, 10, kPlTopTile},
+      {"top edge", 30, 10, kPlTopTile},           {"top edge right of the title", 190, 10, kPlTopTile},
       {"top-right corner", 252, 18, kPlTopRight}, {"left edge", 5, 100, kPlLeftTile},
       {"right edge", 258, 190, kPlRightTile},     {"bottom-left corner", 10, 200, kPlBottomLeft},
       {"bottom-right corner", 270, 230, kPlBottomRight}, {"scroll thumb", 262, 25, kPlThumb},
@@ -386,6 +386,7 @@ TEST_F(ClassicImportTest, ThePlaylistEditorBecomesALayoutOfItsOwn) {
   const Picture parts = Read(colours.fileName);
   EXPECT_EQ(parts.At(colours.srcX, colours.srcY), kPlNormal);
   EXPECT_EQ(parts.At(colours.srcX + 1, colours.srcY), kPlCurrent);
+  EXPECT_EQ(parts.At(colours.srcX + 2, colours.srcY), kPlSelected);
   EXPECT_EQ(ArtOf(d, "#pl_close3"), kPlClosePressed);
   EXPECT_EQ(d.partTable[FindPart("#pl_close1")].x, 263);
 }

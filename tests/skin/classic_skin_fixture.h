@@ -52,7 +52,7 @@ constexpr std::uint32_t kPlTopLeft = 0x110011, kPlTitle = 0x220022, kPlTopTile =
                         kPlLeftTile = 0x550055, kPlRightTile = 0x660066, kPlBottomLeft = 0x770077,
                         kPlBottomRight = 0x880088, kPlBottomTile = 0x990099, kPlThumb = 0xAA00AA,
                         kPlClosePressed = 0xBB00BB, kPlOther = 0x203040;
-constexpr std::uint32_t kPlNormal = 0x00FF00, kPlCurrent = 0xFFFFFF, kPlBackground = 0x000000;
+constexpr std::uint32_t kPlNormal = 0x00FF00, kPlCurrent = 0xFFFFFF, kPlBackground = 0x000000, kPlSelected = 0x0000FF;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
 // one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.
 constexpr std::uint32_t kInk = 0x00FF00;

@@ -390,6 +390,28 @@ TEST_F(EqualizerWindowTest, ThePlaylistEditorListsThePlaylist) {
   EXPECT_EQ(window->commands.sent, std::vector<int>{command::kPlaylistEditor});
 }
 
+// A click selects the entry under it (its row in the selection's colour),
+// a second click on it plays it; a click below the last entry does nothing.
+TEST_F(EqualizerWindowTest, AClickSelectsAnEntryAndASecondPlaysIt) {
+  ASSERT_TRUE(Start());
+  window->rows = {{"Alpha", 61000, false}, {"Beta", 5000, true}};
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  for (int i = 0; i < 3; ++i) FrameOver(Editor(), -1, -1);
+  const auto selected = [&](int row) { return Editor().GetFrame()->GetPixel(13, 21 + row * 13) & 0xFFFFFF; };
+  EXPECT_EQ(selected(0), kPlBackground);
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 37, held);  // the second entry
+  FrameOver(Editor(), -1, -1);
+  EXPECT_EQ(selected(1), kPlSelected);
+  EXPECT_EQ(selected(0), kPlBackground);
+  EXPECT_TRUE(window->entriesPlayed.empty());
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 37, held);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 120, held);
+  FrameOver(Editor(), -1, -1);
+  EXPECT_EQ(selected(1), kPlSelected);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+}
+
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(274, 115), 0u);  // cut out

@@ -77,8 +77,10 @@ class FakePlayerWindow : public IPlayerWindow {
     for (const PlaylistRow& row : rows) total += std::max(row.lengthMs, 0);
     return total;
   }
+  void PlayPlaylistEntry(int index) override { entriesPlayed.push_back(index); }
   int entryNumber = 0;
   std::vector<PlaylistRow> rows;  // the playlist
+  std::vector<int> entriesPlayed;
 
   CHeadlessWindow playlist;
   std::string following;  // the playlist's next entry

@@ -13,15 +13,19 @@ constexpr const char* kBackground = "pl_background.bmp";
 constexpr const char* kParts = "pl_parts.bmp";
 constexpr const char* kShape = "pl_shape.bmp";
 
-// The frame as the peers lay it out: the edges tiled from their corners,
-// the title over the top edge's middle, the corners last.
+// The frame as the peers lay it out: the edges tiled from their corners
+// (the top edge right of the title from the title), the title in the top
+// edge's middle, the corners last.
 CDIB32 PaintFrame(const ClassicSkin& skin) {
   const CDIB32& pl = skin.playlistEditor;
   constexpr int w = kPlaylistWidth, h = kPlaylistHeight;
   CDIB32 frame;
   if (frame.CreateSurface(w, h) != 0) return frame;
   frame.FillRect(kPlaylistRows.Rect(), skin.playlistColours.background);
-  for (int x = kPlaylistTopLeft.width; x < w - kPlaylistTopRight.width; x += kPlaylistTopTile.width)
+  const int titleLeft = (w - kPlaylistTitle.width) / 2, titleRight = titleLeft + kPlaylistTitle.width;
+  for (int x = kPlaylistTopLeft.width; x < titleLeft; x += kPlaylistTopTile.width)
+    DrawArea(frame, pl, kPlaylistTopTile, {x, 0});
+  for (int x = titleRight; x < w - kPlaylistTopRight.width; x += kPlaylistTopTile.width)
     DrawArea(frame, pl, kPlaylistTopTile, {x, 0});
   for (int x = kPlaylistBottomLeft.width; x < w - kPlaylistBottomRight.width; x += kPlaylistBottomTile.width)
     DrawArea(frame, pl, kPlaylistBottomTile, {x, h - kPlaylistBottomTile.height});
@@ -29,7 +33,7 @@ CDIB32 PaintFrame(const ClassicSkin& skin) {
     DrawArea(frame, pl, kPlaylistLeftTile, {0, y});
     DrawArea(frame, pl, kPlaylistRightTile, {w - kPlaylistRightTile.width, y});
   }
-  DrawArea(frame, pl, kPlaylistTitle, {(w - kPlaylistTitle.width) / 2, 0});
+  DrawArea(frame, pl, kPlaylistTitle, {titleLeft, 0});
   DrawArea(frame, pl, kPlaylistTopLeft, {0, 0});
   DrawArea(frame, pl, kPlaylistTopRight, {w - kPlaylistTopRight.width, 0});
   DrawArea(frame, pl, kPlaylistBottomLeft, {0, h - kPlaylistBottomLeft.height});
@@ -62,15 +66,17 @@ void PlaylistConverter::Window() {
          QT_TRANSLATE_NOOP("SkinImport", "Close"));
 }
 
-// The box is the background's; the two text colours side by side.
+// The box is the background's; the two text colours and the selection's
+// side by side.
 void PlaylistConverter::Rows() {
   const ControlRow& row = *FindControl("#pl_rows");
   const Area box = kPlaylistRows;
   SetPart(PartNameOf(row, 0), kBackground, box.Rect(), box.x, box.y);
   CDIB32 colours;
-  colours.CreateSurface(2, 1);
+  colours.CreateSurface(3, 1);
   colours.SetPixel(0, 0, skin_.playlistColours.normal);
   colours.SetPixel(1, 0, skin_.playlistColours.current);
+  colours.SetPixel(2, 0, skin_.playlistColours.selected);
   KeepVisible(colours);
   SetPart(PartNameOf(row, 1), kParts, Sheet().Add(colours), 0, 0);
 }
