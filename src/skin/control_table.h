@@ -16,7 +16,7 @@
 // and, if it draws in a way of its own, one drawing class for the assembly
 // to build. New rows go at the end, so the parts they add follow the ones
 // stored skins know. For example a shuffle toggle:
-//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 43, .command = command::kOptionShuffle,
+//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 10, .command = command::kOptionShuffle,
 //    .checked = CommandChecked, .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"), .doc = "..."},
 #pragma once
 
@@ -501,7 +501,7 @@ inline constexpr ControlRow kControlTable[] = {
      .doc = "the equalizer's 16 kHz band, as #eq_preamp"},
     {.stem = "#btn_shuffle",
      .kind = ControlKind::kToggle,
-     .order = 43,
+     .order = 10,  // before Repeat, which classic skins draw over its last column
      .command = command::kOptionShuffle,
      .checked = CommandChecked,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"),
