@@ -49,6 +49,8 @@ class IControlHost {
   // end), and how many it holds.
   virtual std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const = 0;
   virtual int GetPlaylistSize() const = 0;
+  // The current entry's index (from 0); -1 for an empty playlist.
+  virtual int GetPlaylistCurrent() const = 0;
   // The playlist's entries' lengths added up (those it knows), in ms.
   virtual int GetPlaylistLengthMs() const = 0;
   // The entry at index (from 0) becomes the current one and plays.

@@ -512,8 +512,8 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist entries"),
      .doc = "the playlist's entries, one a 13-pixel row from the box's top, \"1. Artist - Title\" and the length at "
             "the right: 1 the box (drawn under them), 2 three colours side by side, an entry's text, the playing "
-            "entry's and the selected entry's background. A click selects an entry, a second click on it within "
-            "half a second plays it"},
+            "entry's and the selected entry's background. The rows move to keep the current entry in view; a click "
+            "selects an entry, a second click on it within half a second plays it"},
     {.stem = "#pl_close",
      .kind = ControlKind::kButton,
      .order = 45,

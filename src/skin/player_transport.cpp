@@ -130,6 +130,8 @@ std::vector<PlaylistRow> CPlayerTransport::GetPlaylistRows(int first, int count)
 
 int CPlayerTransport::GetPlaylistSize() const { return window_ ? window_->GetPlaylistSize() : 0; }
 
+int CPlayerTransport::GetPlaylistCurrent() const { return window_ ? window_->GetCurrentEntryNumber() - 1 : -1; }
+
 int CPlayerTransport::GetPlaylistLengthMs() const { return window_ ? window_->GetPlaylistLengthMs() : 0; }
 
 void CPlayerTransport::PlayPlaylistEntry(int index) {

@@ -85,6 +85,7 @@ class CPlayerTransport : public IControlHost {
   std::vector<float> GetSoundSamples(int count) const override;
   std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override;
   int GetPlaylistSize() const override;
+  int GetPlaylistCurrent() const override;
   int GetPlaylistLengthMs() const override;
   void PlayPlaylistEntry(int index) override;
 

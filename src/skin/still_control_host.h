@@ -24,6 +24,7 @@ class CStillControlHost : public IControlHost {
   std::vector<float> GetSoundSamples(int) const override { return {}; }
   std::vector<PlaylistRow> GetPlaylistRows(int, int) const override { return {}; }
   int GetPlaylistSize() const override { return 0; }
+  int GetPlaylistCurrent() const override { return -1; }
   int GetPlaylistLengthMs() const override { return 0; }
   void PlayPlaylistEntry(int) override {}
 

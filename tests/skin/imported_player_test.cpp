@@ -412,6 +412,19 @@ TEST_F(EqualizerWindowTest, AClickSelectsAnEntryAndASecondPlaysIt) {
   EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
 }
 
+// A current entry beyond the 13 rows the box holds is shown in the last
+// row: the first row is then the fifth entry of twenty.
+TEST_F(EqualizerWindowTest, TheRowsFollowTheCurrentEntry) {
+  ASSERT_TRUE(Start());
+  window->rows.assign(20, {"Entry", 1000, false});
+  window->entryNumber = 17;
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  for (int i = 0; i < 3; ++i) FrameOver(Editor(), -1, -1);
+  for (int i = 0; i < 2; ++i)
+    for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{4});
+}
+
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(274, 115), 0u);  // cut out
