@@ -45,12 +45,7 @@ CDIB32 EqualizerConverter::Background() {
   DrawArea(background, eq, kEqualizerMain, {0, 0});
   DrawArea(background, eq, kEqualizerTitleBar, {0, 0});
   DrawArea(background, eq, kEqualizerGraph, kEqualizerGraphPlace);
-  SkinDescription& d = Description();
-  d.windowRect = {0, 0, kEqualizerMain.width, kEqualizerMain.height};
-  d.movieRect = {};
-  d.windowDefined = d.movieDefined = true;
-  d.playerName = "Equalizer";
-  SetPart("#main_window", kBackground, {0, 0, kEqualizerMain.width, kEqualizerMain.height}, 0, 0);
+  SideWindow("Equalizer", kEqualizerMain.width, kEqualizerMain.height, kBackground);
   return background;
 }
 

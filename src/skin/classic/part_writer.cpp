@@ -120,4 +120,12 @@ void PartWriter::TextBox(const char* stem, const CDIB32& text, const char* backg
   SetPart(PartNameOf(row, 1), partsFile_, font_, 0, 0);
 }
 
+void PartWriter::SideWindow(const char* name, int width, int height, const char* background) {
+  description_.windowRect = {0, 0, width, height};
+  description_.movieRect = {};
+  description_.windowDefined = description_.movieDefined = true;
+  description_.playerName = name;
+  SetPart("#main_window", background, description_.windowRect, 0, 0);
+}
+
 }  // namespace classic

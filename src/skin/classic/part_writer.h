@@ -27,6 +27,9 @@ class PartWriter {
       : description_(description), notes_(notes), partsFile_(partsFile) {}
 
   void SetPart(const std::string& name, const char* file, const RECT& source, int x, int y);
+  // A window beside the main one, width x height without a movie, named
+  // name, its background the whole of the picture file background.
+  void SideWindow(const char* name, int width, int height, const char* background);
   // The parts of a control of row: its state pictures cut from picture
   // (each area once, in the sheet) and placed at place, one record per
   // name, each framed in the key colour (or, at the window's edge, with

@@ -56,12 +56,7 @@ class PlaylistConverter : public PartWriter {
 };
 
 void PlaylistConverter::Window() {
-  SkinDescription& d = Description();
-  d.windowRect = {0, 0, kPlaylistWidth, kPlaylistHeight};
-  d.movieRect = {};
-  d.windowDefined = d.movieDefined = true;
-  d.playerName = "Playlist";
-  SetPart("#main_window", kBackground, d.windowRect, 0, 0);
+  SideWindow("Playlist", kPlaylistWidth, kPlaylistHeight, kBackground);
   Button("#pl_close", skin_.playlistEditor, kPlaylistClose, kPlaylistClose.place,
          QT_TRANSLATE_NOOP("SkinImport", "Close"));
 }
