@@ -959,6 +959,10 @@ Bramble will close.</source>
         <source>lengths</source>
         <translation>長さ</translation>
     </message>
+    <message>
+        <source>Shade</source>
+        <translation>シェード</translation>
+    </message>
 </context>
 <context>
     <name>SkinPreview</name>

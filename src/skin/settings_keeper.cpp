@@ -15,6 +15,7 @@ bool* CSettingsKeeper::Option(int id) {
     case command::kOptionRepeat: return &settings_.repeatPlaylist;
     case command::kOptionShuffle: return &settings_.shuffle;
     case command::kOptionResume: return &settings_.resumePlayback;
+    case command::kShade: return &settings_.shaded;
     default: return nullptr;
   }
 }

@@ -68,6 +68,8 @@ class CSkinSession {
   const CSkinAssembler& GetAssembler() const { return assembler_; }
 
  private:
+  // settings.shaded: the layout's "#shaded" form in its place.
+  static void ReadShadedForm(const std::string& playerPath, SkinDescription& description);
 
   IAppServices* app_;
   PlayerSettings& settings_;

@@ -79,8 +79,23 @@ void CSkinWindows::Show(Which which, bool shown) {
   PlaceOf(which).shown = window.IsShown();
   if (!first || !window.IsShown()) return;
   const WindowPlace& place = PlaceOf(which);
+  MoveQuietly(window, place.placed ? POINT{place.x, place.y} : BelowTheStack(window));
+}
+
+// Under the main window and those shown in a column below it.
+POINT CSkinWindows::BelowTheStack(const CSkinWindow& placed) const {
   const RECT main = MainRect();
-  MoveQuietly(window, place.placed ? POINT{place.x, place.y} : POINT{main.left, main.bottom});
+  int bottom = main.bottom;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& window : windows_) {
+      const RECT r = window->GetScreenRect();
+      if (window.get() == &placed || !window->IsShown() || r.left != main.left || r.top != bottom) continue;
+      bottom = r.bottom;
+      grew = true;
+    }
+  }
+  return {main.left, bottom};
 }
 
 void CSkinWindows::MoveQuietly(CSkinWindow& window, POINT topLeft) {

@@ -9,7 +9,8 @@
 // window's, moves with the main window (also when the main window grows
 // or shrinks, as its shaded form does); a window moved to within kSnap
 // pixels of another's edge, or of the line of its edge, snaps to it. A
-// window shown for the first time stands below the main window.
+// window shown for the first time stands below the main window and the
+// windows shown in a column under it.
 // UI thread only.
 #pragma once
 
@@ -51,6 +52,7 @@ class CSkinWindows : public CWinHook {
  private:
   WindowPlace& PlaceOf(Which which);
   RECT MainRect() const;
+  POINT BelowTheStack(const CSkinWindow& placed) const;
   // The main window moved or changed its size since lastMain_.
   void FollowMain();
   void Snap(CSkinWindow& moved);

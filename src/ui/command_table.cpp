@@ -61,6 +61,19 @@ int ToggleSkinWindow(CommandRooms& r, int id) {
 }
 
 int ToggleOption(CommandRooms& r, int id) { return r.window.ToggleOption(id); }
+
+// The main window in its shaded form, or back; a form that cannot be shown
+// leaves it as it was.
+int ToggleShade(CommandRooms& r, int id) {
+  bool* shaded = r.player.GetOption(id);
+  if (!shaded) return 0;
+  *shaded = !*shaded;
+  if (!r.player.ApplyLayout()) {
+    *shaded = !*shaded;
+    r.player.ApplyLayout();
+  }
+  return 1;
+}
 int EnterFullScreen(CommandRooms& r, int id) { return r.modes.EnterFullScreen(id - kFullScreenBase); }
 
 // An item of the "フルスクリーン" submenu and one of "オプション".
@@ -319,6 +332,7 @@ const std::vector<CommandRow>& CommandTable() {
       // The skin's equalizer window and its buttons.
       {.id = kEqualizerWindow, .enabled = HasSkinWindow, .checked = IsSkinWindowShown, .run = ToggleSkinWindow},
       {.id = kPlaylistEditor, .enabled = HasSkinWindow, .checked = IsSkinWindowShown, .run = ToggleSkinWindow},
+      {.id = kShade, .enabled = InWindow, .run = ToggleShade},
       {.id = kEqualizerOn,
        .checked = [](CommandRooms& r, int) { return r.sound.IsEqualizerOn(); },
        .run = [](CommandRooms& r, int) { return r.sound.ToggleEqualizer(); }},

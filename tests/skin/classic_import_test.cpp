@@ -391,6 +391,23 @@ TEST_F(ClassicImportTest, ThePlaylistEditorBecomesALayoutOfItsOwn) {
   EXPECT_EQ(d.partTable[FindPart("#pl_close1")].x, 263);
 }
 
+// The shaded form: titlebar.bmp's shaded bar with its buttons; the whole
+// window's Shade button becomes a control.
+TEST_F(ClassicImportTest, TheShadedFormBecomesALayoutOfItsOwn) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription main = Layout();
+  EXPECT_EQ(main.shadedLayout, "shaded.txt");
+  EXPECT_EQ(ArtOf(main, "#btn_shade1"), kShade);
+  const SkinDescription d = Layout("shaded.txt");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 14}));
+  const Picture background = Read("sh_background.bmp");
+  EXPECT_EQ(background.At(100, 7), kShadedBar);
+  EXPECT_EQ(background.At(8, 5), kMenu);
+  EXPECT_EQ(ArtOf(d, "#btn_shade1"), kUnshade);
+  EXPECT_EQ(ArtOf(d, "#btn_shade3"), kUnshadePressed);
+  EXPECT_EQ(ArtOf(d, "#btn_exit3"), kClosePressed);
+}
+
 TEST_F(ClassicImportTest, WithoutEqmainBmpThereIsNoEqualizerWindow) {
   ASSERT_TRUE(Import({.leaveOut = "eqmain.bmp"}).imported);
   EXPECT_EQ(Layout().equalizerLayout, "");

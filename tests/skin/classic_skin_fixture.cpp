@@ -43,7 +43,8 @@ TestPicture Pieces(int width, int height, std::uint32_t base, std::initializer_l
 TestPicture TitleBar() {
   return Pieces(344, 87, kTitleBarOther,
                 {{27, 0, 275, 14, kTitleBar}, {18, 0, 9, 9, kClose}, {18, 9, 9, 9, kClosePressed}, {0, 0, 9, 9, kMenu},
-                 {9, 0, 9, 9, kMinimise}, {0, 18, 9, 9, kShade}, {312, 0, 8, 43, kClutterBar}});
+                 {9, 0, 9, 9, kMinimise}, {0, 18, 9, 9, kShade}, {312, 0, 8, 43, kClutterBar},
+                 {27, 29, 275, 14, kShadedBar}, {0, 27, 9, 9, kUnshade}, {9, 27, 9, 9, kUnshadePressed}});
 }
 
 // Each transport button at rest above its pressed picture.

@@ -17,6 +17,7 @@ constexpr std::uint32_t kTitleBar = 0xC0A000;      // the focused bar
 constexpr std::uint32_t kTitleBarOther = 0x777777;  // the rest of titlebar.bmp
 constexpr std::uint32_t kClose = 0x00C0C0, kClosePressed = 0x006060;
 constexpr std::uint32_t kMenu = 0x10C0C0, kMinimise = 0x20C0C0, kShade = 0x30C0C0, kClutterBar = 0x40C0C0;
+constexpr std::uint32_t kShadedBar = 0x50C0C0, kUnshade = 0x60C0C0, kUnshadePressed = 0x70C0C0;
 constexpr std::uint32_t kPrevious = 0xA000A0, kNext = 0xA040A0;
 constexpr std::uint32_t kPlay = 0xA00000, kPlayPressed = 0x500000;
 constexpr std::uint32_t kPause = 0x00A000, kPausePressed = 0x005000;

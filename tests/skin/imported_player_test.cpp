@@ -354,6 +354,17 @@ TEST_F(EqualizerWindowTest, DocksToTheMainWindowAndIsKept) {
   EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{700, 600, 975, 716}));
 }
 
+// Shown for the first time, each window goes below the main window and
+// those already in a column under it.
+TEST_F(EqualizerWindowTest, WindowsShownFirstStackBelowTheMainWindow) {
+  app.Window().SetScreenRect({100, 100, 375, 216});
+  ASSERT_TRUE(Start());
+  Windows().Show(CSkinWindows::kEqualizer, true);
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{100, 216, 375, 332}));
+  EXPECT_EQ(Editor().GetScreenRect(), (RECT{100, 332, 375, 564}));
+}
+
 // The playlist editor lists the playlist in its frame, one row an entry,
 // the playing one in its own colour; Close sends its command.
 TEST_F(EqualizerWindowTest, ThePlaylistEditorListsThePlaylist) {
@@ -423,6 +434,29 @@ TEST_F(EqualizerWindowTest, TheRowsFollowTheCurrentEntry) {
   for (int i = 0; i < 2; ++i)
     for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
   EXPECT_EQ(window->entriesPlayed, std::vector<int>{4});
+}
+
+// Shaded, the main window is titlebar.bmp's shaded bar, whose Shade
+// button sends the command back; the other windows stay the player's. The
+// whole window's Shade button sends it too.
+TEST_F(EqualizerWindowTest, TheShadedFormTakesTheMainWindowsPlace) {
+  ASSERT_TRUE(Start());
+  for (bool held : {false, true, false}) Frame(258, 7, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kShade});
+  *player->GetOption(command::kShade) = true;
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 14}));
+  EXPECT_EQ(player->Skin().GetPlayerName(), "skin");
+  EXPECT_TRUE(Windows().Has(CSkinWindows::kEqualizer));
+  EXPECT_TRUE(Windows().Has(CSkinWindows::kPlaylist));
+  Frame();
+  EXPECT_EQ(Pixel(100, 7), kShadedBar);
+  window->commands.sent.clear();
+  for (bool held : {false, true, false}) Frame(258, 7, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kShade});
+  *player->GetOption(command::kShade) = false;
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {

@@ -70,6 +70,7 @@ class RecordingPlayer : public IPlayerControl {
     return !layoutFails;
   }
   bool* GetOption(int id) override {
+    if (id == command::kShade) return &shaded;
     if (id < command::kOptionLoop || id > command::kOptionResume) return nullptr;
     return &options[id - command::kOptionLoop];
   }
@@ -128,6 +129,7 @@ class RecordingPlayer : public IPlayerControl {
   bool video = false;
   bool openFails = false;
   bool layoutFails = false;
+  bool shaded = false;
   std::string playerName = "Basic";
   std::string playerFolder = "basic";
   std::vector<std::string> names{"Basic", "Wide"};

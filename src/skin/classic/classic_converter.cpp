@@ -11,6 +11,7 @@
 #include "skin/classic/part_writer.h"
 #include "skin/classic/playlist_converter.h"
 #include "skin/classic/region_shape.h"
+#include "skin/classic/shaded_converter.h"
 
 namespace {
 
@@ -286,6 +287,9 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Button("#btn_next", skin.controlButtons, kNext, QT_TRANSLATE_NOOP("SkinImport", "Next"));
   converter.Button("#btn_open", skin.controlButtons, kEject, QT_TRANSLATE_NOOP("SkinImport", "Open"));
   converter.Button("#btn_exit", skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
+  ConvertClassicShaded(skin, player, notes);
+  if (!player.description.shadedLayout.empty())
+    converter.Button("#btn_shade", skin.titleBar, kShade, QT_TRANSLATE_NOOP("SkinImport", "Shade"));
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
   converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
   converter.Slider("#balance", skin.balance, kBalance, QT_TRANSLATE_NOOP("SkinImport", "balance"));
