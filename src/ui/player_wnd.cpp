@@ -172,7 +172,13 @@ bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
 
 // Files dropped onto the player replace the playlist; the first one plays.
 // Classic skins among them are installed, and the first becomes the player.
+// Files to append go to the end of the playlist as a drop onto the list.
 void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
+  if (drop.append) {
+    playlist_.AddDroppedFiles(drop, false);
+    playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
+    return;
+  }
   DropFiles media;
   std::string firstSkin;
   for (const std::string& name : drop.names) {
