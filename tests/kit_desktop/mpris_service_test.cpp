@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -119,6 +121,42 @@ TEST_F(MprisService, CallsAndWritesReachThePlayer) {
             (std::vector<std::string>{"Play", "Pause", "PlayPause", "Stop", "Next", "Previous", "Seek -5000000",
                                       "SetPosition /test/track/1 42", "OpenUri file:///x.mp3", "Volume 0.250000",
                                       "LoopStatus Playlist", "Raise"}));
+}
+
+// A text longer than any path or URI of one is refused at once with an
+// error, whichever method brings it, and a property write that brings one
+// is dropped; one of that length still reaches the player.
+TEST_F(MprisService, TextsLongerThanAnyPathAreRefusedWithAnError) {
+  const QString longest = QStringLiteral("file:///") + QString(kMprisLongestText - 8, QLatin1Char('a'));
+  const QString tooLong = longest + QLatin1Char('a');
+  const QString longPath = QStringLiteral("/") + QString(kMprisLongestText, QLatin1Char('t'));
+  auto loopStatus = [&](const QString& status) {
+    return Call(Name(), kPath, kProperties, QStringLiteral("Set"),
+                {kPlayer, QStringLiteral("LoopStatus"), QVariant::fromValue(QDBusVariant(status))});
+  };
+  const struct {
+    const char* what;
+    std::function<QDBusMessage()> call;
+  } cases[] = {
+      {"OpenUri", [&] { return CallPlayer("OpenUri", {tooLong}); }},
+      {"OpenUri of multi-byte characters", [&] {
+         return CallPlayer("OpenUri", {QStringLiteral("file:///") + QString(kMprisLongestText / 2, QChar(0x97F3))});
+       }},
+      {"SetPosition",
+       [&] {
+         return CallPlayer("SetPosition",
+                           {QVariant::fromValue(QDBusObjectPath(longPath)), QVariant::fromValue<qlonglong>(1)});
+       }},
+  };
+  for (const auto& c : cases) {
+    const QDBusMessage reply = c.call();
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << c.what;
+    EXPECT_EQ(reply.errorName(), "org.freedesktop.DBus.Error.InvalidArgs") << c.what;
+  }
+  loopStatus(QString(kMprisLongestText + 1, QLatin1Char('N')));
+  EXPECT_TRUE(player_.calls.empty());
+  EXPECT_EQ(CallPlayer("OpenUri", {longest}).type(), QDBusMessage::ReplyMessage);
+  EXPECT_EQ(player_.calls, std::vector<std::string>{"OpenUri " + longest.toStdString()});
 }
 
 TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {

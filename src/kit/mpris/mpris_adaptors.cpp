@@ -1,5 +1,9 @@
 #include "kit/mpris/mpris_adaptors.h"
 
+#include <QDBusError>
+
+#include "kit/mpris/mpris_service.h"
+
 namespace {
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
@@ -30,5 +34,14 @@ CMprisRootAdaptor::CMprisRootAdaptor(QObject* parent, IMprisPlayer& player, cons
       uriSchemes_(ToStringList(identity.uriSchemes)),
       mimeTypes_(ToStringList(identity.mimeTypes)) {}
 
-CMprisPlayerAdaptor::CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player)
-    : QDBusAbstractAdaptor(parent), player_(player) {}
+CMprisPlayerAdaptor::CMprisPlayerAdaptor(CMprisObject* parent, IMprisPlayer& player)
+    : QDBusAbstractAdaptor(parent), object_(*parent), player_(player) {}
+
+// Counted in characters first, so a huge text costs no conversion.
+bool CMprisPlayerAdaptor::Refused(const QString& text) {
+  if (text.size() <= kMprisLongestText && text.toUtf8().size() <= kMprisLongestText) return false;
+  const QString why = QStringLiteral("a text of %1 characters: no path or URI is longer than %2 bytes");
+  if (object_.calledFromDBus())
+    object_.sendErrorReply(QDBusError::InvalidArgs, why.arg(text.size()).arg(kMprisLongestText));
+  return true;
+}

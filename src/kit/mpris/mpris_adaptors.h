@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -45,6 +46,14 @@ class CMprisRootAdaptor : public QDBusAbstractAdaptor {
   QStringList uriSchemes_, mimeTypes_;
 };
 
+// The object on the bus whose interfaces the adaptors are: Qt D-Bus gives
+// it the context of the call being served, so an adaptor can answer with
+// an error.
+class CMprisObject : public QObject, public QDBusContext {
+  Q_OBJECT
+};
+
+// Texts longer than any path or URI of one are answered with an error.
 class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -65,11 +74,13 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanControl READ CanControl)
 
  public:
-  CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player);
+  CMprisPlayerAdaptor(CMprisObject* parent, IMprisPlayer& player);
 
   QString PlaybackStatus() const { return QString::fromStdString(player_.GetState().playbackStatus); }
   QString LoopStatus() const { return QString::fromStdString(player_.GetState().loopStatus); }
-  void SetLoopStatus(const QString& status) { player_.SetLoopStatus(status.toStdString()); }
+  void SetLoopStatus(const QString& status) {
+    if (!Refused(status)) player_.SetLoopStatus(status.toStdString());
+  }
   double Rate() const { return 1.0; }
   bool Shuffle() const { return false; }
   QVariantMap Metadata() const { return MetadataOf(player_.GetState().track); }
@@ -92,13 +103,19 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   void Play() { player_.Play(); }
   void Seek(qlonglong offset) { player_.Seek(offset); }
   void SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
-    player_.SetPosition(trackId.path().toStdString(), position);
+    if (!Refused(trackId.path())) player_.SetPosition(trackId.path().toStdString(), position);
   }
-  void OpenUri(const QString& uri) { player_.OpenUri(uri.toStdString()); }
+  void OpenUri(const QString& uri) {
+    if (!Refused(uri)) player_.OpenUri(uri.toStdString());
+  }
 
  Q_SIGNALS:
   void Seeked(qlonglong Position);
 
  private:
+  // True, and the caller told so, when text is too long to take.
+  bool Refused(const QString& text);
+
+  CMprisObject& object_;
   IMprisPlayer& player_;
 };

@@ -44,7 +44,7 @@ bool TakeName(const QString& name) {
 struct CMprisService::Objects {
   explicit Objects(IMprisPlayer& p) : player(p), published(p.GetState()) {}
   IMprisPlayer& player;
-  QObject root;
+  CMprisObject root;
   CMprisPlayerAdaptor* playerAdaptor = nullptr;
   MprisState published;
 };
