@@ -2,6 +2,7 @@
 #include "skin/player.h"
 
 #include "kit/base/error_log.h"
+#include "kit/base/user_notice.h"
 #include "kit/surface/vxa_conversion.h"
 #include "kit/text/translated_text.h"
 #include "kit/window/commands.h"
@@ -114,7 +115,7 @@ bool CPlayer::LoadFallbackPlayer() {
     if (App())
       App()->ShowMessage("Bramble", FillArguments(Translate("Player", "The player \"%1\" cannot be loaded, so "
                                                                       "\"%2\" is shown instead."),
-                                                  {saved, folder}));
+                                                  {user_notice::ShortName(saved), user_notice::ShortName(folder)}));
     return true;
   }
   settings_.playerFolder = saved;

@@ -1,13 +1,17 @@
 #include "app/settings/settings.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "kit/base/user_notice.h"
 #include "kit/file/file.h"
 #include "support/log_file.h"
 #include "support/temp_folder.h"
@@ -117,6 +121,35 @@ TEST(Settings, AFolderThatCannotBeWrittenAndAnInstalledCopySendThemToTheUsersCon
     setenv("HOME", home.Path().c_str(), 1);
     EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
   }
+}
+
+// A save the disk refuses (here the system's file size limit, as a full
+// disk would; it stops the log's writes too): the old file stays, and the
+// user is told why once, however often the player saves.
+TEST(Settings, ASaveTheDiskRefusesIsLoggedAndTheUserToldOnce) {
+  TempFolder base;
+  CFile::SetBaseDirectory(base.Path());
+  const std::string old = "[skin]\r\nplayer=mine\r\n";
+  base.Put("setting.ini", old);
+  std::vector<std::string> told;
+  user_notice::SetHandler([&](const std::string& text) { told.push_back(text); });
+  rlimit previous;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit tiny = previous;
+  tiny.rlim_cur = 16;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  PlayerSettings settings;
+  settings.playerFolder = "another";
+  SaveSettings(settings);
+  SaveSettings(settings);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  user_notice::SetHandler({});
+
+  EXPECT_EQ(base.Get("setting.ini"), old);
+  const std::string file = user_notice::ShortName(base.Path() + "setting.ini");
+  EXPECT_EQ(told, std::vector<std::string>{"Bramble cannot save its settings in " + file + ": File too large."});
 }
 
 // A file made read-only, and one far larger than settings are (a sparse

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "classic_skin_fixture.h"
@@ -205,6 +206,65 @@ TEST_F(ClassicImportTest, AFolderIsReplacedOnlyWhenAnImportMadeIt) {
   EXPECT_EQ(temp_.Get("player/mine.txt"), "an author's own file");
   // Nothing but the player is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(temp_.Path()), fs::directory_iterator()), 2);
+}
+
+// An import never removes a folder it did not make: one that holds a
+// folder is not replaced, nor is the folder an import goes into.
+TEST_F(ClassicImportTest, AFolderHoldingAFolderIsNeverReplaced) {
+  ASSERT_TRUE(Import().imported);
+  temp_.Put("player/handmade/layout.txt", "#name Mine\r\n");
+  const ImportResult refused = Import();
+  EXPECT_FALSE(refused.imported);
+  EXPECT_NE(refused.error.find("not made by an import"), std::string::npos) << refused.error;
+  EXPECT_EQ(temp_.Get("player/handmade/layout.txt"), "#name Mine\r\n");
+  for (const char* own : {"/.", "/..", "/./"}) {
+    const ImportResult result = ImportClassicSkin(temp_.Path() + "skin.wsz", Player() + own, "x");
+    EXPECT_FALSE(result.imported) << own;
+    EXPECT_NE(result.error.find("names no folder of its own"), std::string::npos) << result.error;
+  }
+  EXPECT_EQ(temp_.Get("player/handmade/layout.txt"), "#name Mine\r\n");
+}
+
+// main.bmp is there but cannot be had: the reason says which of the
+// archive's claims it broke, not that the skin has none.
+TEST_F(ClassicImportTest, AMainPictureThatCannotBeReadIsSaidWhy) {
+  // Edits the 32-bit field at `field` of main.bmp's entry in the archive's
+  // directory (and, for its size, of its local header too).
+  auto edited = [this](std::size_t field, std::int64_t by) {
+    std::string zip = temp_.Get("skin.wsz");
+    std::size_t at = zip.find("PK\x01\x02");
+    while (at != std::string::npos && zip.compare(at + 46, 8, "main.bmp") != 0) at = zip.find("PK\x01\x02", at + 4);
+    auto add = [&zip](std::size_t offset, std::int64_t delta) {
+      std::uint32_t value;
+      std::memcpy(&value, zip.data() + offset, 4);
+      value = static_cast<std::uint32_t>(value + delta);
+      std::memcpy(zip.data() + offset, &value, 4);
+    };
+    std::uint32_t local;
+    std::memcpy(&local, zip.data() + at + 42, 4);
+    add(at + field, by);
+    if (field == 24) add(local + 22, by);  // the uncompressed size in both places
+    temp_.Put("skin.wsz", zip);
+  };
+  const struct {
+    const char* what;
+    Options options;
+    std::size_t field;
+    std::int64_t by;
+    const char* says;
+  } cases[] = {
+      {"over the size cap", {.mainBytes = (8u << 20) + 1}, 0, 0,
+       "main.bmp is larger than 8 MiB, more than a skin's picture: nothing to import"},
+      {"a size that lies", {}, 24, -10, "main.bmp unpacks to another size than the archive says: nothing to import"},
+      {"a bad offset", {}, 42, 7, "main.bmp is not where the archive says it is: nothing to import"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteArchive(temp_.Path() + "skin.wsz", c.options));
+    if (c.field) edited(c.field, c.by);
+    const ImportResult result = ImportClassicSkin(temp_.Path() + "skin.wsz", Player(), "x");
+    EXPECT_FALSE(result.imported) << c.what;
+    EXPECT_EQ(result.error, c.says) << c.what;
+  }
 }
 
 TEST_F(ClassicImportTest, WhatIsNoSkinIsRefused) {

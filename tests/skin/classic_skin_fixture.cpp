@@ -103,6 +103,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   WriteBmp(at + Name("posbar.bmp", options), PositionBar());
   WriteBmp(at + Name("volume.bmp", options), Volume());
   WriteBmp(at + Name("numbers.bmp", options), Numbers());
+  if (options.mainBytes) fs::resize_file(at + Name("main.bmp", options), options.mainBytes);
   if (options.region) std::ofstream(at + Name("region.txt", options), std::ios::binary) << options.region;
   if (options.leaveOut) fs::remove(at + Name(options.leaveOut, options));
 }

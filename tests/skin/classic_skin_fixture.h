@@ -5,6 +5,7 @@
 // tells which piece, state or digit it came from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,7 @@ struct Options {
   bool inSubfolder = false;       // the members under "Skin/" in the archive
   bool upperCase = false;         // MAIN.BMP, CBUTTONS.BMP, ...
   const char* leaveOut = nullptr;  // a file the skin does not have ("cbuttons.bmp")
+  std::size_t mainBytes = 0;       // main.bmp padded with zeros to this size
 };
 
 // Writes the skin's files into folder (created).
