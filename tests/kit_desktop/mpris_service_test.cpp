@@ -159,6 +159,16 @@ TEST_F(MprisService, TextsLongerThanAnyPathAreRefusedWithAnError) {
   EXPECT_EQ(player_.calls, std::vector<std::string>{"OpenUri " + longest.toStdString()});
 }
 
+// A call of 70 MB, more than libdbus lets a connection hold before it
+// stops reading (63 MiB), is refused, and the calls after it are answered:
+// the bus is not left unanswered for good.
+TEST_F(MprisService, AHugeCallLeavesTheBusAnswering) {
+  const QDBusMessage refused = CallPlayer("OpenUri", {QStringLiteral("file:///") + QString(70000000, QLatin1Char('a'))});
+  EXPECT_EQ(refused.errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
+  EXPECT_EQ(CallPlayer("Play").type(), QDBusMessage::ReplyMessage);
+  EXPECT_EQ(player_.calls, std::vector<std::string>{"Play"});
+}
+
 TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {
   SignalRecorder seen;
   seen.Watch(Name(), kPath, kProperties, QStringLiteral("PropertiesChanged"));
