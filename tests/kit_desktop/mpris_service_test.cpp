@@ -8,9 +8,11 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 
 #include "bus_test_support.h"
@@ -167,6 +169,24 @@ TEST_F(MprisService, AHugeCallLeavesTheBusAnswering) {
   EXPECT_EQ(refused.errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
   EXPECT_EQ(CallPlayer("Play").type(), QDBusMessage::ReplyMessage);
   EXPECT_EQ(player_.calls, std::vector<std::string>{"Play"});
+}
+
+// Ten thousand calls sent at once, as a runaway client does: each reaches
+// the player once, in order, and the bus answers the next call.
+TEST_F(MprisService, AFloodOfCallsIsServedInOrder) {
+  constexpr int kCalls = 10000;
+  std::vector<QDBusPendingCall> pending;
+  for (int i = 0; i < kCalls; ++i) {
+    QDBusMessage call = QDBusMessage::createMethodCall(Name(), kPath, kPlayer, QStringLiteral("Seek"));
+    call.setArguments({QVariant::fromValue<qlonglong>(i)});
+    pending.push_back(DesktopConnection().asyncCall(call, 60000));
+  }
+  for (const QDBusPendingCall& call : pending)
+    while (!call.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_EQ(player_.calls.size(), static_cast<std::size_t>(kCalls));
+  EXPECT_EQ(player_.calls.front(), "Seek 0");
+  EXPECT_EQ(player_.calls.back(), "Seek " + std::to_string(kCalls - 1));
+  EXPECT_EQ(CallPlayer("Play").type(), QDBusMessage::ReplyMessage);
 }
 
 TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {

@@ -24,6 +24,7 @@
 #include "kit/mutex/guard_request.h"
 #include "kit/mutex/private_folder.h"
 #include "support/private_runtime_folder.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -283,6 +284,24 @@ TEST(PrivateFolder, OnlyARealFolderOfThisUserClosedToOthersIsPrivate) {
   if (getuid() != 0) return;  // only root can make a folder of another user
   ASSERT_EQ(chown(closed.c_str(), kNobody, kNobody), 0);
   EXPECT_FALSE(private_folder::IsPrivate(closed));
+}
+
+// A runtime folder others may write into, or another user's, is never
+// where the guard lives: it falls back to the user's own in /tmp.
+TEST(PrivateFolder, AForeignOrWorldWritableRuntimeFolderIsPassedOver) {
+  TempFolder temp;
+  const std::string open = temp.Path() + "open", foreign = temp.Path() + "foreign";
+  mkdir(open.c_str(), 0777);
+  chmod(open.c_str(), 01777);
+  mkdir(foreign.c_str(), 0700);
+  const bool asRoot = getuid() == 0 && chown(foreign.c_str(), kNobody, kNobody) == 0;
+  const std::string fallback = "/tmp/bramble-" + std::to_string(getuid());
+  for (const std::string& runtime : asRoot ? std::vector<std::string>{open, foreign} : std::vector<std::string>{open}) {
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", runtime);
+    const std::string folder = private_folder::ForGuards();
+    EXPECT_NE(folder, runtime);
+    EXPECT_TRUE(folder.empty() || folder == fallback) << folder;
+  }
 }
 
 TEST(GuardRequest, OnlyWholeWellFormedRequestsAreTaken) {
