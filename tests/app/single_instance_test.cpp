@@ -16,6 +16,14 @@ namespace {
 
 std::string UniqueName(const char* what) { return std::string("+tmp+bramble-test+") + what + std::to_string(getpid()); }
 
+// Hands the files over from another thread while this one serves the
+// holder's events.
+bool HandOver(CMutex& second, const std::vector<std::string>& files) {
+  auto handed = std::async(std::launch::async, [&] { return single_instance::HandOverToRunningCopy(second, files); });
+  while (handed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QCoreApplication::processEvents();
+  return handed.get();
+}
+
 TEST(SingleInstance, GuardNameReplacesEverySeparator) {
   EXPECT_EQ(single_instance::GuardName("/usr/local/bin/bramble"), "+usr+local+bin+bramble");
 }
@@ -26,12 +34,8 @@ TEST(SingleInstance, ASecondStartHandsOverItsFilesOrAsksToBeShown) {
   ASSERT_EQ(holder.Create(), CMutex::kCreated);
   std::vector<CMutex::Request> received;
   holder.SetOnRequest([&](const CMutex::Request& r) { received.push_back(r); });
-  for (const std::vector<std::string>& files : {std::vector<std::string>{"/a b.mp3", "/c.m3u"}, {}}) {
-    auto handed = std::async(std::launch::async, [&] { return single_instance::HandOverToRunningCopy(second, files); });
-    while (handed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-      QCoreApplication::processEvents();
-    EXPECT_TRUE(handed.get());
-  }
+  for (const std::vector<std::string>& files : {std::vector<std::string>{"/a b.mp3", "/c.m3u"}, {}})
+    EXPECT_TRUE(HandOver(second, files));
   EXPECT_EQ(received, (std::vector<CMutex::Request>{{"open", "/a b.mp3", "/c.m3u"}, {"show"}}));
 }
 
@@ -46,9 +50,7 @@ TEST(SingleInstance, ALongListGoesInPartsThatArriveInOrder) {
   holder.SetOnRequest([&](const CMutex::Request& r) { received.push_back(r); });
   std::vector<std::string> files;
   for (int i = 0; i < 1000; ++i) files.push_back("/music/" + std::string(200, 'a' + i % 26) + std::to_string(i) + ".mp3");
-  auto handed = std::async(std::launch::async, [&] { return single_instance::HandOverToRunningCopy(second, files); });
-  while (handed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QCoreApplication::processEvents();
-  EXPECT_TRUE(handed.get());
+  EXPECT_TRUE(HandOver(second, files));
   ASSERT_GE(received.size(), 3u);
   std::vector<std::string> arrived;
   for (std::size_t i = 0; i < received.size(); ++i) {

@@ -1,18 +1,17 @@
 #include "app/settings/settings.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "kit/base/user_notice.h"
 #include "kit/file/file.h"
+#include "support/file_size_limit.h"
 #include "support/log_file.h"
 #include "support/temp_folder.h"
 
@@ -133,18 +132,14 @@ TEST(Settings, ASaveTheDiskRefusesIsLoggedAndTheUserToldOnce) {
   base.Put("setting.ini", old);
   std::vector<std::string> told;
   user_notice::SetHandler([&](const std::string& text) { told.push_back(text); });
-  rlimit previous;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit tiny = previous;
-  tiny.rlim_cur = 16;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  PlayerSettings settings;
-  settings.playerFolder = "another";
-  SaveSettings(settings);
-  SaveSettings(settings);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.IsSet());
+    PlayerSettings settings;
+    settings.playerFolder = "another";
+    SaveSettings(settings);
+    SaveSettings(settings);
+  }
   user_notice::SetHandler({});
 
   EXPECT_EQ(base.Get("setting.ini"), old);

@@ -49,6 +49,14 @@ ToolRun RunProgram(const std::string& program, const std::string& arguments, con
 
 ToolRun Tool(const std::string& arguments) { return RunProgram("bramble-skin", arguments); }
 
+// A copy of bramble-skin in a program folder of the test's own, so it
+// writes players there.
+void CopyTool(const SkinTestFolder& folder, const std::string& programFolder) {
+  std::filesystem::create_directories(folder.Path(programFolder));
+  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
+                             folder.Path(programFolder + "/bramble-skin"));
+}
+
 // The picture a render wrote; empty (0 x 0) when there is none.
 BmpImage ReadFrame(const std::string& file) {
   CFile bmp;
@@ -439,8 +447,7 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
   std::filesystem::create_directories(folder.Path("program/player"));
-  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
-                             folder.Path("program/bramble-skin"));
+  CopyTool(folder, "program");
   auto import = [&folder](const std::string& arguments) {
     return RunProgram("../program/bramble-skin", "import " + arguments + " 2>/dev/null", folder.Path("data"));
   };
@@ -463,8 +470,7 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
 TEST(SkinTool, ImportRefusesANameThatIsNoFolderOfItsOwn) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("program/Blue.wsz")));
-  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
-                             folder.Path("program/bramble-skin"));
+  CopyTool(folder, "program");
   folder.Put("program/player/handmade/layout.txt", "#name Mine\r\n");
   const struct {
     const char* name;  // as the shell passes it
@@ -502,8 +508,7 @@ TEST(SkinTool, ImportRefusesANameThatIsNoFolderOfItsOwn) {
 TEST(SkinTool, ImportMakesAFileNameSafeForItsFolder) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("program/my\\skin.wsz")));
-  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
-                             folder.Path("program/bramble-skin"));
+  CopyTool(folder, "program");
   std::filesystem::create_directories(folder.Path("program/player"));
   const ToolRun run =
       RunProgram("../program/bramble-skin", "import 'my\\skin.wsz' 2>/dev/null", folder.Path("program"));
