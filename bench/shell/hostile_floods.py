@@ -110,7 +110,7 @@ class Player:
         self.folder = tempfile.mkdtemp(prefix='program-', dir=desk.work)
         shutil.copy2(os.path.join(build, 'bramble'), self.folder)
         for name in os.listdir(build):
-            if name in ('player', 'skin', 'translations') or name.endswith('.so'):
+            if name in ('player', 'skin', 'translations', 'modules') or name.endswith('.so'):
                 os.symlink(os.path.join(build, name), os.path.join(self.folder, name))
         self.program = os.path.join(self.folder, 'bramble')
         self.log = os.path.join(self.folder, 'log.txt')

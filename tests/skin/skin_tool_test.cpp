@@ -195,7 +195,7 @@ TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
   SkinTestFolder folder;
   std::string layout = fixture::Layout();
   for (std::size_t at = layout.find("#btn_exit"); at != std::string::npos; at = layout.find("#btn_exit", at))
-    layout.replace(at, 1, "/");  // nothing over the corner
+    layout[at] = '/';  // nothing over the corner
   fixture::WritePlayer(folder, "preview", layout);
   TestPicture corner(4, 4, 0x123456);
   corner.Set(0, 0, fixture::kKey);  // its top-left pixel is its colour key
@@ -441,8 +441,8 @@ TEST(SkinTool, ImportWithoutTheZipModuleRefusesAnArchiveAndSaysWhy) {
 }
 
 // Without a folder named, a player goes beside the program when it has a
-// player folder it may write, else into the user's; a folder it did not
-// make is never overwritten.
+// player folder it may write and is not installed, else into the user's; a
+// folder it did not make is never overwritten.
 TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
@@ -457,6 +457,10 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   EXPECT_EQ(import("../Blue.wsz Mine").output, folder.Path("program/player/Mine") + "\n");
   std::filesystem::remove_all(folder.Path("program/player"));
   EXPECT_EQ(import("../Blue.wsz").output, folder.Path("data/bramble/player/Blue") + "\n");
+  // An installed copy's player folder is the package's, even for root.
+  std::filesystem::create_directories(folder.Path("program/player"));
+  folder.Put("program/installed", "");
+  EXPECT_EQ(import("../Blue.wsz Green").output, folder.Path("data/bramble/player/Green") + "\n");
   folder.Put("data/bramble/player/Own/layout.txt", "#name Own\r\n");
   const ToolRun refused = import("../Blue.wsz Own");
   EXPECT_EQ(refused.exitCode, 1);

@@ -21,8 +21,8 @@ class TransportTest : public testing::Test {
   // playing, paused or stopped there.
   void On(int n, int index, const char* state, int position = 0) {
     for (int i = 0; i < n; ++i) playlist_.AddToPlaylist(std::string(1, char('a' + i)) + ".mp3");
-    playlist_.currentIndex = index;
-    player_.Open(playlist_.entries[index]);
+    playlist_.SetCurrent(index);
+    player_.Open(playlist_.Entries()[index]);
     if (std::string(state) != "stopped") player_.Play();
     if (std::string(state) == "paused") player_.Pause();
     player_.playback.position = position;
@@ -59,7 +59,7 @@ TEST_P(StepTest, FollowsTheEndOfATracksRules) {
   if (c.repeat) RepeatPlaylist();
   c.next ? transport_.Next() : transport_.Previous();
   EXPECT_EQ(player_.TakeLog(), c.calls);
-  EXPECT_EQ(playlist_.currentIndex, c.indexAfter);
+  EXPECT_EQ(playlist_.CurrentIndex(), c.indexAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,8 +103,8 @@ TEST_F(TransportTest, TheNoticeSaysWhyAndShortensALongName) {
   const std::string longName = std::string(70, 'n') + ".wav";
   const std::string format("\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\0\x01\x10\0", 16);  // block_align 256, 16-bit mono
   temp_.Put(longName, std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20) + format + "data\x04\0\0\0abcd");
-  On(2, 0, "playing");
-  playlist_.entries[1] = longName;
+  On(1, 0, "playing");
+  playlist_.AddToPlaylist(longName);
   player_.openFails = true;
   transport_.Next();
   ASSERT_EQ(shown_.size(), 1u);
