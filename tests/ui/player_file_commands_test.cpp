@@ -169,9 +169,10 @@ TEST_F(FileCommandTest, DropOntoThePlayerReplacesTheListAndPlaysTheFirst) {
 // The later parts of a long hand-over from a second start are added to the
 // list, as files dropped onto it are: what plays keeps playing.
 TEST_F(FileCommandTest, FilesToAppendGoToTheEndOfTheListAndNothingElseChanges) {
+  std::vector<std::string> expected = wnd_->GetPlaylist().Entries();
+  expected.insert(expected.end(), {song_, InSongs("one.mp3"), InSongs("two.wav")});
   DropFiles drop{{song_, list_}, true};
   main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
-  const std::vector<std::string> expected{"old.mp3", song_, InSongs("one.mp3"), InSongs("two.wav")};
   EXPECT_EQ(wnd_->GetPlaylist().Entries(), expected);
   EXPECT_EQ(ListItems(), expected);
   EXPECT_EQ(player_->TakeLog(), "");
