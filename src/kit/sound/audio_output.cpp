@@ -15,6 +15,13 @@ float GainOfVolume(int volume) {
   return static_cast<float>(std::pow(10.0, volume / 2000.0));
 }
 
+int AudioPeriodFrames(int rate) {
+  constexpr int kPeriodsASecond = 43, kMostFrames = 8192;
+  int frames = 1;
+  while (frames * 2 <= rate / kPeriodsASecond && frames < kMostFrames) frames *= 2;
+  return frames;
+}
+
 int CAudioOutput::Open(int rate, int channels, Render render) {
   Close();
   if (rate <= 0 || channels <= 0 || channels > 8) return -1;
@@ -23,7 +30,7 @@ int CAudioOutput::Open(int rate, int channels, Render render) {
   want.rate = rate;
   want.format = AudioSampleFormat::kFloat;
   want.channels = channels;
-  want.frames = 1024;  // about 23 ms at 44.1 kHz
+  want.frames = AudioPeriodFrames(rate);
   want.callback = &CAudioOutput::Callback;
   want.userdata = this;
   rate_ = rate;
