@@ -3,7 +3,7 @@
 // dummy driver.
 #include <gtest/gtest.h>
 
-#include "kit/sound/audio_output.h"
+#include "kit/sdl_audio/audio_device_spec.h"
 #include "kit/sound/midi_output.h"
 #include "kit/sound/stream_sound.h"
 #include "media/media.h"
@@ -97,9 +97,9 @@ void CheckStopCount(const std::string& file) {
   EXPECT_TRUE(sound.IsPlaying());
 }
 
-// A device period lasts about 23 ms whatever the rate, so a WAVE file of a
-// few hertz (fuzzing made one of 7 Hz) does not leave the silent driver
-// asleep for minutes that closing the device waits through.
+// A device period lasts about 23 ms whatever the rate, so a WAVE file or
+// an AVI's sound of a few hertz (fuzzing made them) does not leave the
+// silent driver asleep for minutes that closing the device waits through.
 TEST(FallbackAudioPeriod, LastsTensOfMillisecondsAtAnyRate) {
   for (int rate : {7, 1000, 8000, 22050, 44100, 48000, 96000, 192000, 1000000}) {
     const int frames = AudioPeriodFrames(rate);

@@ -15,13 +15,6 @@ float GainOfVolume(int volume) {
   return static_cast<float>(std::pow(10.0, volume / 2000.0));
 }
 
-int AudioPeriodFrames(int rate) {
-  constexpr int kPeriodsASecond = 43, kMostFrames = 8192;
-  int frames = 1;
-  while (frames * 2 <= rate / kPeriodsASecond && frames < kMostFrames) frames *= 2;
-  return frames;
-}
-
 int CAudioOutput::Open(int rate, int channels, Render render) {
   Close();
   if (rate <= 0 || channels <= 0 || channels > 8) return -1;

@@ -62,9 +62,3 @@ class CAudioLock {
 // Attenuation in hundredths of a decibel as a linear gain: 0 -> 1.0,
 // -10000 (or less) -> exactly 0.
 float GainOfVolume(int volume);
-
-// The frames of one device period at a rate: about 23 ms (1024 at
-// 44.1 kHz), a power of two as SDL's drivers want, at least one. A fixed
-// 1024 would be minutes at a rate of a few hertz, which SDL's silent
-// driver sleeps through, and closing the device waits for.
-int AudioPeriodFrames(int rate);
