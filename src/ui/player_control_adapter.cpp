@@ -40,9 +40,13 @@ std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerNam
 bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
 IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }
 
-PlaybackState CPlayerControl::GetPlayback() { return player_->GetPlayback(); }
-void CPlayerControl::Seek(int ms) { player_->Seek(ms); }
-int CPlayerControl::GetVolume() { return player_->GetVolume(); }
-void CPlayerControl::SetVolume(int volume) { player_->SetVolume(volume); }
+PlaybackState CPlayerControl::GetPlayback() { return player_->Transport().GetPlayback(); }
+void CPlayerControl::Seek(int ms) { player_->Transport().Seek(ms); }
+int CPlayerControl::GetVolume() { return player_->Transport().GetVolume(); }
+void CPlayerControl::SetVolume(int volume) { player_->Transport().SetVolume(volume); }
 void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
-IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }
+IAccessibleControls* CPlayerControl::GetControls() { return &player_->Skin().GetAccess(); }
+SoundOptions CPlayerControl::GetSoundOptions() const { return player_->Sound().GetOptions(); }
+void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->Sound().SetOptions(options); }
+CEqualizer& CPlayerControl::GetEqualizer() { return player_->Sound().GetEqualizer(); }
+std::vector<AudioOutput> CPlayerControl::ListAudioOutputs() { return ::ListAudioOutputs(); }

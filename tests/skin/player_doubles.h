@@ -14,6 +14,7 @@
 #include "kit/window/headless_window.h"
 #include "media/media.h"
 #include "media/movie_base.h"
+#include "kit/window/commands.h"
 #include "skin/command_target.h"
 #include "skin/player_window.h"
 
@@ -30,8 +31,9 @@ class RecordingHook : public CWinHook {
 };
 
 // The player window's commands as the skin's controls reach them: what is
-// sent is recorded; every command is enabled and none checked unless the
-// test says otherwise.
+// sent is recorded; every command is enabled but Next and Previous (as
+// with an empty playlist), and none checked, unless the test says
+// otherwise.
 class RecordingCommands : public ICommandTarget {
  public:
   void Send(int id) override { sent.push_back(id); }
@@ -39,7 +41,7 @@ class RecordingCommands : public ICommandTarget {
   bool IsChecked(int id) override { return checked.count(id) != 0; }
 
   std::vector<int> sent;
-  std::set<int> disabled;
+  std::set<int> disabled{command::kNextEntry, command::kPreviousEntry};
   std::set<int> checked;
 };
 
@@ -55,9 +57,16 @@ class FakePlayerWindow : public IPlayerWindow {
   void LoadCommandLine(const std::vector<std::string>& fileNames) override { commandLines.push_back(fileNames); }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
   void OnFrameDrawn() override { ++framesDrawn; }
+  std::string FollowingEntry(bool repeatList) override { return repeatList && following.empty() ? first : following; }
+  void OnEntryFollowed(bool) override { ++entriesFollowed; }
   ICommandTarget& GetCommandTarget() override { return commands; }
+  int GetCurrentEntryNumber() const override { return entryNumber; }
+  int entryNumber = 0;
 
   CHeadlessWindow playlist;
+  std::string following;  // the playlist's next entry
+  std::string first;      // its first, which follows the last when the list repeats
+  int entriesFollowed = 0;
   RecordingHook playlistHook;
   RecordingCommands commands;
   int menuUpdates = 0;
@@ -81,6 +90,7 @@ class RecordingSound : public CMovieBase {
     int playResult = 0;
     int stopResult = 0;
     bool noBackEnd = false;  // the chooser finds none for the next file
+    std::string begun;       // a file that followed without a gap, until taken
   };
   explicit RecordingSound(std::shared_ptr<State> state) : s(std::move(state)) {}
 
@@ -113,6 +123,11 @@ class RecordingSound : public CMovieBase {
   bool& CenterFlag() override { return flag_; }
   bool HasAudio() override { return true; }
   bool HasVideo() override { return s->video; }
+  int SetNextFile(const char* path) override { return Log("Next " + std::string(path)); }
+  bool TakeTrackChange(std::string& path) override {
+    path = std::exchange(s->begun, {});
+    return !path.empty();
+  }
 
  private:
   int Log(std::string call, int result = 0) {

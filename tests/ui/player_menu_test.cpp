@@ -38,6 +38,9 @@ TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
                                                                        "最小化=10303",
                                                                        "-",
                                                                        "オプション>",
+                                                                       "イコライザ...=10713",
+                                                                       "リプレイゲイン>",
+                                                                       "音声の出力先>",
                                                                        "-",
                                                                        "VXA形式を作成=40000",
                                                                        "-",
@@ -59,7 +62,7 @@ TEST_F(PlayerWndTest, NewMenuGraysTheModeItemsUntilTheFirstUpdate) {
 }
 
 class PlayerWndWithOptionsTest : public PlayerWndTest {
-  void ConfigurePlayer(FakePlayer& player) override {
+  void ConfigurePlayer(RecordingPlayer& player) override {
     player.options[0] = true;  // loop
     player.options[3] = true;  // repeat the list
   }
