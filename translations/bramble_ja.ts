@@ -61,14 +61,61 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CGalleryModel</name>
+    <message>
+        <source>Cannot be loaded</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, by %2</source>
+        <translation>%1、作者 %2</translation>
+    </message>
+    <message>
+        <source>%1, cannot be loaded</source>
+        <translation>%1、読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, the player shown</source>
+        <translation>%1、表示中のプレイヤー</translation>
+    </message>
+    <message>
+        <source>It cannot be loaded:
+%1</source>
+        <translation>読み込めません:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerGallery</name>
+    <message>
+        <source>Players</source>
+        <translation>プレイヤー一覧</translation>
+    </message>
+    <message>
+        <source>Installed players</source>
+        <translation>インストールされているプレイヤー</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded, so &quot;%2&quot; stays.</source>
+        <translation>「%1」を読み込めないため、「%2」のままです。</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaylistModel</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistWindow</name>
     <message>
         <source>Playlist</source>
         <translation>playlist</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Play</source>
@@ -93,6 +140,52 @@ Bramble will close.</source>
     <message>
         <source>Playlist entries</source>
         <translation>プレイリストの項目</translation>
+    </message>
+    <message>
+        <source>Find in the playlist</source>
+        <translation>プレイリスト内を検索</translation>
+    </message>
+    <message>
+        <source>Remove missing files</source>
+        <translation>存在しないファイルを削除</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>タイトル順</translation>
+    </message>
+    <message>
+        <source>By artist</source>
+        <translation>アーティスト順</translation>
+    </message>
+    <message>
+        <source>By file name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>By length</source>
+        <translation>長さ順</translation>
+    </message>
+    <message>
+        <source>Reverse order</source>
+        <translation>逆順</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>検索...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -197,6 +290,30 @@ Bramble will close.</source>
         <source>Default</source>
         <translation>既定の出力先</translation>
     </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>フォルダを開く...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Resume playback at start</source>
+        <translation>起動時に再生を再開する</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>プレイヤー一覧...</translation>
+    </message>
 </context>
 <context>
     <name>CUserNotices</name>
@@ -219,6 +336,18 @@ Bramble will close.</source>
     <message>
         <source>The playlist %1 names no file that can be found.</source>
         <translation>プレイリスト %1 には見つかるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no file Bramble can play.</source>
+        <translation>フォルダ %1 には Bramble で再生できるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 files of the folder %2 were added.</source>
+        <translation>フォルダ %2 のファイルは最初の %1 個だけを追加しました。</translation>
+    </message>
+    <message>
+        <source>The playlist is empty.</source>
+        <translation>プレイリストは空です。</translation>
     </message>
     <message>
         <source>its header is damaged</source>
@@ -269,6 +398,22 @@ Bramble will close.</source>
     <message>
         <source>Bitmaps and VXA images</source>
         <translation>白抜きビットマップ,VXAファイル</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>M3U プレイリスト</translation>
+    </message>
+    <message>
+        <source>M3U8 playlist (UTF-8)</source>
+        <translation>M3U8 プレイリスト (UTF-8)</translation>
+    </message>
+    <message>
+        <source>PLS playlist</source>
+        <translation>PLS プレイリスト</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
     </message>
 </context>
 <context>
@@ -574,66 +719,6 @@ Bramble will close.</source>
         <translation>時間表示がありません</translation>
     </message>
     <message>
-        <source>%1 cannot be read: the ZIP module (bramble-zip.so) is missing</source>
-        <translation>%1 を読めません: ZIP モジュール (bramble-zip.so) がありません</translation>
-    </message>
-    <message>
-        <source>%1 is larger than 64 MiB, more than a classic skin</source>
-        <translation>%1 は 64 MiB を超えていて、クラシックスキンにしては大きすぎます</translation>
-    </message>
-    <message>
-        <source>%1 cannot name a player: %2</source>
-        <translation>%1 はプレイヤーの名前にできません: %2</translation>
-    </message>
-    <message>
-        <source>it names no folder of its own</source>
-        <translation>独自のフォルダを指していません</translation>
-    </message>
-    <message>
-        <source>there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)</source>
-        <translation>キャッシュフォルダがありません (XDG_CACHE_HOME も HOME も設定されていません)</translation>
-    </message>
-    <message>
-        <source>The classic skin %1 cannot be installed: %2.</source>
-        <translation>クラシックスキン %1 をインストールできません: %2。</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>読み込めません</translation>
-    </message>
-    <message>
-        <source>%1.bmp is larger than 8 MiB, more than a skin&apos;s picture: %2</source>
-        <translation>%1.bmp は 8 MiB を超えていて、スキンの画像にしては大きすぎます: %2</translation>
-    </message>
-    <message>
-        <source>%1.bmp unpacks to another size than the archive says: %2</source>
-        <translation>%1.bmp を展開するとアーカイブの記載と違う大きさになります: %2</translation>
-    </message>
-    <message>
-        <source>%1.bmp is not where the archive says it is: %2</source>
-        <translation>%1.bmp がアーカイブの記載の位置にありません: %2</translation>
-    </message>
-    <message>
-        <source>%1.bmp cannot be unpacked: %2</source>
-        <translation>%1.bmp を展開できません: %2</translation>
-    </message>
-    <message>
-        <source>it is empty</source>
-        <translation>空です</translation>
-    </message>
-    <message>
-        <source>it holds a control character</source>
-        <translation>制御文字を含んでいます</translation>
-    </message>
-    <message>
-        <source>it holds a &apos;\&apos;, which the player reads as a &apos;/&apos;</source>
-        <translation>「\」を含んでいます。プレイヤーはこれを「/」として読みます</translation>
-    </message>
-    <message>
-        <source>it is longer than 255 bytes</source>
-        <translation>255 バイトを超えています</translation>
-    </message>
-    <message>
         <source>the %1 at %2, %3 lies outside the %4 x %5 window: left out</source>
         <translation>%2, %3 の %1 は %4 x %5 のウィンドウからはみ出します: 省きます</translation>
     </message>
@@ -696,6 +781,85 @@ Bramble will close.</source>
     <message>
         <source>visualiser</source>
         <translation>ビジュアライザー</translation>
+    </message>
+    <message>
+        <source>there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)</source>
+        <translation>キャッシュフォルダがありません (XDG_CACHE_HOME も HOME も設定されていません)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the ZIP module (bramble-zip.so) is missing</source>
+        <translation>%1 を読めません: ZIP モジュール (bramble-zip.so) がありません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB, more than a classic skin</source>
+        <translation>%1 は 64 MiB を超えていて、クラシックスキンにしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 cannot name a player: %2</source>
+        <translation>%1 はプレイヤーの名前にできません: %2</translation>
+    </message>
+    <message>
+        <source>it names no folder of its own</source>
+        <translation>独自のフォルダを指していません</translation>
+    </message>
+    <message>
+        <source>The classic skin %1 cannot be installed: %2.</source>
+        <translation>クラシックスキン %1 をインストールできません: %2。</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>%1.bmp is larger than 8 MiB, more than a skin&apos;s picture: %2</source>
+        <translation>%1.bmp は 8 MiB を超えていて、スキンの画像にしては大きすぎます: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp unpacks to another size than the archive says: %2</source>
+        <translation>%1.bmp を展開するとアーカイブの記載と違う大きさになります: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp is not where the archive says it is: %2</source>
+        <translation>%1.bmp がアーカイブの記載の位置にありません: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp cannot be unpacked: %2</source>
+        <translation>%1.bmp を展開できません: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it holds a control character</source>
+        <translation>制御文字を含んでいます</translation>
+    </message>
+    <message>
+        <source>it holds a &apos;\&apos;, which the player reads as a &apos;/&apos;</source>
+        <translation>「\」を含んでいます。プレイヤーはこれを「/」として読みます</translation>
+    </message>
+    <message>
+        <source>it is longer than 255 bytes</source>
+        <translation>255 バイトを超えています</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPreview</name>
+    <message>
+        <source>Its layout.txt cannot be read.</source>
+        <translation>layout.txt を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Its window of %1 x %2 pixels cannot have a picture.</source>
+        <translation>%1 x %2 ピクセルのウィンドウの画像を作れません。</translation>
+    </message>
+    <message>
+        <source>It cannot be imported.</source>
+        <translation>取り込めません。</translation>
+    </message>
+    <message>
+        <source>It is no longer in the player folders.</source>
+        <translation>プレイヤーフォルダにもうありません。</translation>
     </message>
 </context>
 <context>

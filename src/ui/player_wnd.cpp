@@ -15,9 +15,13 @@
 #include "ui/desktop_controls.h"
 #include "ui/display_modes.h"
 #include "ui/file_commands.h"
+#include "ui/gallery/player_gallery.h"
 #include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"
+#include "ui/playlist_dlg_proc.h"
+#include "ui/playlist_session.h"
+#include "ui/playlist_tags.h"
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
 #include "ui/sound_choice.h"
@@ -32,12 +36,13 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
     if (playlistWindow_) playlistWindow_->ShowNotice(text);
   });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  session_ = std::make_unique<CPlaylistSession>(playlist_, *control_, *transport_, *notices_, MainWindow());
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
-  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *transport_, app_, bracketDepth_);
+  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *session_, app_, bracketDepth_);
   players_ = std::make_unique<CPlayerChoice>(*control_);
   sound_ = std::make_unique<CSoundChoice>(*control_, *dialogs_);
   commands_ = std::make_unique<CCommandDispatch>(
-      CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this, *sound_});
+      CommandRooms{*control_, *transport_, playlist_, *session_, *modes_, *files_, *players_, *this, *sound_});
   skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
@@ -54,8 +59,14 @@ int CPlayerWnd::Init() {
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
+  session_->SetView(playlistWindow_.get());
+  playlistWindow_->GetDlgProc().SetDropHandler(
+      [this](const std::vector<std::string>& names, int row) { session_->Open(names, false, false, row); });
   if (CWindow* window = MainWindow()) tagReader_ = std::make_unique<CTagReader>(*window);
+  if (tagReader_) playlistTags_ = std::make_unique<CPlaylistTags>(playlist_, *tagReader_);
   desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_, tagReader_.get());
+  const bool* shuffle = control_->GetOption(command::kOptionShuffle);
+  playlist_.SetShuffle(shuffle != nullptr && *shuffle);
   return 0;
 }
 
@@ -116,19 +127,36 @@ void CPlayerWnd::OnPopupMenuClosed() {
 }
 
 // The menu's items follow the display mode and whether a movie is open;
-// in full screen the playlist window goes.
+// in full screen the playlist window goes, and outside the window mode
+// the player gallery, as the player menu is grayed there.
 void CPlayerWnd::UpdateMenu() {
   if (!menu_) return;
   const int mode = control_->GetDisplayMode();
   if (mode < 0 || mode > 4) return;
   menu_->ShowStates(*commands_);
   if (mode >= 2 && playlistWindow_) playlistWindow_->ShowWindow(SW_HIDE);
+  if (mode != 0 && gallery_) gallery_->hide();
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
 void CPlayerWnd::OnFrameDrawn() {
+  session_->OnFrame();
+  ShowWhatPlays();
   if (desktop_) desktop_->OnFrame();
+}
+
+void CPlayerWnd::ShowWhatPlays() {
+  const PlaybackState playback = control_->GetPlayback();
+  const int current = playlist_.CurrentIndex();
+  const bool fromList = current < playlist_.Count() && IsOpenedEntry(playback, playlist_.Entries()[current]);
+  // What the player measured stands in for a length nothing else gave.
+  if (fromList && playback.length > 0 && playlist_.LengthMs(current) < 0)
+    playlist_.Info().FromList(playlist_.Entries()[current], "", playback.length);
+  if (playlistWindow_) playlistWindow_->OnFrame(fromList ? current : -1);
+  if (playlistTags_ && playlistWindow_) playlistTags_->OnFrame(playlistWindow_->GetShownRows(), fromList ? current : -1);
+  const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
+  if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");
 }
 
 ICommandTarget& CPlayerWnd::GetCommandTarget() { return *skinCommands_; }
@@ -152,7 +180,12 @@ void CPlayerWnd::Raise() {
 
 void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFiles(DropFiles{names}); }
 
-void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) { playlist_.LoadCommandLine(fileNames); }
+void CPlayerWnd::StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) {
+  session_->Start(keptFolder, fileNames.empty());
+  if (!fileNames.empty()) session_->Open(fileNames, true, true);
+}
+
+void CPlayerWnd::KeepSession() { session_->Keep(); }
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;
@@ -168,13 +201,10 @@ const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->G
 // Files to append go to the end of the playlist as a drop onto the list.
 void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
   if (drop.append) {
-    playlist_.AddDroppedFiles(drop, false);
-    playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
+    session_->Open(drop.names, false, false);
     return;
   }
   const DropFiles media = players_->InstallSkins(drop);
-  if (media.names.empty() && !drop.names.empty()) return;
-  playlist_.AddDroppedFiles(media, true);
-  playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  playlist_.PlayEntry(0);
+  if (media.names.empty()) return;
+  session_->Open(media.names, true, true);
 }

@@ -30,6 +30,9 @@ class CDesktopControls;
 class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
+class CPlayerGallery;
+class CPlaylistSession;
+class CPlaylistTags;
 class CPostedCommands;
 class CPlaylistWindow;
 class CSoundChoice;
@@ -53,14 +56,15 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int Init() override;
   void UpdateMenu() override;
   CWindow* GetPlaylistWindow() override;
-  void LoadCommandLine(const std::vector<std::string>& fileNames) override;
+  void StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) override;
+  void KeepSession() override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   int GetCurrentEntryNumber() const override {
     return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
   }
   void OnFrameDrawn() override;
   std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
-  void OnEntryFollowed(bool repeatList) override { playlist_.FollowEntry(repeatList); }
+  void OnEntryFollowed(bool repeatList) override { playlist_.Advance(repeatList); }
   ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -89,10 +93,13 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
   bool IsPlaylistWindowShown() const;
+  // The window "Players" (ui/gallery/player_gallery.h), made on first use.
+  int ShowPlayerGallery();
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 
   CPlaylist& GetPlaylist() { return playlist_; }
+  CPlaylistSession& GetSession() { return *session_; }
   CTransport& GetTransport() { return *transport_; }
   CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
@@ -101,6 +108,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CTagReader* GetTagReader() const { return tagReader_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
+  CPlayerGallery* GetGallery() const { return gallery_.get(); }  // null until first shown
   bool IsDialogOpen() const;
   const std::string& GetCurrentPlayerName() const;
 
@@ -108,6 +116,10 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void CreateMenus();
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
+  // "TITLE - Bramble" while a file is open, else "Bramble", and the mark on
+  // the playlist's entry that plays, with the length the player measured
+  // when nothing else gave one; the tags asked for, the rows shown first.
+  void ShowWhatPlays();
   CWindow* MainWindow() const;
 
   std::unique_ptr<IPlayerControl> control_;
@@ -120,6 +132,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CPlaylistSession> session_;
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
@@ -127,5 +140,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
+  std::unique_ptr<CPlaylistTags> playlistTags_;
   std::unique_ptr<CDesktopControls> desktop_;
+  std::unique_ptr<CPlayerGallery> gallery_;  // asks players_: goes first
 };

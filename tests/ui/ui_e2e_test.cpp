@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <QImage>
 
@@ -16,14 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Enabled items from the top with nothing open: Open..., Play, Stop,
-// Change skin image..., Change player, Playlist, Minimize, Options.
-constexpr int kToPlaylist = 6;
-constexpr int kToOptions = 8;
+// Enabled items from the top with nothing open: Open..., Open folder...,
+// Recent files, Play, Stop, Change skin image..., Change player,
+// Players..., Playlist, Minimize, Options.
+constexpr int kToGallery = 8;
+constexpr int kToPlaylist = 9;
+constexpr int kToOptions = 11;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The paths of a saved extended list, after its "#EXTM3U" line; every
+// line ends with CR LF.
+std::vector<std::string> SavedPaths(const fs::path& file) {
+  const std::string text = ReadFile(file);
+  EXPECT_EQ(text.rfind("#EXTM3U\r\n", 0), 0u) << text;
+  std::vector<std::string> paths;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    if (text[start] != '#') paths.push_back(text.substr(start, end - start));
+  return paths;
 }
 
 class PlayerWindowOnX : public PlayerOnX {
@@ -86,7 +100,7 @@ TEST_F(PlayerWindowOnX, LoopOptionFromTheMenuIsCheckedAndSavedAtExit) {
 
 // A quoted path with a blank, then the bare name of a list beside the
 // program: the list window shows the file, then the list's entries, and
-// saves them in that order.
+// saves them in that order; a name typed without extension gets ".m3u".
 TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
   fs::create_directories(temp_.Path() + "my music");
   const std::string song = MakeTone(temp_.Path() + "my music/first song.mp3");
@@ -99,9 +113,8 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
   ASSERT_FALSE(list.empty()) << "the playlist window did not appear";
   EXPECT_EQ(TransientFor(*x_, list), window_) << "the playlist window is not transient for the player";
   Screenshot("ui-playlist.png");
-  const std::string saved = temp_.Path() + "saved.m3u";
-  SavePlaylist(list, saved, "ui-save-dialog.png");
-  EXPECT_EQ(ReadFile(saved), song + "\r\nnext.wav\r\nlast.wav\r\n");
+  SavePlaylist(list, temp_.Path() + "saved", "ui-save-dialog.png");
+  EXPECT_EQ(SavedPaths(temp_.Path() + "saved.m3u"), (std::vector<std::string>{song, "next.wav", "last.wav"}));
 
   // Esc hides the list window; the player's menu is reachable again.
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
@@ -111,8 +124,9 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
 
 // With a movie open, the desktop mode is on the menu; from there the window
 // mode comes back. Enabled items with a movie in the window: Open...,
-// Play, Stop, Change skin image..., Change player, Playlist, Full screen,
-// Cover the desktop; on the desktop: Open..., Play, Stop, Playlist, Window mode.
+// Play, Stop, Change skin image..., Change player, Players..., Playlist,
+// Full screen, Cover the desktop; on the desktop: Open..., Play, Stop,
+// Playlist, Window mode.
 TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const std::string movie = temp_.Path() + "movie.avi";
   ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=5:size=160x120:rate=10 "
@@ -125,14 +139,14 @@ TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const Geometry window = ClientArea(window_);
   OpenPopupMenu();
   Screenshot("ui-menu-movie.png");
-  Keys(Down(8) + " key Return sleep 1");
+  Keys(Down(11) + " key Return sleep 1");
   const Geometry desktop = ClientArea(window_);
   EXPECT_EQ(desktop.width, 1024);
   EXPECT_EQ(desktop.height, 768);
 
   OpenPopupMenu();
   Screenshot("ui-menu-desktop.png");
-  Keys(Down(5) + " key Return sleep 1");
+  Keys(Down(7) + " key Return sleep 1");
   const Geometry back = ClientArea(window_);
   EXPECT_EQ(back.width, window.width);
   EXPECT_EQ(back.height, window.height);
@@ -146,13 +160,50 @@ TEST_F(PlayerWindowOnX, ChoosingAnotherPlayerReadsItsSkinAtOnce) {
   Launch();
   const Geometry first = ClientArea(window_);
   OpenPopupMenu();
-  Keys(Down(5) + " key Right sleep 0.3");
+  Keys(Down(7) + " key Right sleep 0.3");
   Screenshot("ui-menu-players.png");
   Keys("key Return sleep 1");
   Geometry now = ClientArea(window_);
   if (now.width == first.width && now.height == first.height) {
     OpenPopupMenu();
-    Keys(Down(5) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    Keys(Down(7) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    now = ClientArea(window_);
+  }
+  EXPECT_TRUE(now.width != first.width || now.height != first.height);
+  EXPECT_EQ(ExitFromTheMenu(), 0);
+  EXPECT_EQ(ReadFile(folder_ / "setting.ini").find("player=default"), std::string::npos);
+}
+
+// "Players..." opens the gallery over the player, whose tiles fill in with
+// the players' pictures (a window of tiles still to come has hardly any
+// colours); Home or End and Enter choose a player, as the player menu
+// does, and close the gallery.
+TEST_F(PlayerWindowOnX, ThePlayersItemOpensTheGalleryAndTheKeysChooseFromIt) {
+  Launch();
+  const Geometry first = ClientArea(window_);
+  auto openGallery = [&] {
+    OpenPopupMenu();
+    Keys(Down(kToGallery) + " key Return");
+    return x_->WaitForWindow("Players");
+  };
+  const std::string gallery = openGallery();
+  ASSERT_FALSE(gallery.empty()) << "the gallery did not open";
+  EXPECT_EQ(TransientFor(*x_, gallery), window_) << "the gallery is not transient for the player";
+  SleepMs(1500);
+  Screenshot("ui-gallery.png");
+  const QImage shot(QString::fromStdString(ShotFolder() + "/ui-gallery.png"));
+  const Geometry area = ClientArea(gallery);
+  std::set<QRgb> colours;
+  for (int y = area.y; y < area.y + area.height; y += 2)
+    for (int x = area.x; x < area.x + area.width; x += 2) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 500u) << "no previews in the gallery";
+
+  Keys("key Home sleep 0.2 key Return sleep 1");
+  EXPECT_TRUE(x_->Run("xdotool search --onlyvisible --name '^Players$'").empty()) << "Enter did not close it";
+  Geometry now = ClientArea(window_);
+  if (now.width == first.width && now.height == first.height) {  // the first was the player shown
+    ASSERT_FALSE(openGallery().empty());
+    Keys("key End sleep 0.2 key Return sleep 1");
     now = ClientArea(window_);
   }
   EXPECT_TRUE(now.width != first.width || now.height != first.height);
@@ -179,7 +230,7 @@ TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {
 
   const std::string saved = temp_.Path() + "dropped.m3u";
   SavePlaylist(list, saved);
-  EXPECT_EQ(ReadFile(saved), a + "\r\n" + b + "\r\n" + c + "\r\n");
+  EXPECT_EQ(SavedPaths(saved), (std::vector<std::string>{a, b, c}));
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
   EXPECT_EQ(ExitFromTheMenu(), 0);
 }

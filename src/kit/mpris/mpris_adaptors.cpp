@@ -1,6 +1,7 @@
 #include "kit/mpris/mpris_adaptors.h"
 
 #include <QDBusError>
+#include <QDBusMetaType>
 
 #include "kit/mpris/mpris_service.h"
 
@@ -38,10 +39,35 @@ CMprisPlayerAdaptor::CMprisPlayerAdaptor(CMprisObject* parent, IMprisPlayer& pla
     : QDBusAbstractAdaptor(parent), object_(*parent), player_(player) {}
 
 // Counted in characters first, so a huge text costs no conversion.
-bool CMprisPlayerAdaptor::Refused(const QString& text) {
+bool RefusedText(CMprisObject& object, const QString& text) {
   if (text.size() <= kMprisLongestText && text.toUtf8().size() <= kMprisLongestText) return false;
   const QString why = QStringLiteral("a text of %1 characters: no path or URI is longer than %2 bytes");
-  if (object_.calledFromDBus())
-    object_.sendErrorReply(QDBusError::InvalidArgs, why.arg(text.size()).arg(kMprisLongestText));
+  if (object.calledFromDBus())
+    object.sendErrorReply(QDBusError::InvalidArgs, why.arg(text.size()).arg(kMprisLongestText));
   return true;
+}
+
+CMprisTrackListAdaptor::CMprisTrackListAdaptor(CMprisObject* parent, IMprisPlayer& player)
+    : QDBusAbstractAdaptor(parent), object_(*parent), player_(player) {}
+
+QList<QDBusObjectPath> CMprisTrackListAdaptor::Tracks() const {
+  QList<QDBusObjectPath> ids;
+  for (const std::string& id : player_.GetTrackIds()) ids << QDBusObjectPath(QString::fromStdString(id));
+  return ids;
+}
+
+QList<QVariantMap> CMprisTrackListAdaptor::GetTracksMetadata(const QList<QDBusObjectPath>& ids) {
+  std::vector<std::string> asked;
+  for (const QDBusObjectPath& id : ids) {
+    if (Refused(id.path())) return {};
+    asked.push_back(id.path().toStdString());
+  }
+  QList<QVariantMap> metadata;
+  for (const MprisTrack& track : player_.GetTracksMetadata(asked)) metadata << MetadataOf(track);
+  return metadata;
+}
+
+void RegisterMprisTypes() {
+  qDBusRegisterMetaType<QList<QDBusObjectPath>>();
+  qDBusRegisterMetaType<QList<QVariantMap>>();
 }

@@ -1,4 +1,4 @@
-// The two MPRIS interfaces as Qt D-Bus adaptors over an IMprisPlayer:
+// The three MPRIS interfaces as Qt D-Bus adaptors over an IMprisPlayer:
 // properties read the player's state when asked, methods call it. Only
 // the kit's MPRIS service uses them.
 #pragma once
@@ -30,7 +30,7 @@ class CMprisRootAdaptor : public QDBusAbstractAdaptor {
 
   bool CanQuit() const { return true; }
   bool CanRaise() const { return true; }
-  bool HasTrackList() const { return false; }
+  bool HasTrackList() const { return true; }
   QString Identity() const { return identity_; }
   QString DesktopEntry() const { return desktopEntry_; }
   QStringList SupportedUriSchemes() const { return uriSchemes_; }
@@ -53,6 +53,10 @@ class CMprisObject : public QObject, public QDBusContext {
   Q_OBJECT
 };
 
+// True, and the caller answered with an error, when text is longer than
+// any path or URI of one: such a text never reaches the player.
+bool RefusedText(CMprisObject& object, const QString& text);
+
 // Texts longer than any path or URI of one are answered with an error.
 class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
@@ -60,7 +64,7 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(QString PlaybackStatus READ PlaybackStatus)
   Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
   Q_PROPERTY(double Rate READ Rate)
-  Q_PROPERTY(bool Shuffle READ Shuffle)
+  Q_PROPERTY(bool Shuffle READ Shuffle WRITE SetShuffle)
   Q_PROPERTY(QVariantMap Metadata READ Metadata)
   Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
   Q_PROPERTY(qlonglong Position READ Position)
@@ -82,7 +86,8 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
     if (!Refused(status)) player_.SetLoopStatus(status.toStdString());
   }
   double Rate() const { return 1.0; }
-  bool Shuffle() const { return false; }
+  bool Shuffle() const { return player_.GetState().shuffle; }
+  void SetShuffle(bool shuffle) { player_.SetShuffle(shuffle); }
   QVariantMap Metadata() const { return MetadataOf(player_.GetState().track); }
   double Volume() const { return player_.GetState().volume; }
   void SetVolume(double volume) { player_.SetVolume(volume); }
@@ -113,9 +118,51 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   void Seeked(qlonglong Position);
 
  private:
-  // True, and the caller told so, when text is too long to take.
-  bool Refused(const QString& text);
+  bool Refused(const QString& text) { return RefusedText(object_, text); }
 
   CMprisObject& object_;
   IMprisPlayer& player_;
 };
+
+// Track ids and URIs longer than any path or URI of one are answered with
+// an error.
+class CMprisTrackListAdaptor : public QDBusAbstractAdaptor {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.TrackList")
+  Q_PROPERTY(QList<QDBusObjectPath> Tracks READ Tracks)
+  Q_PROPERTY(bool CanEditTracks READ CanEditTracks)
+
+ public:
+  CMprisTrackListAdaptor(CMprisObject* parent, IMprisPlayer& player);
+
+  QList<QDBusObjectPath> Tracks() const;
+  bool CanEditTracks() const { return true; }
+
+ public Q_SLOTS:
+  QList<QVariantMap> GetTracksMetadata(const QList<QDBusObjectPath>& ids);
+  void AddTrack(const QString& uri, const QDBusObjectPath& afterTrack, bool setAsCurrent) {
+    if (!Refused(uri) && !Refused(afterTrack.path()))
+      player_.AddTrack(uri.toStdString(), afterTrack.path().toStdString(), setAsCurrent);
+  }
+  void RemoveTrack(const QDBusObjectPath& trackId) {
+    if (!Refused(trackId.path())) player_.RemoveTrack(trackId.path().toStdString());
+  }
+  void GoTo(const QDBusObjectPath& trackId) {
+    if (!Refused(trackId.path())) player_.GoTo(trackId.path().toStdString());
+  }
+
+ Q_SIGNALS:
+  void TrackListReplaced(const QList<QDBusObjectPath>& Tracks, const QDBusObjectPath& CurrentTrack);
+  void TrackAdded(const QVariantMap& Metadata, const QDBusObjectPath& AfterTrack);
+  void TrackRemoved(const QDBusObjectPath& TrackId);
+  void TrackMetadataChanged(const QDBusObjectPath& TrackId, const QVariantMap& Metadata);
+
+ private:
+  bool Refused(const QString& text) { return RefusedText(object_, text); }
+
+  CMprisObject& object_;
+  IMprisPlayer& player_;
+};
+
+// Registers the track list's D-Bus types with Qt (once is enough).
+void RegisterMprisTypes();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "kit/base/error_log.h"
@@ -40,26 +41,6 @@ std::string ShownName(const std::string& file) {
   return user_notice::ShortName(path::ToDisplayText(path::FileName(file)));
 }
 
-// The folder imported from source into the cache; empty, with the reason
-// in why, when it cannot be made.
-std::string ImportIntoCache(const std::string& source, std::string& why) {
-  const std::string cache = CacheFolder();
-  if (cache.empty()) {
-    why = Translate("SkinImport", "there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)");
-    CErrorLog::Out("classic skin %s: %s", source.c_str(), why.c_str());
-    return {};
-  }
-  // "..wsz" must not name the cache itself, nor ".wsz" a hidden folder.
-  const std::string folder = cache + "/" + player_folder_name::FromFileName(Stem(source));
-  if (ReadImportMark(folder) == ImportMarkOf(source)) return folder;
-  const ImportResult result = ImportClassicSkin(source, folder, std::string(path::FileName(source)));
-  for (const std::string& note : result.notes) CErrorLog::Out("%s: %s", source.c_str(), note.c_str());
-  if (result.imported) return folder;
-  CErrorLog::Out("%s: %s", source.c_str(), result.error.c_str());
-  why = result.systemError.empty() ? result.error : result.systemError;
-  return {};
-}
-
 // A dropped skin that is not installed: the user is told why.
 std::string NotInstalled(const std::string& file, const std::string& why) {
   CErrorLog::Out("%s: not installed: %s", file.c_str(), why.c_str());
@@ -92,7 +73,27 @@ std::string ClassicSkinPlayerName(const std::string& fileName) {
 
 std::string CachedClassicPlayer(const std::string& source) {
   std::string why;  // the log has it
-  return ImportIntoCache(source, why);
+  return CachedClassicPlayer(source, why);
+}
+
+std::string CachedClassicPlayer(const std::string& source, std::string& why) {
+  const std::string cache = CacheFolder();
+  if (cache.empty()) {
+    why = Translate("SkinImport", "there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)");
+    CErrorLog::Out("classic skin %s: %s", source.c_str(), why.c_str());
+    return {};
+  }
+  // "..wsz" must not name the cache itself, nor ".wsz" a hidden folder.
+  const std::string folder = cache + "/" + player_folder_name::FromFileName(Stem(source));
+  static std::mutex importing;
+  const std::lock_guard lock(importing);
+  if (ReadImportMark(folder) == ImportMarkOf(source)) return folder;
+  const ImportResult result = ImportClassicSkin(source, folder, std::string(path::FileName(source)));
+  for (const std::string& note : result.notes) CErrorLog::Out("%s: %s", source.c_str(), note.c_str());
+  if (result.imported) return folder;
+  CErrorLog::Out("%s: %s", source.c_str(), result.error.c_str());
+  why = result.systemError.empty() ? result.error : result.systemError;
+  return {};
 }
 
 std::string InstallClassicSkin(const std::string& file, const std::string& root) {
@@ -110,5 +111,5 @@ std::string InstallClassicSkin(const std::string& file, const std::string& root)
     if (CFile::WriteAtomically(target, content.GetMemory(), content.GetSize()) != 0)
       return NotInstalled(file, std::generic_category().message(errno));
   }
-  return ImportIntoCache(target, why).empty() ? NotInstalled(file, why) : name;
+  return CachedClassicPlayer(target, why).empty() ? NotInstalled(file, why) : name;
 }
