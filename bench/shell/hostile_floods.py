@@ -162,6 +162,8 @@ class Player:
     def close(self):
         self.process.kill()
         self.process.wait()
+        if self.socket:  # a killed player leaves its socket: the next player's pinger must not find it
+            os.unlink(self.socket)
 
 
 class Pinger(threading.Thread):
@@ -329,7 +331,7 @@ def run_flood(desk, build, flood, media):
         note = f'{count} connections made'
     figures = (flood, rest_mb, proc_status(player.pid, 'VmRSS'), proc_status(player.pid, 'VmHWM'), cpu,
                descriptors(player.pid), took, 'yes' if arrived else 'NO', pinger.longest * 1000, pinger.failed,
-               socket_pinger.longest * 1000 if socket_pinger.longest else float('nan'), note)
+               socket_pinger.longest * 1000 if socket_pinger.longest else float('nan'), socket_pinger.failed, note)
     if made:
         made.wait()
     alive = player.process.poll() is None
@@ -349,12 +351,12 @@ def main():
     media = os.path.join(work, 'handed.wav')
     tone(media)
     print('flood     rest MB  after MB  peak MB  CPU s  fds  hand-over s  arrived  bus wait ms  failed  '
-          'UI wait ms  note')
+          'UI wait ms  failed  note')
     try:
         for flood in options.only.split(','):
             f = run_flood(desk, options.build, flood, media)
             print(f'{f[0]:<9} {f[1]:7.1f} {f[2]:9.1f} {f[3]:8.1f} {f[4]:6.2f} {f[5]:4d} {f[6]:12.3f}  {f[7]:<7}'
-                  f' {f[8]:12.0f} {f[9]:7d} {f[10]:11.0f}  {f[11]}{f[12]}', flush=True)
+                  f' {f[8]:12.0f} {f[9]:7d} {f[10]:11.1f} {f[11]:7d}  {f[12]}{f[13]}', flush=True)
     finally:
         desk.close()
         shutil.rmtree(work, ignore_errors=True)
