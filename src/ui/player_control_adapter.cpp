@@ -50,3 +50,5 @@ SoundOptions CPlayerControl::GetSoundOptions() const { return player_->Sound().G
 void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->Sound().SetOptions(options); }
 CEqualizer& CPlayerControl::GetEqualizer() { return player_->Sound().GetEqualizer(); }
 std::vector<AudioOutput> CPlayerControl::ListAudioOutputs() { return ::ListAudioOutputs(); }
+
+CSkinWindows* CPlayerControl::GetSkinWindows() { return &player_->Windows(); }

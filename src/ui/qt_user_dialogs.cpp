@@ -1,10 +1,13 @@
 #include "ui/qt_user_dialogs.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "kit/app/ui_font.h"
 #include "ui/equalizer_dialog.h"
@@ -136,4 +139,15 @@ void CQtUserDialogs::RunVersionDialog() {
 void CQtUserDialogs::RunEqualizerDialog(CEqualizer& equalizer) {
   CEqualizerDialog dialog(owner_, equalizer);
   dialog.exec();
+}
+
+int CQtUserDialogs::ChooseFromMenu(const std::vector<std::string>& items) {
+  QMenu menu(owner_);
+  menu.setFont(UiFont());
+  std::vector<QAction*> actions;
+  for (const std::string& item : items)
+    actions.push_back(item.empty() ? menu.addSeparator() : menu.addAction(QString::fromStdString(item)));
+  QAction* chosen = menu.exec(QCursor::pos());
+  const auto found = std::find(actions.begin(), actions.end(), chosen);
+  return chosen && found != actions.end() ? static_cast<int>(found - actions.begin()) : -1;
 }
