@@ -617,6 +617,10 @@ Bramble will close.</source>
         <source>Lengths</source>
         <translation>長さ</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
