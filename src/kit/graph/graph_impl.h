@@ -68,6 +68,10 @@ struct CGstGraph::Impl {
   bool needsPreroll = false;   // an error dropped the graph to READY
   std::unique_ptr<graph::AppSource> feed;  // in place of the file; outlives the pipeline
   AudioGraph audioGraph = AudioGraph::kNone;
+  bool movieGraph = false;  // not audio only, and our own graph rather than playbin
+  struct {
+    int video = 0, audio = 0;
+  } movieStreams;  // the streams of each kind the movie graph's decoder found
   // The length known before the graph is built: exact (a kit source, time
   // stamps measured), or else an estimate from the file's headers.
   long long knownDurationNs = 0;
@@ -92,6 +96,9 @@ struct CGstGraph::Impl {
   int Build(const std::string& uri, IVideoFrameSink* video);
   int BuildPlaybin(const std::string& uri, IVideoFrameSink* video);
   int BuildAudioGraph();
+  int BuildMovieGraph(const std::string& uri, IVideoFrameSink* video);
+  static void OnMovieStream(GstElement* decoder, GstPad* stream, gpointer self);
+  std::vector<GstElement*> MakeMovieSound();
   void HoldOutputFormat();
   int Preroll(int timeoutMs);
   int InspectStreams();
