@@ -29,6 +29,9 @@ constexpr int kSeekSettleMs = 1000;
 // A graph that makes no progress for this long before preroll has stalled.
 constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
+// Adds the elements to the pipeline and links them in order; false, with
+// every element freed, when one is missing or they do not link.
+bool AddChain(GstElement* pipeline, const std::vector<GstElement*>& chain);
 }  // namespace graph
 
 // The graph an audio-only file gets instead of playbin: its source, the
@@ -98,7 +101,10 @@ struct CGstGraph::Impl {
   int BuildAudioGraph();
   int BuildMovieGraph(const std::string& uri, IVideoFrameSink* video);
   static void OnMovieStream(GstElement* decoder, GstPad* stream, gpointer self);
-  std::vector<GstElement*> MakeMovieSound();
+  // The converters, the held output format, the optional stages, a volume
+  // stage when the sink has none, and the sink: how every graph of our
+  // own ends.
+  std::vector<GstElement*> MakeSoundEnd();
   void HoldOutputFormat();
   int Preroll(int timeoutMs);
   int InspectStreams();

@@ -9,7 +9,6 @@
 // thread carries its buffers on to the sink. A branch joins the graph only
 // when its stream appears, so a file without sound or picture prerolls.
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 #include "kit/base/error_log.h"
@@ -30,18 +29,8 @@ bool HasMediaType(GstPad* pad, const char* type) {
 
 // Adds the branch to the graph and links the stream to its head; the
 // sink's end is started first, so nothing reaches an element still stopped.
-// False, with the branch freed, when one of its elements is missing.
 bool JoinBranch(GstElement* pipeline, GstPad* stream, const std::vector<GstElement*>& branch) {
-  bool complete = true;
-  for (GstElement* element : branch) complete = complete && element;
-  if (!complete) {
-    for (GstElement* element : branch)
-      if (element) gst_object_unref(gst_object_ref_sink(element));
-    return false;
-  }
-  for (GstElement* element : branch) gst_bin_add(GST_BIN(pipeline), element);
-  for (size_t i = 1; i < branch.size(); ++i)
-    if (!gst_element_link(branch[i - 1], branch[i])) return false;
+  if (!graph::AddChain(pipeline, branch)) return false;
   for (auto element = branch.rbegin(); element != branch.rend(); ++element) gst_element_sync_state_with_parent(*element);
   GstPad* head = gst_element_get_static_pad(branch.front(), "sink");
   const bool linked = head && gst_pad_link(stream, head) == GST_PAD_LINK_OK;
@@ -78,29 +67,7 @@ void CGstGraph::Impl::OnMovieStream(GstElement*, GstPad* stream, gpointer self) 
       CErrorLog::Out("graph: the picture does not reach its sink");
   } else if (HasMediaType(stream, "audio/x-raw")) {
     ++impl->movieStreams.audio;
-    if (impl->movieStreams.audio == 1 && !JoinBranch(impl->pipeline, stream, impl->MakeMovieSound()))
+    if (impl->movieStreams.audio == 1 && !JoinBranch(impl->pipeline, stream, impl->MakeSoundEnd()))
       CErrorLog::Out("graph: the sound does not reach its sink");
   }
-}
-
-std::vector<GstElement*> CGstGraph::Impl::MakeMovieSound() {
-  outputFormat = gst_element_factory_make("capsfilter", nullptr);
-  std::vector<GstElement*> branch{gst_element_factory_make("audioconvert", nullptr),
-                                  gst_element_factory_make("audioresample", nullptr), outputFormat};
-  {
-    std::lock_guard<std::mutex> hold(*stagesLock);
-    if (options.equalizer.enabled && (equalizer = MakeEqualizer())) {
-      SetBandsLocked();
-      branch.push_back(equalizer);
-    }
-    if (WantsBalance() && (balanceStage = MakeBalance())) {
-      SetBalanceLocked();
-      branch.push_back(balanceStage);
-    }
-  }
-  volumeControl = graph::HasOwnVolume(audioSink) ? audioSink : gst_element_factory_make("volume", nullptr);
-  if (volumeControl != audioSink) branch.push_back(volumeControl);
-  branch.push_back(audioSink);
-  stagesEnd = volumeControl;
-  return branch;
 }
