@@ -61,6 +61,8 @@ struct CGstGraph::Impl {
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
   long long startNs = 0;
+  gint64 lastPositionNs = 0;  // the graph's latest answer (QueryPosition)
+  gint64 positionAtNs = 0;    // when it came, monotonic; 0: ask again
   long long durationNs = 0;
   int videoW = 0;
   int videoH = 0;
@@ -125,6 +127,7 @@ struct CGstGraph::Impl {
   static GstPadProbeReturn OnIdle(GstPad* pad, GstPadProbeInfo* info, gpointer self);
   graph::SampleFeed* Samples() const;  // the feed when the kit decodes the sound
   void FollowTracks(long long positionNs);  // the tracks begun by then are heard
+  bool QueryPosition(gint64& position);
   void PollBus();
   void NoteEnd();
   void DropStaleEnd(guint32 seekSeqnum);
