@@ -45,11 +45,11 @@ int CGstGraph::Impl::BuildMovieGraph(const std::string& uri, IVideoFrameSink* vi
   pipeline = gst_pipeline_new(nullptr);
   GstElement* decoder = gst_element_factory_make("uridecodebin", nullptr);
   videoSink = graph::MakeVideoSink(video);
+  if (videoSink) gst_object_ref_sink(videoSink);
   if (!pipeline || !decoder || !videoSink) {
     if (decoder) gst_object_unref(gst_object_ref_sink(decoder));
     return -1;
   }
-  gst_object_ref_sink(videoSink);
   g_object_set(decoder, "uri", uri.c_str(), nullptr);
   gst_bin_add(GST_BIN(pipeline), decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(OnMovieStream), this);
