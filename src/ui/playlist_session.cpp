@@ -100,7 +100,10 @@ void CPlaylistSession::Open(const std::vector<std::string>& names, bool replace,
   if (!keptFolder_.empty()) recent_.Save(RecentPath());
   // What a replaced list was still waiting for is no longer wanted.
   if (worker_ && replace) worker_->CancelAll();
-  if (!worker_ || !HoldsFolder(names)) return Take(ExpandNames(names), replace, play, at);
+  // Names given while a folder is still being read wait their turn, so
+  // they land after it (the later parts of a long hand-over).
+  if (!worker_ || (!HoldsFolder(names) && worker_->GetPendingCount() == 0))
+    return Take(ExpandNames(names), replace, play, at);
   worker_->Expand(names, [this, replace, play, at](Expansion&& expansion) {
     Take(std::move(expansion), replace, play, at);
   });

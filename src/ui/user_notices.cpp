@@ -6,13 +6,16 @@
 #include "kit/base/user_notice.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
+#include "kit/mediafile/header_check.h"
 #include "kit/text/translated_text.h"
 
 namespace {
 
 constexpr char kContext[] = "CUserNotices";
 
-std::string DisplayName(const std::string& path) { return path::ToDisplayText(path::FileName(path)); }
+std::string DisplayName(const std::string& path) {
+  return user_notice::ShortName(path::ToDisplayText(path::FileName(path)));
+}
 
 const char* WhyNotPlayable(const std::string& entry) {
   const std::string path = CFile::MakeFullName(entry);
@@ -20,6 +23,7 @@ const char* WhyNotPlayable(const std::string& entry) {
   if (stat(path.c_str(), &info) != 0) return QT_TRANSLATE_NOOP("CUserNotices", "the file does not exist");
   if (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) != 0)
     return QT_TRANSLATE_NOOP("CUserNotices", "the file cannot be read");
+  if (!media_header::FindProblem(path).empty()) return QT_TRANSLATE_NOOP("CUserNotices", "its header is damaged");
   return QT_TRANSLATE_NOOP("CUserNotices", "it is not in a format Bramble can play");
 }
 
