@@ -1,0 +1,104 @@
+// Radio stations, a podcast and playlists on loopback for as long as the
+// object lives: tests/support/stream_server.py (its head lists the paths)
+// run by Debian's python3, started here and stopped by its process id.
+// Every request it answers is one line of Requests(), in order.
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+class StreamServer {
+ public:
+  enum class Transport { kPlain, kTls };
+
+  explicit StreamServer(Transport transport = Transport::kPlain) : tls_(transport == Transport::kTls) { Start(); }
+  ~StreamServer() { Stop(); }
+  StreamServer(const StreamServer&) = delete;
+  StreamServer& operator=(const StreamServer&) = delete;
+
+  bool Started() const { return port_ > 0; }
+  int Port() const { return port_; }
+  // "http://127.0.0.1:PORT" + path ("https://" with TLS).
+  std::string Url(const std::string& path) const {
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  // "GET /live.mp3 icy=1 range=- proxied=0", one per request.
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> lines;
+    std::istringstream text(folder_.Get("requests.log"));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+  }
+  // The requests whose line starts with prefix.
+  int Count(const std::string& prefix) const {
+    int count = 0;
+    for (const std::string& line : Requests())
+      if (line.rfind(prefix, 0) == 0) ++count;
+    return count;
+  }
+
+ private:
+  static constexpr int kStartTimeoutMs = 30000;  // it makes its media with ffmpeg first
+
+  void Start() {
+    const char* source = std::getenv("BRAMBLE_SOURCE_DIR");
+    const std::string script = std::string(source ? source : ".") + "/tests/support/stream_server.py";
+    const std::string log = folder_.Path("requests.log");
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);  // nothing outlives a test run that is killed
+      dup2(ends[1], STDOUT_FILENO);
+      close(ends[0]);
+      close(ends[1]);
+      execl("/usr/bin/python3", "python3", script.c_str(), "--log", log.c_str(), tls_ ? "--tls" : nullptr, nullptr);
+      _exit(127);
+    }
+    close(ends[1]);
+    port_ = ReadPort(ends[0]);
+    close(ends[0]);
+  }
+
+  static int ReadPort(int fd) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{fd, POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char c = 0;
+      if (read(fd, &c, 1) != 1) return 0;
+      if (c == '\n') return std::atoi(line.c_str());
+      line += c;
+    }
+    return 0;
+  }
+
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  bool tls_;
+  TempFolder folder_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
