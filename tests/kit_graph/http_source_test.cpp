@@ -2,8 +2,11 @@
 // a podcast and broken servers on loopback (support/stream_server.h).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
+#include "kit/graph/url_fetch.h"
 #include "stream_player.h"
 #include "support/scoped_environment.h"
 #include "support/stream_server.h"
@@ -137,6 +140,40 @@ TEST_F(HttpSource, TheDesktopsProxyIsUsedExceptWhereItSaysNot) {
   StreamPlayer direct(Server().Url("/podcast.mp3"));
   ASSERT_TRUE(direct.RunUntil([&] { return direct.Status().phase == StreamPhase::kPlaying; }, 5000));
   EXPECT_EQ(Server().Requests().back(), "GET /podcast.mp3 icy=1 range=- proxied=0");
+}
+
+}  // namespace
+
+namespace {
+
+CUrlFetch::State FetchUntilDone(CUrlFetch& fetch) {
+  for (int i = 0; i < 400 && fetch.Poll() == CUrlFetch::State::kPending; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return fetch.Poll();
+}
+
+TEST_F(HttpSource, APlaylistIsFetchedWithinItsBound) {
+  std::unique_ptr<CUrlFetch> list = StartUrlFetch(Server().Url("/radio.pls"), 64 * 1024);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(FetchUntilDone(*list), CUrlFetch::State::kDone);
+  EXPECT_NE(list->Text().find("File1=" + Server().Url("/live.mp3") + "\r\n"), std::string::npos) << list->Text();
+
+  std::unique_ptr<CUrlFetch> endless = StartUrlFetch(Server().Url("/endless.pls"), 64 * 1024);
+  ASSERT_TRUE(endless);
+  EXPECT_EQ(FetchUntilDone(*endless), CUrlFetch::State::kTooLarge);
+  EXPECT_TRUE(endless->Text().empty());
+
+  std::unique_ptr<CUrlFetch> missing = StartUrlFetch(Server().Url("/missing.pls"), 64 * 1024);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(FetchUntilDone(*missing), CUrlFetch::State::kFailed);
+  EXPECT_EQ(missing->Status().problem, StreamProblem::kHttpStatus);
+  EXPECT_EQ(missing->Status().httpStatus, 404);
+
+  StreamServer tls(StreamServer::Transport::kTls);
+  std::unique_ptr<CUrlFetch> untrusted = StartUrlFetch(tls.Url("/radio.pls"), 64 * 1024);
+  ASSERT_TRUE(untrusted);
+  EXPECT_EQ(FetchUntilDone(*untrusted), CUrlFetch::State::kFailed);
+  EXPECT_EQ(untrusted->Status().problem, StreamProblem::kCertificate);
 }
 
 }  // namespace

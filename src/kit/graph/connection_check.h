@@ -3,9 +3,14 @@
 // host and port, through the same proxy and with the same certificate
 // checks (GIO's, as the source uses), tells refused from unknown from
 // silent, and which certificate check failed (GIO code; kit-internal).
-// Blocks for up to timeoutS: call it off the UI thread.
+// CheckConnection blocks for up to timeoutS; ConnectionCheckInBackground
+// runs it in a thread of its own, which ends by itself when nobody waits
+// for the answer any more.
 #pragma once
 
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "kit/graph/stream_status.h"
@@ -20,5 +25,19 @@ struct ConnectionCheck {
 };
 
 ConnectionCheck CheckConnection(const std::string& url, int timeoutS);
+
+class ConnectionCheckInBackground {
+ public:
+  ConnectionCheckInBackground(const std::string& url, int timeoutS);
+  // The answer once the check is done; never blocks.
+  std::optional<ConnectionCheck> Result() const;
+
+ private:
+  struct Shared {
+    mutable std::mutex mutex;
+    std::optional<ConnectionCheck> result;
+  };
+  std::shared_ptr<Shared> shared_;
+};
 
 }  // namespace graph

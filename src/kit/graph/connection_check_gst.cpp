@@ -1,5 +1,7 @@
 #include <gio/gio.h>
 
+#include <thread>
+
 #include "kit/graph/connection_check.h"
 
 namespace graph {
@@ -60,6 +62,20 @@ ConnectionCheck CheckConnection(const std::string& url, int timeoutS) {
   }
   g_object_unref(client);
   return check;
+}
+
+ConnectionCheckInBackground::ConnectionCheckInBackground(const std::string& url, int timeoutS)
+    : shared_(std::make_shared<Shared>()) {
+  std::thread([shared = shared_, url, timeoutS] {
+    const ConnectionCheck check = CheckConnection(url, timeoutS);
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    shared->result = check;
+  }).detach();
+}
+
+std::optional<ConnectionCheck> ConnectionCheckInBackground::Result() const {
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  return shared_->result;
 }
 
 }  // namespace graph
