@@ -8,6 +8,23 @@ include(GNUInstallDirs)
 
 set(BRAMBLE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/bramble)
 
+# bramble_install_program(TARGET): installs the program or tool TARGET into
+# the program's folder (BRAMBLE_INSTALL_APPDIR) with a link bin/TARGET to
+# it. Every program of ours thus lies beside the translations and the
+# modules, in an installed copy as in the build folder, and finds them
+# through its own path, which the link resolves to.
+function(bramble_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${BRAMBLE_INSTALL_APPDIR})
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BRAMBLE_INSTALL_APPDIR}/${target}\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    file(RELATIVE_PATH link \"\${bin}\" \"\${program}\")
+    file(CREATE_LINK \"\${link}\" \"\${bin}/${target}\" SYMBOLIC)
+    message(STATUS \"Installing: \${bin}/${target} -> \${link}\")
+  ")
+endfunction()
+
 # bramble_install_gzipped(FILE DESTINATION NAME): installs FILE compressed
 # as DESTINATION/NAME.gz, the way Debian ships manual pages and changelogs.
 function(bramble_install_gzipped file destination name)

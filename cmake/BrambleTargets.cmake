@@ -40,11 +40,11 @@ function(bramble_library name)
   if(ARG_PRIVATE)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
   endif()
-  if(BRAMBLE_WERROR AND ARG_SOURCES)
-    target_compile_options(${name} PRIVATE -Werror)
-  endif()
+  set(files ${ARG_SOURCES} ${ARG_HEADERS})
+  list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
   set_property(GLOBAL APPEND PROPERTY BRAMBLE_LIBRARIES ${name})
   set_property(TARGET ${name} PROPERTY BRAMBLE_FOLDER ${folder})
+  set_property(TARGET ${name} PROPERTY BRAMBLE_FILES ${files})
 endfunction()
 
 # Shows a target the headers of the current folder as "folder/header.h"
@@ -60,31 +60,129 @@ function(bramble_show_headers name scope headers)
   target_include_directories(${name} ${scope} ${include})
 endfunction()
 
-# bramble_module(NAME SOURCES ... [HEADERS ...] [LIBS ...]): a back-end
-# module, the shared library bramble-NAME.so that the kit loads when a
-# back end first needs it (kit/module/module.h). It is built beside the
-# program and installed beside it. HEADERS are its own (none shown to
-# others); LIBS what it links, its platform package among them. It shows
-# nothing but its entry points (BRAMBLE_MODULE_ENTRY): the kit libraries
-# linked into it stay its own copies.
+# bramble_module(NAME SOURCES ... [HEADERS ...] IMPLEMENTS ... [LIBS ...]):
+# a back-end module, the shared library bramble-NAME.so that the kit loads
+# when a back end first needs it (kit/module/module.h). It is built into
+# the build folder's modules/ and installed into the program folder's
+# modules/, the one folder the loader reads, where ldconfig never looks.
+# HEADERS are its own (none shown to others); IMPLEMENTS the kit libraries
+# whose module it is, from whose text its ABI version is derived
+# (bramble_module_abi); LIBS what it links, its platform package among
+# them. It shows nothing but its entry points (BRAMBLE_MODULE_ENTRY) and
+# its ABI record: the kit libraries linked into it stay its own copies.
+set(BRAMBLE_MODULE_FOLDER modules)
+set(BRAMBLE_MODULE_ABIS_FOLDER ${PROJECT_BINARY_DIR}/module_abis)
 set_property(GLOBAL PROPERTY BRAMBLE_MODULES "")
 function(bramble_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;IMPLEMENTS;LIBS" ${ARGN})
   set(target bramble-${name})
-  add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/src/kit/module/module_attach.cpp)
-  set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  bramble_show_headers(${target} PRIVATE "${ARG_HEADERS}")
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} bramble_kit_module bramble_kit_base)
-  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
-  if(BRAMBLE_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-  install(TARGETS ${target} LIBRARY DESTINATION ${BRAMBLE_INSTALL_APPDIR})
+  bramble_add_module(${target} ${name} ${CMAKE_BINARY_DIR}/${BRAMBLE_MODULE_FOLDER}
+    SOURCES ${ARG_SOURCES} HEADERS ${ARG_HEADERS} LIBS ${ARG_LIBS})
+  install(TARGETS ${target} LIBRARY DESTINATION ${BRAMBLE_INSTALL_APPDIR}/${BRAMBLE_MODULE_FOLDER})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY BRAMBLE_LIBRARIES ${target})
   set_property(GLOBAL APPEND PROPERTY BRAMBLE_MODULES ${target})
   set_property(TARGET ${target} PROPERTY BRAMBLE_FOLDER ${folder})
+  set_property(TARGET ${target} PROPERTY BRAMBLE_MODULE_NAME ${name})
+  set_property(TARGET ${target} PROPERTY BRAMBLE_IMPLEMENTS ${ARG_IMPLEMENTS})
+endfunction()
+
+# bramble_add_module(TARGET NAME FOLDER SOURCES ... [HEADERS ...] [LIBS
+# ...]): the shared library FOLDER/bramble-NAME.so of the target TARGET,
+# still without its ABI record (bramble_module_record). bramble_module's,
+# and the tests' modules of other builds.
+function(bramble_add_module target name folder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/src/kit/module/module_attach.cpp)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME bramble-${name} PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${folder}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(ARG_HEADERS)
+    bramble_show_headers(${target} PRIVATE "${ARG_HEADERS}")
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} bramble_kit_module bramble_kit_base)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+endfunction()
+
+# bramble_module_record(TARGET NAME VERSION): gives the module TARGET the
+# ABI record of the module NAME of ABI version VERSION.
+function(bramble_module_record target name abi)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/module/module_record.cpp)
+  target_compile_definitions(${target} PRIVATE BRAMBLE_MODULE_NAME="${name}" BRAMBLE_MODULE_ABI=${abi})
+endfunction()
+
+# The files (full paths) of Bramble libraries: their sources and headers.
+function(bramble_files_of out)
+  set(files "")
+  foreach(library IN LISTS ARGN)
+    get_property(own TARGET ${library} PROPERTY BRAMBLE_FILES)
+    list(APPEND files ${own})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# bramble_module_abi(OUT FILE...): the ABI version (a C++ literal) of a
+# module whose kit side is FILE...: the first 64 bits of the SHA-256 of
+# their text, of every header of src/ they include (directly or not) and
+# of the loader's headers that every module implements. A change of any
+# of them reconfigures the build, so program and module change together.
+function(bramble_module_abi out)
+  set(src ${PROJECT_SOURCE_DIR}/src)
+  set(pending ${ARGN} ${src}/kit/module/module.h ${src}/kit/module/module_record.h ${src}/kit/base/user_notice.h)
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending file)
+    if(file IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${file})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(here ${file} DIRECTORY)
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+      foreach(candidate ${src}/${included} ${here}/${included})
+        if(EXISTS ${candidate})
+          get_filename_component(candidate ${candidate} ABSOLUTE)
+          list(APPEND pending ${candidate})
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  list(SORT seen)
+  set(text "")
+  foreach(file IN LISTS seen)
+    file(READ ${file} content)
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${file})
+    string(APPEND text "${name}\n${content}")
+  endforeach()
+  string(SHA256 hash "${text}")
+  string(SUBSTRING ${hash} 0 16 hash)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${seen})
+  set(${out} 0x${hash}ULL PARENT_SCOPE)
+endfunction()
+
+# Gives the module TARGET its ABI record, once the libraries it implements
+# are known; its row of the loader's table in OUT.
+function(bramble_record_module target out)
+  get_property(name TARGET ${target} PROPERTY BRAMBLE_MODULE_NAME)
+  get_property(implements TARGET ${target} PROPERTY BRAMBLE_IMPLEMENTS)
+  bramble_files_of(files ${implements})
+  bramble_module_abi(abi ${files})
+  bramble_module_record(${target} ${name} ${abi})
+  set(${out} "{\"${name}\", ${abi}}," PARENT_SCOPE)
+endfunction()
+
+# Gives every module its ABI record and writes the table of them that the
+# loader checks the modules' records against (kit/module/module_abi.cpp).
+function(bramble_write_module_abis)
+  get_property(modules GLOBAL PROPERTY BRAMBLE_MODULES)
+  set(rows "// Written by the build (bramble_write_module_abis): each module's name and ABI version.")
+  foreach(target IN LISTS modules)
+    bramble_record_module(${target} row)
+    list(APPEND rows "${row}")
+  endforeach()
+  list(JOIN rows "\n" text)
+  file(GENERATE OUTPUT ${BRAMBLE_MODULE_ABIS_FOLDER}/module_abis.inc CONTENT "${text}\n")
 endfunction()
 
 # Writes build/layers.txt for the layering check (scripts/check-layers):
@@ -130,7 +228,7 @@ function(bramble_test name)
   add_test(NAME ${name} COMMAND ${name})
   add_dependencies(${name} bramble_modules)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRAMBLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRAMBLE_BUILD_DIR=${CMAKE_BINARY_DIR};BRAMBLE_MODULE_DIR=${CMAKE_BINARY_DIR};LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=${ARG_LOCALE}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRAMBLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRAMBLE_BUILD_DIR=${CMAKE_BINARY_DIR};BRAMBLE_MODULE_DIR=${CMAKE_BINARY_DIR}/${BRAMBLE_MODULE_FOLDER};LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=${ARG_LOCALE}")
 endfunction()
 
 # bramble_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program;

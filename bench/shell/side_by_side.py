@@ -197,7 +197,7 @@ class Player(Program):
         os.makedirs(self.folder)
         shutil.copy2(os.path.join(build, 'bramble'), self.folder)
         for name in os.listdir(build):
-            if name in ('player', 'skin') or name.endswith('.so'):
+            if name in ('player', 'skin', 'modules') or name.endswith('.so'):
                 os.symlink(os.path.join(build, name), os.path.join(self.folder, name))
 
     def launch(self, media, log):

@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CPlaylist fromM3u;
   const int result = fromM3u.ReadListFile(m3u);
   FUZZ_CHECK(result == 0 || result == 2);
-  FUZZ_CHECK(fromM3u.entries == fromM3u.pendingNames);
-  for (const std::string& entry : fromM3u.entries) FUZZ_CHECK(CFile::Exists(entry));
+  FUZZ_CHECK(fromM3u.Entries() == fromM3u.pendingNames);
+  for (const std::string& entry : fromM3u.Entries()) FUZZ_CHECK(CFile::Exists(entry));
 
   CPlaylist fromPls;
   FUZZ_CHECK(fromPls.ReadListFile(pls) == result);
-  FUZZ_CHECK(fromPls.entries == fromM3u.entries);
+  FUZZ_CHECK(fromPls.Entries() == fromM3u.Entries());
   return 0;
 }

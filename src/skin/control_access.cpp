@@ -12,34 +12,32 @@ std::string Name(const char* english) { return Translate("PlayerControls", engli
 
 class CButtonAccess : public IAccessibleControl {
  public:
-  CButtonAccess(const char* name, CGUIButton& button, const RECT& rect, const CGUIPlayerButtonLister& listener,
-                const bool* checked)
-      : name_(name), button_(button), rect_(rect), listener_(listener), checked_(checked) {}
+  CButtonAccess(const ControlRow& row, CGUIButton& button, const RECT& rect, const CGUIPlayerButtonLister& listener)
+      : row_(row), button_(button), rect_(rect), listener_(listener) {}
 
-  ControlRole GetRole() const override { return checked_ ? ControlRole::kToggleButton : ControlRole::kButton; }
-  std::string GetName() const override { return Name(name_); }
+  ControlRole GetRole() const override { return KindOf(row_).role; }
+  std::string GetName() const override { return Name(row_.name); }
   RECT GetRect() const override { return rect_; }
-  bool IsEnabled() const override { return !listener_.disabled; }
-  bool IsChecked() const override { return checked_ != nullptr && *checked_; }
+  bool IsEnabled() const override { return listener_.IsEnabled(); }
+  bool IsChecked() const override { return listener_.IsChecked(); }
   void Press() override { button_.Press(); }
 
  private:
-  const char* name_;
+  const ControlRow& row_;
   CGUIButton& button_;
   RECT rect_;
   const CGUIPlayerButtonLister& listener_;
-  const bool* checked_;
 };
 
 class CSliderAccess : public IAccessibleControl {
  public:
-  CSliderAccess(const char* name, CGUISlider& slider, const RECT& rect, double unitsPerValue, double step)
-      : name_(name), slider_(slider), rect_(rect), unitsPerValue_(unitsPerValue), step_(step) {}
+  CSliderAccess(const ControlRow& row, CGUISlider& slider, const RECT& rect)
+      : name_(row.name), slider_(slider), rect_(rect), unitsPerValue_(row.unitsPerValue), step_(row.step) {}
 
   ControlRole GetRole() const override { return ControlRole::kSlider; }
   std::string GetName() const override { return Name(name_); }
   RECT GetRect() const override { return rect_; }
-  bool IsEnabled() const override { return slider_.GetEvent() != nullptr && !slider_.GetEvent()->locked; }
+  bool IsEnabled() const override { return slider_.GetEvent() != nullptr && !slider_.GetEvent()->IsLocked(); }
   double GetValue() const override { return slider_.value / unitsPerValue_; }
   double GetMaximum() const override { return slider_.max / unitsPerValue_; }
   double GetStep() const override { return step_; }
@@ -47,7 +45,7 @@ class CSliderAccess : public IAccessibleControl {
   // As a drag that ends at the value.
   void SetValue(double value) override {
     CGUISliderEventListener* listener = slider_.GetEvent();
-    if (listener == nullptr || listener->locked || !std::isfinite(value)) return;
+    if (listener == nullptr || listener->IsLocked() || !std::isfinite(value)) return;
     const double units = std::clamp(std::round(value * unitsPerValue_), 0.0, static_cast<double>(slider_.max));
     slider_.value = static_cast<unsigned int>(units);
     listener->OnValueChanging(slider_.value);
@@ -102,19 +100,13 @@ class CMovieAccess : public IAccessibleControl {
 
 }  // namespace
 
-AccessibleControl MakeButtonAccess(const char* name, CGUIButton& button, const RECT& rect,
+AccessibleControl MakeButtonAccess(const ControlRow& row, CGUIButton& button, const RECT& rect,
                                    const CGUIPlayerButtonLister& listener) {
-  return std::make_unique<CButtonAccess>(name, button, rect, listener, nullptr);
+  return std::make_unique<CButtonAccess>(row, button, rect, listener);
 }
 
-AccessibleControl MakeButtonAccess(const char* name, CGUIButton& button, const RECT& rect,
-                                   const CMuteButtonEventListener& listener) {
-  return std::make_unique<CButtonAccess>(name, button, rect, listener, &listener.muted);
-}
-
-AccessibleControl MakeSliderAccess(const char* name, CGUISlider& slider, const RECT& rect, double unitsPerValue,
-                                   double step) {
-  return std::make_unique<CSliderAccess>(name, slider, rect, unitsPerValue, step);
+AccessibleControl MakeSliderAccess(const ControlRow& row, CGUISlider& slider, const RECT& rect) {
+  return std::make_unique<CSliderAccess>(row, slider, rect);
 }
 
 AccessibleControl MakeTimeAccess(const CPlayerDigit& display, const RECT& rect) {

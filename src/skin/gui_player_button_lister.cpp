@@ -11,7 +11,28 @@ const PartRecord& CGUIPlayerButtonLister::Record(int offset) const { return Reco
 
 int CGUIPlayerButtonLister::StateIndex(bool pushed) const {
   int s = ((type_ & kButtonTwoState) && toggled_) ? (pushed ? 2 : 3) : (pushed ? 1 : 0);
-  return disabled ? 3 : s;
+  return IsEnabled() ? s : 3;
+}
+
+void CGUIPlayerButtonLister::SetControl(const ControlRow* row, IControlHost* host) {
+  row_ = row;
+  host_ = host;
+}
+
+bool CGUIPlayerButtonLister::IsEnabled() const {
+  if (used_) return false;
+  if (!row_ || !row_->enabled) return true;
+  return host_ != nullptr && row_->enabled(*host_, row_->command);
+}
+
+bool CGUIPlayerButtonLister::IsChecked() const {
+  return row_ && row_->checked && host_ != nullptr && row_->checked(*host_, row_->command);
+}
+
+void CGUIPlayerButtonLister::SendCommand() {
+  if (!row_ || row_->command == 0 || !host_ || !IsEnabled()) return;
+  host_->GetCommands().Send(row_->command);
+  used_ = row_->once;
 }
 
 PartRecord CGUIPlayerButtonLister::GetStatePart(bool pushed) { return Record(StateIndex(pushed)); }

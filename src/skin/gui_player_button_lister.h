@@ -1,12 +1,15 @@
 // CGUIPlayerButtonLister: a button listener drawn from the skin's part
-// table. Its state images are the records after its base part:
+// table for one control of the control table (skin/control_table.h). Its
+// state images are the records after its base part:
 //   0 normal, 1 pressed; two-state and toggled: 2 pressed, 3 normal;
 //   3 whenever disabled.
 // kButtonOwnerImage buttons draw base part + image offset, set by the
-// player.
+// player. Whether it is enabled or checked is its row's rule, read from
+// the player whenever it is asked; a click sends the row's command.
 #pragma once
 
 #include "kit/gui/gui_normal_button_listener.h"
+#include "skin/control_table.h"
 #include "skin/part_record.h"
 
 class CGUIPlayerButtonLister : public CGUINormalButtonListener {
@@ -19,13 +22,25 @@ class CGUIPlayerButtonLister : public CGUINormalButtonListener {
   virtual void SetPartTable(PartTable* table, int basePart);
   virtual PartRecord GetStatePart(bool pushed);
 
-  bool disabled = false;
+  // The control it is (not owned) and the player its rules read.
+  void SetControl(const ControlRow* row, IControlHost* host);
+  const ControlRow* GetControl() const { return row_; }
+  bool IsEnabled() const;
+  bool IsChecked() const;
 
  protected:
   int StateIndex(bool pushed) const;
   // Record basePart + offset, or an empty record outside the table.
   const PartRecord& Record(int offset) const;
+  // The row's command, while enabled; a row that acts once is disabled
+  // from then on.
+  void SendCommand();
 
   PartTable* partTable_ = nullptr;
   int basePart_ = 0;
+
+ private:
+  const ControlRow* row_ = nullptr;
+  IControlHost* host_ = nullptr;
+  bool used_ = false;  // a row that acts once has acted
 };

@@ -9,6 +9,16 @@ void CGUIPlayerSliderLister::SetPartTable(PartTable* table, int basePart) {
   basePart_ = basePart;
 }
 
+void CGUIPlayerSliderLister::SetControl(const ControlRow* row, IControlHost* host) {
+  row_ = row;
+  host_ = host;
+}
+
+bool CGUIPlayerSliderLister::IsLocked() const {
+  if (!row_ || !row_->enabled) return false;
+  return host_ == nullptr || !row_->enabled(*host_, row_->command);
+}
+
 const PartRecord& CGUIPlayerSliderLister::Record(int offset) const { return RecordAt(partTable_, basePart_ + offset); }
 
 bool CGUIPlayerSliderLister::Hits(const PartRecord& record, int x, int y) {
@@ -42,6 +52,7 @@ int CGUIPlayerSliderLister::DrawSlider(CDIB32* target, int trackX, int trackY, i
                                        bool in) {
   if (type_ == kButtonInert) return 0;
   bool look = (type_ & kButtonActsOnPress) ? in : (pushed && in);
+  const bool locked = IsLocked();
   if (locked) look = lastIn_;
   lastIn_ = look;
   DrawPart(target, planeLoader_.get(), Track(), Track(), trackX, trackY);

@@ -1,13 +1,25 @@
 // CGUIPlayerSliderLister: a slider listener drawn from the skin's part
-// table. The track is the base part; the thumb is base + 1 (normal),
-// + 2 (pressed look) or + 3 (disabled).
+// table for one control of the control table (skin/control_table.h). The
+// track is the base part; the thumb is base + 1 (normal), + 2 (pressed
+// look) or + 3 (disabled). It is locked while its row's rule says it is
+// not enabled; each frame it takes its value from what the frame feeds.
 #pragma once
 
 #include "kit/base/smart_ptr.h"
 #include "kit/gui/button_type.h"
 #include "kit/surface/plane_loader.h"
+#include "skin/control_table.h"
 #include "skin/gui_slider_event_listener.h"
 #include "skin/part_record.h"
+
+class CGUISlider;
+
+// What the player's frame feeds the sliders and the time display.
+struct FrameValues {
+  int position = 0;  // ms
+  int length = 0;    // ms, as the player knows it
+  int volume = 0;    // the media's, 1/100 dB
+};
 
 class CGUIPlayerSliderLister : public CGUISliderEventListener {
  public:
@@ -21,6 +33,12 @@ class CGUIPlayerSliderLister : public CGUISliderEventListener {
   virtual int GetType() const { return type_; }
   virtual void SetPartTable(PartTable* table, int basePart);
   virtual void SetPlaneLoader(smart_ptr<CPlaneLoaderBasePre> loader) { planeLoader_ = std::move(loader); }
+  // The control it is (not owned) and the player its rules read and its
+  // values go to.
+  void SetControl(const ControlRow* row, IControlHost* host);
+  bool IsLocked() const override;
+  // The slider's value (and range) from this frame's values.
+  virtual void Follow(CGUISlider& slider, const FrameValues& values) = 0;
 
   bool disabled = false;
 
@@ -36,4 +54,6 @@ class CGUIPlayerSliderLister : public CGUISliderEventListener {
   smart_ptr<CPlaneLoaderBasePre> planeLoader_;
   int type_ = 0;
   bool lastIn_ = false;
+  const ControlRow* row_ = nullptr;
+  IControlHost* host_ = nullptr;
 };

@@ -21,7 +21,7 @@ int CGUISlider::Draw(CDIB32* target) {
       dragging = false;
       listener_->OnValueChanged(value);
     }
-  } else if (!listener_->locked && free && anyHit && leftDown) {
+  } else if (!listener_->IsLocked() && free && anyHit && leftDown) {
     dragging = true;
   }
   in = thumbHit;

@@ -23,5 +23,5 @@ class CGUISliderEventListener {
   virtual ~CGUISliderEventListener() = default;
 
   // When locked the thumb is neither drawn nor draggable.
-  bool locked = false;
+  virtual bool IsLocked() const { return false; }
 };

@@ -81,7 +81,7 @@ bool CLayoutTextReader::ReadPart(LayoutLine& line, int index) {
 
 bool CLayoutTextReader::ReadLine(LayoutLine& line) {
   for (int i = 0; i < kPartCount; ++i)
-    if (line.MatchKey(kPartNames[i])) return ReadPart(line, i);
+    if (line.MatchKey(PartNames()[i])) return ReadPart(line, i);
   int n[4];
   if (line.MatchKey("#window")) {
     if (!ReadNumbers(line, n, 2) || !FitsWindow(n[0], n[1])) return false;

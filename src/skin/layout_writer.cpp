@@ -20,7 +20,7 @@ std::string WriteLayoutText(const SkinDescription& d, const std::string& comment
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& p = d.partTable[i];
     if (!p.defined) continue;
-    text += std::string(kPartNames[i]) + " " + p.fileName + ", " +
+    text += std::string(PartNames()[i]) + " " + p.fileName + ", " +
             Numbers({p.srcX, p.srcY, p.width, p.height, p.x, p.y}) + "\r\n";
   }
   return text;

@@ -1,5 +1,6 @@
 // PartRecord: one skin part of a layout (which rectangle of which image is
-// drawn where), and the fixed table of the 59 part names.
+// drawn where), and the fixed table of the part names: the parts of the
+// skin's controls (skin/control_table.h) in the order of the table's rows.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "kit/base/rect.h"
+#include "skin/control_table.h"
 
 struct PartRecord {
   int srcX = 0;
@@ -22,11 +24,11 @@ struct PartRecord {
   bool defined = false;   // the layout defines this part
 };
 
-constexpr int kPartCount = 59;
+constexpr int kPartCount = CountParts();
 using PartTable = std::array<PartRecord, kPartCount>;
 
 // The part names in table order.
-extern const std::array<const char*, kPartCount> kPartNames;
+const std::array<const char*, kPartCount>& PartNames();
 
 // Index of a part name (exact, case-sensitive), or -1.
 int FindPart(std::string_view name);

@@ -4,8 +4,8 @@
 // the playback commands, and draws itself once per frame (Update).
 //
 // The transport state (active, paused, file opened) changes only through
-// the commands; they also set the listeners' disabled, toggled and locked
-// flags, so the transport buttons follow one state machine:
+// the commands. The skin's controls read it through their control table
+// rules (IControlHost), so the transport buttons follow one state machine:
 //   nothing opened: Play, Stop, Pause disabled, play slider locked
 //   opened: Play enabled        playing: Stop and Pause enabled, slider free
 //   paused: Play enabled, Pause disabled       stopped: back to "opened".
@@ -27,11 +27,10 @@
 #include "skin/skin_access.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_description.h"
-#include "skin/volume_mapping.h"
 
 class CMedia;
 
-class CPlayer : public mediator<IAppServices> {
+class CPlayer : public mediator<IAppServices>, public IControlHost {
  public:
   CPlayer(IAppServices* app, PlayerWindowFactory makeWindow);
   ~CPlayer() override;  // saves the settings
@@ -64,7 +63,6 @@ class CPlayer : public mediator<IAppServices> {
   void SetMute(bool mute);
   int Quit();
   void Exit();
-  int RequestOpen();
   int SetMode(int mode);
   bool* GetOption(int id);  // command::kOptionLoop to kOptionRepeat, else null
   void ApplyMovieOptions();
@@ -103,10 +101,13 @@ class CPlayer : public mediator<IAppServices> {
   bool IsMuted() const { return muted_; }
   // The transport beyond the buttons (keys, media keys, media controls).
   PlaybackState GetPlayback();
-  void Seek(int ms);
+  // IControlHost: what the skin's controls read and set.
+  TransportFlags GetTransport() const override;
+  ICommandTarget& GetCommands() override;
+  void Seek(int ms) override;
   // The volume in 1/100 dB; while muted, the one that comes back.
   int GetVolume() const;
-  void SetVolume(int volume);
+  void SetVolume(int volume) override;
 
  private:
   void KeepWindowPosition();
@@ -118,13 +119,14 @@ class CPlayer : public mediator<IAppServices> {
 
   void DrawFrame(CDIB32* target);
   void DrawControls(CDIB32* target, int position);
+  void FeedControls(int position);  // the sliders and the time display
   void DrawMouseCursor(CDIB32* target, bool& cursorShown);
   bool HandleMovieClick();
   void HandleEndOfTrack(int position);
   void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
   void HandRedrawToTheLoop();        // after the media timer stopped repainting
   void ShowNothingOpened();          // after a failed Open
-  static int ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled);
+  static int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener);
 
   IAppServices* App() const { return GetMediator(); }
   CWindow* MainWindow() const { return App() ? App()->GetMainWindow() : nullptr; }
@@ -149,5 +151,4 @@ class CPlayer : public mediator<IAppServices> {
   bool firstStart_ = true;
   bool settingsFound_ = false;  // the settings file existed at start
   std::vector<std::string> commandLine_;  // file names
-  VolumeToSlider volumeCache_;
 };

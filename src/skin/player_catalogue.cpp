@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/settings/settings.h"
 #include "kit/base/error_log.h"
 #include "kit/file/dir.h"
 #include "kit/file/file.h"
@@ -59,7 +60,7 @@ std::string ResolvePlayerPath(const std::string& name) {
 
 std::string PlayerRootForNewPlayers() {
   const std::string program = CFile::MakeFullName("player");
-  if (access(program.c_str(), W_OK) == 0) return program;
+  if (!IsInstalledCopy() && access(program.c_str(), W_OK) == 0) return program;
   const std::string user = UserPlayerRoot();
   return user.empty() ? program : user;
 }

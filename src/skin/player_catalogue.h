@@ -41,7 +41,8 @@ int FindPlayerRoot(const std::string& name, const std::vector<std::string>& root
 std::string ResolvePlayerPath(const std::string& name);
 
 // Where new players go (imports, dropped skins): the program's "player"
-// folder when it exists and may be written, else the user's.
+// folder when it exists and may be written and the copy is not an
+// installed one, else the user's.
 std::string PlayerRootForNewPlayers();
 
 // "#name" and "#author" of one layout text. A line too long to read ends

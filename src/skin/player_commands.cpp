@@ -1,4 +1,4 @@
-// CPlayer's playback commands and the listener flags they set.
+// CPlayer's playback commands and the transport state they change.
 #include <algorithm>
 
 #include "kit/base/error_log.h"
@@ -9,20 +9,13 @@
 #include "skin/player.h"
 
 namespace {
-// A transport button that is disabled also shows as held (toggled).
-template <class Listener>
-void Enable(const smart_ptr<Listener>& listener) {
-  if (!listener) return;
-  listener->disabled = false;
-  listener->SetToggled(false);
-}
-
-template <class Listener>
-void Disable(const smart_ptr<Listener>& listener) {
-  if (!listener) return;
-  listener->disabled = true;
-  listener->SetToggled(true);
-}
+// Without a player window no command reaches anything.
+class CNoCommands : public ICommandTarget {
+ public:
+  void Send(int) override {}
+  bool IsEnabled(int) override { return false; }
+  bool IsChecked(int) override { return false; }
+};
 }  // namespace
 
 // With no file open (none yet, or the last Open failed) nothing plays and
@@ -30,7 +23,6 @@ void Disable(const smart_ptr<Listener>& listener) {
 // refused its file. In particular the frame loop keeps drawing the face,
 // as no media timer would take over.
 int CPlayer::Play() {
-  SkinControls& c = Controls();
   if (!media_ || !fileOpened_) return -1;
   const int r = paused_ ? media_->Resume() : media_->Play();
   if (r != 0) return -1;
@@ -38,44 +30,29 @@ int CPlayer::Play() {
   active_ = true;
   mediaLength_ = media_->GetLength();
   if (App()) App()->SetRedrawEachTurn(false);  // the media timer repaints meanwhile
-  Disable(c.playListener);
-  Enable(c.stopListener);
-  if (c.playSliderListener) c.playSliderListener->locked = false;
   ShowMediaLength(mediaLength_);
-  Enable(c.pauseListener);
   if (media_->HasVideo() && MainWindow()) MainWindow()->ShowWindow(SW_RESTORE);
   return 0;
 }
 
 void CPlayer::ShowMediaLength(int length) {
-  SkinControls& c = Controls();
   mediaLength_ = length;
-  if (c.playSlider) c.playSlider->max = static_cast<unsigned int>(length);
-  if (c.timeDisplay) c.timeDisplay->length = length;
+  FeedControls(media_ && fileOpened_ ? media_->GetCurrentPos() : 0);
 }
 
 int CPlayer::Stop() {
-  SkinControls& c = Controls();
   const int r = media_ ? media_->Stop() : -1;
   paused_ = false;
   active_ = false;
   HandRedrawToTheLoop();
-  if (r != 0 || !fileOpened_) return -1;  // with nothing open, Play stays disabled
-  Enable(c.playListener);
-  Disable(c.stopListener);
-  Disable(c.pauseListener);
-  if (c.playSliderListener) c.playSliderListener->locked = true;
-  return 0;
+  return r != 0 || !fileOpened_ ? -1 : 0;
 }
 
 int CPlayer::Pause() {
-  SkinControls& c = Controls();
   paused_ = true;
   active_ = true;
   if (media_) media_->Pause();
   HandRedrawToTheLoop();
-  Enable(c.playListener);
-  Disable(c.pauseListener);
   return 0;
 }
 
@@ -94,18 +71,14 @@ void CPlayer::HandRedrawToTheLoop() {
 }
 
 int CPlayer::Resume() {
-  SkinControls& c = Controls();
   paused_ = false;
   active_ = true;
   if (media_) media_->Resume();
   if (App()) App()->SetRedrawEachTurn(false);
-  Disable(c.playListener);
-  Enable(c.pauseListener);
   return 0;
 }
 
 int CPlayer::Open(const char* path) {
-  SkinControls& c = Controls();
   if (!path || !media_) return -1;
   const int r = media_->Open(path);
   active_ = false;
@@ -118,7 +91,6 @@ int CPlayer::Open(const char* path) {
   }
   CErrorLog::Out("player: opened %s", path);
   fileOpened_ = true;
-  if (c.playListener) c.playListener->disabled = false;
   if (playerWindow_) playerWindow_->UpdateMenu();
   // Audio has nothing to show full screen: back to the window.
   if (!media_->HasVideo() && displayMode_ != 0 && MainWindow())
@@ -131,28 +103,17 @@ int CPlayer::Open(const char* path) {
 // its first state: the transport disabled, the time at zero, and the frame
 // loop drawing again, as the media timer was stopped.
 void CPlayer::ShowNothingOpened() {
-  SkinControls& c = Controls();
   fileOpened_ = false;
   paused_ = false;
-  if (c.playListener) {
-    c.playListener->disabled = true;
-    c.playListener->SetToggled(false);
-  }
-  Disable(c.stopListener);
-  Disable(c.pauseListener);
-  if (c.playSliderListener) c.playSliderListener->locked = true;
   ShowMediaLength(0);
   HandRedrawToTheLoop();
   if (playerWindow_) playerWindow_->UpdateMenu();
 }
 
 void CPlayer::SetMute(bool mute) {
-  SkinControls& c = Controls();
   if (mute == muted_) return;
   muted_ = mute;
-  if (c.muteListener) c.muteListener->muted = mute;  // the button shows it, whoever muted
   if (media_) media_->SetMute(mute);
-  if (c.volumeSliderListener) c.volumeSliderListener->locked = mute;
 }
 
 int CPlayer::Quit() {
@@ -165,17 +126,9 @@ void CPlayer::Exit() {
   if (App()) App()->CloseApplication();
 }
 
-int CPlayer::RequestOpen() {
-  if (MainWindow()) MainWindow()->PostMessage(WM_COMMAND, command::kOpen, 0);
-  return 0;
-}
-
 PlaybackState CPlayer::GetPlayback() {
   PlaybackState state;
-  state.fileOpened = fileOpened_;
-  state.active = active_;
-  state.paused = paused_;
-  state.muted = muted_;
+  static_cast<TransportFlags&>(state) = GetTransport();
   state.video = HasVideo();
   if (!media_) return state;
   state.position = fileOpened_ ? std::max(0, media_->GetCurrentPos()) : 0;
@@ -183,6 +136,20 @@ PlaybackState CPlayer::GetPlayback() {
   state.path = media_->GetPath();
   state.seekCount = media_->GetSeekCount();
   return state;
+}
+
+TransportFlags CPlayer::GetTransport() const {
+  TransportFlags flags;
+  flags.fileOpened = fileOpened_;
+  flags.active = active_;
+  flags.paused = paused_;
+  flags.muted = muted_;
+  return flags;
+}
+
+ICommandTarget& CPlayer::GetCommands() {
+  static CNoCommands none;
+  return playerWindow_ ? playerWindow_->GetCommandTarget() : none;
 }
 
 void CPlayer::Seek(int ms) {

@@ -1,31 +1,38 @@
 // CPlayer::Update: one frame of the player. Feeds and draws the controls
 // in window mode, keeps the system cursor right, lets a click on the movie
 // pause or resume it, and handles the end of a track.
-#include <algorithm>
-
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/draw_part.h"
+#include "skin/gui_player_slider_lister.h"
 #include "skin/player.h"
 
-int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUINormalButtonListener& listener, bool disabled) {
-  if (disabled) return 3;
+int CPlayer::ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener) {
+  if (!listener.IsEnabled()) return 3;
   if (listener.WasClicked()) return 3;
   if (!button.WasIn()) return 0;
   return button.IsPushed() ? 2 : 1;
 }
 
+void CPlayer::FeedControls(int position) {
+  const SkinControls& c = Controls();
+  const FrameValues values{position, mediaLength_, media_ ? media_->GetVolume() : 0};
+  if (c.timeDisplay) {
+    c.timeDisplay->position = values.position;
+    c.timeDisplay->length = values.length;
+  }
+  for (const smart_ptr<CGUISlider>& slider : c.sliders)
+    static_cast<CGUIPlayerSliderLister*>(slider->GetEvent())->Follow(*slider, values);
+}
+
 void CPlayer::DrawControls(CDIB32* target, int position) {
   const SkinControls& c = Controls();
-  if (c.timeDisplay) c.timeDisplay->position = position;
-  if (c.playSlider) c.playSlider->value = std::min(static_cast<unsigned int>(position), c.playSlider->max);
-  if (c.volumeSlider && !muted_ && media_)
-    c.volumeSlider->value = volumeCache_.Map(media_->GetVolume(), c.volumeSlider->max);
+  FeedControls(position);
   DrawBackground(target);
   for (const smart_ptr<CGUIButton>& button : c.buttons) {
     button->Draw(target);
     auto* listener = static_cast<CGUIPlayerButtonLister*>(button->GetEvent());
-    listener->SetImageOffset(ImageOffsetOf(*button, *listener, listener->disabled));
+    listener->SetImageOffset(ImageOffsetOf(*button, *listener));
   }
   for (const smart_ptr<CGUISlider>& slider : c.sliders) slider->Draw(target);
   if (c.timeDisplay) c.timeDisplay->Draw(target);

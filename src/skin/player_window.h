@@ -12,6 +12,7 @@
 
 class CPlayer;
 class CWindow;
+class ICommandTarget;
 
 class IPlayerWindow {
  public:
@@ -27,6 +28,8 @@ class IPlayerWindow {
   virtual bool IsPlaylistWindowAt(int screenX, int screenY) const = 0;
   // After each frame of the player: whatever changed has happened by now.
   virtual void OnFrameDrawn() = 0;
+  // The commands the skin's controls send and whose rules they show.
+  virtual ICommandTarget& GetCommandTarget() = 0;
 };
 
 using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;

@@ -1,18 +1,26 @@
 #include "skin/skin_assembler.h"
 
+#include <algorithm>
+
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
-#include "kit/text/translated_text.h"
+#include "skin/button_listeners.h"
 #include "skin/reading_order.h"
+#include "skin/slider_listeners.h"
 
 namespace {
 
 const RECT kZeroRect{};
 
-// Play, Stop, Pause and Exit show the image the player picks each frame;
-// Mute and Open act on the press, as the sliders do.
-constexpr int kTransportButton = kButtonOwnerImage;
-constexpr int kPressButton = kButtonTwoState | kButtonPixelExact | kButtonActsOnPress;
+// The rows in building order. Each kind draws in its group, whatever the
+// numbers: the buttons, then the sliders, then the time display.
+std::vector<const ControlRow*> BuildingOrder() {
+  std::vector<const ControlRow*> rows;
+  for (const ControlRow& row : kControlTable)
+    if (row.order != 0) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) { return a->order < b->order; });
+  return rows;
+}
 
 }  // namespace
 
@@ -42,9 +50,7 @@ int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& ski
   controls_.buttons.clear();
   controls_.sliders.clear();
   controls_.described.clear();
-  BuildButtons();
-  BuildSliders();
-  BuildTimeDisplay();
+  BuildControls();
   DescribeMovieAndTime();
   SortInReadingOrder(controls_.described);
   PlaceBackground(bg);
@@ -98,77 +104,69 @@ void CSkinAssembler::DrawBackground(CDIB32* target) const {
   if (!skinImage_.IsEmpty()) target->BltKeyed(skinImage_, skinImagePos_.x, skinImagePos_.y);
 }
 
+void CSkinAssembler::BuildControls() {
+  static const std::vector<const ControlRow*> rows = BuildingOrder();
+  for (const ControlRow* row : rows) {
+    switch (row->kind) {
+      case ControlKind::kButton: BuildButton<CCommandButtonListener>(*row); break;
+      case ControlKind::kToggle: BuildButton<CToggleButtonListener>(*row); break;
+      case ControlKind::kReleaseButton: BuildButton<CReleaseButtonListener>(*row); break;
+      case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
+      case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
+      case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;
+      case ControlKind::kBackground:
+      case ControlKind::kPointer: break;  // the assembly and the player draw them
+    }
+  }
+}
+
 template <class Listener>
-void CSkinAssembler::BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& description) {
-  const int base = FindPart(description.basePart);
+void CSkinAssembler::BuildButton(const ControlRow& row) {
+  const int base = FirstPartOf(row);
   const PartRecord& r = partTable_[base];
   if (!r.defined) return;  // an earlier skin's button stays, unlisted
   const POINT pos = FixPosition(r.x, r.y, kZeroRect);  // buttons subtract no width
-  if (slot) {
-    listener->SetPlaneLoader(planeLoader_, 0);
-  } else {
+  smart_ptr<CGUIButton>& slot = controls_.builtButtons[&row];
+  if (!slot) {
     slot = std::make_shared<CGUIButton>();
-    listener = std::make_shared<Listener>();
-    listener->SetMediator(owner_);
-    listener->SetType(description.type);
+    auto listener = std::make_shared<Listener>();
+    listener->SetControl(&row, host_);
+    listener->SetType(KindOf(row).buttonType);
     listener->SetPartTable(&partTable_, base);
-    listener->SetPlaneLoader(planeLoader_, 0);
-    listener->SetToggled(description.toggled);
-    listener->disabled = description.disabled;
     slot->SetEvent(listener);
   }
+  auto& listener = *static_cast<CGUIPlayerButtonLister*>(slot->GetEvent());
+  listener.SetPlaneLoader(planeLoader_, 0);
   if (mouse_) slot->SetMouse(NotOwned(mouse_));
   slot->SetXY(pos.x, pos.y);
   controls_.buttons.push_back(slot);
   const RECT rect{pos.x, pos.y, pos.x + r.width, pos.y + r.height};
   controlRects_.push_back(rect);
-  controls_.described.push_back(MakeButtonAccess(description.name, *slot, rect, *listener));
+  controls_.described.push_back(MakeButtonAccess(row, *slot, rect, listener));
 }
 
-void CSkinAssembler::BuildButtons() {
-  SkinControls& c = controls_;
-  BuildButton(c.playButton, c.playListener,
-              {.basePart = "#btn_play1", .type = kTransportButton, .toggled = false, .disabled = true,
-               .name = QT_TRANSLATE_NOOP("PlayerControls", "Play")});
-  BuildButton(c.stopButton, c.stopListener,
-              {.basePart = "#btn_stop1", .type = kTransportButton, .toggled = true, .disabled = true,
-               .name = QT_TRANSLATE_NOOP("PlayerControls", "Stop")});
-  BuildButton(c.muteButton, c.muteListener,
-              {.basePart = "#btn_mute1", .type = kPressButton, .toggled = false, .disabled = false,
-               .name = QT_TRANSLATE_NOOP("PlayerControls", "Mute")});
-  BuildButton(c.pauseButton, c.pauseListener,
-              {.basePart = "#btn_pause1", .type = kTransportButton, .toggled = true, .disabled = true,
-               .name = QT_TRANSLATE_NOOP("PlayerControls", "Pause")});
-  BuildButton(c.openButton, c.openListener,
-              {.basePart = "#btn_open1", .type = kPressButton, .toggled = false, .disabled = false,
-               .name = QT_TRANSLATE_NOOP("PlayerControls", "Open")});
-  BuildButton(c.exitButton, c.exitListener,
-              {.basePart = "#btn_exit1", .type = kTransportButton, .toggled = false, .disabled = false,
-               .name = QT_TRANSLATE_NOOP("PlayerControls", "Exit")});
-}
-
+// The box parts after the track: missing ones read as all zero.
 template <class Listener>
-void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& description) {
-  const int k = FindPart(description.part);
+void CSkinAssembler::BuildSlider(const ControlRow& row) {
+  const int k = FirstPartOf(row);
   const PartRecord& r = partTable_[k];
   if (!r.defined) return;
-  // Missing box parts read as all zero.
   const PartRecord& b1 = partTable_[k + 1];
   const PartRecord& b2 = partTable_[k + 2];
   const PartRecord& b3 = partTable_[k + 3];
   const PartRecord& b4 = partTable_[k + 4];
   const POINT pos = FixPosition(r.x, r.y, kZeroRect);
-  if (slot) {
-    listener->SetPlaneLoader(planeLoader_);
-  } else {
+  smart_ptr<CGUISlider>& slot = controls_.builtSliders[&row];
+  if (!slot) {
     slot = std::make_shared<CGUISlider>();
-    listener = std::make_shared<Listener>();
-    listener->SetMediator(owner_);
+    auto listener = std::make_shared<Listener>();
+    listener->SetControl(&row, host_);
     listener->SetPartTable(&partTable_, k);
-    listener->SetPlaneLoader(planeLoader_);
-    listener->SetType(kPressButton);
+    listener->SetType(KindOf(row).buttonType);
+    listener->Follow(*slot, FrameValues{});  // its range before the first frame
     slot->SetEvent(listener);
   }
+  static_cast<CGUIPlayerSliderLister*>(slot->GetEvent())->SetPlaneLoader(planeLoader_);
   if (mouse_) slot->SetMouse(NotOwned(mouse_));
   slot->SetXY(pos.x, pos.y);
   const POINT thumbOffset = FixPosition(b1.x, b1.y, kZeroRect);
@@ -178,29 +176,16 @@ void CSkinAssembler::BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener
   controls_.sliders.push_back(slot);
   const RECT rect{pos.x - b3.x, pos.y - b3.y, pos.x + r.width + b4.x, pos.y + r.height + b4.y};
   controlRects_.push_back(rect);
-  controls_.described.push_back(MakeSliderAccess(description.name, *slot, rect, description.unitsPerValue, description.step));
+  controls_.described.push_back(MakeSliderAccess(row, *slot, rect));
 }
 
-void CSkinAssembler::BuildSliders() {
-  SkinControls& c = controls_;
-  const bool playSliderIsNew = !c.playSlider;
-  // The position in seconds, 5 s a key; the volume in percent, 5 % a key.
-  BuildSlider(c.playSlider, c.playSliderListener,
-              {.part = "#play_slider", .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"), .unitsPerValue = 1000,
-               .step = 5});
-  if (playSliderIsNew && c.playSliderListener) c.playSliderListener->locked = true;
-  BuildSlider(c.volumeSlider, c.volumeSliderListener,
-              {.part = "#volume_slider", .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"), .unitsPerValue = 10,
-               .step = 5});
-  if (c.volumeSlider) c.volumeSlider->max = 1000;
-}
-
-void CSkinAssembler::BuildTimeDisplay() {
-  const int d = FindPart("#playtime1");
-  for (int i = d; i < d + 3; ++i) {
+// The time parts' positions are fixed up here, a glyph's width subtracted.
+void CSkinAssembler::BuildTimeDisplay(const ControlRow& row) {
+  const int d = FirstPartOf(row);
+  for (int i = d; i < d + KindOf(row).parts; ++i) {
     PartRecord& record = partTable_[i];
     if (!record.defined) continue;
-    const POINT pos = FixPosition(record.x, record.y, record.srcRect);  // a glyph's width is subtracted
+    const POINT pos = FixPosition(record.x, record.y, record.srcRect);
     record.x = pos.x;
     record.y = pos.y;
   }

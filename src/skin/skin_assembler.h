@@ -5,10 +5,12 @@
 // mouse: the movie rectangle, where a drag may not start, and where the
 // skin's pointer replaces the system cursor.
 //
-// The first assembly creates every control whose part the skin defines.
-// Later ones keep the controls that exist (their flags, values and drag
-// state survive), rebind them to the new images and positions, and create
-// those whose parts a skin defines for the first time.
+// The controls are the control table's (skin/control_table.h), built in
+// its order. The first assembly creates every control whose first part the
+// skin defines. Later ones keep the controls that exist (their values,
+// drag and held states survive), rebind them to the new images and
+// positions, and create those whose parts a skin defines for the first
+// time.
 // UI thread only.
 #pragma once
 
@@ -24,13 +26,14 @@
 #include "skin/skin_description.h"
 
 class CMouseEx;
-class CPlayer;
+class IControlHost;
 
 class CSkinAssembler {
  public:
-  // owner: the player the listeners act on; mouse: the application's, which
-  // the controls share (null: the controls have none).
-  CSkinAssembler(CPlayer* owner, CMouseEx* mouse) : owner_(owner), mouse_(mouse) {}
+  // host: the player the controls' rules read and their values go to;
+  // mouse: the application's, which the controls share (null: the controls
+  // have none).
+  CSkinAssembler(IControlHost* host, CMouseEx* mouse) : host_(host), mouse_(mouse) {}
 
   // 0, or -1 with nothing changed when the window can have no picture (a
   // side that is not positive, or no memory for it).
@@ -49,22 +52,6 @@ class CSkinAssembler {
   const SkinControls& Controls() const { return controls_; }
 
  private:
-  // How a button starts when it is first created.
-  struct ButtonSpec {
-    const char* basePart;
-    int type;
-    bool toggled;
-    bool disabled;
-    const char* name;  // for assistive technology, in English
-  };
-  // A slider and how assistive technology reads its value.
-  struct SliderSpec {
-    const char* part;
-    const char* name;
-    double unitsPerValue;  // slider units per second or percent
-    double step;           // of that unit, per arrow key
-  };
-
   // Negative coordinates count from the right or bottom edge of the window.
   POINT FixPosition(int x, int y, const RECT& r) const;
   void MakePlaneLoader(const std::vector<std::string>& imageList);
@@ -72,16 +59,16 @@ class CSkinAssembler {
   RECT CornerRect() const;
   void PaintMainPlane(const PartRecord& bg, CDIB32 plane);
   void PlaceBackground(const PartRecord& bg);
-  void BuildButtons();
+  void BuildControls();
+  // One control of its row's kind; nothing when its first part is missing.
   template <class Listener>
-  void BuildButton(smart_ptr<CGUIButton>& slot, smart_ptr<Listener>& listener, const ButtonSpec& description);
-  void BuildSliders();
+  void BuildButton(const ControlRow& row);
   template <class Listener>
-  void BuildSlider(smart_ptr<CGUISlider>& slot, smart_ptr<Listener>& listener, const SliderSpec& description);
-  void BuildTimeDisplay();
+  void BuildSlider(const ControlRow& row);
+  void BuildTimeDisplay(const ControlRow& row);
   void DescribeMovieAndTime();
 
-  CPlayer* owner_;
+  IControlHost* host_;
   CMouseEx* mouse_;
   RECT windowRect_;
   PartTable partTable_;  // the controls point into it; only its contents change

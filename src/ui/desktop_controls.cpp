@@ -18,9 +18,10 @@ MprisIdentity Identity() {
 
 }  // namespace
 
-CDesktopControls::CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CTransport& transport)
+CDesktopControls::CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands,
+                                   CTransport& transport)
     : player_(player),
-      bridge_(window, player, transport),
+      bridge_(window, player, commands, transport),
       service_(CMprisService::Start(bridge_, Identity())),
       screenSaver_(Translate("CDesktopControls", "Playing a movie")),
       seekCount_(player.GetPlayback().seekCount) {}

@@ -15,7 +15,7 @@
 
 class CDesktopControls {
  public:
-  CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CTransport& transport);
+  CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport);
   ~CDesktopControls();
 
   void OnFrame();

@@ -6,6 +6,7 @@
 #include "kit/file/file_uri.h"
 #include "kit/file/path.h"
 #include "kit/window/commands.h"
+#include "ui/command_dispatch.h"
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/transport.h"
@@ -21,8 +22,9 @@ bool IsOn(IPlayerControl& player, int option) {
 
 }  // namespace
 
-CMprisBridge::CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CTransport& transport)
-    : window_(window), player_(player), transport_(transport) {}
+CMprisBridge::CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands,
+                           CTransport& transport)
+    : window_(window), player_(player), commands_(commands), transport_(transport) {}
 
 MprisState CMprisBridge::GetState() {
   const PlaybackState playback = player_.GetPlayback();
@@ -31,10 +33,10 @@ MprisState CMprisBridge::GetState() {
   state.loopStatus = LoopStatus();
   state.volume = transport_.GetVolumeLevel();
   if (playback.fileOpened && !playback.path.empty()) state.track = TrackOf(playback.path, playback.length);
-  state.canGoNext = transport_.CanGoNext();
-  state.canGoPrevious = transport_.CanGoPrevious();
-  state.canPlay = playback.fileOpened || !window_.GetPlaylist().IsEmpty();
-  state.canPause = playback.fileOpened;
+  state.canGoNext = commands_.IsEnabled(command::kNextEntry);
+  state.canGoPrevious = commands_.IsEnabled(command::kPreviousEntry);
+  state.canPlay = commands_.IsEnabled(command::kPlayOrResume);
+  state.canPause = commands_.IsEnabled(command::kPause);
   state.canSeek = playback.active && playback.length > 0;
   return state;
 }
@@ -63,13 +65,13 @@ std::string CMprisBridge::LoopStatus() {
 long long CMprisBridge::GetPositionUs() { return player_.GetPlayback().position * kUsPerMs; }
 
 void CMprisBridge::Raise() { window_.Raise(); }
-void CMprisBridge::Quit() { player_.Exit(); }
-void CMprisBridge::Play() { transport_.Play(); }
-void CMprisBridge::Pause() { transport_.Pause(); }
-void CMprisBridge::PlayPause() { transport_.PlayPause(); }
-void CMprisBridge::Stop() { transport_.Stop(); }
-void CMprisBridge::Next() { transport_.Next(); }
-void CMprisBridge::Previous() { transport_.Previous(); }
+void CMprisBridge::Quit() { commands_.Run(command::kExit); }
+void CMprisBridge::Play() { commands_.Run(command::kPlayOrResume); }
+void CMprisBridge::Pause() { commands_.Run(command::kPause); }
+void CMprisBridge::PlayPause() { commands_.Run(command::kPlayPause); }
+void CMprisBridge::Stop() { commands_.Run(command::kStop); }
+void CMprisBridge::Next() { commands_.Run(command::kNextEntry); }
+void CMprisBridge::Previous() { commands_.Run(command::kPreviousEntry); }
 
 void CMprisBridge::Seek(long long offsetUs) {
   const long long target = player_.GetPlayback().position + offsetUs / kUsPerMs;

@@ -1,6 +1,6 @@
 // CMprisBridge: the player as the desktop's media controls see it
-// (IMprisPlayer), a thin adaptor over the player's own state and the same
-// commands the keys and the menu use:
+// (IMprisPlayer), a thin adaptor over the player's own state and the
+// command table, whose rows the keys and the menu use too:
 //   PlaybackStatus  the transport state: playing, paused (a track started
 //                   and paused), else stopped
 //   LoopStatus      the two repeat options: "Track" when the track
@@ -11,10 +11,11 @@
 //   Metadata        the opened file: its path as a file:// URI, its length,
 //                   its title, artist and album tags (the file name when it
 //                   has no title); a new track id for each new file
-//   CanGoNext/Previous  whether Next or Previous would change the track
-//   CanPlay         a file is open, or a playlist to start (whether it
-//                   plays or not); CanPause: a file is open; CanSeek: a
-//                   track was started and has a length
+//   CanGoNext/Previous, CanPlay, CanPause  the enabled rules of the
+//                   commands Next, Previous, Play and Pause run: whether
+//                   Next or Previous would change the track; a file is
+//                   open, or a playlist to start; a file is open
+//   CanSeek         a track was started and has a length
 //   Raise, Quit     the window to the front; the menu's "終了"
 //   OpenUri         a file: URI, taken as a file dropped onto the player
 // UI thread only.
@@ -25,13 +26,14 @@
 #include "kit/mpris/mpris_player.h"
 #include "kit/probe/media_tags.h"
 
+class CCommandDispatch;
 class CPlayerWnd;
 class CTransport;
 class IPlayerControl;
 
 class CMprisBridge : public IMprisPlayer {
  public:
-  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CTransport& transport);
+  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport);
 
   MprisState GetState() override;
   long long GetPositionUs() override;
@@ -56,6 +58,7 @@ class CMprisBridge : public IMprisPlayer {
 
   CPlayerWnd& window_;
   IPlayerControl& player_;
+  CCommandDispatch& commands_;
   CTransport& transport_;
   // The file the track id and tags were made for.
   std::string trackPath_;

@@ -23,7 +23,8 @@ class IPlayerControl {
   virtual int Pause() = 0;
   virtual int Resume() = 0;
   virtual int Open(const std::string& path) = 0;  // 0 = opened
-  virtual void Exit() = 0;
+  virtual void Exit() = 0;  // stop, then close the application
+  virtual void Quit() = 0;  // end the frame loop (the Exit button)
   virtual void SetMode(int mode) = 0;
   virtual int GetDisplayMode() const = 0;
   virtual bool ApplyLayout() = 0;       // true = done

@@ -16,6 +16,7 @@ int CPlayerControl::Open(const std::string& path) {
   return player_->Open(CFile::MakeFullName(path).c_str());
 }
 void CPlayerControl::Exit() { player_->Exit(); }
+void CPlayerControl::Quit() { player_->Quit(); }
 void CPlayerControl::SetMode(int mode) { player_->SetMode(mode); }
 int CPlayerControl::GetDisplayMode() const { return player_->GetDisplayMode(); }
 bool CPlayerControl::ApplyLayout() { return player_->ApplyLayout(); }

@@ -15,6 +15,7 @@ class CPlayerControl : public IPlayerControl {
   int Resume() override;
   int Open(const std::string& path) override;
   void Exit() override;
+  void Quit() override;
   void SetMode(int mode) override;
   int GetDisplayMode() const override;
   bool ApplyLayout() override;

@@ -1,8 +1,8 @@
-// The player window's keys: the one table of what each key does in the
-// player window (in every display mode), as the command it sends. Tab,
-// Shift+Tab and Enter are not here: they belong to the keyboard focus of
-// the skin's controls, which also takes Space while one of them has it.
-// Plain C++.
+// The player window's keys, as the command table (ui/command_table.h)
+// gives them to its commands: what each key does in the player window (in
+// every display mode), as the command it sends. Tab, Shift+Tab and Enter
+// are not here: they belong to the keyboard focus of the skin's controls,
+// which also takes Space while one of them has it.
 #pragma once
 
 #include <string>
@@ -21,13 +21,14 @@ struct Binding {
   const char* meaning;
 };
 
+// Every key of the command table, in the table's order.
 const std::vector<Binding>& Bindings();
 
 // The command of WM_KEYDOWN's parameters; 0 when the key has none (or is
 // a repeat of one that does not repeat).
 int CommandFor(int key, LPARAM modifiers);
 
-// The table for people, one "  KEY  MEANING" line each.
+// The keys for people, one "  KEY  MEANING" line each.
 std::string Help();
 
 }  // namespace player_keys

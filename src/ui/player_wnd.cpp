@@ -1,6 +1,5 @@
 #include "ui/player_wnd.h"
 
-#include <QAction>
 #include <QMenu>
 #include <QWindow>
 #include <cstdint>
@@ -11,24 +10,32 @@
 #include "kit/window/commands.h"
 #include "kit/window/keys.h"
 #include "kit/window/window.h"
-#include "skin/classic/classic_players.h"
+#include "ui/command_dispatch.h"
 #include "ui/desktop_controls.h"
+#include "ui/display_modes.h"
+#include "ui/file_commands.h"
+#include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"
+#include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
 #include "ui/user_notices.h"
 
-CPlayerWnd::CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control,
-                       std::unique_ptr<IUserDialogs> dialogs)
+CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs)
     : control_(std::move(control)), dialogs_(std::move(dialogs)), app_(control_->GetApp()) {
-  SetMediator(player);
   notices_ = std::make_unique<CUserNotices>([this](const std::string& text) {
     if (playlistWindow_) playlistWindow_->ShowNotice(text);
   });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
+  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *transport_, app_, bracketDepth_);
+  players_ = std::make_unique<CPlayerChoice>(*control_);
+  commands_ = std::make_unique<CCommandDispatch>(
+      CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this});
+  skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
   if (CWindow* window = MainWindow()) window->AddHook(this);
@@ -38,15 +45,13 @@ CPlayerWnd::~CPlayerWnd() {
   if (CWindow* window = MainWindow()) window->RemoveHook(this);
 }
 
-
 CWindow* CPlayerWnd::MainWindow() const { return app_ != nullptr ? app_->GetMainWindow() : nullptr; }
 
 int CPlayerWnd::Init() {
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
-  currentPlayerName_ = control_->GetPlayerName();
-  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *transport_);
+  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_);
   return 0;
 }
 
@@ -55,19 +60,13 @@ void CPlayerWnd::CreateMenus() {
   menu_ = std::make_unique<CPopupMenu>([this](int id) {
     if (CWindow* window = MainWindow()) window->PostMessage(WM_COMMAND, static_cast<WPARAM>(id));
   });
-  for (int id = command::kOptionLoop; id <= command::kOptionRepeat; ++id) {
-    const bool* option = control_->GetOption(id);
-    menu_->SetChecked(id, option != nullptr && *option);
-  }
-  menu_->SetEnabled(command::kWindowMode, false);
-  menu_->GetFullScreenMenu()->menuAction()->setEnabled(false);
-  menu_->SetEnabled(command::kDesktopMode, false);
+  menu_->ShowStates(*commands_);
 }
 
 LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      OnCommand(hwnd, LOWORD(wParam));
+      OnCommand(LOWORD(wParam));
       break;
     case WM_RBUTTONDOWN:
       ShowPopupMenu(hwnd != nullptr ? hwnd->GetCursorScreenPos() : POINT{});
@@ -87,9 +86,11 @@ LRESULT CPlayerWnd::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   return 0;
 }
 
+int CPlayerWnd::OnCommand(int id) { return commands_->Run(id); }
+
 void CPlayerWnd::ShowPopupMenu(POINT at) {
   if (!menu_ || menu_->GetPopupMenu()->isVisible()) return;
-  menu_->RefillPlayerMenu(control_->GetPlayerNames(), currentPlayerName_);
+  menu_->Refill(*commands_);
   popupBracket_.emplace(app_, bracketDepth_);
   QMenu* popup = menu_->GetPopupMenu();
   QObject::connect(
@@ -110,31 +111,14 @@ void CPlayerWnd::OnPopupMenuClosed() {
   app_->GetMouse().SetGuardTime(2);
 }
 
+// The menu's items follow the display mode and whether a movie is open;
+// in full screen the playlist window goes.
 void CPlayerWnd::UpdateMenu() {
   if (!menu_) return;
   const int mode = control_->GetDisplayMode();
   if (mode < 0 || mode > 4) return;
-  const bool video = control_->HasVideo();
-  for (int id = command::kFullScreen320; id <= command::kFullScreen800; ++id) {
-    menu_->SetChecked(id, false);
-    menu_->SetEnabled(id, true);
-  }
-  const bool window = mode == 0;
-  const bool desktop = mode == 1;
-  const bool fullScreen = mode >= 2;
-  menu_->SetEnabled(command::kWindowMode, fullScreen || (desktop && video));
-  menu_->GetFullScreenMenu()->menuAction()->setEnabled(video);
-  menu_->SetEnabled(command::kDesktopMode, window && video);
-  menu_->SetEnabled(command::kMinimize, !fullScreen);
-  menu_->SetEnabled(command::kSkinImage, window);
-  menu_->GetPlayerMenu()->menuAction()->setEnabled(window);
-  menu_->SetEnabled(command::kPlaylistWindow, !fullScreen);
-  menu_->SetEnabled(command::kVxaTool, !fullScreen);
-  if (fullScreen) {
-    if (playlistWindow_) playlistWindow_->ShowWindow(SW_HIDE);
-    menu_->SetChecked(command::kFullScreenBase + mode, true);
-    menu_->SetEnabled(command::kFullScreenBase + mode, false);
-  }
+  menu_->ShowStates(*commands_);
+  if (mode >= 2 && playlistWindow_) playlistWindow_->ShowWindow(SW_HIDE);
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
@@ -142,6 +126,8 @@ CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 void CPlayerWnd::OnFrameDrawn() {
   if (desktop_) desktop_->OnFrame();
 }
+
+ICommandTarget& CPlayerWnd::GetCommandTarget() { return *skinCommands_; }
 
 // In window mode the skin's controls take their keys first: Tab and
 // Shift+Tab move the keyboard focus, and while a control has it, Space
@@ -151,10 +137,9 @@ int CPlayerWnd::OnKeyDown(int key, LPARAM modifiers) {
   IAccessibleControls* controls = control_->GetControls();
   if (controls != nullptr && control_->GetDisplayMode() == 0 && HandleControlKey(*controls, key, modifiers)) return 1;
   const int id = player_keys::CommandFor(key, modifiers);
-  if (id == 0) return 0;
-  const QAction* item = menu_ ? menu_->FindItem(id) : nullptr;
-  if (item && !item->isEnabled()) return 0;
-  return OnCommand(MainWindow(), id);
+  const CommandRow* row = FindCommand(id);
+  if (row == nullptr || (row->menu != MenuId::kNone && !commands_->IsEnabled(*row, id))) return 0;
+  return OnCommand(id);
 }
 
 void CPlayerWnd::Raise() {
@@ -170,26 +155,16 @@ bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   return PtInRect(playlistWindow_->GetScreenRect(), POINT{screenX, screenY});
 }
 
+bool CPlayerWnd::IsDialogOpen() const { return files_->IsDialogOpen(); }
+
+const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->GetCurrentName(); }
+
 // Files dropped onto the player replace the playlist; the first one plays.
 // Classic skins among them are installed, and the first becomes the player.
 void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
-  DropFiles media;
-  std::string firstSkin;
-  for (const std::string& name : drop.names) {
-    if (!IsClassicSkinFile(name)) {
-      media.names.push_back(name);
-      continue;
-    }
-    const std::string folder = control_->InstallPlayer(name);
-    if (firstSkin.empty()) firstSkin = folder;
-  }
-  if (!firstSkin.empty()) {
-    control_->SetPlayerFolder(firstSkin);
-    if (control_->ApplyLayout()) currentPlayerName_ = control_->GetPlayerName();
-  }
+  const DropFiles media = players_->InstallSkins(drop);
   if (media.names.empty() && !drop.names.empty()) return;
   playlist_.AddDroppedFiles(media, true);
   playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  playlist_.currentIndex = 0;
-  if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);
+  playlist_.PlayEntry(0);
 }

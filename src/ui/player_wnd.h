@@ -1,12 +1,16 @@
 // CPlayerWnd: the player's window object. It hooks into the main window's
 // message chain and owns what the skin's buttons do not offer: the popup
 // menu on a right click (or the Menu key), the commands (WM_COMMAND
-// numbers from the menu, the Open button, the playlist window, the player
-// and the keys), the
-// dialogs, files dropped onto the player, the keys and the wheel of the
-// player window, the playlist with its window, the notices of what went
-// wrong, and the player's place among the desktop's controls.
+// numbers from the menu, the skin's buttons, the playlist window, the
+// player and the keys, run through the command table), the dialogs,
+// files dropped onto the player, the keys and the wheel of the player
+// window, the playlist with its window, the notices of what went wrong,
+// and the player's place among the desktop's controls.
 //
+// The commands' handlers live in the rooms that own what they change
+// (ui/command_rooms.h); the window itself is the room of the menu, the
+// version dialog, the vxa tool, the playlist window and the options'
+// check marks.
 // UI thread only.
 #pragma once
 
@@ -15,14 +19,18 @@
 #include <string>
 #include <vector>
 
-#include "kit/base/mediator.h"
 #include "kit/base/rect.h"
 #include "kit/window/win_hook.h"
 #include "skin/player_window.h"
 #include "ui/menu_bracket.h"
 #include "ui/playlist.h"
 
+class CCommandDispatch;
 class CDesktopControls;
+class CDisplayModes;
+class CFileCommands;
+class CPlayerChoice;
+class CPostedCommands;
 class CPlaylistWindow;
 class CPopupMenu;
 class CTransport;
@@ -31,12 +39,12 @@ class IAppServices;
 class IPlayerControl;
 class IUserDialogs;
 
-class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWindow {
+class CPlayerWnd : public CWinHook, public IPlayerWindow {
  public:
   // The player's own window: forwards to the player, real dialogs.
   explicit CPlayerWnd(CPlayer* player);
   // Any player and dialogs (tests script both).
-  CPlayerWnd(CPlayer* player, std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs);
+  CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<IUserDialogs> dialogs);
   ~CPlayerWnd() override;
 
   // IPlayerWindow.
@@ -46,11 +54,12 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   void OnFrameDrawn() override;
+  ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-  // 1 when the id was handled; 0 for an unknown id, a cancelled dialog or
-  // a failed full-screen switch.
-  int OnCommand(HWND hwnd, int id);
+  // The command's handler: 1 when it was handled; 0 for an unknown id, a
+  // cancelled dialog or a failed full-screen switch.
+  int OnCommand(int id);
   // The popup menu at a point of the screen; nothing while it is open.
   void ShowPopupMenu(POINT at);
   // A key of the player window (WM_KEYDOWN): the skin's focused control's
@@ -58,20 +67,31 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   // something.
   int OnKeyDown(int key, LPARAM modifiers);
 
-  // What the desktop's media controls ask besides the transport.
+  // What the desktop's media controls ask besides the commands.
   void Raise();
   // As files dropped onto the player.
   void OpenAsDropped(const std::vector<std::string>& names);
   // An option of the menu's "オプション" and its check mark.
   void SetOption(int id, bool on);
 
+  // The window's own commands.
+  int RunVersionDialog();
+  int RunVxaTool();
+  // The keys open the menu where the pointer is when it is over the
+  // window (as a right click there would), else at the window's top left.
+  int ShowPopupMenuForKeys();
+  int TogglePlaylistWindow();
+  // The check mark says what the option was: the flag becomes the opposite.
+  int ToggleOption(int id);
+
   CPlaylist& GetPlaylist() { return playlist_; }
   CTransport& GetTransport() { return *transport_; }
+  CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
-  bool IsDialogOpen() const { return dialogOpen_; }
-  const std::string& GetCurrentPlayerName() const { return currentPlayerName_; }
+  bool IsDialogOpen() const;
+  const std::string& GetCurrentPlayerName() const;
 
  private:
   void CreateMenus();
@@ -79,38 +99,20 @@ class CPlayerWnd : public CWinHook, public mediator<CPlayer>, public IPlayerWind
   void OnDropFiles(const DropFiles& drop);
   CWindow* MainWindow() const;
 
-  // Commands.
-  int RunVersionDialog();
-  int PlayFromStart();
-  int EnterWindowMode();
-  int EnterDesktopMode();
-  int EnterFullScreen(int id);
-  int TogglePlaylistWindow();
-  int ToggleOption(int id);
-  int TransportCommand(int id);
-  int PlayCurrentFile();
-  int ShowPopupMenuForKeys(HWND hwnd);
-  int ChangePlayer(int index);
-  int RunVxaTool();
-
-  // File commands with their dialogs.
-  int OpenFile();
-  int SavePlaylist();
-  int AddFilesToPlaylist();
-  int ChangeSkinImage();
-  void ShowOnlyNewEntries();
-
   std::unique_ptr<IPlayerControl> control_;
   std::unique_ptr<IUserDialogs> dialogs_;
   IAppServices* app_ = nullptr;
-  std::string currentPlayerName_;
   std::unique_ptr<CPopupMenu> menu_;
-  bool dialogOpen_ = false;
   int bracketDepth_ = 0;
   std::optional<CMenuBracket> popupBracket_;
   CPlaylist playlist_;
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CDisplayModes> modes_;
+  std::unique_ptr<CFileCommands> files_;
+  std::unique_ptr<CPlayerChoice> players_;
+  std::unique_ptr<CCommandDispatch> commands_;
+  std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CDesktopControls> desktop_;
 };

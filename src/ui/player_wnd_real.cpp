@@ -5,4 +5,4 @@
 #include "ui/qt_user_dialogs.h"
 
 CPlayerWnd::CPlayerWnd(CPlayer* player)
-    : CPlayerWnd(player, std::make_unique<CPlayerControl>(player), std::make_unique<CQtUserDialogs>(GetMainWidget())) {}
+    : CPlayerWnd(std::make_unique<CPlayerControl>(player), std::make_unique<CQtUserDialogs>(GetMainWidget())) {}

@@ -1,5 +1,7 @@
 #include "ui/playlist.h"
 
+#include <algorithm>
+
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "ui/playlist_file.h"
@@ -20,22 +22,52 @@ int CPlaylist::ReadListFile(const std::string& path) {
   return result;
 }
 
-void CPlaylist::AddToPlaylist(const std::string& path) {
-  entries.push_back(path);
+bool CPlaylist::SetCurrent(int index) {
+  if (!Holds(index)) return false;
+  currentIndex_ = index;
+  currentFile = entries_[index];
+  return true;
+}
+
+void CPlaylist::Insert(int index, const std::string& path) {
+  if (index < 0 || index > Count()) return;
+  entries_.insert(entries_.begin() + index, path);
   pendingNames.push_back(path);
+  if (index <= currentIndex_ && Count() > 1) ++currentIndex_;
+}
+
+void CPlaylist::Remove(int index) {
+  if (!Holds(index)) return;
+  entries_.erase(entries_.begin() + index);
+  if (index < currentIndex_) --currentIndex_;
+  currentIndex_ = std::min(currentIndex_, std::max(Count() - 1, 0));
+}
+
+void CPlaylist::Move(int from, int to) {
+  if (!Holds(from) || !Holds(to) || from == to) return;
+  std::string moved = std::move(entries_[from]);
+  entries_.erase(entries_.begin() + from);
+  entries_.insert(entries_.begin() + to, std::move(moved));
+  if (currentIndex_ == from)
+    currentIndex_ = to;
+  else if (from < currentIndex_ && currentIndex_ <= to)
+    --currentIndex_;
+  else if (to <= currentIndex_ && currentIndex_ < from)
+    ++currentIndex_;
 }
 
 void CPlaylist::Clear() {
-  entries.clear();
+  entries_.clear();
   pendingNames.clear();
-  currentIndex = 0;
+  currentIndex_ = 0;
 }
 
 std::string CPlaylist::AddDroppedFiles(const DropFiles& drop, bool replace) {
   pendingNames.clear();
   if (replace) {
     NotifyListWindow(WM_PLAYLIST_CLEAR);
-    entries.clear();
+    entries_.clear();
+    currentIndex_ = 0;
   }
   for (const std::string& name : drop.names)
     if (ReadListFile(name) != playlist_file::kRead) AddToPlaylist(name);
@@ -43,24 +75,20 @@ std::string CPlaylist::AddDroppedFiles(const DropFiles& drop, bool replace) {
 }
 
 void CPlaylist::PlayEntry(int index) {
-  // An index outside the list has nothing to play.
-  if (index < 0 || index >= Count()) return;
-  currentFile = entries[index];
+  if (!SetCurrent(index)) return;
   if (mainWindow_ != nullptr) mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
 }
 
 void CPlaylist::LoadCommandLine(const std::vector<std::string>& fileNames) {
-  pendingNames.clear();
-  entries.clear();
+  Clear();
   for (const std::string& name : fileNames)
     if (ReadListFile(name) != playlist_file::kRead) AddToPlaylist(name);
   NotifyListWindow(WM_PLAYLIST_CLEAR);
   NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  currentIndex = 0;
-  if (!IsEmpty()) PlayEntry(0);
+  PlayEntry(0);
 }
 
-int CPlaylist::Save(const std::string& path) const { return playlist_file::Write(path, entries); }
+int CPlaylist::Save(const std::string& path) const { return playlist_file::Write(path, entries_); }
 
 void CPlaylist::NotifyListWindow(UINT message, WPARAM wParam) {
   if (listWindow_ != nullptr) listWindow_->SendMessage(message, wParam);

@@ -66,11 +66,9 @@ void CPlaylistDlgProc::ShowNewEntries() {
 void CPlaylistDlgProc::NextEntry(bool repeatList) {
   const int count = view_->GetItemCount();
   if (count == 0) return;
-  if (playlist_->currentIndex + 1 < count) {
-    ++playlist_->currentIndex;
-    playlist_->PlayEntry(playlist_->currentIndex);
+  if (playlist_->CurrentIndex() + 1 < count) {
+    playlist_->PlayEntry(playlist_->CurrentIndex() + 1);
   } else if (repeatList) {
-    playlist_->currentIndex = 0;
     playlist_->PlayEntry(0);
   } else {
     mainWindow_->SendMessage(WM_COMMAND, command::kStop);
@@ -79,22 +77,18 @@ void CPlaylistDlgProc::NextEntry(bool repeatList) {
 
 void CPlaylistDlgProc::Rebuild() {
   view_->DeleteAllItems();
-  for (const std::string& entry : playlist_->entries) view_->AppendItem(entry);
+  for (const std::string& entry : playlist_->Entries()) view_->AppendItem(entry);
   view_->AutoSizeColumn();
 }
 
-void CPlaylistDlgProc::PlaySelected() {
-  const int index = view_->GetFirstSelected();
-  if (index < 0 || index >= playlist_->Count()) return;
-  playlist_->currentIndex = index;
-  playlist_->currentFile = playlist_->entries[index];
-  mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
-}
+void CPlaylistDlgProc::PlaySelected() { playlist_->PlayEntry(view_->GetFirstSelected()); }
 
+// The playlist keeps its current entry as the rows go; a row beyond the
+// entries goes from the view alone.
 void CPlaylistDlgProc::RemoveSelected() {
   for (int index = view_->GetFirstSelected(); index >= 0; index = view_->GetFirstSelected()) {
     view_->DeleteItem(index);
-    if (index < playlist_->Count()) playlist_->entries.erase(playlist_->entries.begin() + index);
+    playlist_->Remove(index);
   }
   Rebuild();
 }

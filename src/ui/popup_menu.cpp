@@ -1,82 +1,15 @@
 #include "ui/popup_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
-#include "kit/file/path.h"
-#include "kit/window/commands.h"
 #include "kit/app/ui_font.h"
-
-CPopupMenu::CPopupMenu(CommandSink sink) : sink_(std::move(sink)), popupMenu_(std::make_unique<QMenu>()) {
-  popupMenu_->setFont(UiFont());
-  BuildPopupMenu();
-}
-
-CPopupMenu::~CPopupMenu() = default;
-
-QAction* CPopupMenu::AddItem(QMenu* menu, const QString& text, int id) {
-  QAction* action = menu->addAction(text);
-  action->setData(id);
-  QObject::connect(action, &QAction::triggered, menu, [this, action, id](bool checked) {
-    if (action->isCheckable()) action->setChecked(!checked);
-    sink_(id);
-  });
-  return action;
-}
-
-void CPopupMenu::BuildPopupMenu() {
-  QMenu* menu = popupMenu_.get();
-  AddItem(menu, tr("Open..."), command::kOpen);
-  menu->addSeparator();
-  AddItem(menu, tr("Play"), command::kPlay);
-  AddItem(menu, tr("Stop"), command::kStop);
-  menu->addSeparator();
-  AddItem(menu, tr("Change skin image..."), command::kSkinImage);
-  playerMenu_ = menu->addMenu(tr("Change player"));
-  AddItem(menu, tr("Playlist"), command::kPlaylistWindow);
-  menu->addSeparator();
-  AddItem(menu, tr("Window mode"), command::kWindowMode);
-  fullScreenMenu_ = menu->addMenu(tr("Full screen"));
-  BuildFullScreenMenu();
-  AddItem(menu, tr("Cover the desktop"), command::kDesktopMode);
-  AddItem(menu, tr("Minimize"), command::kMinimize);
-  menu->addSeparator();
-  optionMenu_ = menu->addMenu(tr("Options"));
-  BuildOptionMenu();
-  menu->addSeparator();
-  AddItem(menu, tr("Make VXA image..."), command::kVxaTool);
-  menu->addSeparator();
-  AddItem(menu, tr("About"), command::kVersion);
-  menu->addSeparator();
-  AddItem(menu, tr("Exit"), command::kExit);
-}
-
-void CPopupMenu::BuildFullScreenMenu() {
-  AddItem(fullScreenMenu_, QStringLiteral("320x240"), command::kFullScreen320)->setCheckable(true);
-  AddItem(fullScreenMenu_, QStringLiteral("640x480"), command::kFullScreen640)->setCheckable(true);
-  AddItem(fullScreenMenu_, QStringLiteral("800x600"), command::kFullScreen800)->setCheckable(true);
-}
-
-void CPopupMenu::BuildOptionMenu() {
-  AddItem(optionMenu_, tr("Repeat track"), command::kOptionLoop)->setCheckable(true);
-  AddItem(optionMenu_, tr("Repeat playlist"), command::kOptionRepeat)
-      ->setCheckable(true);
-  AddItem(optionMenu_, tr("Fit movie to window"), command::kOptionResize)
-      ->setCheckable(true);
-  AddItem(optionMenu_, tr("Keep aspect ratio"), command::kOptionAspect)->setCheckable(true);
-}
-
-void CPopupMenu::RefillPlayerMenu(const std::vector<std::string>& names, const std::string& currentName) {
-  playerMenu_->clear();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    QAction* item = AddItem(playerMenu_, QString::fromStdString(path::ToDisplayText(names[i])),
-                            command::kPlayerBase + static_cast<int>(i));
-    item->setCheckable(true);
-    item->setChecked(names[i] == currentName);
-  }
-}
+#include "ui/command_dispatch.h"
 
 namespace {
+
+QString TextOf(const CommandRow& row) { return QCoreApplication::translate("CPopupMenu", row.text); }
 
 QAction* FindIn(const QMenu* menu, int id) {
   for (QAction* action : menu->actions()) {
@@ -92,17 +25,69 @@ QAction* FindIn(const QMenu* menu, int id) {
 
 }  // namespace
 
-QAction* CPopupMenu::FindItem(int id) const { return FindIn(popupMenu_.get(), id); }
-
-void CPopupMenu::SetChecked(int id, bool checked) {
-  if (QAction* item = FindItem(id)) item->setChecked(checked);
+CPopupMenu::CPopupMenu(CommandSink sink) : sink_(std::move(sink)), popupMenu_(std::make_unique<QMenu>()) {
+  popupMenu_->setFont(UiFont());
+  menus_[MenuId::kPopup] = popupMenu_.get();
+  for (const CommandRow& row : CommandTable())
+    if (row.menu != MenuId::kNone) AddRow(row);
 }
+
+CPopupMenu::~CPopupMenu() = default;
+
+QMenu* CPopupMenu::GetMenu(MenuId id) const {
+  const auto found = menus_.find(id);
+  return found != menus_.end() ? found->second : nullptr;
+}
+
+// A row's menu comes before the row: the table lists a submenu's row
+// before its items.
+void CPopupMenu::AddRow(const CommandRow& row) {
+  QMenu* menu = GetMenu(row.menu);
+  if (menu == nullptr) return;
+  if (row.separatorBefore) menu->addSeparator();
+  if (row.submenu != MenuId::kNone)
+    menus_[row.submenu] = menu->addMenu(TextOf(row));
+  else if (row.lastId == 0)
+    AddItem(menu, TextOf(row), row.id)->setCheckable(row.checkable);
+}
+
+QAction* CPopupMenu::AddItem(QMenu* menu, const QString& text, int id) {
+  QAction* action = menu->addAction(text);
+  action->setData(id);
+  QObject::connect(action, &QAction::triggered, menu, [this, action, id](bool checked) {
+    if (action->isCheckable()) action->setChecked(!checked);
+    sink_(id);
+  });
+  return action;
+}
+
+void CPopupMenu::ShowStates(CCommandDispatch& commands) {
+  for (const CommandRow& row : CommandTable()) {
+    if (row.menu == MenuId::kNone || row.lastId != 0) continue;
+    QAction* item = row.submenu != MenuId::kNone ? GetMenu(row.submenu)->menuAction() : FindItem(row.id);
+    if (item == nullptr) continue;
+    item->setEnabled(commands.IsEnabled(row, row.id));
+    if (row.checkable) item->setChecked(commands.IsChecked(row, row.id));
+  }
+}
+
+void CPopupMenu::Refill(CCommandDispatch& commands) {
+  for (const CommandRow& row : CommandTable()) {
+    QMenu* menu = row.lastId != 0 ? GetMenu(row.menu) : nullptr;
+    if (menu == nullptr) continue;
+    menu->clear();
+    const std::vector<MenuEntry> entries = commands.Fill(row);
+    for (int i = 0; i < static_cast<int>(entries.size()) && row.id + i <= row.lastId; ++i) {
+      QAction* item = AddItem(menu, QString::fromStdString(entries[i].text), row.id + i);
+      item->setCheckable(row.checkable);
+      item->setChecked(entries[i].checked);
+    }
+  }
+}
+
+QAction* CPopupMenu::FindItem(int id) const { return FindIn(popupMenu_.get(), id); }
 
 bool CPopupMenu::IsChecked(int id) const {
   const QAction* item = FindItem(id);
   return item != nullptr && item->isChecked();
-}
-
-void CPopupMenu::SetEnabled(int id, bool enabled) {
-  if (QAction* item = FindItem(id)) item->setEnabled(enabled);
 }

@@ -1,25 +1,25 @@
-// CPopupMenu: the player's right-click menu with its three submenus
-// "Change player", "Full screen" and "Options" (texts in the user's
-// language, translation context CPopupMenu). Every item carries its
-// command number as its data; choosing one calls the command sink with it.
-// Qt's own toggling of checkable items is undone, so check marks change
-// only where the commands set them.
+// CPopupMenu: the player's right-click menu with its submenus "Change
+// player", "Full screen" and "Options", built from the command table's
+// rows (texts in the user's language, translation context CPopupMenu).
+// Every item carries its command number as its data; choosing one calls
+// the command sink with it. Its items show the table's rules when asked
+// (ShowStates); Qt's own toggling of checkable items is undone, so check
+// marks change only there.
 // UI thread only.
 #pragma once
 
-#include <QCoreApplication>
 #include <QObject>
 #include <functional>
+#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "ui/command_table.h"
+
+class CCommandDispatch;
 class QAction;
 class QMenu;
 
 class CPopupMenu {
-  Q_DECLARE_TR_FUNCTIONS(CPopupMenu)
-
  public:
   using CommandSink = std::function<void(int id)>;
 
@@ -27,29 +27,26 @@ class CPopupMenu {
   ~CPopupMenu();
 
   QMenu* GetPopupMenu() const { return popupMenu_.get(); }
-  QMenu* GetPlayerMenu() const { return playerMenu_; }
-  QMenu* GetFullScreenMenu() const { return fullScreenMenu_; }
-  QMenu* GetOptionMenu() const { return optionMenu_; }
+  QMenu* GetMenu(MenuId id) const;
+  QMenu* GetPlayerMenu() const { return GetMenu(MenuId::kPlayers); }
+  QMenu* GetFullScreenMenu() const { return GetMenu(MenuId::kFullScreen); }
+  QMenu* GetOptionMenu() const { return GetMenu(MenuId::kOptions); }
 
   // The item with this command number, in any of the menus; null if none.
   QAction* FindItem(int id) const;
-  void SetChecked(int id, bool checked);
   bool IsChecked(int id) const;
-  void SetEnabled(int id, bool enabled);
 
-  // One item per player, id command::kPlayerBase + index, the current one
-  // checked.
-  void RefillPlayerMenu(const std::vector<std::string>& names, const std::string& currentName);
+  // Every item and submenu enabled, grayed and checked as its row's rules
+  // say now.
+  void ShowStates(CCommandDispatch& commands);
+  // The menus of rows of several numbers, filled anew (the player menu).
+  void Refill(CCommandDispatch& commands);
 
  private:
-  void BuildPopupMenu();
-  void BuildFullScreenMenu();
-  void BuildOptionMenu();
+  void AddRow(const CommandRow& row);
   QAction* AddItem(QMenu* menu, const QString& text, int id);
 
   CommandSink sink_;
   std::unique_ptr<QMenu> popupMenu_;
-  QMenu* playerMenu_ = nullptr;
-  QMenu* fullScreenMenu_ = nullptr;
-  QMenu* optionMenu_ = nullptr;
+  std::map<MenuId, QMenu*> menus_;  // the popup and its submenus
 };

@@ -20,9 +20,7 @@ void CTransport::Play() {
   const PlaybackState state = player_.GetPlayback();
   if (state.CanPlay()) {
     player_.Play();
-  } else if (!state.fileOpened && !playlist_.IsEmpty()) {
-    playlist_.currentIndex = std::clamp(playlist_.currentIndex, 0, playlist_.Count() - 1);
-    playlist_.currentFile = playlist_.entries[playlist_.currentIndex];
+  } else if (!state.fileOpened && playlist_.SetCurrent(playlist_.CurrentIndex())) {
     OpenCurrentFile(true);
   }
 }
@@ -44,17 +42,18 @@ bool CTransport::RepeatsPlaylist() const {
 }
 
 bool CTransport::CanGoNext() const {
-  return !playlist_.IsEmpty() && (playlist_.currentIndex + 1 < playlist_.Count() || RepeatsPlaylist());
+  return !playlist_.IsEmpty() && (playlist_.CurrentIndex() + 1 < playlist_.Count() || RepeatsPlaylist());
 }
 
 bool CTransport::CanGoPrevious() const {
-  return !playlist_.IsEmpty() && (playlist_.currentIndex > 0 || RepeatsPlaylist());
+  return !playlist_.IsEmpty() && (playlist_.CurrentIndex() > 0 || RepeatsPlaylist());
 }
 
 void CTransport::Next() {
   if (playlist_.IsEmpty()) return;
   if (!CanGoNext()) return Stop();
-  GoToEntry(playlist_.currentIndex + 1 < playlist_.Count() ? playlist_.currentIndex + 1 : 0);
+  const int next = playlist_.CurrentIndex() + 1;
+  GoToEntry(next < playlist_.Count() ? next : 0);
 }
 
 void CTransport::Previous() {
@@ -62,14 +61,13 @@ void CTransport::Previous() {
   if (state.active && state.position > kRestartAfterMs) return player_.Seek(0);
   if (playlist_.IsEmpty()) return;
   if (!CanGoPrevious()) return Stop();
-  GoToEntry(playlist_.currentIndex > 0 ? playlist_.currentIndex - 1 : playlist_.Count() - 1);
+  const int before = playlist_.CurrentIndex() - 1;
+  GoToEntry(before >= 0 ? before : playlist_.Count() - 1);
 }
 
 void CTransport::GoToEntry(int index) {
   const bool play = player_.GetPlayback().IsPlaying();
-  playlist_.currentIndex = index;
-  playlist_.currentFile = playlist_.entries[index];
-  OpenCurrentFile(play);
+  if (playlist_.SetCurrent(index)) OpenCurrentFile(play);
 }
 
 void CTransport::SeekBy(int ms) { SeekTo(player_.GetPlayback().position + ms); }

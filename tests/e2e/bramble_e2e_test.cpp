@@ -2,7 +2,7 @@
 // and shape, a drag on the background moves it while a drag on a control
 // or on the movie does not, Alt+F4 ends it and leaves a complete
 // setting.ini, a second start hands over to the first, and it loads only
-// the back ends its file needs.
+// the back ends its file or its classic skin needs.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "classic_skin_fixture.h"
 #include "fixture_skin.h"
 #include "program_folder.h"
 #include "x_tools.h"
@@ -64,6 +65,12 @@ std::string ReadFile(const fs::path& file) {
   return text.str();
 }
 
+// The back ends' modules and the platform library of each.
+const std::vector<std::string> kBackEnds = {"bramble-gstreamer.so", "libgstreamer-1.0", "bramble-ffmpeg.so",
+                                            "libavformat", "bramble-sdl.so", "libSDL2", "bramble-sndfile.so",
+                                            "libsndfile", "bramble-fluidsynth.so", "libfluidsynth", "bramble-zip.so",
+                                            "libzip"};
+
 // The libraries of a back end that a process has mapped, by name.
 std::vector<std::string> MappedOf(pid_t pid, const std::vector<std::string>& names) {
   const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
@@ -84,11 +91,8 @@ std::string MakeGreenMovie(const fs::path& folder, const std::string& codec) {
 }  // namespace
 
 TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
-  const std::vector<std::string> backEnds = {"bramble-gstreamer.so", "libgstreamer-1.0", "bramble-ffmpeg.so",
-                                             "libavformat", "bramble-sdl.so", "libSDL2", "bramble-sndfile.so",
-                                             "libsndfile", "bramble-fluidsynth.so", "libfluidsynth"};
   ASSERT_FALSE(StartAndFindWindow().empty());
-  EXPECT_EQ(MappedOf(program_->Pid(), backEnds), std::vector<std::string>{});
+  EXPECT_EQ(MappedOf(program_->Pid(), kBackEnds), std::vector<std::string>{});
   program_.reset();
 
   // Motion JPEG, which the graph decodes without FFmpeg's help.
@@ -97,7 +101,19 @@ TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
   ASSERT_FALSE(StartAndFindWindow({movie}).empty());
   SleepMs(500);
   const std::vector<std::string> movieNeeds = {"bramble-gstreamer.so", "libgstreamer-1.0"};
-  EXPECT_EQ(MappedOf(program_->Pid(), backEnds), movieNeeds);
+  EXPECT_EQ(MappedOf(program_->Pid(), kBackEnds), movieNeeds);
+}
+
+// A classic skin as the player: its archive is read at the start, which
+// maps the ZIP module and libzip, and no other back end.
+TEST_F(RealProgram, ReadsAClassicSkinWithTheZipModuleAlone) {
+  ASSERT_TRUE(classic_fixture::WriteArchive((folder_ / "player" / "Blue.wsz").string()));
+  std::ofstream(folder_ / "setting.ini", std::ios::binary) << "[skin]\r\nplayer=Blue.wsz\r\n";
+  const std::string window = StartAndFindWindow();
+  ASSERT_FALSE(window.empty()) << program_folder::Log(temp_);
+  EXPECT_EQ(GeometryOf(*x_, window).width, 275) << "not the classic skin's window";
+  const std::vector<std::string> skinNeeds = {"bramble-zip.so", "libzip"};
+  EXPECT_EQ(MappedOf(program_->Pid(), kBackEnds), skinNeeds);
 }
 
 TEST_F(RealProgram, WindowHasTheSkinsSizeAndShape) {

@@ -84,8 +84,12 @@ TEST(FrameJournal, EveryFrameIsAWholeRedrawAndOnlyChangesAreDrawn) {
     for (std::size_t i = 0; i < drawn.size(); ++i)
       for (std::size_t j = i + 1; j < drawn.size(); ++j)
         EXPECT_TRUE(IsRectEmpty(IntersectRect(drawn[i], drawn[j]))) << "frame " << frame;
-    if (frame == 0) EXPECT_EQ(drawn, (std::vector<RECT>{{0, 0, kWidth, kHeight}}));
-    if (frame == 2) EXPECT_TRUE(Covers(drawn, {4, 3, 17, 9}));  // the sprite's old place and new
+    if (frame == 0) {
+      EXPECT_EQ(drawn, (std::vector<RECT>{{0, 0, kWidth, kHeight}}));
+    }
+    if (frame == 2) {
+      EXPECT_TRUE(Covers(drawn, {4, 3, 17, 9}));  // the sprite's old place and new
+    }
     if (frame == 5 || frame == 11) {  // everything as in the frame before
       EXPECT_TRUE(drawn.empty()) << "frame " << frame;
       EXPECT_EQ(buffer.Generation(), before);  // nothing was drawn at all

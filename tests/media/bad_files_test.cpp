@@ -52,7 +52,8 @@ std::vector<std::string> BadFiles() {
   files.push_back(Write("truncated.avi", Head(fixtures::Path("clip.avi"), 200)));
   files.push_back(Write("truncated.mid", Head(fixtures::Path("song.mid"), 20)));
   files.push_back(Write("truncated.rmp", Head(fixtures::Path("tone.rmp"), 40)));
-  files.push_back(Write("riff-only.wav", Text("RIFF\x04\0\0\0WAVE")));
+  // A RIFF form of four bytes that hold only its type: no format, no data.
+  files.push_back(Write("riff-only.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}));
   files.push_back(fixtures::Path("endless.mid"));  // a track longer than the file: no library may read it
   return files;
 }

@@ -44,7 +44,7 @@ class MissingModule : public ::testing::TestWithParam<ModuleCase> {
       if (module.rfind("broken-", 0) == 0)
         std::ofstream(folder / ("bramble-" + module.substr(7) + ".so")) << "not a library\n";
       else
-        fs::create_symlink(build / ("bramble-" + module + ".so"), folder / ("bramble-" + module + ".so"));
+        fs::create_symlink(build / "modules" / ("bramble-" + module + ".so"), folder / ("bramble-" + module + ".so"));
     }
     return folder.string();
   }
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"graph_alone", {"gstreamer"}, "tone.mp3", "", 0, "graph", ""},
         ModuleCase{"graph_without_ffmpeg", {"gstreamer"}, "clip.avi", "", 0, "graph", ""},
         ModuleCase{"broken_graph", {"broken-gstreamer", "sndfile", "sdl"}, "tone.mp3", "", 0, "stream",
-                   "module: bramble-gstreamer.so is missing or does not load; "},
+                   "/bramble-gstreamer.so is refused: it is not an ELF file"},
         ModuleCase{"no_fluidsynth", {"gstreamer", "sndfile", "sdl"}, "song.mid", "", -1, "graph",
                    "module: bramble-fluidsynth.so is missing"},
         ModuleCase{"fallback_without_ffmpeg", {"gstreamer", "sndfile", "fluidsynth", "sdl"}, "vp9.avi", "", -1,

@@ -201,10 +201,10 @@ TEST(Layout, WrittenLayoutsReadBackAsTheyWere) {
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& a = written.partTable[i];
     const PartRecord& b = read.partTable[i];
-    ASSERT_EQ(a.defined, b.defined) << kPartNames[i];
+    ASSERT_EQ(a.defined, b.defined) << PartNames()[i];
     if (!a.defined) continue;
     EXPECT_EQ(b.fileName, a.fileName);
-    EXPECT_EQ(b.srcRect, (RECT{a.srcX, a.srcY, a.srcX + a.width, a.srcY + a.height})) << kPartNames[i];
+    EXPECT_EQ(b.srcRect, (RECT{a.srcX, a.srcY, a.srcX + a.width, a.srcY + a.height})) << PartNames()[i];
     EXPECT_EQ(b.x, a.x);
     EXPECT_EQ(b.y, a.y);
   }

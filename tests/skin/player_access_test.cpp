@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kit/accessible/control_keys.h"
+#include "kit/window/commands.h"
 #include "kit/window/keys.h"
 #include "player_fixture.h"
 #include "skin/volume_mapping.h"
@@ -100,24 +101,24 @@ TEST_F(AccessTest, StatesFollowTheTransportAndTheMute) {
   EXPECT_TRUE(enabled("Position"));
   EXPECT_EQ(Named("Position").GetMaximum(), 10.0);
   EXPECT_FALSE(Named("Mute").IsChecked());
-  Named("Mute").Press();
+  player->SetMute(true);
   EXPECT_TRUE(Named("Mute").IsChecked());
-  EXPECT_TRUE(player->IsMuted());
   EXPECT_FALSE(enabled("Volume")) << "a muted volume slider is locked";
-  Named("Mute").Press();
-  EXPECT_FALSE(player->IsMuted());
 }
 
-TEST_F(AccessTest, PressingAndSettingDoWhatTheMouseDoes) {
+// Pressing sends what a click sends, while the button is enabled.
+TEST_F(AccessTest, PressingAButtonSendsItsCommand) {
   ASSERT_TRUE(Start());
-  media.state->length = 200000;
+  Named("Play").Press();  // nothing opened: disabled
   ASSERT_EQ(player->Open("song.wav"), 0);
-  Named("Play").Press();
-  EXPECT_TRUE(player->IsActive());
-  Named("Pause").Press();
-  EXPECT_TRUE(player->IsPaused());
-  Named("Play").Press();
-  EXPECT_FALSE(player->IsPaused());
+  for (const char* name : {"Play", "Pause", "Mute", "Open", "Exit", "Exit"}) Named(name).Press();
+  EXPECT_EQ(window->commands.sent,
+            (std::vector<int>{command::kPlayOrResume, command::kMute, command::kOpen, command::kQuit}));
+}
+
+TEST_F(AccessTest, SettingASliderDoesWhatTheMouseDoes) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay(200000);
   Named("Volume").SetValue(50);
   EXPECT_EQ(player->GetMedia()->GetVolume(), SliderToVolume(500));
   Named("Volume").SetValue(150);
@@ -131,8 +132,7 @@ TEST_F(AccessTest, PressingAndSettingDoWhatTheMouseDoes) {
   media.state->position = 3600000;
   Frame();
   EXPECT_EQ(Access().GetControl(IndexOf("Open") + 1)->GetName(), "1:00:00 of 1:02:05");
-  Named("Stop").Press();
-  EXPECT_FALSE(player->IsActive());
+  player->Stop();
   Named("Position").SetValue(10);
   EXPECT_NE(media.state->calls.back(), "Seek 10000") << "a locked slider is not set";
 }

@@ -165,8 +165,8 @@ TEST_F(PlayerTest, ReApplyingKeepsThePausedStateAndSliderValues) {
   EXPECT_TRUE(player->IsPaused());
   auto* play = static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[0]->GetEvent());
   auto* pause = static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[3]->GetEvent());
-  EXPECT_FALSE(play->disabled);
-  EXPECT_TRUE(pause->disabled);
+  EXPECT_TRUE(play->IsEnabled());
+  EXPECT_FALSE(pause->IsEnabled());
   EXPECT_EQ(player->GetSliders()[1]->value, 321u);
   EXPECT_EQ(player->GetSliders()[0]->max, 10000u);
 }
@@ -187,7 +187,7 @@ TEST_F(PlayerTest, APlayerWithoutVolumeSliderAndBackRestoresTheOldSlider) {
   ASSERT_EQ(player->GetSliders().size(), 2u);
   EXPECT_EQ(player->GetSliders()[1].get(), volume);
   EXPECT_EQ(volume->value, 123u);
-  EXPECT_TRUE(volume->GetEvent()->locked);
+  EXPECT_TRUE(volume->GetEvent()->IsLocked());
 }
 
 TEST_F(PlayerTest, ASkinWithoutPauseHasNoPauseButtonAndTheCommandsStillWork) {

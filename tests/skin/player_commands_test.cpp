@@ -78,7 +78,7 @@ TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {
   Frame(6, 6, true);
   EXPECT_FALSE(player->IsPaused());
   Frame(6, 6);
-  EXPECT_TRUE(player->IsMuted());
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kMute});
   Frame(18, 10, true);  // the movie beside the button
   EXPECT_TRUE(player->IsPaused());
 }

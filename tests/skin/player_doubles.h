@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kit/window/headless_window.h"
 #include "media/media.h"
 #include "media/movie_base.h"
+#include "skin/command_target.h"
 #include "skin/player_window.h"
 
 // Records every message that reaches the window's chain.
@@ -27,6 +29,20 @@ class RecordingHook : public CWinHook {
   std::function<void(UINT, WPARAM)> onMessage;
 };
 
+// The player window's commands as the skin's controls reach them: what is
+// sent is recorded; every command is enabled and none checked unless the
+// test says otherwise.
+class RecordingCommands : public ICommandTarget {
+ public:
+  void Send(int id) override { sent.push_back(id); }
+  bool IsEnabled(int id) override { return !disabled.count(id); }
+  bool IsChecked(int id) override { return checked.count(id) != 0; }
+
+  std::vector<int> sent;
+  std::set<int> disabled;
+  std::set<int> checked;
+};
+
 class FakePlayerWindow : public IPlayerWindow {
  public:
   FakePlayerWindow() { playlist.AddHook(&playlistHook); }
@@ -39,9 +55,11 @@ class FakePlayerWindow : public IPlayerWindow {
   void LoadCommandLine(const std::vector<std::string>& fileNames) override { commandLines.push_back(fileNames); }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
   void OnFrameDrawn() override { ++framesDrawn; }
+  ICommandTarget& GetCommandTarget() override { return commands; }
 
   CHeadlessWindow playlist;
   RecordingHook playlistHook;
+  RecordingCommands commands;
   int menuUpdates = 0;
   int framesDrawn = 0;
   std::function<void()> onMenuUpdate;

@@ -1,4 +1,5 @@
 // What the fixture player draws into the back buffer, frame by frame.
+#include "kit/window/commands.h"
 #include "player_fixture.h"
 
 namespace {
@@ -40,10 +41,14 @@ TEST_F(DrawingTest, ATransportButtonShowsItsFourStatesOneFrameLate) {
   EXPECT_EQ(PlayButton(), kState[0]);  // normal
   Frame(x, y);
   Frame(x, y, true);
-  Frame(x, y);  // clicked: plays, and Play becomes disabled
+  Frame(x, y);  // clicked: its command goes, and it shows so
   Frame(x, y);
   EXPECT_EQ(PlayButton(), kState[3]);
-  EXPECT_TRUE(player->IsActive());
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kPlayOrResume});
+  ASSERT_EQ(player->Play(), 0);  // what the command does: Play becomes disabled
+  Frame(x, y);
+  Frame(x, y);
+  EXPECT_EQ(PlayButton(), kState[3]);
 }
 
 TEST_F(DrawingTest, TheKeyPixelOfAStateImageShowsTheBackground) {
@@ -67,8 +72,9 @@ TEST_F(DrawingTest, MuteAndOpenChooseTheirOwnImages) {
   Frame(kMuteX + 4, kRow2Y + 4, true);
   EXPECT_EQ(Pixel(kMuteX + 4, kRow2Y + 4), kSixState[5]);  // held over
   Frame(kMuteX + 4, kRow2Y + 4);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kMute});
+  player->SetMute(true);  // what the command does, whoever sends it
   Frame(0, 39);
-  EXPECT_TRUE(player->IsMuted());
   EXPECT_EQ(Pixel(kMuteX + 4, kRow2Y + 4), kSixState[0]);  // muted, normal
 }
 

@@ -21,12 +21,14 @@ class PlayerTest : public ::testing::Test {
 
   // Builds the player; false when Init fails.
   bool Start() {
-    player = std::make_unique<CPlayer>(&app, [this](CPlayer*) {
-      auto made = std::make_unique<FakePlayerWindow>();
-      window = made.get();
-      return made;
-    });
+    player = std::make_unique<CPlayer>(&app, [this](CPlayer* built) { return MakeWindow(built); });
     return player->Init();
+  }
+  // The player's window: a fake one, unless a suite brings the real one.
+  virtual std::unique_ptr<IPlayerWindow> MakeWindow(CPlayer*) {
+    auto made = std::make_unique<FakePlayerWindow>();
+    window = made.get();
+    return made;
   }
 
   // One frame: the mouse is polled, then the player draws into the frame.

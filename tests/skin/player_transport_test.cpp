@@ -207,53 +207,58 @@ TEST_F(TransportTest, OpeningAudioOutsideWindowModeReturnsToTheWindow) {
   EXPECT_TRUE(hook.messages.empty());
 }
 
-TEST_F(TransportTest, ClickingPlayTwiceActsOnce) {
+// A click sends the button's command only while its rule enables it.
+TEST_F(TransportTest, ClickingPlaySendsItsCommandWhileItIsEnabled) {
   ASSERT_TRUE(Start());
-  ASSERT_EQ(player->Open("a.wav"), 0);
-  for (int i = 0; i < 2; ++i) {
+  auto click = [this] {
     Frame(kPlayX + 4, kButtonY + 4);
     Frame(kPlayX + 4, kButtonY + 4, true);
     Frame(kPlayX + 4, kButtonY + 4);
-  }
-  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Play"), 1);
-  EXPECT_EQ(State(), kPlaying);
+  };
+  click();  // nothing opened
+  EXPECT_TRUE(window->commands.sent.empty());
+  ASSERT_EQ(player->Open("a.wav"), 0);
+  click();
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kPlayOrResume});
+  ASSERT_EQ(player->Play(), 0);
+  click();  // playing
+  EXPECT_EQ(window->commands.sent.size(), 1u);
 }
 
-TEST_F(TransportTest, ExitEndsTheLoopOnceAndOpenPostsTheOpenCommand) {
+TEST_F(TransportTest, ExitSendsItsCommandOnceAndOpenOnAReleaseOverIt) {
   ASSERT_TRUE(Start());
-  Frame(kExitX + 4, kExitY + 4);
-  Frame(kExitX + 4, kExitY + 4, true);
-  Frame(kExitX + 4, kExitY + 4);
-  EXPECT_FALSE(app.IsRunning());
-  app.SetRunning();
-  Frame(kExitX + 4, kExitY + 4, true);
-  Frame(kExitX + 4, kExitY + 4);
-  EXPECT_TRUE(app.IsRunning());
+  for (int i = 0; i < 2; ++i) {
+    Frame(kExitX + 4, kExitY + 4);
+    Frame(kExitX + 4, kExitY + 4, true);
+    Frame(kExitX + 4, kExitY + 4);
+  }
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kQuit});
 
   Frame(0, 0, true);  // pressed elsewhere, released over Open
   Frame(kOpenX + 4, kRow2Y + 4, true);
   Frame(kOpenX + 4, kRow2Y + 4);
-  app.Window().DeliverPostedMessages();
-  EXPECT_EQ(hook.messages.back(), (std::pair<UINT, WPARAM>{WM_COMMAND, command::kOpen}));
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kQuit, command::kOpen}));
 }
 
-TEST_F(TransportTest, MuteTogglesOnReleaseAndLocksTheVolumeSlider) {
+TEST_F(TransportTest, MuteIsHeldFromAPressUntilAReleaseOverItAndLocksTheVolumeSlider) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(player->Open("a.wav"), 0);
-  auto* mute = static_cast<CMuteButtonEventListener*>(player->GetButtons()[2]->GetEvent());
+  auto* mute = static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[2]->GetEvent());
   Frame(kMuteX + 4, kRow2Y + 4);
   Frame(kMuteX + 4, kRow2Y + 4, true);
   EXPECT_TRUE(mute->IsToggled());  // held
   Frame(0, 0, true);
   Frame(0, 0);
   EXPECT_TRUE(mute->IsToggled());  // released outside: still held
-  EXPECT_FALSE(player->IsMuted());
+  EXPECT_TRUE(window->commands.sent.empty());
   Frame(0, 0, true);
   Frame(kMuteX + 4, kRow2Y + 4, true);
-  Frame(kMuteX + 4, kRow2Y + 4);  // a release over it toggles, wherever the press was
-  EXPECT_TRUE(player->IsMuted());
+  Frame(kMuteX + 4, kRow2Y + 4);  // a release over it sends, wherever the press was
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kMute});
   EXPECT_FALSE(mute->IsToggled());
-  EXPECT_TRUE(player->GetSliders()[1]->GetEvent()->locked);
+  player->SetMute(true);
+  EXPECT_TRUE(mute->IsChecked());
+  EXPECT_TRUE(player->GetSliders()[1]->GetEvent()->IsLocked());
   EXPECT_EQ(player->GetMedia()->GetVolume(), -10000);
 }
 

@@ -429,8 +429,8 @@ TEST(SkinTool, ImportWithoutTheZipModuleRefusesAnArchiveAndSaysWhy) {
 }
 
 // Without a folder named, a player goes beside the program when it has a
-// player folder it may write, else into the user's; a folder it did not
-// make is never overwritten.
+// player folder it may write and is not installed, else into the user's; a
+// folder it did not make is never overwritten.
 TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
@@ -446,6 +446,10 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   EXPECT_EQ(import("../Blue.wsz Mine").output, folder.Path("program/player/Mine") + "\n");
   std::filesystem::remove_all(folder.Path("program/player"));
   EXPECT_EQ(import("../Blue.wsz").output, folder.Path("data/bramble/player/Blue") + "\n");
+  // An installed copy's player folder is the package's, even for root.
+  std::filesystem::create_directories(folder.Path("program/player"));
+  folder.Put("program/installed", "");
+  EXPECT_EQ(import("../Blue.wsz Green").output, folder.Path("data/bramble/player/Green") + "\n");
   folder.Put("data/bramble/player/Own/layout.txt", "#name Own\r\n");
   const ToolRun refused = import("../Blue.wsz Own");
   EXPECT_EQ(refused.exitCode, 1);

@@ -21,9 +21,9 @@ inline std::ostream& operator<<(std::ostream& out, const Transport& t) {
 // its first slider is the play slider.
 inline Transport TransportOf(const CPlayer& player) {
   auto disabled = [&](int i) {
-    return static_cast<CGUIPlayerButtonLister*>(player.GetButtons()[i]->GetEvent())->disabled;
+    return !static_cast<CGUIPlayerButtonLister*>(player.GetButtons()[i]->GetEvent())->IsEnabled();
   };
-  return {disabled(0), disabled(1), disabled(3), player.GetSliders()[0]->GetEvent()->locked};
+  return {disabled(0), disabled(1), disabled(3), player.GetSliders()[0]->GetEvent()->IsLocked()};
 }
 
 constexpr Transport kNothingOpened{true, true, true, true};

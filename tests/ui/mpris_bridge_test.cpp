@@ -31,7 +31,7 @@ class BridgeTest : public PlayerWndTest {
   }
 
   CMprisBridge& Bridge() {
-    if (!bridge_) bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetTransport());
+    if (!bridge_) bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetCommands(), wnd_->GetTransport());
     return *bridge_;
   }
   std::unique_ptr<CMprisBridge> bridge_;
@@ -127,7 +127,7 @@ TEST_F(BridgeTest, OpenUriActsAsADropAndOnlyForFiles) {
   Bridge().OpenUri("http://example.invalid/a.mp3");
   EXPECT_EQ(player_->TakeLog(), "");
   Bridge().OpenUri("file://" + temp_.Path() + "my%20song.mp3");
-  EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{song});
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), std::vector<std::string>{song});
   EXPECT_EQ(player_->TakeLog(), "Open:" + song + " Stop Play");
 }
 

@@ -15,8 +15,9 @@ class FileCommandTest : public PlayerWndTest {
     list_ = temp_.Put("songs/mix.m3u", "#EXTM3U\r\nmissing.mp3\r\none.mp3\r\ntwo.wav\r\n");
     // Something from before, which every replacing command must clear.
     wnd_->GetPlaylist().AddToPlaylist("old.mp3");
+    wnd_->GetPlaylist().AddToPlaylist("older.mp3");
     ListWindow().SendMessage(WM_PLAYLIST_SHOW_NEW);
-    wnd_->GetPlaylist().currentIndex = 5;
+    wnd_->GetPlaylist().SetCurrent(1);
   }
   std::string InSongs(const std::string& name) { return temp_.Path() + "songs/" + name; }
 
@@ -28,9 +29,9 @@ TEST_F(FileCommandTest, OpenPlaylistShowsItsEntriesAndPlaysTheFirst) {
   dialogs_->answers = {list_};
   EXPECT_EQ(Command(command::kOpen), 1);
   const std::vector<std::string> expected{InSongs("one.mp3"), InSongs("two.wav")};
-  EXPECT_EQ(wnd_->GetPlaylist().entries, expected);
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), expected);
   EXPECT_EQ(ListItems(), expected);
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 0);
   EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("one.mp3") + " Stop Play");
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].kind, "open");
@@ -74,8 +75,8 @@ TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
 TEST_F(FileCommandTest, CancelledOpenChangesNothing) {
   dialogs_->answers = {""};
   EXPECT_EQ(Command(command::kOpen), 0);
-  EXPECT_EQ(ListItems(), std::vector<std::string>{"old.mp3"});
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 5);
+  EXPECT_EQ(ListItems(), (std::vector<std::string>{"old.mp3", "older.mp3"}));
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 1);
   EXPECT_EQ(player_->TakeLog(), "");
 }
 
@@ -121,7 +122,7 @@ TEST_F(FileCommandTest, AddSeveralKeepsTheDialogsOrderAndListsAnUnreadablePlayli
   EXPECT_EQ(Command(command::kAddToPlaylist), 1);
   EXPECT_EQ(ListItems(),
             (std::vector<std::string>{song_, InSongs("one.mp3"), InSongs("two.wav"), InSongs("gone.m3u")}));
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 0);
   EXPECT_EQ(player_->TakeLog(), "Open:" + song_ + " Stop Play");
 }
 
@@ -130,7 +131,7 @@ TEST_F(FileCommandTest, SaveWritesTheEntriesWithLineEnds) {
   const std::string saved = InSongs("saved.m3u");
   dialogs_->answers = {saved};
   EXPECT_EQ(Command(command::kSavePlaylist), 1);
-  EXPECT_EQ(temp_.Get("songs/saved.m3u"), "old.mp3\r\nb.wav\r\n");
+  EXPECT_EQ(temp_.Get("songs/saved.m3u"), "old.mp3\r\nolder.mp3\r\nb.wav\r\n");
   const FileDialogOptions& options = dialogs_->asked.at(0).options;
   EXPECT_EQ(dialogs_->asked[0].kind, "save");
   EXPECT_EQ(options.defaultSuffix, "txt");
@@ -140,7 +141,7 @@ TEST_F(FileCommandTest, SaveWritesTheEntriesWithLineEnds) {
 TEST_F(FileCommandTest, CancelledSaveWritesNothing) {
   dialogs_->answers = {""};
   EXPECT_EQ(Command(command::kSavePlaylist), 0);
-  EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{"old.mp3"});
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), (std::vector<std::string>{"old.mp3", "older.mp3"}));
 }
 
 TEST_F(FileCommandTest, SkinImageStartsInTheSkinFolder) {
@@ -160,8 +161,8 @@ TEST_F(FileCommandTest, DropOntoThePlayerReplacesTheListAndPlaysTheFirst) {
   main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
   const std::vector<std::string> expected{InSongs("two.wav"), InSongs("one.mp3"), InSongs("two.wav"), song_};
   EXPECT_EQ(ListItems(), expected);
-  EXPECT_EQ(wnd_->GetPlaylist().entries, expected);
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), expected);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 0);
   EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("two.wav") + " Stop Play");
 }
 
@@ -182,7 +183,7 @@ TEST_F(FileCommandTest, ASkinDroppedAloneKeepsThePlaylist) {
   DropFiles drop{{"/skins/only.wsz"}};
   main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
   EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/only.wsz SetPlayerFolder:only.wsz ApplyLayout");
-  EXPECT_EQ(wnd_->GetPlaylist().entries, std::vector<std::string>{"old.mp3"});
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), (std::vector<std::string>{"old.mp3", "older.mp3"}));
   DropFiles broken{{"/skins/broken.wsz"}};
   main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&broken));
   EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/broken.wsz");  // nothing to switch to

@@ -31,7 +31,7 @@ class PlayerWndTest : public testing::Test {
     player_ = player.get();
     dialogs_ = dialogs.get();
     ConfigurePlayer(*player_);
-    wnd_ = std::make_unique<CPlayerWnd>(nullptr, std::move(player), std::move(dialogs));
+    wnd_ = std::make_unique<CPlayerWnd>(std::move(player), std::move(dialogs));
     ASSERT_EQ(wnd_->Init(), 0);
     main_.AddHook(&recorder_);
   }
@@ -41,7 +41,7 @@ class PlayerWndTest : public testing::Test {
   }
   virtual void ConfigurePlayer(FakePlayer&) {}
 
-  int Command(int id) { return wnd_->OnCommand(&main_, id); }
+  int Command(int id) { return wnd_->OnCommand(id); }
   CPopupMenu& Menu() { return *wnd_->GetMenu(); }
   CPlaylistWindow& ListWindow() { return *wnd_->GetPlaylistDialog(); }
   std::vector<std::string> ListItems() {

@@ -40,15 +40,15 @@ TEST_F(PlaylistFileTest, ExtendedListLoadsEveryExistingFileInOrder) {
                                 "music\\c.wav\r\n"  // a Windows-made relative path
                                 "sub/d.mid");       // the last line needs no line end
   EXPECT_EQ(playlist_.ReadListFile(path), 0);
-  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3",
+  EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3",
                                                          "music\\c.wav", temp_.Path() + "lists/sub/d.mid"}));
-  EXPECT_EQ(playlist_.pendingNames, playlist_.entries);
+  EXPECT_EQ(playlist_.pendingNames, playlist_.Entries());
 }
 
 TEST_F(PlaylistFileTest, ProgramFolderComesBeforeTheListFolder) {
   temp_.Put("lists/a.mp3", "x");
   EXPECT_EQ(playlist_.ReadListFile(List("both.m3u", "a.mp3\r\n")), 0);
-  EXPECT_EQ(playlist_.entries, std::vector<std::string>{"a.mp3"});
+  EXPECT_EQ(playlist_.Entries(), std::vector<std::string>{"a.mp3"});
 }
 
 // Lists made on Windows: names in another case, and in CP932 bytes.
@@ -56,13 +56,13 @@ TEST_F(PlaylistFileTest, WindowsMadeNamesFindTheirFiles) {
   temp_.Put("lists/\xE6\x9B\xB2.mp3", "x");  // "曲.mp3" in UTF-8
   const std::string path = List("windows.m3u", "MUSIC\\C.WAV\r\n\x8B\xC8.mp3\r\n");
   EXPECT_EQ(playlist_.ReadListFile(path), 0);
-  EXPECT_EQ(playlist_.entries,
+  EXPECT_EQ(playlist_.Entries(),
             (std::vector<std::string>{"MUSIC\\C.WAV", temp_.Path() + "lists/\x8B\xC8.mp3"}));
 }
 
 TEST_F(PlaylistFileTest, LineFeedOnlyListLoadsAsOneMadeOnWindows) {
   EXPECT_EQ(playlist_.ReadListFile(List("unix.m3u", "#EXTM3U\na.mp3\nb.mp3\n")), 0);
-  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3"}));
+  EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"a.mp3", temp_.Path() + "lists/b.mp3"}));
 }
 
 TEST_F(PlaylistFileTest, ByteOrderMarkIsSkipped) {
@@ -70,23 +70,23 @@ TEST_F(PlaylistFileTest, ByteOrderMarkIsSkipped) {
                                         "\xEF\xBB\xBF"
                                         "a.mp3\r\n")),
             0);
-  EXPECT_EQ(playlist_.entries, std::vector<std::string>{"a.mp3"});
+  EXPECT_EQ(playlist_.Entries(), std::vector<std::string>{"a.mp3"});
 }
 
 TEST_F(PlaylistFileTest, PlsKeyLinesNameNoFileAndAreDropped) {
   EXPECT_EQ(playlist_.ReadListFile(
                 List("usual.pls", "[playlist]\r\nFile1=a.mp3\r\nNumberOfEntries=1\r\nb.mp3\r\n")),
             0);
-  EXPECT_EQ(playlist_.entries, std::vector<std::string>{temp_.Path() + "lists/b.mp3"});
+  EXPECT_EQ(playlist_.Entries(), std::vector<std::string>{temp_.Path() + "lists/b.mp3"});
 }
 
 TEST_F(PlaylistFileTest, SingleLeadingBackslashIsRooted) {
   std::string rooted = temp_.Path() + "lists\\b.mp3";
   rooted[0] = '\\';
   EXPECT_EQ(playlist_.ReadListFile(List("rooted.m3u", rooted + "\r\n")), 0);
-  ASSERT_EQ(playlist_.entries.size(), 1u);
-  EXPECT_TRUE(CFile::Exists(playlist_.entries[0]));
-  EXPECT_EQ(playlist_.entries[0].front(), '/');
+  ASSERT_EQ(playlist_.Entries().size(), 1u);
+  EXPECT_TRUE(CFile::Exists(playlist_.Entries()[0]));
+  EXPECT_EQ(playlist_.Entries()[0].front(), '/');
 }
 
 struct ResultCase {
@@ -103,7 +103,7 @@ TEST_P(ListFileNameTest, ResultAndNothingAddedUnlessRead) {
   const ResultCase& c = GetParam();
   const std::string path = c.create ? List(c.name, "a.mp3\r\n") : temp_.Path() + "lists/" + c.name;
   EXPECT_EQ(playlist_.ReadListFile(path), c.result);
-  EXPECT_EQ(playlist_.entries.size(), c.result == 0 ? 1u : 0u);
+  EXPECT_EQ(playlist_.Entries().size(), c.result == 0 ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListFileNameTest,
@@ -116,11 +116,11 @@ TEST_F(PlaylistFileTest, LineOf1023BytesReadsAndALongerOneStops) {
   const std::string fits(1023, 'x');
   const std::string tooLong(1024, 'y');
   EXPECT_EQ(playlist_.ReadListFile(List("fits.m3u", "a.mp3\r\n" + fits + "\r\nb.mp3\r\n")), 0);
-  EXPECT_EQ(playlist_.entries.size(), 2u);
+  EXPECT_EQ(playlist_.Entries().size(), 2u);
 
   playlist_.Clear();
   EXPECT_EQ(playlist_.ReadListFile(List("long.m3u", "a.mp3\r\n" + tooLong + "\r\nb.mp3\r\n")), 2);
-  EXPECT_EQ(playlist_.entries, std::vector<std::string>{"a.mp3"});
+  EXPECT_EQ(playlist_.Entries(), std::vector<std::string>{"a.mp3"});
 }
 
 TEST_F(PlaylistFileTest, SavedListLoadsBackIdentically) {
@@ -133,7 +133,7 @@ TEST_F(PlaylistFileTest, SavedListLoadsBackIdentically) {
 
   CPlaylist loaded;
   EXPECT_EQ(loaded.ReadListFile(saved), 0);
-  EXPECT_EQ(loaded.entries, playlist_.entries);
+  EXPECT_EQ(loaded.Entries(), playlist_.Entries());
 }
 
 TEST_F(PlaylistFileTest, SaveIntoAMissingFolderFails) {

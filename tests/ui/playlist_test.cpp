@@ -93,9 +93,9 @@ class NextEntryTest : public PlaylistTest, public testing::WithParamInterface<Ne
 TEST_P(NextEntryTest, StepsPlaysOrStops) {
   const NextCase& c = GetParam();
   Fill(c.entries);
-  playlist_.currentIndex = c.currentIndex;
+  playlist_.SetCurrent(c.currentIndex);
   EXPECT_EQ(EndOfTrack(c.repeatList), 1);
-  EXPECT_EQ(playlist_.currentIndex, c.nextIndex);
+  EXPECT_EQ(playlist_.CurrentIndex(), c.nextIndex);
   EXPECT_EQ(player_.played, c.played);
   EXPECT_EQ(recorder_.commands, c.commands);
 }
@@ -111,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlaylistTest, RemovingTheCurrentEntryKeepsCurrentIndex) {
   Fill({"a", "b", "c", "d"});
-  playlist_.currentIndex = 1;
+  playlist_.SetCurrent(1);
   view_.selected = {1};
   EXPECT_EQ(listWindow_.SendMessage(WM_COMMAND, command::kRemoveFromList), 1);
-  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"a", "c", "d"}));
-  EXPECT_EQ(view_.items, playlist_.entries);
-  EXPECT_EQ(playlist_.currentIndex, 1);
+  EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(view_.items, playlist_.Entries());
+  EXPECT_EQ(playlist_.CurrentIndex(), 1);
   EndOfTrack(false);  // the next track is the one after index 1 in the shorter list
   EXPECT_EQ(player_.played, std::vector<std::string>{"d"});
 }
@@ -125,8 +125,8 @@ TEST_F(PlaylistTest, RemovingSeveralSelectedEntries) {
   Fill({"a", "b", "c", "d", "e"});
   view_.selected = {0, 2, 4};
   listWindow_.SendMessage(WM_COMMAND, command::kRemoveFromList);
-  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"b", "d"}));
-  EXPECT_EQ(view_.items, playlist_.entries);
+  EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"b", "d"}));
+  EXPECT_EQ(view_.items, playlist_.Entries());
 }
 
 TEST_F(PlaylistTest, PlaySelectedAndDoubleClickPlayTheFirstSelectedEntry) {
@@ -136,10 +136,10 @@ TEST_F(PlaylistTest, PlaySelectedAndDoubleClickPlayTheFirstSelectedEntry) {
   EXPECT_TRUE(player_.played.empty());
   view_.selected = {2, 1};
   listWindow_.SendMessage(WM_COMMAND, command::kPlay);
-  EXPECT_EQ(playlist_.currentIndex, 1);
+  EXPECT_EQ(playlist_.CurrentIndex(), 1);
   view_.selected = {2};
   dlgProc_.OnDoubleClick();
-  EXPECT_EQ(playlist_.currentIndex, 2);
+  EXPECT_EQ(playlist_.CurrentIndex(), 2);
   EXPECT_EQ(player_.played, (std::vector<std::string>{"b", "c"}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(PlaylistTest, DropOntoTheListAppendsAndAListThatCannotBeReadIsAnEntry) {
   dlgProc_.OnDrop(DropFiles{{"a.wav", temp_.Path() + "two.m3u", temp_.Path() + "gone.m3u", "c.mid"}});
   const std::vector<std::string> expected{"first.mp3", "a.wav", "x.mp3", "y.mp3", temp_.Path() + "gone.m3u",
                                           "c.mid"};
-  EXPECT_EQ(playlist_.entries, expected);
+  EXPECT_EQ(playlist_.Entries(), expected);
   EXPECT_EQ(view_.items, expected);
   EXPECT_TRUE(player_.played.empty());
 }
@@ -166,8 +166,8 @@ TEST_F(PlaylistTest, ReplacingDropClearsTheListFirst) {
   Fill({"old.mp3"});
   EXPECT_EQ(playlist_.AddDroppedFiles(DropFiles{{"new1.mp3", "new2.mp3"}}, true), "new1.mp3");
   EXPECT_TRUE(view_.items.empty());
-  EXPECT_EQ(playlist_.entries, (std::vector<std::string>{"new1.mp3", "new2.mp3"}));
-  EXPECT_EQ(playlist_.pendingNames, playlist_.entries);
+  EXPECT_EQ(playlist_.Entries(), (std::vector<std::string>{"new1.mp3", "new2.mp3"}));
+  EXPECT_EQ(playlist_.pendingNames, playlist_.Entries());
 }
 
 // An absolute path with blanks and quotes, then the bare name of a list
@@ -177,13 +177,13 @@ TEST_F(PlaylistTest, CommandLineFillsTheListInOrderAndPlaysTheFirst) {
   temp_.Put("next.mp3", "x");
   temp_.Put("last.wav", "x");
   temp_.Put("list.m3u", "#EXTM3U\r\nnext.mp3\r\nlast.wav\r\n");
-  Fill({"stale.mp3"});
-  playlist_.currentIndex = 3;
+  Fill({"stale.mp3", "staler.mp3"});
+  playlist_.SetCurrent(1);
   playlist_.LoadCommandLine({song, "list.m3u"});
   const std::vector<std::string> expected{song, "next.mp3", "last.wav"};
-  EXPECT_EQ(playlist_.entries, expected);
+  EXPECT_EQ(playlist_.Entries(), expected);
   EXPECT_EQ(view_.items, expected);
-  EXPECT_EQ(playlist_.currentIndex, 0);
+  EXPECT_EQ(playlist_.CurrentIndex(), 0);
   EXPECT_EQ(player_.played, std::vector<std::string>{song});
   EndOfTrack(false);
   EndOfTrack(false);
@@ -193,7 +193,7 @@ TEST_F(PlaylistTest, CommandLineFillsTheListInOrderAndPlaysTheFirst) {
 TEST_F(PlaylistTest, EmptyCommandLineClearsAndPlaysNothing) {
   Fill({"stale.mp3"});
   playlist_.LoadCommandLine({});
-  EXPECT_TRUE(playlist_.entries.empty());
+  EXPECT_TRUE(playlist_.Entries().empty());
   EXPECT_TRUE(view_.items.empty());
   EXPECT_TRUE(player_.played.empty());
 }

@@ -74,7 +74,7 @@ TEST_F(PlaylistWindowTest, NamesInCp932ShowAsText) {
   wnd_->GetPlaylist().AddToPlaylist("\x8B\xC8.mp3");
   ListWindow().SendMessage(WM_PLAYLIST_SHOW_NEW);
   EXPECT_EQ(ItemText(3), "\xE6\x9B\xB2.mp3");  // "曲.mp3"
-  EXPECT_EQ(wnd_->GetPlaylist().entries.back(), "\x8B\xC8.mp3");
+  EXPECT_EQ(wnd_->GetPlaylist().Entries().back(), "\x8B\xC8.mp3");
 }
 
 TEST_F(PlaylistWindowTest, RightClickOnARowOpensTheMenuWithoutSelecting) {
@@ -86,7 +86,7 @@ TEST_F(PlaylistWindowTest, RightClickOnARowOpensTheMenuWithoutSelecting) {
   // "再生" plays the selected entry, not the clicked one.
   ListWindow().GetContextMenu()->actions().at(0)->trigger();
   EXPECT_EQ(player_->TakeLog(), "Open:a.mp3 Stop Play");
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 0);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 0);
 }
 
 TEST_F(PlaylistWindowTest, RightClickBelowTheLastRowOpensNoMenu) {
@@ -100,8 +100,8 @@ TEST_F(PlaylistWindowTest, RemoveFromTheContextMenuDropsTheSelectedEntries) {
   Select(1);
   RightClick(RowCentre(0));
   ListWindow().GetContextMenu()->actions().at(1)->trigger();
-  EXPECT_EQ(wnd_->GetPlaylist().entries, (std::vector<std::string>{"a.mp3", "c.mp3"}));
-  EXPECT_EQ(ListItems(), wnd_->GetPlaylist().entries);
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), (std::vector<std::string>{"a.mp3", "c.mp3"}));
+  EXPECT_EQ(ListItems(), wnd_->GetPlaylist().Entries());
 }
 
 TEST_F(PlaylistWindowTest, SpacePlaysAndDeleteRemoves) {
@@ -109,17 +109,17 @@ TEST_F(PlaylistWindowTest, SpacePlaysAndDeleteRemoves) {
   Select(2);
   QTest::keyClick(List(), Qt::Key_Space);
   EXPECT_EQ(player_->TakeLog(), "Open:c.mp3 Stop Play");
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 2);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 2);
   Select(0);
   QTest::keyClick(List(), Qt::Key_Delete);
   EXPECT_EQ(ListItems(), (std::vector<std::string>{"b.mp3", "c.mp3"}));
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 2);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 1);  // still c.mp3
 }
 
 TEST_F(PlaylistWindowTest, DoubleClickPlaysTheRow) {
   QTest::mouseClick(Viewport(), Qt::LeftButton, {}, RowCentre(1));
   QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, RowCentre(1));
-  EXPECT_EQ(wnd_->GetPlaylist().currentIndex, 1);
+  EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 1);
   EXPECT_EQ(wnd_->GetPlaylist().currentFile, "b.mp3");
   EXPECT_EQ(player_->TakeLog(), "Open:b.mp3 Stop Play");
 }

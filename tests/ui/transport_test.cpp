@@ -21,8 +21,8 @@ class TransportTest : public testing::Test {
   // playing, paused or stopped there.
   void On(int n, int index, const char* state, int position = 0) {
     for (int i = 0; i < n; ++i) playlist_.AddToPlaylist(std::string(1, char('a' + i)) + ".mp3");
-    playlist_.currentIndex = index;
-    player_.Open(playlist_.entries[index]);
+    playlist_.SetCurrent(index);
+    player_.Open(playlist_.Entries()[index]);
     if (std::string(state) != "stopped") player_.Play();
     if (std::string(state) == "paused") player_.Pause();
     player_.playback.position = position;
@@ -59,7 +59,7 @@ TEST_P(StepTest, FollowsTheEndOfATracksRules) {
   if (c.repeat) RepeatPlaylist();
   c.next ? transport_.Next() : transport_.Previous();
   EXPECT_EQ(player_.TakeLog(), c.calls);
-  EXPECT_EQ(playlist_.currentIndex, c.indexAfter);
+  EXPECT_EQ(playlist_.CurrentIndex(), c.indexAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

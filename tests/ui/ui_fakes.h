@@ -56,6 +56,7 @@ class FakePlayer : public IPlayerControl {
     return 0;
   }
   void Exit() override { Log("Exit"); }
+  void Quit() override { Log("Quit"); }
   void SetMode(int mode) override {
     displayMode = mode;
     Log("SetMode:" + std::to_string(mode));

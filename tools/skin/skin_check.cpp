@@ -12,7 +12,10 @@ namespace {
 
 std::string Numbers(std::initializer_list<int> values) {
   std::string out = "[";
-  for (int v : values) out += (out.size() > 1 ? "," : "") + std::to_string(v);
+  for (int v : values) {
+    if (out.size() > 1) out += ',';
+    out += std::to_string(v);
+  }
   return out + "]";
 }
 
@@ -23,7 +26,8 @@ std::string ImagesJson(const SkinDescription& d, const std::string& playerPath) 
     const std::string& full = d.imageList[i];
     // Every path is the player folder followed by the name as written.
     const std::string written = full.compare(0, prefix.size(), prefix) == 0 ? full.substr(prefix.size()) : full;
-    out += (i ? "," : "") + JsonString(written);
+    if (i) out += ',';
+    out += JsonString(written);
   }
   return out + "]";
 }
@@ -34,7 +38,7 @@ std::string PartsJson(const SkinDescription& d) {
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& p = d.partTable[i];
     if (!p.defined) continue;
-    out += std::string(first ? "" : ",") + "{\"name\":" + JsonString(kPartNames[i]) +
+    out += std::string(first ? "" : ",") + "{\"name\":" + JsonString(PartNames()[i]) +
            ",\"image\":" + std::to_string(p.imageNumber) + ",\"src\":" +
            Numbers({p.srcX, p.srcY, p.width, p.height}) + ",\"pos\":" + Numbers({p.x, p.y}) + "}";
     first = false;

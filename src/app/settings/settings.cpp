@@ -24,8 +24,7 @@ bool IsWritableFolder(const std::string& folder) {
 
 // A build folder or a copy unpacked to run in place; never an installed copy.
 bool KeepsSettingsBesideTheProgram() {
-  return !CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)) &&
-         IsWritableFolder(CFile::GetBaseDirectory());
+  return !IsInstalledCopy() && IsWritableFolder(CFile::GetBaseDirectory());
 }
 
 std::string ConfigFolder() {
@@ -46,6 +45,8 @@ void SetFormatted(CIniDocument& document, const char* section, const char* key, 
 }
 
 }  // namespace
+
+bool IsInstalledCopy() { return CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)); }
 
 std::string SettingsFilePath() {
   const std::string config = ConfigFolder();

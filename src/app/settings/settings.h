@@ -39,6 +39,11 @@ inline constexpr char kSettingFileName[] = "setting.ini";
 // user's config folder (data/installed).
 inline constexpr char kInstalledMarkerName[] = "installed";
 
+// Whether the running program is an installed copy: the marker lies
+// beside it. Nothing of a user's is written into an installed copy's
+// folder, whoever runs it.
+bool IsInstalledCopy();
+
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
 

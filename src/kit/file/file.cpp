@@ -83,11 +83,6 @@ std::string CFile::ExecutableFolder() {
   return executable.substr(0, executable.rfind('/') + 1);
 }
 
-std::vector<std::string> CFile::ProgramFolders() {
-  const std::string here = ExecutableFolder();
-  return {here, here + BRAMBLE_TOOL_TO_PROGRAM "/"};
-}
-
 void CFile::SetBaseDirectory(const std::string& directory) {
   BaseDirectory() = directory;
   if (BaseDirectory().empty() || BaseDirectory().back() != '/') BaseDirectory() += '/';

@@ -26,10 +26,6 @@ class CFile {
   static std::string ExecutableFolder();
   // The full path of the running executable ("" when the system cannot tell).
   static std::string ExecutablePath();
-  // The folders where the program's own files (modules, translations) may
-  // lie, with trailing '/': the executable's folder, then the player's
-  // installed folder as seen from a tool installed in bin/.
-  static std::vector<std::string> ProgramFolders();
   // The base directory, with a trailing '/' (added when missing). Set once
   // at start-up, on the UI thread; until then it is ExecutableFolder().
   static void SetBaseDirectory(const std::string& directory);

@@ -7,40 +7,29 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "kit/base/error_log.h"
-#include "kit/base/user_notice.h"
 #include "kit/file/file.h"
+#include "kit/module/module_load.h"
 
 namespace module {
 namespace {
 
-std::vector<std::string> Folders() {
+std::string Folder() {
   const char* chosen = std::getenv("BRAMBLE_MODULE_DIR");
-  if (chosen && *chosen) return {std::string(chosen) + "/"};
-  return CFile::ProgramFolders();
+  if (chosen && *chosen) return std::string(chosen) + "/";
+  return CFile::ExecutableFolder() + BRAMBLE_MODULE_FOLDER "/";
 }
 
-// The module's notices are the program's (module_attach.cpp).
-void* Attach(void* handle) {
-  using AttachEntry = void(void (*)(const std::string&));
-  if (auto* attach = reinterpret_cast<AttachEntry*>(dlsym(handle, "bramble_module_attach"))) attach(&user_notice::Say);
-  return handle;
-}
-
-// The first folder's module that loads; null, with the reason logged.
+// The module's handle; null, with the reason logged.
 void* Load(const std::string& name) {
   const std::string file = "bramble-" + name + ".so";
-  std::string failures;
-  for (const std::string& folder : Folders()) {
-    const std::string path = folder + file;
-    if (access(path.c_str(), F_OK) != 0) continue;
-    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return Attach(handle);
-    failures += std::string("; ") + dlerror();
+  const std::string folder = Folder();
+  if (access((folder + file).c_str(), F_OK) != 0) {
+    CErrorLog::Out("module: %s is missing from %s", file.c_str(), folder.c_str());
+    return nullptr;
   }
-  CErrorLog::Out("module: %s is missing or does not load%s", file.c_str(), failures.c_str());
-  return nullptr;
+  return LoadFile(folder + file, name);
 }
 
 }  // namespace

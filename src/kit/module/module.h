@@ -1,16 +1,21 @@
 // Back-end modules: the platform libraries that only some files need (the
-// graph's GStreamer, FFmpeg, libsndfile, FluidSynth, SDL audio) live in
-// small shared libraries, bramble-NAME.so, installed beside the program
-// and loaded the first time a back end needs one, so that a start without
-// media loads none of them.
+// graph's GStreamer, FFmpeg, libsndfile, FluidSynth, SDL audio, libzip)
+// live in small shared libraries, bramble-NAME.so, loaded the first time
+// a back end needs one, so that a start without media loads none of them.
 //
-// A module is looked for in BRAMBLE_MODULE_DIR when that is set (tests,
-// benchmarks), else in the running program's folder and then in the
-// program folder of an installed copy as seen from the tools' folder. A
-// module that is missing, does not load or lacks an entry point makes its
-// entry null: the caller's open fails, and the reason is logged once.
-// A module's notices to the user (kit/base/user_notice.h) reach the
-// program's handler: the loader hands each module the program's Say.
+// Modules come from one folder only: the sub-folder `modules` of the
+// running program's own folder (the folder its executable lies in, links
+// resolved), in a build folder as in an installed copy (cmake/
+// BrambleTargets.cmake puts them there); nothing else is ever searched. BRAMBLE_MODULE_DIR, when set, names that folder instead:
+// a hook for tests and benchmarks, whose programs lie elsewhere.
+//
+// A module file is checked before it is mapped and must carry this
+// build's ABI record for its name (kit/module/module_record.h). A module
+// that is missing, refused, does not load or lacks an entry point makes
+// its entry null: the caller's open fails, and one log line says which
+// file and why. A module's notices to the user (kit/base/user_notice.h)
+// reach the program's handler: the loader hands each module the
+// program's Say.
 //
 // Any thread; a module stays loaded until the process ends.
 #pragma once

@@ -8,10 +8,10 @@
 #include <vector>
 
 struct LocaleEnvironment {
-  std::string language;    // LANGUAGE
-  std::string lcAll;       // LC_ALL
-  std::string lcMessages;  // LC_MESSAGES
-  std::string lang;        // LANG
+  std::string language{};    // LANGUAGE
+  std::string lcAll{};       // LC_ALL
+  std::string lcMessages{};  // LC_MESSAGES
+  std::string lang{};        // LANG
 
   static LocaleEnvironment FromProcess();
 };

@@ -1,7 +1,8 @@
-// The WM_COMMAND vocabulary of the main window: the popup menu, the Open
-// button, the playlist window and the player all send and handle these
-// identifiers. The values are the ones skins, tools and the playlist
-// window rely on.
+// The WM_COMMAND vocabulary of the main window: the popup menu, the skin's
+// buttons, the keys, the playlist window and the player all send these
+// identifiers, and the player window's command table (ui/command_table.h)
+// gives each its handler. The values are the ones skins, tools and the
+// playlist window rely on.
 #pragma once
 
 namespace command {
@@ -43,5 +44,7 @@ constexpr int kVolumeUp = 10707;      // a twentieth of the volume slider's rang
 constexpr int kVolumeDown = 10708;    // and down
 constexpr int kMute = 10709;          // mute or unmute, as the Mute button does
 constexpr int kPopupMenu = 10710;     // the popup menu, as a right click opens it
+constexpr int kPlayOrResume = 10711;  // play or resume; with nothing open, the playlist's current entry
+constexpr int kQuit = 10712;          // end the frame loop, and so the program (the Exit button)
 
 }  // namespace command

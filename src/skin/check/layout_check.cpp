@@ -99,7 +99,7 @@ void LineChecker::CheckWindowSize(int width, int height) {
 }
 
 void LineChecker::Part(int index, LayoutLine& line) {
-  const char* name = kPartNames[index];
+  const char* name = PartNames()[index];
   std::string fileName;
   int n[6];
   if (!line.ReadFileName(fileName)) {
@@ -149,7 +149,7 @@ void LineChecker::Check(int number, std::string_view text) {
   }
   LayoutLine line(text);
   for (int i = 0; i < kPartCount; ++i)
-    if (Key(line, kPartNames[i])) return Part(i, line);
+    if (Key(line, PartNames()[i])) return Part(i, line);
   int n[4];
   for (const NumberKey& key : kNumberKeys) {
     if (!Key(line, key.key)) continue;

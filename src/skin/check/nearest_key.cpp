@@ -27,7 +27,7 @@ std::string NearestKey(std::string_view word) {
   constexpr std::size_t kMostEdits = 2;
   if (word.size() > 64) return {};
   std::vector<std::string> keys{"#window", "#movie", "#dummyskin", "#name", "#author"};
-  keys.insert(keys.end(), kPartNames.begin(), kPartNames.end());
+  keys.insert(keys.end(), PartNames().begin(), PartNames().end());
   const std::string lower = path::ToLowerAscii(word);
   std::string best;
   std::size_t bestDistance = kMostEdits + 1;

@@ -103,7 +103,7 @@ void CheckRectangle(int part, const PartRecord& record, int line, const PictureS
     problems.push_back({Severity::kWarning, line,
                         Text(QT_TRANSLATE_NOOP("SkinCheck", "%1: the source rectangle %2 is empty: the part draws "
                                                             "nothing"),
-                             {kPartNames[part], rectangle})});
+                             {PartNames()[part], rectangle})});
     return;
   }
   const std::int64_t right = std::int64_t{record.srcX} + std::int64_t{record.width} * GlyphsOf(part);
@@ -116,10 +116,10 @@ void CheckRectangle(int part, const PartRecord& record, int line, const PictureS
        GlyphsOf(part) > 1
            ? Text(QT_TRANSLATE_NOOP("SkinCheck", "%1: the 12 glyphs from %2 do not fit in %3; glyphs outside it "
                                                  "draw nothing"),
-                  {kPartNames[part], rectangle, picture})
+                  {PartNames()[part], rectangle, picture})
            : Text(QT_TRANSLATE_NOOP("SkinCheck", "%1: the source rectangle %2 is not inside %3; only what lies "
                                                  "inside is drawn"),
-                  {kPartNames[part], rectangle, picture})});
+                  {PartNames()[part], rectangle, picture})});
 }
 
 }  // namespace

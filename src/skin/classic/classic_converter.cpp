@@ -24,9 +24,9 @@ class Converter {
       : skin_(skin), description_(player.description), notes_(notes) {}
 
   CDIB32 Background();
-  void Button(const char* part, int states, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
-  void Slider(const char* track, const char* box, const CDIB32& picture, const SliderSprite& sprite,
-              const char* label);
+  // stem: the control's row (skin/control_table.h), whose kind says its parts.
+  void Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
+  void Slider(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* label);
   void Time();
   void Pointer();
   CDIB32 Parts() const { return sheet_.Compose(); }
@@ -99,8 +99,9 @@ CDIB32 Converter::Background() {
 // States of a four-picture button: normal, mouse over, held, disabled; of
 // a six-picture one (Open draws only the last three): normal five times,
 // then held.
-void Converter::Button(const char* part, int states, const CDIB32& picture, const ButtonSprite& sprite,
-                       const char* label) {
+void Converter::Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label) {
+  const ControlRow& row = *FindControl(stem);
+  const int states = KindOf(row).parts;
   if (picture.IsEmpty()) return;
   if (!Fits(picture, sprite.normal) || !Fits(picture, sprite.pressed)) {
     notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture is too small for the %1 button: left out"),
@@ -114,16 +115,15 @@ void Converter::Button(const char* part, int states, const CDIB32& picture, cons
   const RECT four[] = {atRest, atRest, held, disabled};
   const RECT six[] = {atRest, atRest, atRest, atRest, atRest, held};
   for (int i = 0; i < states; ++i)
-    SetPart(std::string(part) + std::to_string(i + 1), kParts, states == 4 ? four[i] : six[i], sprite.place.x - 1,
-            sprite.place.y - 1);
+    SetPart(PartNameOf(row, i), kParts, states == 4 ? four[i] : six[i], sprite.place.x - 1, sprite.place.y - 1);
 }
 
 // The bar is part of the background; the track is the stretch of it along
 // which the thumb's centre runs, so a drag keeps the thumb under the mouse
 // and the thumb never leaves the bar. The boxes: 1 the thumb's offset, 2
 // the track length, 3 and 4 widen the no-drag area over the whole bar.
-void Converter::Slider(const char* track, const char* box, const CDIB32& picture, const SliderSprite& sprite,
-                       const char* label) {
+void Converter::Slider(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* label) {
+  const ControlRow& row = *FindControl(stem);
   if (picture.IsEmpty()) return;
   const Area& bar = sprite.bar;
   const int length = bar.width - sprite.thumb.width;
@@ -137,16 +137,16 @@ void Converter::Slider(const char* track, const char* box, const CDIB32& picture
   const int cellWidth = thumb.Width(), cellHeight = thumb.Height();
   const int x = sprite.place.x + cellWidth / 2 - 1;
   const int y = sprite.place.y;
-  SetPart(track, kBackground, {x, y, x + length, y + bar.height}, x, y);
-  const std::string b = box;
-  SetPart(b + "1", kParts, thumb, 0, (bar.height - sprite.thumb.height) / 2 + cellHeight / 2 - 1);
-  SetPart(b + "2", kParts, pressed, length, 0);
-  SetPart(b + "3", kParts, thumb, x - sprite.place.x, 0);
-  SetPart(b + "4", kParts, thumb, sprite.place.x + bar.width - (x + length), 0);
+  SetPart(PartNameOf(row, 0), kBackground, {x, y, x + length, y + bar.height}, x, y);
+  SetPart(PartNameOf(row, 1), kParts, thumb, 0, (bar.height - sprite.thumb.height) / 2 + cellHeight / 2 - 1);
+  SetPart(PartNameOf(row, 2), kParts, pressed, length, 0);
+  SetPart(PartNameOf(row, 3), kParts, thumb, x - sprite.place.x, 0);
+  SetPart(PartNameOf(row, 4), kParts, thumb, sprite.place.x + bar.width - (x + length), 0);
 }
 
 void Converter::Time() {
   if (skin_.numbers.IsEmpty()) return;
+  const ControlRow& row = *FindControl("#playtime");
   const CDIB32 strip = MakeDigitStrip(skin_.numbers);
   if (strip.IsEmpty()) {
     notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "numbers.bmp is too small for ten digits: no time display"),
@@ -154,7 +154,7 @@ void Converter::Time() {
     return;
   }
   const RECT cell = sheet_.Add(strip);
-  SetPart("#playtime1", kParts, {cell.left, cell.top, cell.left + kGlyphCellWidth, cell.bottom}, kTimePlace.x,
+  SetPart(PartNameOf(row, 0), kParts, {cell.left, cell.top, cell.left + kGlyphCellWidth, cell.bottom}, kTimePlace.x,
           kTimePlace.y);
 }
 
@@ -177,14 +177,13 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   player.description.playerName = ClassicPlayerName(name);
   Converter converter(skin, player, notes);
   CDIB32 background = converter.Background();
-  converter.Button("#btn_play", 4, skin.controlButtons, kPlay, QT_TRANSLATE_NOOP("SkinImport", "Play"));
-  converter.Button("#btn_pause", 4, skin.controlButtons, kPause, QT_TRANSLATE_NOOP("SkinImport", "Pause"));
-  converter.Button("#btn_stop", 4, skin.controlButtons, kStop, QT_TRANSLATE_NOOP("SkinImport", "Stop"));
-  converter.Button("#btn_open", 6, skin.controlButtons, kEject, QT_TRANSLATE_NOOP("SkinImport", "Open"));
-  converter.Button("#btn_exit", 4, skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
-  converter.Slider("#play_slider", "#play_box", skin.positionBar, kPosition,
-                   QT_TRANSLATE_NOOP("SkinImport", "position"));
-  converter.Slider("#volume_slider", "#volume_box", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
+  converter.Button("#btn_play", skin.controlButtons, kPlay, QT_TRANSLATE_NOOP("SkinImport", "Play"));
+  converter.Button("#btn_pause", skin.controlButtons, kPause, QT_TRANSLATE_NOOP("SkinImport", "Pause"));
+  converter.Button("#btn_stop", skin.controlButtons, kStop, QT_TRANSLATE_NOOP("SkinImport", "Stop"));
+  converter.Button("#btn_open", skin.controlButtons, kEject, QT_TRANSLATE_NOOP("SkinImport", "Open"));
+  converter.Button("#btn_exit", skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
+  converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
+  converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
   converter.Time();
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));

@@ -1,12 +1,10 @@
-// CPlayerWnd's file commands: open a file, save the playlist, add files to
-// the playlist and change the corner picture, each through its dialog.
-// The three playlist dialogs keep dialogOpen set while they run, since
-// commands still arrive meanwhile and must not open a second one.
+#include "ui/file_commands.h"
+
 #include "kit/file/file.h"
-#include "kit/window/commands.h"
 #include "ui/dialog_filters.h"
+#include "ui/menu_bracket.h"
 #include "ui/player_control.h"
-#include "ui/player_wnd.h"
+#include "ui/playlist.h"
 #include "ui/playlist_file.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
@@ -31,33 +29,38 @@ FileDialogOptions MediaDialog() {
 
 }  // namespace
 
+CFileCommands::CFileCommands(IUserDialogs& dialogs, IPlayerControl& player, CPlaylist& playlist,
+                             CTransport& transport, IAppServices* app, int& bracketDepth)
+    : dialogs_(dialogs), player_(player), playlist_(playlist), transport_(transport), app_(app),
+      bracketDepth_(bracketDepth) {}
+
 // The list shows exactly the new entries.
-void CPlayerWnd::ShowOnlyNewEntries() {
+void CFileCommands::ShowOnlyNewEntries() {
   playlist_.NotifyListWindow(WM_PLAYLIST_CLEAR);
   playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
 }
 
-int CPlayerWnd::OpenFile() {
+int CFileCommands::OpenFile() {
   if (dialogOpen_) return 0;
   std::string path;
   {
     CFlagScope open(dialogOpen_);
     CMenuBracket bracket(app_, bracketDepth_);
-    if (!dialogs_->ChooseOpenFile(MediaDialog(), path)) return 0;
+    if (!dialogs_.ChooseOpenFile(MediaDialog(), path)) return 0;
   }
   playlist_.Clear();
   const int result = playlist_.ReadListFile(path);
   if (result == playlist_file::kRead) {
-    if (!playlist_.IsEmpty()) playlist_.PlayEntry(playlist_.currentIndex);
+    playlist_.PlayEntry(0);
   } else if (result == playlist_file::kNotAList) {
     playlist_.AddToPlaylist(path);
-    transport_->OpenFile(path, true);
+    transport_.OpenFile(path, true);
   }
   ShowOnlyNewEntries();
   return 1;
 }
 
-int CPlayerWnd::SavePlaylist() {
+int CFileCommands::SavePlaylist() {
   if (dialogOpen_) return 0;
   std::string path;
   {
@@ -66,13 +69,13 @@ int CPlayerWnd::SavePlaylist() {
     FileDialogOptions options;
     options.filters = dialog_filters::Playlist();
     options.defaultSuffix = "txt";
-    if (!dialogs_->ChooseSaveFile(options, path)) return 0;
+    if (!dialogs_.ChooseSaveFile(options, path)) return 0;
   }
   playlist_.Save(path);
   return 1;
 }
 
-int CPlayerWnd::AddFilesToPlaylist() {
+int CFileCommands::AddFilesToPlaylist() {
   if (dialogOpen_) return 0;
   std::vector<std::string> paths;
   {
@@ -81,7 +84,7 @@ int CPlayerWnd::AddFilesToPlaylist() {
     FileDialogOptions options = MediaDialog();
     options.multipleSelection = true;
     options.selectedFilter = dialog_filters::kPlaylistFilterIndex;
-    if (!dialogs_->ChooseOpenFiles(options, paths) || paths.empty()) return 0;
+    if (!dialogs_.ChooseOpenFiles(options, paths) || paths.empty()) return 0;
   }
   playlist_.Clear();
   if (paths.size() == 1) {
@@ -92,21 +95,20 @@ int CPlayerWnd::AddFilesToPlaylist() {
       if (playlist_.ReadListFile(path) != playlist_file::kRead) playlist_.AddToPlaylist(path);
   }
   ShowOnlyNewEntries();
-  playlist_.currentIndex = 0;
-  if (!playlist_.IsEmpty()) playlist_.PlayEntry(0);
+  playlist_.PlayEntry(0);
   return 1;
 }
 
-int CPlayerWnd::ChangeSkinImage() {
+int CFileCommands::ChangeSkinImage() {
   std::string path;
   {
     CMenuBracket bracket(app_, bracketDepth_);
     FileDialogOptions options;
     options.filters = dialog_filters::SkinImage();
     options.startFolder = CFile::GetBaseDirectory() + "skin";
-    if (!dialogs_->ChooseOpenFile(options, path)) return 0;
+    if (!dialogs_.ChooseOpenFile(options, path)) return 0;
   }
-  control_->SetSkinImage(path);
-  control_->ApplyLayout();
+  player_.SetSkinImage(path);
+  player_.ApplyLayout();
   return 1;
 }

@@ -1,0 +1,16 @@
+// ICommandTarget: the player window's commands (kit/window/commands.h) as
+// the skin's controls reach them: a button sends its command, and asks
+// whether a command is enabled or checked by the command table's rules.
+// The ui subsystem implements it; the skin sees only this.
+// UI thread only.
+#pragma once
+
+class ICommandTarget {
+ public:
+  virtual ~ICommandTarget() = default;
+
+  // The command runs after the frame that sent it, as a menu choice does.
+  virtual void Send(int id) = 0;
+  virtual bool IsEnabled(int id) = 0;
+  virtual bool IsChecked(int id) = 0;
+};

@@ -1,0 +1,204 @@
+// The one table of the skin's controls. A kind of control (ControlKindRow)
+// says how its parts are named in layout.txt, how many there are and
+// which of them it draws, how it acts on the mouse and what assistive
+// technology calls it; a control (ControlRow) is one kind at one place of
+// the layout grammar: its parts, the command its clicks send, how its
+// enabled and checked states are read, its accessible name and what the
+// skin-authoring guide says of it.
+//
+// Everything that knows the skin's controls reads this table: the part
+// names of the layout grammar (skin/part_record.h: the controls' parts in
+// row order; the first 59 are the classic ones, whose order stored skins
+// rely on), the assembly, the layout checker, the classic skin converter,
+// the accessible description and the guide (a test holds it to the table).
+//
+// A new control of an existing kind is one row; a new kind is one kind row
+// and, if it draws in a way of its own, one drawing class for the assembly
+// to build. New rows go at the end, so the parts they add follow the ones
+// stored skins know. For example a shuffle toggle:
+//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 9, .command = command::kShuffle,
+//    .checked = CommandChecked, .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"), .doc = "..."},
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "kit/accessible/accessible_controls.h"
+#include "kit/gui/button_type.h"
+#include "kit/text/translated_text.h"
+#include "kit/window/commands.h"
+#include "skin/control_host.h"
+
+enum class ControlKind {
+  kBackground,      // the window's picture
+  kPointer,         // the skin's mouse pointer
+  kTimeDisplay,     // position, length and separator from a strip of glyphs
+  kPositionSlider,  // seeks when a drag ends
+  kVolumeSlider,    // sets the volume while it is dragged
+  kButton,          // four images; acts on a completed click (Play)
+  kToggle,          // six images, on and off; held from a press to a release over it (Mute)
+  kReleaseButton,   // six images, the last three drawn; acts on any release over it (Open)
+};
+
+// How a kind's parts are named after the row's stem.
+enum class PartNaming {
+  kStem,           // the stem alone: "#main_window"
+  kNumbered,       // stem + 1 ... parts: "#btn_play1" ... "#btn_play4"
+  kTrackAndBoxes,  // stem + "_slider", then stem + "_box1" ... "_box4"
+};
+
+struct ControlKindRow {
+  ControlKind kind;
+  PartNaming naming;
+  int parts;
+  // The parts it draws besides its first, as offsets from the first (the
+  // checker warns when one is missing); 0 ends the list.
+  std::array<int, 6> drawn;
+  int buttonType;  // the kit's button type bits: how it takes the mouse and hits
+  ControlRole role;
+  const char* placeDoc;  // what x, y of its first part mean, for the guide
+};
+
+// A rule of a control: whether it is enabled (or checked), read every
+// frame from the player; command is the row's.
+using ControlRule = bool (*)(IControlHost& host, int command);
+
+struct ControlRow {
+  const char* stem;  // its part names' common start (PartNaming)
+  ControlKind kind;
+  int order = 0;    // the order in which the assembly builds and draws it among its kind's group; 0: not built
+  int command = 0;  // what a click sends
+  ControlRule enabled = nullptr;  // null: always
+  ControlRule checked = nullptr;  // a toggle shows its first three images while checked
+  bool once = false;              // disabled after its first click for the rest of the run
+  const char* name = nullptr;     // what assistive technology calls it (context PlayerControls)
+  // Sliders: slider units per unit of the accessible value, and the step
+  // of one arrow key in that unit.
+  double unitsPerValue = 1;
+  double step = 1;
+  const char* doc = nullptr;  // what it becomes, for the guide
+};
+
+// The rules.
+inline bool CommandEnabled(IControlHost& host, int command) { return host.GetCommands().IsEnabled(command); }
+inline bool CommandChecked(IControlHost& host, int command) { return host.GetCommands().IsChecked(command); }
+inline bool CanPlay(IControlHost& host, int) { return host.GetTransport().CanPlay(); }
+inline bool IsActive(IControlHost& host, int) { return host.GetTransport().active; }
+inline bool IsPlaying(IControlHost& host, int) { return host.GetTransport().IsPlaying(); }
+inline bool IsMuted(IControlHost& host, int) { return host.GetTransport().muted; }
+inline bool IsNotMuted(IControlHost& host, int) { return !host.GetTransport().muted; }
+
+inline constexpr int kPressButtonType = kButtonTwoState | kButtonPixelExact | kButtonActsOnPress;
+
+inline constexpr ControlKindRow kControlKinds[] = {
+    {ControlKind::kBackground, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
+     "its place; negative: minus its width/height"},
+    {ControlKind::kPointer, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic, "unused"},
+    {ControlKind::kTimeDisplay, PartNaming::kNumbered, 3, {}, kButtonInert, ControlRole::kLabel,
+     "the first cell; negative: minus one glyph"},
+    {ControlKind::kPositionSlider, PartNaming::kTrackAndBoxes, 5, {1, 2, 3}, kPressButtonType, ControlRole::kSlider,
+     "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
+    {ControlKind::kVolumeSlider, PartNaming::kTrackAndBoxes, 5, {1, 2, 3}, kPressButtonType, ControlRole::kSlider,
+     "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
+    {ControlKind::kButton, PartNaming::kNumbered, 4, {1, 2, 3}, kButtonOwnerImage, ControlRole::kButton,
+     "the button's place; negative: nothing subtracted"},
+    {ControlKind::kToggle, PartNaming::kNumbered, 6, {1, 2, 3, 4, 5}, kPressButtonType, ControlRole::kToggleButton,
+     "the button's place (the first part's); negative: nothing subtracted"},
+    {ControlKind::kReleaseButton, PartNaming::kNumbered, 6, {3, 4, 5}, kPressButtonType, ControlRole::kButton,
+     "the button's place (the first part's); negative: nothing subtracted"},
+};
+
+inline constexpr ControlRow kControlTable[] = {
+    {.stem = "#main_window", .kind = ControlKind::kBackground, .doc = "the background, copied as it is"},
+    {.stem = "#mousecursor", .kind = ControlKind::kPointer, .doc = "the pointer, drawn at the mouse over the player"},
+    {.stem = "#playtime",
+     .kind = ControlKind::kTimeDisplay,
+     .order = 30,
+     .doc = "the time: 1 the position and 2 the length as mm:ss, five glyph cells each; 3 the separator, glyph 11"},
+    {.stem = "#volume",
+     .kind = ControlKind::kVolumeSlider,
+     .order = 22,
+     .enabled = IsNotMuted,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"),
+     .unitsPerValue = 10,  // percent, 5 % a key
+     .step = 5,
+     .doc = "the volume slider: its track, then the thumb normal, pressed, disabled; box4 is not drawn. Locked "
+            "(the thumb hidden) while muted"},
+    {.stem = "#play",
+     .kind = ControlKind::kPositionSlider,
+     .order = 21,
+     .enabled = IsActive,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"),
+     .unitsPerValue = 1000,  // seconds, 5 s a key
+     .step = 5,
+     .doc = "the position slider, as the volume's. Locked until something plays"},
+    {.stem = "#btn_play",
+     .kind = ControlKind::kButton,
+     .order = 1,
+     .command = command::kPlayOrResume,
+     .enabled = CanPlay,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Play"),
+     .doc = "Play: normal, mouse over, held, disabled (or just clicked). Plays or resumes; disabled while "
+            "playing or with nothing open"},
+    {.stem = "#btn_stop",
+     .kind = ControlKind::kButton,
+     .order = 2,
+     .command = command::kStop,
+     .enabled = IsActive,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Stop"),
+     .doc = "Stop, as Play; disabled while nothing plays or is paused"},
+    {.stem = "#btn_next", .kind = ControlKind::kButton, .doc = "read, nothing is built from it"},
+    {.stem = "#btn_prev", .kind = ControlKind::kButton, .doc = "read, nothing is built from it"},
+    {.stem = "#btn_forward", .kind = ControlKind::kButton, .doc = "read, nothing is built from it"},
+    {.stem = "#btn_backward", .kind = ControlKind::kButton, .doc = "read, nothing is built from it"},
+    {.stem = "#btn_mute",
+     .kind = ControlKind::kToggle,
+     .order = 3,
+     .command = command::kMute,
+     .checked = IsMuted,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Mute"),
+     .doc = "Mute: muted normal / over / held, unmuted normal / over / held"},
+    {.stem = "#btn_open",
+     .kind = ControlKind::kReleaseButton,
+     .order = 5,
+     .command = command::kOpen,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Open"),
+     .doc = "Open: 4 normal, 5 over, 6 over and held; 1 to 3 never drawn"},
+    {.stem = "#btn_exit",
+     .kind = ControlKind::kButton,
+     .order = 6,
+     .command = command::kQuit,
+     .once = true,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Exit"),
+     .doc = "Exit, as Play; ends the player, once"},
+    {.stem = "#btn_pause",
+     .kind = ControlKind::kButton,
+     .order = 4,
+     .command = command::kPause,
+     .enabled = IsPlaying,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Pause"),
+     .doc = "Pause, as Play; enabled while playing"},
+};
+
+inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));
+
+constexpr const ControlKindRow& KindOf(const ControlRow& row) {
+  for (const ControlKindRow& kind : kControlKinds)
+    if (kind.kind == row.kind) return kind;
+  return kControlKinds[0];
+}
+
+// How many parts the whole table names.
+constexpr int CountParts() {
+  int count = 0;
+  for (const ControlRow& row : kControlTable) count += KindOf(row).parts;
+  return count;
+}
+
+// The row whose part names start with stem; null for none.
+const ControlRow* FindControl(std::string_view stem);
+// Index of the row's first part in the part table (skin/part_record.h).
+int FirstPartOf(const ControlRow& row);
+// The name of the row's part at offset (0 the first).
+std::string PartNameOf(const ControlRow& row, int offset);

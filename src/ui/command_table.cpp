@@ -1,0 +1,254 @@
+#include "ui/command_table.h"
+
+#include "kit/text/translated_text.h"
+#include "kit/window/commands.h"
+#include "ui/command_rooms.h"
+#include "ui/display_modes.h"
+#include "ui/file_commands.h"
+#include "ui/player_choice.h"
+#include "ui/player_control.h"
+#include "ui/player_wnd.h"
+#include "ui/playlist.h"
+#include "ui/transport.h"
+
+namespace {
+
+using namespace command;
+
+// The rules.
+
+int Mode(CommandRooms& r) { return r.player.GetDisplayMode(); }
+bool InWindow(CommandRooms& r, int) { return Mode(r) == 0; }
+bool NotFullScreen(CommandRooms& r, int) { return Mode(r) < 2; }
+bool HasVideo(CommandRooms& r, int) { return r.player.HasVideo(); }
+// Back to the window from full screen, or from the desktop while a movie
+// shows there (audio returns to the window by itself).
+bool CanLeaveForTheWindow(CommandRooms& r, int) { return Mode(r) >= 2 || (Mode(r) == 1 && r.player.HasVideo()); }
+bool CanCoverTheDesktop(CommandRooms& r, int) { return Mode(r) == 0 && r.player.HasVideo(); }
+// The item of the full-screen mode shown is checked and grayed.
+bool IsOtherFullScreen(CommandRooms& r, int id) { return Mode(r) != id - kFullScreenBase; }
+bool IsThisFullScreen(CommandRooms& r, int id) { return Mode(r) == id - kFullScreenBase; }
+bool IsOptionOn(CommandRooms& r, int id) {
+  const bool* option = r.player.GetOption(id);
+  return option != nullptr && *option;
+}
+
+// The handlers.
+
+int ToggleOption(CommandRooms& r, int id) { return r.window.ToggleOption(id); }
+int EnterFullScreen(CommandRooms& r, int id) { return r.modes.EnterFullScreen(id - kFullScreenBase); }
+
+// An item of the "フルスクリーン" submenu and one of "オプション".
+CommandRow FullScreenRow(int id, const char* text) {
+  return {.id = id,
+          .text = text,
+          .menu = MenuId::kFullScreen,
+          .checkable = true,
+          .enabled = IsOtherFullScreen,
+          .checked = IsThisFullScreen,
+          .run = EnterFullScreen};
+}
+
+CommandRow OptionRow(int id, const char* text) {
+  return {.id = id, .text = text, .menu = MenuId::kOptions, .checkable = true, .checked = IsOptionOn, .run = ToggleOption};
+}
+
+template <void (CTransport::*step)()>
+int Transport(CommandRooms& r, int) {
+  (r.transport.*step)();
+  return 1;
+}
+
+}  // namespace
+
+const std::vector<CommandRow>& CommandTable() {
+  static const std::vector<CommandRow> table = {
+      // The transport of the keys, the media keys and the media controls.
+      {.id = kPlayPause,
+       .keys = {{VK_SPACE, 0, "Space"}, {VK_MEDIA_PLAY_PAUSE, 0, "Media Play"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "play or pause"),
+       .run = Transport<&CTransport::PlayPause>},
+      {.id = kPlayOrResume,
+       .enabled = [](CommandRooms& r, int) { return r.player.GetPlayback().fileOpened || !r.playlist.IsEmpty(); },
+       .run = Transport<&CTransport::Play>},
+      {.id = kPause,
+       .keys = {{VK_PAUSE, 0, "Pause"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "pause"),
+       .enabled = [](CommandRooms& r, int) { return r.player.GetPlayback().fileOpened; },
+       .run = Transport<&CTransport::Pause>},
+      {.id = kSeekBack,
+       .keys = {{VK_LEFT, 0, "Left"}},
+       .keysRepeat = true,
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "5 seconds back"),
+       .run = [](CommandRooms& r, int) {
+         r.transport.SeekBy(-CTransport::kSeekStepMs);
+         return 1;
+       }},
+      {.id = kSeekForward,
+       .keys = {{VK_RIGHT, 0, "Right"}},
+       .keysRepeat = true,
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "5 seconds on"),
+       .run = [](CommandRooms& r, int) {
+         r.transport.SeekBy(CTransport::kSeekStepMs);
+         return 1;
+       }},
+      {.id = kVolumeUp,
+       .keys = {{VK_UP, 0, "Up"}, {VK_VOLUME_UP, 0, "Volume Up"}},
+       .keysRepeat = true,
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "louder"),
+       .run = [](CommandRooms& r, int) {
+         r.transport.StepVolume(1);
+         return 1;
+       }},
+      {.id = kVolumeDown,
+       .keys = {{VK_DOWN, 0, "Down"}, {VK_VOLUME_DOWN, 0, "Volume Down"}},
+       .keysRepeat = true,
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "softer"),
+       .run = [](CommandRooms& r, int) {
+         r.transport.StepVolume(-1);
+         return 1;
+       }},
+      {.id = kMute,
+       .keys = {{'M', 0, "M"}, {VK_VOLUME_MUTE, 0, "Volume Mute"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "mute or unmute"),
+       .checked = [](CommandRooms& r, int) { return r.player.GetPlayback().muted; },
+       .run = Transport<&CTransport::ToggleMute>},
+      {.id = kNextEntry,
+       .keys = {{VK_MEDIA_NEXT_TRACK, 0, "Media Next"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "the next entry of the playlist"),
+       .enabled = [](CommandRooms& r, int) { return r.transport.CanGoNext(); },
+       .run = Transport<&CTransport::Next>},
+      {.id = kPreviousEntry,
+       .keys = {{VK_MEDIA_PREV_TRACK, 0, "Media Previous"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "the entry before, or the track from its start after 3 seconds of it"),
+       .enabled = [](CommandRooms& r, int) { return r.transport.CanGoPrevious(); },
+       .run = Transport<&CTransport::Previous>},
+      {.id = kPopupMenu,
+       .keys = {{VK_APPS, 0, "Menu"}, {VK_F10, kKeyShift, "Shift+F10"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "open the popup menu"),
+       .run = [](CommandRooms& r, int) { return r.window.ShowPopupMenuForKeys(); }},
+      // What only the skin's buttons send.
+      {.id = kQuit,
+       .run = [](CommandRooms& r, int) {
+         r.player.Quit();
+         return 1;
+       }},
+      // What the playlist window sends.
+      {.id = kPlayCurrent,
+       .run = [](CommandRooms& r, int) {
+         r.transport.OpenCurrentFile(true);
+         return 1;
+       }},
+      {.id = kSavePlaylist, .run = [](CommandRooms& r, int) { return r.files.SavePlaylist(); }},
+      {.id = kAddToPlaylist, .run = [](CommandRooms& r, int) { return r.files.AddFilesToPlaylist(); }},
+
+      // The popup menu, in its order.
+      {.id = kOpen,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Open..."),
+       .menu = MenuId::kPopup,
+       .keys = {{'O', kKeyControl, "Ctrl+O"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "open a file"),
+       .run = [](CommandRooms& r, int) { return r.files.OpenFile(); }},
+      {.id = kPlay,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Play"),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .run = [](CommandRooms& r, int) {  // from the start
+         r.player.Stop();
+         r.player.Play();
+         return 1;
+       }},
+      {.id = kStop,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Stop"),
+       .menu = MenuId::kPopup,
+       .keys = {{VK_MEDIA_STOP, 0, "Media Stop"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "stop"),
+       .run = [](CommandRooms& r, int) {
+         r.player.Stop();
+         return 1;
+       }},
+      {.id = kSkinImage,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Change skin image..."),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .enabled = InWindow,
+       .run = [](CommandRooms& r, int) { return r.files.ChangeSkinImage(); }},
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "Change player"),
+       .menu = MenuId::kPopup,
+       .submenu = MenuId::kPlayers,
+       .enabled = InWindow},
+      {.id = kPlayerBase,
+       .lastId = kPlayerEnd - 1,
+       .menu = MenuId::kPlayers,
+       .checkable = true,
+       .fill = [](CommandRooms& r) { return r.players.MenuEntries(); },
+       .run = [](CommandRooms& r, int id) { return r.players.ChangePlayer(id - kPlayerBase); }},
+      {.id = kPlaylistWindow,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Playlist"),
+       .menu = MenuId::kPopup,
+       .keys = {{'L', kKeyControl, "Ctrl+L"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "show or hide the playlist"),
+       .enabled = NotFullScreen,
+       .run = [](CommandRooms& r, int) { return r.window.TogglePlaylistWindow(); }},
+      {.id = kWindowMode,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Window mode"),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .keys = {{VK_ESCAPE, 0, "Esc"}},
+       .keyHelp = QT_TRANSLATE_NOOP("player_keys", "from full screen or the desktop back to the window"),
+       .enabled = CanLeaveForTheWindow,
+       .run = [](CommandRooms& r, int) { return r.modes.EnterWindowMode(); }},
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "Full screen"),
+       .menu = MenuId::kPopup,
+       .submenu = MenuId::kFullScreen,
+       .enabled = HasVideo},
+      FullScreenRow(kFullScreen320, "320x240"),
+      FullScreenRow(kFullScreen640, "640x480"),
+      FullScreenRow(kFullScreen800, "800x600"),
+      {.id = kDesktopMode,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Cover the desktop"),
+       .menu = MenuId::kPopup,
+       .enabled = CanCoverTheDesktop,
+       .run = [](CommandRooms& r, int) { return r.modes.EnterDesktopMode(); }},
+      {.id = kMinimize,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Minimize"),
+       .menu = MenuId::kPopup,
+       .enabled = NotFullScreen,
+       .run = [](CommandRooms& r, int) { return r.modes.Minimize(); }},
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "Options"),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .submenu = MenuId::kOptions},
+      OptionRow(kOptionLoop, QT_TRANSLATE_NOOP("CPopupMenu", "Repeat track")),
+      OptionRow(kOptionRepeat, QT_TRANSLATE_NOOP("CPopupMenu", "Repeat playlist")),
+      OptionRow(kOptionResize, QT_TRANSLATE_NOOP("CPopupMenu", "Fit movie to window")),
+      OptionRow(kOptionAspect, QT_TRANSLATE_NOOP("CPopupMenu", "Keep aspect ratio")),
+      {.id = kVxaTool,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Make VXA image..."),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .enabled = NotFullScreen,
+       .run = [](CommandRooms& r, int) { return r.window.RunVxaTool(); }},
+      {.id = kVersion,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "About"),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .run = [](CommandRooms& r, int) { return r.window.RunVersionDialog(); }},
+      {.id = kExit,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Exit"),
+       .menu = MenuId::kPopup,
+       .separatorBefore = true,
+       .run = [](CommandRooms& r, int) {
+         r.player.Exit();
+         return 1;
+       }},
+  };
+  return table;
+}
+
+const CommandRow* FindCommand(int id) {
+  if (id == 0) return nullptr;
+  for (const CommandRow& row : CommandTable())
+    if (row.id == id || (row.id < id && id <= row.lastId)) return &row;
+  return nullptr;
+}

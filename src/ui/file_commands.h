@@ -1,0 +1,41 @@
+// CFileCommands: the commands that ask for files: open a file or playlist
+// (the popup menu's "開く..." and the Open button), save the playlist and
+// add files to it (the playlist window's "保存" and "開く"), and change
+// the corner picture. Each dialog runs inside the menu bracket; the three
+// playlist dialogs keep dialogOpen set while they run, since commands
+// still arrive meanwhile and must not open a second one. A cancelled
+// dialog changes nothing.
+// UI thread only.
+#pragma once
+
+class CPlaylist;
+class CTransport;
+class IAppServices;
+class IPlayerControl;
+class IUserDialogs;
+
+class CFileCommands {
+ public:
+  // bracketDepth: the menu brackets open at once, shared with the window.
+  CFileCommands(IUserDialogs& dialogs, IPlayerControl& player, CPlaylist& playlist, CTransport& transport,
+                IAppServices* app, int& bracketDepth);
+
+  // 1 done; 0 cancelled, or ignored while a dialog is open.
+  int OpenFile();
+  int SavePlaylist();
+  int AddFilesToPlaylist();
+  int ChangeSkinImage();
+
+  bool IsDialogOpen() const { return dialogOpen_; }
+
+ private:
+  void ShowOnlyNewEntries();
+
+  IUserDialogs& dialogs_;
+  IPlayerControl& player_;
+  CPlaylist& playlist_;
+  CTransport& transport_;
+  IAppServices* app_;
+  int& bracketDepth_;
+  bool dialogOpen_ = false;
+};
