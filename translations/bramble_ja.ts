@@ -253,6 +253,14 @@ Bramble will close.</source>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>

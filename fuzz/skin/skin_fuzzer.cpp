@@ -50,8 +50,8 @@ std::string_view NextPiece(std::string_view& rest) {
 // One frame per three bytes: the mouse moves and its buttons change, then
 // the player draws.
 void MoveMouseAndDraw(CHeadlessApp& app, CPlayer& player, CDIB32& frame, std::string_view moves) {
-  const int w = player.GetWindowRect().right + 2;
-  const int h = player.GetWindowRect().bottom + 2;
+  const int w = player.Skin().GetWindowRect().right + 2;
+  const int h = player.Skin().GetWindowRect().bottom + 2;
   CMouseEx& mouse = app.GetMouse();
   for (std::size_t i = 0; i + 3 <= moves.size() && i < 3 * kMaxFrames; i += 3) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(moves[i + k]); };
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Init loads the skin (LoadSkin) and builds the rest of the player.
   if (!player.Init()) return 0;
   CDIB32 frame;
-  frame.CreateSurface(player.GetWindowRect().right, player.GetWindowRect().bottom);
+  frame.CreateSurface(player.Skin().GetWindowRect().right, player.Skin().GetWindowRect().bottom);
   FUZZ_CHECK(player.Update(&frame) == 0);
   MoveMouseAndDraw(app, player, frame, moves);
   return 0;

@@ -35,8 +35,8 @@ class IAppPlayer {
 using AppPlayerFactory = std::function<std::unique_ptr<IAppPlayer>(IAppServices*)>;
 
 // Wraps a player class with the public surface above (Init, RunFirstStart,
-// SetCommandLine, Update, SaveSettings, GetMainPlane, GetWindowRect,
-// GetControlRects, GetDisplayMode).
+// SetCommandLine, Update, SaveSettings, GetDisplayMode, and Skin() with
+// GetMainPlane, GetWindowRect and GetControlRects).
 template <class Player>
 class CAppPlayerOf : public IAppPlayer {
  public:
@@ -47,9 +47,9 @@ class CAppPlayerOf : public IAppPlayer {
   void SetCommandLine(const std::vector<std::string>& fileNames) override { player_->SetCommandLine(fileNames); }
   int Update(CDIB32* target) override { return player_->Update(target); }
   void SaveSettings() override { player_->SaveSettings(); }
-  const CDIB32& MainPlane() override { return player_->GetMainPlane(); }
-  RECT WindowRect() override { return player_->GetWindowRect(); }
-  const std::vector<RECT>* ControlRects() override { return &player_->GetControlRects(); }
+  const CDIB32& MainPlane() override { return player_->Skin().GetMainPlane(); }
+  RECT WindowRect() override { return player_->Skin().GetWindowRect(); }
+  const std::vector<RECT>* ControlRects() override { return &player_->Skin().GetControlRects(); }
   int GetDisplayMode() override { return player_->GetDisplayMode(); }
 
   Player* Get() const { return player_.get(); }

@@ -1,11 +1,14 @@
-// CPlayer: the player model. It reads the settings and the current
-// player's layout, has the skin assembled into pictures and live controls
-// (CSkinAssembler), owns the media facade and the player window, offers
-// the playback commands, and draws itself once per frame (Update).
+// CPlayer: the player model, a thin facade (at most 30 member functions)
+// over its concerns: the
+// settings (CSettingsKeeper), the skin session (CSkinSession: catalogue,
+// loading, fallback, assembly), the media and its transport state machine
+// (CPlayerTransport) and the frame (CPlayerFrame: update, pointer, movie
+// click, end of track). It owns them, the player window and the display
+// mode, and offers the player's operations that the application, the
+// player window and the tools call.
 //
-// The transport state (active, paused, file opened) changes only through
-// the commands. The skin's controls read it through their control table
-// rules (IControlHost), so the transport buttons follow one state machine:
+// The skin's controls read the transport through their control table
+// rules, so the transport buttons follow one state machine:
 //   nothing opened: Play, Stop, Pause disabled, play slider locked
 //   opened: Play enabled        playing: Stop and Pause enabled, slider free
 //   paused: Play enabled, Pause disabled       stopped: back to "opened".
@@ -16,27 +19,18 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/settings.h"
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
-#include "kit/surface/dib32.h"
-#include "skin/playback_state.h"
-#include "skin/player_catalogue.h"
-#include "skin/player_catalogue_cache.h"
+#include "skin/player_frame.h"
+#include "skin/player_transport.h"
 #include "skin/player_window.h"
-#include "skin/skin_access.h"
-#include "skin/skin_assembler.h"
-#include "skin/skin_description.h"
+#include "skin/settings_keeper.h"
+#include "skin/skin_session.h"
 
-class CMedia;
-
-class CPlayer : public mediator<IAppServices>, public IControlHost {
+class CPlayer : public mediator<IAppServices> {
  public:
   CPlayer(IAppServices* app, PlayerWindowFactory makeWindow);
   ~CPlayer() override;  // saves the settings
-  // Writes the settings now, with the window's position (in window mode)
-  // and the volume as they are; the end of the program does it too.
-  void SaveSettings();
   CPlayer(const CPlayer&) = delete;
   CPlayer& operator=(const CPlayer&) = delete;
 
@@ -47,108 +41,50 @@ class CPlayer : public mediator<IAppServices>, public IControlHost {
   int RunFirstStart();
   void SetCommandLine(std::vector<std::string> fileNames) { commandLine_ = std::move(fileNames); }
   int Update(CDIB32* target);  // 1 when target is null
+  // Writes the settings now, with the window's position (in window mode)
+  // and the volume as they are; the end of the program does it too.
+  void SaveSettings();
   bool ApplyLayout();
-  // The layout of the chosen player folder, read and assembled: 0, or -1
-  // when it could not be read or assembled (the player stays as it was).
-  int LoadSkin();
-  int DrawBackground(CDIB32* target);
 
-  // Commands: 0 done, -1 the media call failed. A Play that fails (nothing
-  // is open) changes nothing. A failed Open leaves nothing open.
+  // Commands: 0 done, -1 the media call failed (CPlayerTransport). After
+  // an Open the menu follows it; audio opened outside window mode returns
+  // to the window.
   int Play();
-  int Stop();
-  int Pause();
-  int Resume();
+  int Stop() { return transport_.Stop(); }
+  int Pause() { return transport_.Pause(); }
+  int Resume() { return transport_.Resume(); }
   int Open(const char* path);
-  void SetMute(bool mute);
-  int Quit();
-  void Exit();
+  void SetMute(bool mute) { transport_.SetMute(mute); }
+  int Quit();  // ends the frame loop
+  void Exit();  // stops, then closes the application
   int SetMode(int mode);
-  bool* GetOption(int id);  // command::kOptionLoop to kOptionRepeat, else null
-  void ApplyMovieOptions();
-  bool HasVideo();
-
-  void SetSkinImage(const std::string& path) { settings_.skinImagePath = path; }
-  void SetPlayerFolder(const std::string& name) { settings_.playerFolder = name; }
-  const std::string& GetPlayerName() const { return skin_.playerName; }
-  std::vector<PlayerInfo>& GetPlayerInfoList();
-  std::vector<std::string>& GetPlayerFolders();
-  // The current layout into the skin description: 0, -1 or 2. A failed
-  // read leaves the previous description (and what is drawn) untouched.
-  int ReadPlayerLayout();
-
-  // What the application, the player window and the listeners read.
-  CMedia* GetMedia() { return media_.get(); }
-  const PartTable& GetPartTable() const { return assembler_.GetPartTable(); }
-  const PlayerSettings& GetSettings() const { return settings_; }
-  const std::string& GetPlayerPath() const { return playerPath_; }
   int GetDisplayMode() const { return displayMode_; }
-  // The window's picture and shape: the background and the corner picture.
-  const CDIB32& GetMainPlane() const { return assembler_.GetMainPlane(); }
-  const RECT& GetWindowRect() const { return skin_.windowRect; }  // (0, 0, W, H)
-  const RECT& GetMovieRect() const { return assembler_.GetMovieRect(); }
-  const std::vector<RECT>& GetControlRects() const { return assembler_.GetControlRects(); }
-  const RECT& GetBoundsRect() const { return assembler_.GetBoundsRect(); }
-  // The controls of the current skin, in creation (and drawing) order.
-  const std::vector<smart_ptr<CGUIButton>>& GetButtons() const { return Controls().buttons; }
-  const std::vector<smart_ptr<CGUISlider>>& GetSliders() const { return Controls().sliders; }
-  const smart_ptr<CPlayerDigit>& GetTimeDisplay() const { return Controls().timeDisplay; }
-  // The controls as the keyboard and assistive technology reach them.
-  CSkinAccess& GetAccess() { return access_; }
-  bool IsActive() const { return active_; }  // a track was started and not stopped
-  bool IsPaused() const { return paused_; }
-  bool IsFileOpened() const { return fileOpened_; }
-  bool IsMuted() const { return muted_; }
-  // The transport beyond the buttons (keys, media keys, media controls).
-  PlaybackState GetPlayback();
-  // IControlHost: what the skin's controls read and set.
-  TransportFlags GetTransport() const override;
-  ICommandTarget& GetCommands() override;
-  void Seek(int ms) override;
-  // The volume in 1/100 dB; while muted, the one that comes back.
-  int GetVolume() const;
-  void SetVolume(int volume) override;
+  bool* GetOption(int id) { return settings_.Option(id); }  // command::kOptionLoop to kOptionRepeat, else null
+  void ApplyMovieOptions();
+  bool HasVideo() { return transport_.HasVideo(); }
+
+  void SetSkinImage(const std::string& path) { settings_.Values().skinImagePath = path; }
+  void SetPlayerFolder(const std::string& name) { settings_.Values().playerFolder = name; }
+  const std::string& GetPlayerName() const { return skin_.GetPlayerName(); }
+  std::vector<PlayerInfo>& GetPlayerInfoList() { return skin_.GetPlayerInfoList(); }
+  std::vector<std::string>& GetPlayerFolders() { return skin_.GetPlayerFolders(); }
+  const PlayerSettings& GetSettings() const { return settings_.Values(); }
+
+  // The concerns, for what reads more of them: the window's picture, shape
+  // and controls; what plays and the media.
+  CSkinSession& Skin() { return skin_; }
+  CPlayerTransport& Transport() { return transport_; }
 
  private:
-  void KeepWindowPosition();
-  bool LoadFallbackPlayer();
-  static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
-  void SetMovieGeometry(int x, int y, int w, int h, bool keepAspect);
-  SkinControls& Controls() { return assembler_.Controls(); }
-  const SkinControls& Controls() const { return assembler_.Controls(); }
-
-  void DrawFrame(CDIB32* target);
-  void DrawControls(CDIB32* target, int position);
-  void FeedControls(int position);  // the sliders and the time display
-  void DrawMouseCursor(CDIB32* target, bool& cursorShown);
-  bool HandleMovieClick();
-  void HandleEndOfTrack(int position);
-  void ShowMediaLength(int length);  // the media length, the play slider's max, the time display
-  void HandRedrawToTheLoop();        // after the media timer stopped repainting
-  void ShowNothingOpened();          // after a failed Open
-  static int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener);
-
-  IAppServices* App() const { return GetMediator(); }
-  CWindow* MainWindow() const { return App() ? App()->GetMainWindow() : nullptr; }
+  CWindow* MainWindow() const { return GetMediator() ? GetMediator()->GetMainWindow() : nullptr; }
 
   PlayerWindowFactory makeWindow_;
   std::unique_ptr<IPlayerWindow> playerWindow_;
-  std::unique_ptr<CMedia> media_;
-  PlayerSettings settings_;  // skinImagePath, playerFolder, position, options
-  std::string playerPath_;
-  SkinDescription skin_;
-  CSkinAssembler assembler_;
-  CPlayerCatalogue catalogue_;
-  CSkinAccess access_{assembler_.Controls()};
-  std::vector<PlayerInfo> playerInfoList_;
-  std::vector<std::string> playerFolderList_;
+  CSettingsKeeper settings_;
+  CPlayerTransport transport_;
+  CSkinSession skin_;
+  CPlayerFrame frame_;
   int displayMode_ = 0;
-  bool paused_ = false;
-  bool active_ = false;
-  bool fileOpened_ = false;
-  bool muted_ = false;
-  int mediaLength_ = 0;
   bool firstStart_ = true;
-  bool settingsFound_ = false;  // the settings file existed at start
   std::vector<std::string> commandLine_;  // file names
 };

@@ -40,9 +40,9 @@ std::string CPlayerControl::GetPlayerName() const { return player_->GetPlayerNam
 bool CPlayerControl::HasVideo() { return player_->HasVideo(); }
 IAppServices* CPlayerControl::GetApp() const { return player_->GetMediator(); }
 
-PlaybackState CPlayerControl::GetPlayback() { return player_->GetPlayback(); }
-void CPlayerControl::Seek(int ms) { player_->Seek(ms); }
-int CPlayerControl::GetVolume() { return player_->GetVolume(); }
-void CPlayerControl::SetVolume(int volume) { player_->SetVolume(volume); }
+PlaybackState CPlayerControl::GetPlayback() { return player_->Transport().GetPlayback(); }
+void CPlayerControl::Seek(int ms) { player_->Transport().Seek(ms); }
+int CPlayerControl::GetVolume() { return player_->Transport().GetVolume(); }
+void CPlayerControl::SetVolume(int volume) { player_->Transport().SetVolume(volume); }
 void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
-IAccessibleControls* CPlayerControl::GetControls() { return &player_->GetAccess(); }
+IAccessibleControls* CPlayerControl::GetControls() { return &player_->Skin().GetAccess(); }

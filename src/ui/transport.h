@@ -1,6 +1,7 @@
-// CTransport: the playback commands of the keys, the media keys and the
-// desktop's media controls, over the player and the playlist (the menu's
-// "再生" and "停止" and the skin's buttons keep their own):
+// CTransport: the playback steps of the command table's transport rows
+// (the keys, the media keys, the desktop's media controls and the skin's
+// Play, Pause, Mute, Next and Previous buttons), over the player and the
+// playlist (the menu's "再生" and "停止" keep their own):
 //   Play: resumes a pause or plays the opened file; with none, the
 //     playlist's current entry. PlayPause pauses what plays, else plays.
 //   Next: the playlist's next entry; after the last, the first when the

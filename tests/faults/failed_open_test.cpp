@@ -34,7 +34,7 @@ class FailedOpen : public testing::TestWithParam<Case> {
     ASSERT_EQ(player.Open(good_.c_str()), 0) << good_;
     player.Stop();
     ASSERT_EQ(player.Play(), 0);
-    EXPECT_TRUE(playback::WaitFor([&] { return player.GetPlayback().position > 100; }, 3000));
+    EXPECT_TRUE(playback::WaitFor([&] { return player.Transport().GetPlayback().position > 100; }, 3000));
   }
 
   std::unique_ptr<ScopedEnvironment> noGraph_;
@@ -52,15 +52,15 @@ TEST_P(FailedOpen, LeavesNothingOpenAndPlayStartsNothing) {
 
   EXPECT_EQ(player.Open(broken.c_str()), -1);
   EXPECT_EQ(TransportOf(player), kNothingOpened);
-  EXPECT_FALSE(player.GetPlayback().fileOpened);
+  EXPECT_FALSE(player.Transport().GetPlayback().fileOpened);
   EXPECT_TRUE(app.IsRedrawEachTurn());
   EXPECT_EQ(player.Play(), -1);
-  EXPECT_FALSE(player.IsActive());
+  EXPECT_FALSE(player.Transport().IsActive());
   EXPECT_EQ(TransportOf(player), kNothingOpened);
   EXPECT_TRUE(app.IsRedrawEachTurn());  // the loop keeps drawing the face
   player.Stop();
   EXPECT_EQ(TransportOf(player), kNothingOpened);
-  EXPECT_EQ(player.GetPlayback().position, 0);
+  EXPECT_EQ(player.Transport().GetPlayback().position, 0);
 
   PlayGood(player);
   EXPECT_EQ(TransportOf(player), kPlaying);

@@ -49,7 +49,7 @@ TEST(SkinInputs, PositionsPastTheIntRangeLoadAndDraw) {
   WriteSkin(base, Input("skin/positions-past-int-range"));
   CPlayer player(nullptr, nullptr);
   player.SetPlayerFolder("fuzzed");
-  ASSERT_EQ(player.LoadSkin(), 0);
+  ASSERT_EQ(player.Skin().LoadSkin(), 0);
   CDIB32 frame;
   ASSERT_EQ(frame.CreateSurface(16, 8), 0);
   EXPECT_EQ(player.Update(&frame), 0);

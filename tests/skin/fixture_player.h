@@ -15,7 +15,8 @@ namespace fixture {
 
 constexpr std::uint32_t kKey = 0xFF00FF;
 constexpr std::uint32_t kBackground = 0x203040;
-// Play, Stop, Pause, Exit: normal, over, held, disabled or clicked.
+// Play, Stop, Pause, Exit, Next, Previous: normal, over, held, disabled or
+// clicked.
 constexpr std::uint32_t kState[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
 // Mute and Open: six state images.
 constexpr std::uint32_t kSixState[6] = {0x110000, 0x220000, 0x330000, 0x440000, 0x550000, 0x660000};
@@ -28,7 +29,7 @@ constexpr std::uint32_t Glyph(int k) { return static_cast<std::uint32_t>(16 * (k
 
 // Where things are (see Layout).
 constexpr int kPlayX = 30, kStopX = 40, kPauseX = 50, kButtonY = 2;
-constexpr int kMuteX = 30, kOpenX = 40, kRow2Y = 12;
+constexpr int kPrevX = 22, kMuteX = 30, kOpenX = 40, kNextX = 50, kRow2Y = 12;
 constexpr int kExitX = 56, kExitY = 32;  // written as -9, -9
 constexpr int kPositionX = 2, kLengthX = 24, kSeparatorX = 46, kDigitY = 20;
 constexpr int kVolumeX = 2, kVolumeY = 30, kPlaySliderX = 32, kPlaySliderY = 26, kTrackWidth = 30;
@@ -54,6 +55,7 @@ inline std::string Layout(const std::string& name = "Fixture") {
          States("btn_play", "buttons.bmp", 4, kPlayX, kButtonY) + States("btn_stop", "buttons.bmp", 4, kStopX, kButtonY) +
          States("btn_pause", "buttons.bmp", 4, kPauseX, kButtonY) + States("btn_exit", "buttons.bmp", 4, -9, -9) +
          States("btn_mute", "six.bmp", 6, kMuteX, kRow2Y) + States("btn_open", "six.bmp", 6, kOpenX, kRow2Y) +
+         States("btn_next", "buttons.bmp", 4, kNextX, kRow2Y) + States("btn_prev", "buttons.bmp", 4, kPrevX, kRow2Y) +
          "#playtime1 digits.bmp, 0, 0, 4, 6, 2, 20\r\n#playtime2 digits.bmp, 0, 0, 4, 6, 24, 20\r\n" +
          "#playtime3 digits.bmp, 0, 0, 4, 6, 46, 20\r\n" + Slider("volume_slider", "volume_box", kVolumeX, kVolumeY) +
          Slider("play_slider", "play_box", kPlaySliderX, kPlaySliderY);

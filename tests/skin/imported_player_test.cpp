@@ -31,7 +31,7 @@ class ImportedPlayerTest : public PlayerTest {
 
 TEST_F(ImportedPlayerTest, ShowsTheClassicMainWindowAndItsButtons) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 275, 116}));
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
   Frame();
   Frame();
   EXPECT_EQ(Pixel(230, 40), kMain);
@@ -73,9 +73,9 @@ TEST_F(ImportedPlayerTest, TheTimeAndThePositionFollowThePlayback) {
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetMainPlane().GetPixel(274, 115), 0u);  // cut out
-  EXPECT_NE(player->GetMainPlane().GetPixel(258, 115), 0u);
-  EXPECT_NE(player->GetMainPlane().GetPixel(kBlackPixelX, kBlackPixelY), 0u);  // black art stays
+  EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(274, 115), 0u);  // cut out
+  EXPECT_NE(player->Skin().GetMainPlane().GetPixel(258, 115), 0u);
+  EXPECT_NE(player->Skin().GetMainPlane().GetPixel(kBlackPixelX, kBlackPixelY), 0u);  // black art stays
 }
 
 // A .wsz in the player folder is a player of the menu, imported into the
@@ -102,8 +102,8 @@ TEST_F(ClassicSkinFileTest, IsListedUnderItsNameAndImportedWhenChosen) {
   player->SetPlayerFolder("Blue Steel.wsz");
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Blue_Steel");  // what the menu showed
-  EXPECT_EQ(player->GetPlayerPath(), Cached());
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 275, 116}));
+  EXPECT_EQ(player->Skin().GetPlayerPath(), Cached());
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
   Frame();
   EXPECT_EQ(Pixel(230, 40), kMain);
 

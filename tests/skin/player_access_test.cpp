@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Listed& l) {
 
 class AccessTest : public PlayerTest {
  protected:
-  CSkinAccess& Access() { return player->GetAccess(); }
+  CSkinAccess& Access() { return player->Skin().GetAccess(); }
   std::vector<Listed> List() {
     std::vector<Listed> listed;
     for (int i = 0; i < Access().GetCount(); ++i) {
@@ -57,8 +57,10 @@ TEST_F(AccessTest, ListsTheSkinsPartsInReadingOrderAtTheirRectangles) {
       {"Play", R::kButton, {kPlayX, kButtonY, kPlayX + 8, kButtonY + 8}},
       {"Stop", R::kButton, {kStopX, kButtonY, kStopX + 8, kButtonY + 8}},
       {"Pause", R::kButton, {kPauseX, kButtonY, kPauseX + 8, kButtonY + 8}},
+      {"Previous", R::kButton, {kPrevX, kRow2Y, kPrevX + 8, kRow2Y + 8}},
       {"Mute", R::kToggleButton, {kMuteX, kRow2Y, kMuteX + 8, kRow2Y + 8}},
       {"Open", R::kButton, {kOpenX, kRow2Y, kOpenX + 8, kRow2Y + 8}},
+      {"Next", R::kButton, {kNextX, kRow2Y, kNextX + 8, kRow2Y + 8}},
       {"0:00 of 0:00", R::kLabel, {kPositionX, kDigitY, kSeparatorX + 4, kDigitY + 6}},
       // Sliders: the track widened by the box3 / box4 margins.
       {"Volume", R::kSlider, {kVolumeX - 1, kVolumeY - 2, kVolumeX + 30 + 3, kVolumeY + 4 + 4}},
@@ -84,7 +86,8 @@ TEST_F(AccessTest, OnlyTheDefinedPartsAreListed) {
   ASSERT_TRUE(Start());
   std::vector<std::string> names;
   for (const Listed& l : List()) names.push_back(l.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Movie", "Play", "Stop", "Pause", "Open", "Position", "Exit"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Movie", "Play", "Stop", "Pause", "Previous", "Open", "Next", "Position", "Exit"}));
 }
 
 TEST_F(AccessTest, StatesFollowTheTransportAndTheMute) {
@@ -120,9 +123,9 @@ TEST_F(AccessTest, SettingASliderDoesWhatTheMouseDoes) {
   ASSERT_TRUE(Start());
   OpenAndPlay(200000);
   Named("Volume").SetValue(50);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), SliderToVolume(500));
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), SliderToVolume(500));
   Named("Volume").SetValue(150);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), SliderToVolume(1000));
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), SliderToVolume(1000));
   Named("Position").SetValue(65.4);
   EXPECT_EQ(media.state->calls.back(), "Seek 65400");
   media.state->position = 65400;
@@ -131,7 +134,7 @@ TEST_F(AccessTest, SettingASliderDoesWhatTheMouseDoes) {
   media.state->length = 3725000;
   media.state->position = 3600000;
   Frame();
-  EXPECT_EQ(Access().GetControl(IndexOf("Open") + 1)->GetName(), "1:00:00 of 1:02:05");
+  EXPECT_EQ(Access().GetControl(IndexOf("Next") + 1)->GetName(), "1:00:00 of 1:02:05");
   player->Stop();
   Named("Position").SetValue(10);
   EXPECT_NE(media.state->calls.back(), "Seek 10000") << "a locked slider is not set";
@@ -143,7 +146,7 @@ TEST_F(AccessTest, TheFocusedControlGetsADottedRingInTheFrame) {
   Frame();  // the buttons show the images their first frame chose
   const CDIB32 plain = frame;
   ASSERT_TRUE(HandleControlKey(Access(), VK_TAB, 0));
-  EXPECT_EQ(Access().GetFocus(), IndexOf("Mute")) << "Play, Stop and Pause are disabled";
+  EXPECT_EQ(Access().GetFocus(), IndexOf("Mute")) << "Play, Stop, Pause and Previous are disabled";
   Frame();
   const RECT ring = Named("Mute").GetRect();
   int changed = 0;
@@ -175,7 +178,7 @@ TEST_F(AccessTest, ANewSkinOrAnotherDisplayModeTakesTheFocusAway) {
   EXPECT_EQ(Access().GetFocus(), -1);
   player->SetMode(0);
   Frame();
-  EXPECT_EQ(Access().GetCount(), 10);
+  EXPECT_EQ(Access().GetCount(), 12);
 }
 
 }  // namespace

@@ -8,20 +8,20 @@ using namespace fixture;
 
 TEST_F(PlayerTest, InitBuildsTheControlsAtTheirFixedPositions) {
   ASSERT_TRUE(Start());
-  ASSERT_EQ(player->GetButtons().size(), 6u);  // play, stop, mute, pause, open, exit
-  const POINT expected[6] = {{kPlayX, kButtonY}, {kStopX, kButtonY}, {kMuteX, kRow2Y},
-                             {kPauseX, kButtonY}, {kOpenX, kRow2Y}, {kExitX, kExitY}};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(player->GetButtons()[i]->GetX(), expected[i].x) << i;
-    EXPECT_EQ(player->GetButtons()[i]->GetY(), expected[i].y) << i;
+  ASSERT_EQ(player->Skin().GetButtons().size(), 8u);  // play, stop, mute, pause, open, exit, next, previous
+  const POINT expected[8] = {{kPlayX, kButtonY}, {kStopX, kButtonY}, {kMuteX, kRow2Y}, {kPauseX, kButtonY},
+                             {kOpenX, kRow2Y},   {kExitX, kExitY},   {kNextX, kRow2Y}, {kPrevX, kRow2Y}};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(player->Skin().GetButtons()[i]->GetX(), expected[i].x) << i;
+    EXPECT_EQ(player->Skin().GetButtons()[i]->GetY(), expected[i].y) << i;
   }
-  ASSERT_EQ(player->GetSliders().size(), 2u);
-  EXPECT_EQ(player->GetSliders()[0]->GetX(), kPlaySliderX);
-  EXPECT_EQ(player->GetSliders()[1]->max, 1000u);
-  EXPECT_EQ(player->GetSliders()[1]->trackLength, kTrackWidth);
-  EXPECT_EQ(player->GetSliders()[1]->thumbOffsetY, 2);
-  EXPECT_EQ(player->GetMovieRect(), (RECT{2, 2, 22, 14}));
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 64, 40}));
+  ASSERT_EQ(player->Skin().GetSliders().size(), 2u);
+  EXPECT_EQ(player->Skin().GetSliders()[0]->GetX(), kPlaySliderX);
+  EXPECT_EQ(player->Skin().GetSliders()[1]->max, 1000u);
+  EXPECT_EQ(player->Skin().GetSliders()[1]->trackLength, kTrackWidth);
+  EXPECT_EQ(player->Skin().GetSliders()[1]->thumbOffsetY, 2);
+  EXPECT_EQ(player->Skin().GetMovieRect(), (RECT{2, 2, 22, 14}));
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 64, 40}));
   EXPECT_EQ(player->GetPlayerName(), "Fixture");
   EXPECT_EQ(app.GetDisplayModesSet(), std::vector<int>{0});
   EXPECT_FALSE(app.Window().IsCursorShown());
@@ -49,17 +49,18 @@ TEST_F(PlayerTest, ControlRectsHoldTheMovieEveryButtonAndTheWidenedSliders) {
       {2, 2, 22, 14},                                            // movie
       {30, 2, 38, 10}, {40, 2, 48, 10}, {30, 12, 38, 20},        // play, stop, mute
       {50, 2, 58, 10}, {40, 12, 48, 20}, {56, 32, 64, 40},       // pause, open, exit
+      {50, 12, 58, 20}, {22, 12, 30, 20},                        // next, previous
       {32 - 1, 26 - 2, 32 + 30 + 3, 26 + 4 + 4},                 // play slider
       {2 - 1, 30 - 2, 2 + 30 + 3, 30 + 4 + 4}};                  // volume slider
-  EXPECT_EQ(player->GetControlRects(), expected);
+  EXPECT_EQ(player->Skin().GetControlRects(), expected);
 }
 
 TEST_F(PlayerTest, MainPlaneIsTheBackgroundAndBoundsAreItsSourceWithoutASkinImage) {
   ASSERT_TRUE(Start());
-  ASSERT_EQ(player->GetMainPlane().GetWidth(), 64);
-  ASSERT_EQ(player->GetMainPlane().GetHeight(), 40);
-  EXPECT_EQ(player->GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kBackground);
-  EXPECT_EQ(player->GetBoundsRect(), (RECT{0, 0, 64, 40}));
+  ASSERT_EQ(player->Skin().GetMainPlane().GetWidth(), 64);
+  ASSERT_EQ(player->Skin().GetMainPlane().GetHeight(), 40);
+  EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kBackground);
+  EXPECT_EQ(player->Skin().GetBoundsRect(), (RECT{0, 0, 64, 40}));
 }
 
 struct PositionCase {
@@ -82,10 +83,10 @@ TEST_P(FixPosition, PlacesPartsFromTheRightEdge) {
   RecordingMedia media;
   CPlayer player(&app, nullptr);
   ASSERT_TRUE(player.Init());
-  if (!player.GetButtons().empty()) {
-    EXPECT_EQ(player.GetButtons()[0]->GetX(), GetParam().expectedX);
+  if (!player.Skin().GetButtons().empty()) {
+    EXPECT_EQ(player.Skin().GetButtons()[0]->GetX(), GetParam().expectedX);
   } else {
-    EXPECT_EQ(player.GetPartTable()[FindPart("#playtime1")].x, GetParam().expectedX);
+    EXPECT_EQ(player.Skin().GetPartTable()[FindPart("#playtime1")].x, GetParam().expectedX);
   }
 }
 
@@ -106,9 +107,9 @@ TEST(PlayerFixPosition, BackgroundAtMinusOneWithTheWindowsWidthLandsAtZero) {
   RecordingMedia media;
   CPlayer player(&app, nullptr);
   ASSERT_TRUE(player.Init());
-  EXPECT_EQ(player.GetMainPlane().GetPixel(0, 0) & 0xFFFFFF, kBackground);
-  EXPECT_EQ(player.GetMainPlane().GetPixel(63, 39) & 0xFFFFFF, kBackground);
-  EXPECT_EQ(player.GetMovieRect(), (RECT{64, 40, 64, 40}));  // the movie subtracts nothing
+  EXPECT_EQ(player.Skin().GetMainPlane().GetPixel(0, 0) & 0xFFFFFF, kBackground);
+  EXPECT_EQ(player.Skin().GetMainPlane().GetPixel(63, 39) & 0xFFFFFF, kBackground);
+  EXPECT_EQ(player.Skin().GetMovieRect(), (RECT{64, 40, 64, 40}));  // the movie subtracts nothing
 }
 
 TEST_F(PlayerTest, ImageNamesWithWindowsFoldersAndOtherLetterCaseAreFound) {
@@ -118,7 +119,7 @@ TEST_F(PlayerTest, ImageNamesWithWindowsFoldersAndOtherLetterCaseAreFound) {
   std::filesystem::create_directories(folder.Path("player/default/pictures"));
   std::filesystem::rename(folder.Path("player/default/back.bmp"), folder.Path("player/default/pictures/back.bmp"));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kBackground);
+  EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kBackground);
 }
 
 TEST_F(PlayerTest, ALayoutWithoutWindowMovieOrBackgroundIsRejectedOnTheFirstRead) {
@@ -139,7 +140,7 @@ TEST_F(PlayerTest, AFailedReReadKeepsTheOldSkinDrawable) {
   folder.Put("player/default/layout.txt", "#name Broken\r\n#window 10, 10\r\n#btn_play1 x.bmp, 1, 2\r\n");
   EXPECT_FALSE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Fixture");
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 64, 40}));
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 64, 40}));
   Frame();
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 64; ++x) ASSERT_EQ(frame.GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
@@ -153,27 +154,27 @@ TEST_F(PlayerTest, ALayoutWithoutWindowKeepsThePreviousPlayersSize) {
   player->SetPlayerFolder("other");
   ASSERT_TRUE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Other");
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 64, 40}));
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 64, 40}));
 }
 
 TEST_F(PlayerTest, ReApplyingKeepsThePausedStateAndSliderValues) {
   ASSERT_TRUE(Start());
   OpenAndPlay();
   player->Pause();
-  player->GetSliders()[1]->value = 321;
+  player->Skin().GetSliders()[1]->value = 321;
   ASSERT_TRUE(player->ApplyLayout());
-  EXPECT_TRUE(player->IsPaused());
-  auto* play = static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[0]->GetEvent());
-  auto* pause = static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[3]->GetEvent());
+  EXPECT_TRUE(player->Transport().IsPaused());
+  auto* play = static_cast<CGUIPlayerButtonLister*>(player->Skin().GetButtons()[0]->GetEvent());
+  auto* pause = static_cast<CGUIPlayerButtonLister*>(player->Skin().GetButtons()[3]->GetEvent());
   EXPECT_TRUE(play->IsEnabled());
   EXPECT_FALSE(pause->IsEnabled());
-  EXPECT_EQ(player->GetSliders()[1]->value, 321u);
-  EXPECT_EQ(player->GetSliders()[0]->max, 10000u);
+  EXPECT_EQ(player->Skin().GetSliders()[1]->value, 321u);
+  EXPECT_EQ(player->Skin().GetSliders()[0]->max, 10000u);
 }
 
 TEST_F(PlayerTest, APlayerWithoutVolumeSliderAndBackRestoresTheOldSlider) {
   ASSERT_TRUE(Start());
-  CGUISlider* volume = player->GetSliders()[1].get();
+  CGUISlider* volume = player->Skin().GetSliders()[1].get();
   player->SetMute(true);
   volume->value = 123;
   std::string layout = Layout("NoVolume");
@@ -181,11 +182,11 @@ TEST_F(PlayerTest, APlayerWithoutVolumeSliderAndBackRestoresTheOldSlider) {
   fixture::WritePlayer(folder, "novolume", layout);
   player->SetPlayerFolder("novolume");
   ASSERT_TRUE(player->ApplyLayout());
-  EXPECT_EQ(player->GetSliders().size(), 1u);
+  EXPECT_EQ(player->Skin().GetSliders().size(), 1u);
   player->SetPlayerFolder("default");
   ASSERT_TRUE(player->ApplyLayout());
-  ASSERT_EQ(player->GetSliders().size(), 2u);
-  EXPECT_EQ(player->GetSliders()[1].get(), volume);
+  ASSERT_EQ(player->Skin().GetSliders().size(), 2u);
+  EXPECT_EQ(player->Skin().GetSliders()[1].get(), volume);
   EXPECT_EQ(volume->value, 123u);
   EXPECT_TRUE(volume->GetEvent()->IsLocked());
 }
@@ -196,7 +197,7 @@ TEST_F(PlayerTest, ASkinWithoutPauseHasNoPauseButtonAndTheCommandsStillWork) {
     layout.insert(at, "//");
   folder.Put("player/default/layout.txt", layout);
   ASSERT_TRUE(Start());
-  EXPECT_EQ(player->GetButtons().size(), 5u);
+  EXPECT_EQ(player->Skin().GetButtons().size(), 7u);
   OpenAndPlay();
   EXPECT_EQ(player->Pause(), 0);
   EXPECT_EQ(player->Stop(), 0);

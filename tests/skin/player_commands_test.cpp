@@ -22,14 +22,14 @@ TEST_F(PlayerTest, WithoutAPlayerWindowEverythingStillRuns) {
   OpenAndPlay(1000);
   media.state->position = 1000;
   Frame(10, 36);
-  EXPECT_FALSE(player->IsActive());
+  EXPECT_FALSE(player->Transport().IsActive());
 }
 
 TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
   ASSERT_TRUE(Start());
   OpenAndPlay();
   player->Exit();
-  EXPECT_FALSE(player->IsActive());
+  EXPECT_FALSE(player->Transport().IsActive());
   EXPECT_EQ(app.GetCloseRequests(), 1);
 }
 
@@ -47,7 +47,7 @@ TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheDisplay) {
   ASSERT_TRUE(Start());
   *player->GetOption(command::kOptionAspect) = false;
   ASSERT_TRUE(player->ApplyLayout());
-  CMedia* media = player->GetMedia();
+  CMedia* media = player->Transport().GetMedia();
   EXPECT_EQ((std::vector<int>{media->movieX, media->movieY, media->movieW, media->movieH}),
             (std::vector<int>{2, 2, 20, 12}));
   EXPECT_FALSE(media->keepAspect);
@@ -76,11 +76,11 @@ TEST_F(PlayerTest, AButtonOverTheMovieConsumesThePress) {
   OpenAndPlay(100000, true);
   Frame(6, 6);
   Frame(6, 6, true);
-  EXPECT_FALSE(player->IsPaused());
+  EXPECT_FALSE(player->Transport().IsPaused());
   Frame(6, 6);
   EXPECT_EQ(window->commands.sent, std::vector<int>{command::kMute});
   Frame(18, 10, true);  // the movie beside the button
-  EXPECT_TRUE(player->IsPaused());
+  EXPECT_TRUE(player->Transport().IsPaused());
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ TEST_F(PlayerTest, TheWindowsPlaceAndTheVolumeAreKept) {
   app.Window().SetScreenRect({0, 0, 120, 60});
   ASSERT_TRUE(Start());
   EXPECT_EQ(app.Window().GetScreenRect(), (RECT{40, 50, 160, 110}));
-  EXPECT_EQ(player->GetVolume(), -500);
+  EXPECT_EQ(player->Transport().GetVolume(), -500);
   player->SetMute(true);
-  EXPECT_EQ(player->GetVolume(), -500);  // what comes back with the sound
+  EXPECT_EQ(player->Transport().GetVolume(), -500);  // what comes back with the sound
   app.Window().SetScreenRect({300, 200, 420, 260});  // moved by the user
   player->SetMode(2);
   app.Window().SetScreenRect({0, 0, 1024, 768});  // full screen
@@ -114,7 +114,7 @@ TEST_F(PlayerTest, WithoutASettingsFileTheWindowStaysWhereTheSystemPutIt) {
   app.Window().SetScreenRect({7, 8, 127, 68});
   ASSERT_TRUE(Start());
   EXPECT_EQ(app.Window().GetScreenRect(), (RECT{7, 8, 127, 68}));
-  EXPECT_EQ(player->GetVolume(), kFullVolume);
+  EXPECT_EQ(player->Transport().GetVolume(), kFullVolume);
 }
 
 }  // namespace

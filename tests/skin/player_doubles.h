@@ -14,6 +14,7 @@
 #include "kit/window/headless_window.h"
 #include "media/media.h"
 #include "media/movie_base.h"
+#include "kit/window/commands.h"
 #include "skin/command_target.h"
 #include "skin/player_window.h"
 
@@ -30,8 +31,9 @@ class RecordingHook : public CWinHook {
 };
 
 // The player window's commands as the skin's controls reach them: what is
-// sent is recorded; every command is enabled and none checked unless the
-// test says otherwise.
+// sent is recorded; every command is enabled but Next and Previous (as
+// with an empty playlist), and none checked, unless the test says
+// otherwise.
 class RecordingCommands : public ICommandTarget {
  public:
   void Send(int id) override { sent.push_back(id); }
@@ -39,7 +41,7 @@ class RecordingCommands : public ICommandTarget {
   bool IsChecked(int id) override { return checked.count(id) != 0; }
 
   std::vector<int> sent;
-  std::set<int> disabled;
+  std::set<int> disabled{command::kNextEntry, command::kPreviousEntry};
   std::set<int> checked;
 };
 

@@ -95,7 +95,7 @@ TEST_F(DrawingTest, ANegativePositionShowsZeroAndTheSliderAtItsEnd) {
   media.state->position = -5;
   Frame();
   EXPECT_EQ(Time(kPositionX), (std::vector<int>{0, 0, 10, 0, 0}));
-  EXPECT_EQ(player->GetSliders()[0]->value, 10000u);  // unsigned comparison
+  EXPECT_EQ(player->Skin().GetSliders()[0]->value, 10000u);  // unsigned comparison
 }
 
 TEST_F(DrawingTest, SlidersDrawTrackAndThumbUnlessLocked) {

@@ -38,7 +38,7 @@ class PlayerTest : public ::testing::Test {
     if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
     leftHeld_ = left;
     mouse.Poll();
-    frame.CreateSurface(player->GetWindowRect().right, player->GetWindowRect().bottom);
+    frame.CreateSurface(player->Skin().GetWindowRect().right, player->Skin().GetWindowRect().bottom);
     player->Update(&frame);
   }
 

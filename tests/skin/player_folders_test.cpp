@@ -80,7 +80,7 @@ TEST_P(PlayerChoice, LoadsTheCopyTheCatalogueListed) {
   ASSERT_TRUE(Start());
   Choose(GetParam().folder);
   EXPECT_EQ(player->GetPlayerName(), GetParam().playerName);
-  EXPECT_EQ(player->GetPlayerPath(), folder.Path(GetParam().path));
+  EXPECT_EQ(player->Skin().GetPlayerPath(), folder.Path(GetParam().path));
   EXPECT_EQ(Pixel(10, 16), GetParam().background);  // the images come from there too
 }
 
@@ -99,7 +99,7 @@ TEST_F(PlayerFoldersTest, InitStartsWithAUserPlayerAndAMissingOneIsTheProgramsNa
   player->SetPlayerFolder("own");
   ASSERT_TRUE(player->Init());
   EXPECT_EQ(player->GetPlayerName(), "Own");
-  EXPECT_EQ(player->GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kUserBackground);
+  EXPECT_EQ(player->Skin().GetMainPlane().GetPixel(10, 10) & 0xFFFFFF, kUserBackground);
   // No copy anywhere: the program's name.
   EXPECT_EQ(ResolvePlayerPath("empty"), folder.Path("player/empty"));
 }

@@ -13,8 +13,8 @@ class SliderTest : public PlayerTest {
     for (const std::string& call : media.state->calls) seeks += call.rfind("Seek", 0) == 0;
     return seeks;
   }
-  CGUISlider& PlaySlider() { return *player->GetSliders()[0]; }
-  CGUISlider& VolumeSlider() { return *player->GetSliders()[1]; }
+  CGUISlider& PlaySlider() { return *player->Skin().GetSliders()[0]; }
+  CGUISlider& VolumeSlider() { return *player->Skin().GetSliders()[1]; }
 };
 
 TEST_F(SliderTest, DraggingTheVolumeSetsTheVolumeEveryFrameClampedOutside) {
@@ -27,15 +27,15 @@ TEST_F(SliderTest, DraggingTheVolumeSetsTheVolumeEveryFrameClampedOutside) {
   EXPECT_EQ(VolumeSlider().value, 1000u);  // unchanged in the first frame
   Frame(kVolumeX + 15, y, true);
   EXPECT_EQ(VolumeSlider().value, 500u);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), SliderToVolume(500));
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), SliderToVolume(500));
   Frame(kVolumeX - 50, y + 20, true);
   EXPECT_EQ(VolumeSlider().value, 0u);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), -9999);
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), -9999);
   Frame(kVolumeX + 200, y, true);
   EXPECT_EQ(VolumeSlider().value, 1000u);
   Frame(kVolumeX + 200, y);
   EXPECT_FALSE(VolumeSlider().dragging);
-  EXPECT_EQ(player->GetMedia()->GetVolume(), -1);  // loudest is -1, not 0
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), -1);  // loudest is -1, not 0
 }
 
 TEST_F(SliderTest, ThePlaySliderIsLockedUntilPlayAndSeeksOnceAtTheRelease) {
@@ -74,7 +74,7 @@ TEST_F(SliderTest, ADragInProgressGoesOnWhenTheSliderIsLocked) {
 TEST_F(SliderTest, WhileMutedTheThumbIsHiddenAndUnmutingShowsItAtTheVolume) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(player->Open("a.wav"), 0);
-  player->GetMedia()->SetVolume(SliderToVolume(500));
+  player->Transport().GetMedia()->SetVolume(SliderToVolume(500));
   player->SetMute(true);
   Frame();
   EXPECT_EQ(Pixel(kVolumeX + 28 + 1, kVolumeY + 2), kTrack);  // no thumb at the end

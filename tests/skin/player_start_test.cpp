@@ -108,8 +108,8 @@ TEST_F(StartWithoutDefault, APlayerThatFailsLaterLeavesTheCurrentOneAsItWas) {
   player->SetPlayerFolder("wide");
   EXPECT_FALSE(player->ApplyLayout());
   EXPECT_EQ(player->GetPlayerName(), "Shown");
-  EXPECT_EQ(player->GetPlayerPath(), folder.Path("player/broken"));
-  EXPECT_EQ(player->GetWindowRect(), (RECT{0, 0, 64, 40}));
+  EXPECT_EQ(player->Skin().GetPlayerPath(), folder.Path("player/broken"));
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 64, 40}));
   Frame();
   EXPECT_EQ(Pixel(1, 1), kBackground);
 }

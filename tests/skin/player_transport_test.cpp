@@ -20,23 +20,23 @@ TEST_F(TransportTest, ButtonsFollowPlayPauseResumeStopAndEndOfTrack) {
   media.state->length = 5000;
   const int menuUpdatesBefore = window->menuUpdates;
   ASSERT_EQ(player->Open("a.wav"), 0);
-  EXPECT_TRUE(player->IsFileOpened());
+  EXPECT_TRUE(player->Transport().IsFileOpened());
   EXPECT_EQ(window->menuUpdates, menuUpdatesBefore + 1);
   EXPECT_EQ(State(), kOpened);
   ASSERT_EQ(player->Play(), 0);
   EXPECT_EQ(State(), kPlaying);
   EXPECT_FALSE(app.IsRedrawEachTurn());
-  EXPECT_EQ(player->GetSliders()[0]->max, 5000u);
+  EXPECT_EQ(player->Skin().GetSliders()[0]->max, 5000u);
   player->Pause();
   EXPECT_EQ(State(), kPaused);
-  EXPECT_TRUE(player->IsActive());
+  EXPECT_TRUE(player->Transport().IsActive());
   EXPECT_TRUE(app.IsRedrawEachTurn());
   player->Play();  // after a pause, Play resumes
   EXPECT_EQ(State(), kPlaying);
   EXPECT_EQ(Calls().back(), "Resume");
   player->Stop();
   EXPECT_EQ(State(), kOpened);
-  EXPECT_FALSE(player->IsActive());
+  EXPECT_FALSE(player->Transport().IsActive());
   player->Play();
   media.state->position = 5000;
   Frame();
@@ -50,7 +50,7 @@ TEST_F(TransportTest, PlayWithNothingOpenChangesNothing) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->Play(), -1);
   EXPECT_EQ(State(), kNothingOpened);
-  EXPECT_FALSE(player->IsActive());
+  EXPECT_FALSE(player->Transport().IsActive());
   EXPECT_TRUE(app.IsRedrawEachTurn());
   EXPECT_EQ(player->Open(nullptr), -1);
 }
@@ -78,9 +78,9 @@ TEST_F(TransportTest, AFailedOpenWhilePlayingLeavesNothingOpen) {
       EXPECT_EQ(Calls().back(), "Close");
     }
     EXPECT_EQ(window->menuUpdates, menuUpdatesBefore + 1);
-    EXPECT_FALSE(player->IsFileOpened());
+    EXPECT_FALSE(player->Transport().IsFileOpened());
     EXPECT_EQ(State(), kNothingOpened);
-    EXPECT_FALSE(player->IsActive());
+    EXPECT_FALSE(player->Transport().IsActive());
     EXPECT_TRUE(app.IsRedrawEachTurn());
     const size_t callsBefore = Calls().size();
     EXPECT_EQ(player->Play(), -1);
@@ -89,9 +89,9 @@ TEST_F(TransportTest, AFailedOpenWhilePlayingLeavesNothingOpen) {
     player->Stop();
     EXPECT_EQ(State(), kNothingOpened);
     Frame();
-    EXPECT_EQ(player->GetTimeDisplay()->position, 0);
-    EXPECT_EQ(player->GetTimeDisplay()->length, 0);
-    EXPECT_EQ(player->GetPlayback().position, 0);
+    EXPECT_EQ(player->Skin().GetTimeDisplay()->position, 0);
+    EXPECT_EQ(player->Skin().GetTimeDisplay()->length, 0);
+    EXPECT_EQ(player->Transport().GetPlayback().position, 0);
     media.state->noBackEnd = false;
     media.state->openResult = 0;
   }
@@ -105,7 +105,7 @@ TEST_F(TransportTest, EndOfTrackAsksThePlaylistSynchronouslyAfterStoppingAtZero)
   OpenAndPlay(3000);
   bool stoppedAtZeroWhenTold = false;
   window->playlistHook.onMessage = [&](UINT, WPARAM) {
-    stoppedAtZeroWhenTold = !player->IsActive() && media.state->position == 0;
+    stoppedAtZeroWhenTold = !player->Transport().IsActive() && media.state->position == 0;
   };
   media.state->position = 3000;
   Frame();
@@ -121,7 +121,7 @@ TEST_F(TransportTest, RepeatTrackPlaysAgainWithoutTellingThePlaylist) {
   media.state->position = 3500;
   Frame();
   EXPECT_TRUE(window->playlistHook.messages.empty());
-  EXPECT_TRUE(player->IsActive());
+  EXPECT_TRUE(player->Transport().IsActive());
   EXPECT_EQ(State(), kPlaying);
   EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Play"), 2);
   EXPECT_EQ(media.state->position, 0);
@@ -132,7 +132,7 @@ TEST_F(TransportTest, MediaOfLengthZeroNeverEnds) {
   OpenAndPlay(0);
   media.state->position = 99999;
   Frame();
-  EXPECT_TRUE(player->IsActive());
+  EXPECT_TRUE(player->Transport().IsActive());
   EXPECT_TRUE(window->playlistHook.messages.empty());
 }
 
@@ -141,12 +141,12 @@ TEST_F(TransportTest, ALengthLearntWhilePlayingEndsTheTrack) {
   OpenAndPlay(0);
   media.state->position = 1200;
   Frame();
-  EXPECT_TRUE(player->IsActive());
+  EXPECT_TRUE(player->Transport().IsActive());
   media.state->length = 1200;  // the stream told its length at its end
   Frame();
-  EXPECT_FALSE(player->IsActive());
+  EXPECT_FALSE(player->Transport().IsActive());
   EXPECT_EQ(window->playlistHook.messages.size(), 1u);
-  EXPECT_EQ(player->GetTimeDisplay()->length, 1200);
+  EXPECT_EQ(player->Skin().GetTimeDisplay()->length, 1200);
 }
 
 // An estimate the stream plays past grows ahead of the position: the track
@@ -157,12 +157,12 @@ TEST_F(TransportTest, ALengthCorrectedWhilePlayingIsFollowed) {
   media.state->length = 1601;
   media.state->position = 1600;
   Frame();
-  EXPECT_TRUE(player->IsActive());
-  EXPECT_EQ(player->GetTimeDisplay()->length, 1601);
+  EXPECT_TRUE(player->Transport().IsActive());
+  EXPECT_EQ(player->Skin().GetTimeDisplay()->length, 1601);
   media.state->length = 1750;
   media.state->position = 1750;
   Frame();
-  EXPECT_FALSE(player->IsActive());
+  EXPECT_FALSE(player->Transport().IsActive());
   EXPECT_EQ(window->playlistHook.messages.size(), 1u);
 }
 
@@ -172,16 +172,16 @@ TEST_F(TransportTest, ClickOnTheMoviePausesAndResumesOnlyWithVideo) {
   Frame(10, 8);
   Frame(10, 8, true);
   Frame(10, 8);
-  EXPECT_FALSE(player->IsPaused());  // audio only: nothing to click on
+  EXPECT_FALSE(player->Transport().IsPaused());  // audio only: nothing to click on
   media.state->video = true;
   Frame(10, 8, true);
-  EXPECT_TRUE(player->IsPaused());
+  EXPECT_TRUE(player->Transport().IsPaused());
   Frame(10, 8);
   Frame(10, 8, true);  // presses are ignored for two frames after the click
-  EXPECT_TRUE(player->IsPaused());
+  EXPECT_TRUE(player->Transport().IsPaused());
   Frame(10, 8);
   Frame(10, 8, true);
-  EXPECT_FALSE(player->IsPaused());
+  EXPECT_FALSE(player->Transport().IsPaused());
 }
 
 TEST_F(TransportTest, ABelowTheMovieClickDoesNothingButFullScreenTakesTheWholeScreen) {
@@ -189,11 +189,11 @@ TEST_F(TransportTest, ABelowTheMovieClickDoesNothingButFullScreenTakesTheWholeSc
   OpenAndPlay(100000, true);
   Frame(10, 36);
   Frame(10, 36, true);
-  EXPECT_FALSE(player->IsPaused());
+  EXPECT_FALSE(player->Transport().IsPaused());
   Frame(10, 36);
   player->SetMode(3);
   Frame(600, 400, true);
-  EXPECT_TRUE(player->IsPaused());
+  EXPECT_TRUE(player->Transport().IsPaused());
 }
 
 TEST_F(TransportTest, OpeningAudioOutsideWindowModeReturnsToTheWindow) {
@@ -243,7 +243,7 @@ TEST_F(TransportTest, ExitSendsItsCommandOnceAndOpenOnAReleaseOverIt) {
 TEST_F(TransportTest, MuteIsHeldFromAPressUntilAReleaseOverItAndLocksTheVolumeSlider) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(player->Open("a.wav"), 0);
-  auto* mute = static_cast<CGUIPlayerButtonLister*>(player->GetButtons()[2]->GetEvent());
+  auto* mute = static_cast<CGUIPlayerButtonLister*>(player->Skin().GetButtons()[2]->GetEvent());
   Frame(kMuteX + 4, kRow2Y + 4);
   Frame(kMuteX + 4, kRow2Y + 4, true);
   EXPECT_TRUE(mute->IsToggled());  // held
@@ -258,8 +258,8 @@ TEST_F(TransportTest, MuteIsHeldFromAPressUntilAReleaseOverItAndLocksTheVolumeSl
   EXPECT_FALSE(mute->IsToggled());
   player->SetMute(true);
   EXPECT_TRUE(mute->IsChecked());
-  EXPECT_TRUE(player->GetSliders()[1]->GetEvent()->IsLocked());
-  EXPECT_EQ(player->GetMedia()->GetVolume(), -10000);
+  EXPECT_TRUE(player->Skin().GetSliders()[1]->GetEvent()->IsLocked());
+  EXPECT_EQ(player->Transport().GetMedia()->GetVolume(), -10000);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ inline std::ostream& operator<<(std::ostream& out, const Transport& t) {
 
 // The fixture's buttons in creation order: Play, Stop, Mute, Pause, ...;
 // its first slider is the play slider.
-inline Transport TransportOf(const CPlayer& player) {
+inline Transport TransportOf(CPlayer& player) {
   auto disabled = [&](int i) {
-    return !static_cast<CGUIPlayerButtonLister*>(player.GetButtons()[i]->GetEvent())->IsEnabled();
+    return !static_cast<CGUIPlayerButtonLister*>(player.Skin().GetButtons()[i]->GetEvent())->IsEnabled();
   };
-  return {disabled(0), disabled(1), disabled(3), player.GetSliders()[0]->GetEvent()->IsLocked()};
+  return {disabled(0), disabled(1), disabled(3), player.Skin().GetSliders()[0]->GetEvent()->IsLocked()};
 }
 
 constexpr Transport kNothingOpened{true, true, true, true};

@@ -9,7 +9,7 @@ namespace {
 struct CommandCase {
   const char* name;
   int id;
-  std::function<void(FakePlayer&, CPlaylist&)> setUp;
+  std::function<void(RecordingPlayer&, CPlaylist&)> setUp;
   int result;
   const char* playerCalls;
 };
@@ -23,8 +23,8 @@ TEST_P(CommandTest, ResultAndPlayerCalls) {
   EXPECT_EQ(player_->TakeLog(), c.playerCalls);
 }
 
-auto FullScreenFails = [](FakePlayer& player, CPlaylist&) { player.layoutFails = true; };
-auto CurrentFile = [](FakePlayer&, CPlaylist& playlist) { playlist.currentFile = "a.mp3"; };
+auto FullScreenFails = [](RecordingPlayer& player, CPlaylist&) { player.layoutFails = true; };
+auto CurrentFile = [](RecordingPlayer&, CPlaylist& playlist) { playlist.currentFile = "a.mp3"; };
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandTest,

@@ -59,7 +59,7 @@ TEST_F(PlayerWndTest, NewMenuGraysTheModeItemsUntilTheFirstUpdate) {
 }
 
 class PlayerWndWithOptionsTest : public PlayerWndTest {
-  void ConfigurePlayer(FakePlayer& player) override {
+  void ConfigurePlayer(RecordingPlayer& player) override {
     player.options[0] = true;  // loop
     player.options[3] = true;  // repeat the list
   }

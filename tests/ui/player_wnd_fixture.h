@@ -26,7 +26,7 @@ class PlayerWndTest : public testing::Test {
     main_.SetScreenRect({0, 0, 320, 240});
     main_.SetCursorScreenPos({40, 30});
     main_.SetScreenSize({1024, 768});
-    auto player = std::make_unique<FakePlayer>(&app_);
+    auto player = std::make_unique<RecordingPlayer>(&app_);
     auto dialogs = std::make_unique<ScriptedDialogs>();
     player_ = player.get();
     dialogs_ = dialogs.get();
@@ -39,7 +39,7 @@ class PlayerWndTest : public testing::Test {
     wnd_.reset();
     main_.RemoveHook(&recorder_);
   }
-  virtual void ConfigurePlayer(FakePlayer&) {}
+  virtual void ConfigurePlayer(RecordingPlayer&) {}
 
   int Command(int id) { return wnd_->OnCommand(id); }
   CPopupMenu& Menu() { return *wnd_->GetMenu(); }
@@ -64,7 +64,7 @@ class PlayerWndTest : public testing::Test {
   CHeadlessApp app_;
   CHeadlessWindow& main_ = app_.Window();
   CommandRecorder recorder_;
-  FakePlayer* player_ = nullptr;
+  RecordingPlayer* player_ = nullptr;
   ScriptedDialogs* dialogs_ = nullptr;
   std::unique_ptr<CPlayerWnd> wnd_;
 };

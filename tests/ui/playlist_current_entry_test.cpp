@@ -20,7 +20,7 @@ namespace {
 // command::kStop, as the player window does.
 class PlayerWindowHook : public CWinHook {
  public:
-  PlayerWindowHook(CTransport& transport, FakePlayer& player) : transport_(transport), player_(player) {}
+  PlayerWindowHook(CTransport& transport, RecordingPlayer& player) : transport_(transport), player_(player) {}
   LRESULT WndProc(HWND, UINT message, WPARAM wParam, LPARAM) override {
     if (message != WM_COMMAND) return 0;
     if (LOWORD(wParam) == command::kPlayCurrent) transport_.OpenCurrentFile(true);
@@ -30,7 +30,7 @@ class PlayerWindowHook : public CWinHook {
 
  private:
   CTransport& transport_;
-  FakePlayer& player_;
+  RecordingPlayer& player_;
 };
 
 // Five entries a.mp3 to e.mp3 in the list and its window, the entry at
@@ -61,7 +61,7 @@ struct World {
   FakeListView view;
   CPlaylist playlist;
   CPlaylistDlgProc dlgProc{&playlist, &view, &main};
-  FakePlayer player{&app};
+  RecordingPlayer player{&app};
   CUserNotices notices{[](const std::string&) {}};
   CTransport transport{player, playlist, notices};
   PlayerWindowHook hook{transport, player};

@@ -33,7 +33,7 @@ class TransportTest : public testing::Test {
 
   TempFolder temp_;
   CHeadlessApp app_;
-  FakePlayer player_{&app_};
+  RecordingPlayer player_{&app_};
   CPlaylist playlist_;
   std::vector<std::string> shown_;
   CUserNotices notices_{[this](const std::string& text) { shown_.push_back(text); }};

@@ -1,6 +1,7 @@
 // Test doubles for the player window's surroundings besides the
 // application (the kit's CHeadlessApp): a recorder of the main window's
-// commands, the player and the dialogs, each recording what was asked of it.
+// commands, the player (over the real transport state machine) and the
+// dialogs, each recording what was asked of it.
 #pragma once
 
 #include <deque>
@@ -11,6 +12,7 @@
 #include "kit/app/app_services.h"
 #include "kit/window/commands.h"
 #include "kit/window/win_hook.h"
+#include "skin/transport_machine.h"
 #include "ui/player_control.h"
 #include "ui/user_dialogs.h"
 
@@ -24,34 +26,34 @@ class CommandRecorder : public CWinHook {
   std::vector<int> commands;
 };
 
-// The player: its calls go to a log ("Stop", "Play", "Open:path", ...).
-class FakePlayer : public IPlayerControl {
+// The player as the window sees it (IPlayerControl): every call goes to a
+// log ("Stop", "Play", "Open:path", ...), and the transport is the
+// player's own state machine (CTransportMachine), as if each media call
+// succeeded (an Open fails when the test says so).
+class RecordingPlayer : public IPlayerControl {
  public:
-  explicit FakePlayer(IAppServices* app) : app_(app) {}
+  explicit RecordingPlayer(IAppServices* app) : app_(app) {}
 
-  // The transport follows the player's state machine.
   int Play() override {
-    playback.active = true;
-    playback.paused = false;
+    machine.Play(true);
     return Log("Play");
   }
   int Stop() override {
-    playback.active = playback.paused = false;
+    machine.Stop();
     return Log("Stop");
   }
   int Pause() override {
-    playback.paused = playback.active;
+    machine.Pause();
     return Log("Pause");
   }
   int Resume() override {
-    playback.paused = false;
+    machine.Resume();
     return Log("Resume");
   }
   int Open(const std::string& path) override {
     Log("Open:" + path);
+    machine.Open(!openFails);
     if (openFails) return -1;
-    playback.fileOpened = true;
-    playback.active = playback.paused = false;
     playback.path = path;
     return 0;
   }
@@ -88,7 +90,11 @@ class FakePlayer : public IPlayerControl {
   std::string GetPlayerName() const override { return playerName; }
   bool HasVideo() override { return video; }
   IAppServices* GetApp() const override { return app_; }
-  PlaybackState GetPlayback() override { return playback; }
+  PlaybackState GetPlayback() override {
+    PlaybackState state = playback;
+    static_cast<TransportFlags&>(state) = machine.Flags();
+    return state;
+  }
   void Seek(int ms) override {
     Log("Seek:" + std::to_string(ms));
     playback.position = ms;
@@ -101,7 +107,7 @@ class FakePlayer : public IPlayerControl {
   }
   void SetMute(bool mute) override {
     Log(mute ? "Mute" : "Unmute");
-    playback.muted = mute;
+    machine.SetMuted(mute);
   }
 
   std::string TakeLog() {
@@ -121,7 +127,8 @@ class FakePlayer : public IPlayerControl {
   std::string playerFolder = "basic";
   std::vector<std::string> names{"Basic", "Wide"};
   std::vector<std::string> folders{"basic", "wide"};
-  PlaybackState playback;  // what GetPlayback answers
+  CTransportMachine machine;
+  PlaybackState playback;  // what GetPlayback answers besides the machine's flags
   int volume = 0;
 
  private:

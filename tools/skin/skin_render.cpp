@@ -109,7 +109,7 @@ int RenderPlayer(const std::string& playerDir, const std::string& outFile, const
   app.GetMouse().SetGuardTime(0);
   app.GetMouse().OnMove(withMouse ? mouseX : -1, withMouse ? mouseY : -1);
   CDIB32 frame;
-  frame.CreateSurface(player.GetWindowRect().right, player.GetWindowRect().bottom);
+  frame.CreateSurface(player.Skin().GetWindowRect().right, player.Skin().GetWindowRect().bottom);
   // The buttons show the state of a frame on the next one: draw twice.
   for (int i = 0; i < 2; ++i) {
     app.GetMouse().Poll();
