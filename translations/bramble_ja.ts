@@ -26,6 +26,41 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CEqualizerDialog</name>
+    <message>
+        <source>Equalizer</source>
+        <translation>イコライザ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Preamp</source>
+        <translation>プリアンプ</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>プリセット:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Name of a preset of your own</source>
+        <translation>自分のプリセットの名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistWindow</name>
     <message>
         <source>Playlist</source>
@@ -133,6 +168,34 @@ Bramble will close.</source>
     <message>
         <source>Keep aspect ratio</source>
         <translation>アスペクト比を保持する</translation>
+    </message>
+    <message>
+        <source>Equalizer...</source>
+        <translation>イコライザ...</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>リプレイゲイン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>By track</source>
+        <translation>トラックごと</translation>
+    </message>
+    <message>
+        <source>By album</source>
+        <translation>アルバムごと</translation>
+    </message>
+    <message>
+        <source>Sound output</source>
+        <translation>音声の出力先</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定の出力先</translation>
     </message>
 </context>
 <context>
@@ -261,6 +324,30 @@ Bramble will close.</source>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>
+    <message>
+        <source>Play state</source>
+        <translation>再生状態</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>曲名</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>ビジュアライザー</translation>
+    </message>
 </context>
 <context>
     <name>SkinCheck</name>
@@ -388,6 +475,10 @@ Bramble will close.</source>
         <source>layout.txt is larger than %1 MiB: the player does not read it</source>
         <translation>layout.txt が %1 MiB より大きいため、プレイヤーは読み込みません</translation>
     </message>
+    <message>
+        <source>%1 at %2, %3 (%4 x %5) reaches outside the %6 x %7 window: what lies outside is not drawn</source>
+        <translation>%2, %3 の %1 (%4 x %5) は %6 x %7 のウィンドウからはみ出します: はみ出した所は描かれません</translation>
+    </message>
 </context>
 <context>
     <name>SkinImport</name>
@@ -398,10 +489,6 @@ Bramble will close.</source>
     <message>
         <source>its picture is too small for the %1 button: left out</source>
         <translation>画像が %1 ボタンには小さすぎます: 省きます</translation>
-    </message>
-    <message>
-        <source>its picture has no thumb for the %1 slider: left out</source>
-        <translation>画像に %1 スライダーのつまみがありません: 省きます</translation>
     </message>
     <message>
         <source>numbers.bmp is too small for ten digits: no time display</source>
@@ -475,6 +562,70 @@ Bramble will close.</source>
         <source>no time display</source>
         <translation>時間表示がありません</translation>
     </message>
+    <message>
+        <source>the %1 at %2, %3 lies outside the %4 x %5 window: left out</source>
+        <translation>%2, %3 の %1 は %4 x %5 のウィンドウからはみ出します: 省きます</translation>
+    </message>
+    <message>
+        <source>its picture has no bar for the %1 slider: left out</source>
+        <translation>画像に %1 スライダーのバーがありません: 省きます</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時間表示</translation>
+    </message>
+    <message>
+        <source>no shuffle, repeat, equalizer or playlist button</source>
+        <translation>シャッフル、リピート、イコライザー、プレイリストのボタンはありません</translation>
+    </message>
+    <message>
+        <source>no mono and stereo marks</source>
+        <translation>モノラルとステレオの表示はありません</translation>
+    </message>
+    <message>
+        <source>no play, pause and stop marks</source>
+        <translation>再生・一時停止・停止の表示はありません</translation>
+    </message>
+    <message>
+        <source>no song title and no bit rate</source>
+        <translation>曲名とビットレートは表示しません</translation>
+    </message>
+    <message>
+        <source>no playlist editor</source>
+        <translation>プレイリストエディターはありません</translation>
+    </message>
+    <message>
+        <source>no equalizer</source>
+        <translation>イコライザーはありません</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>play state</source>
+        <translation>再生状態の表示</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>曲名の表示</translation>
+    </message>
+    <message>
+        <source>visualiser</source>
+        <translation>ビジュアライザー</translation>
+    </message>
 </context>
 <context>
     <name>VxaConversion</name>
@@ -528,6 +679,10 @@ Bramble will close.</source>
     <message>
         <source>No sound output was found: Bramble plays on without sound.</source>
         <translation>音声の出力先が見つかりません。音を出さずに再生を続けます。</translation>
+    </message>
+    <message>
+        <source>The chosen sound output is not there: Bramble plays through the default one.</source>
+        <translation>選んだ音声の出力先が見つかりません。既定の出力先で再生します。</translation>
     </message>
 </context>
 <context>

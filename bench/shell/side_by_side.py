@@ -16,12 +16,21 @@ median of N runs (default 5):
              MPEG-4 AVI with MP3 sound), X server included; its share is
              printed on the next line
   memory     peak resident memory at the end of the MP3 run
+  busmemory  the same with a session bus (a private one per run), as on a
+             desktop: the media controls then read the track's tags
+  idlememory peak resident memory after 10 s without a file
   skincheck  processor time of one `bramble-skin check` of the default player
 
 The floors, measured the same way: a Qt Widgets window that does nothing
 (bench/bench_idle_window, from the first build that has it) for start-up,
 idle, memory and the tool; `gst-launch-1.0 playbin` into real-time fake
-sinks, on the same file, for the playback figures and memory.
+sinks, on the same file, for the playback figures and memory; for the AVI
+also playbin showing the picture in an X window (ximagesink) with the
+real-time fake sound sink, which is what the player does.
+
+The peers (Audacious and Qmmp, when apt has installed them: they are no
+dependency of the project) are measured beside the builds, each playing
+into its own null output, in every figure but start-up.
 
 Everything runs on a private Xvfb with a silent real-time audio sink, from a
 copy of each program in a temporary folder (the builds' settings stay
@@ -31,11 +40,12 @@ about; it prints the load average before and after.
 import argparse, os, shutil, statistics, struct, subprocess, sys, tempfile, time
 
 CLK = os.sysconf('SC_CLK_TCK')
-FIGURES = ['start', 'idle', 'memory', 'mp3', 'wav', 'midi', 'avi', 'skincheck']
-TARGETS = {'start': '<= 0.07', 'idle': '0.000', 'memory': '<= 36', 'mp3': '<= 0.30', 'wav': '',
-           'midi': '<= 0.45', 'avi': '<= 1.00', 'skincheck': '<= 0.015'}
+FIGURES = ['start', 'idle', 'idlememory', 'memory', 'busmemory', 'mp3', 'wav', 'midi', 'avi', 'skincheck']
+TARGETS = {'start': '<= 0.07', 'idle': '0.000', 'idlememory': '<= 30', 'memory': '<= 36', 'busmemory': '<= 37',
+           'mp3': '<= 0.30', 'wav': '', 'midi': '<= 0.45', 'avi': '<= 1.00', 'skincheck': '<= 0.015'}
 TITLES = {'start': 'start to first frame, s', 'idle': 'idle CPU s per 10 s',
-          'memory': 'peak memory playing MP3, MB', 'mp3': 'MP3 CPU s per 20 s',
+          'idlememory': 'peak memory idle, MB', 'memory': 'peak memory playing MP3, MB',
+          'busmemory': '  the same with a session bus', 'mp3': 'MP3 CPU s per 20 s',
           'wav': 'WAV CPU s per 20 s', 'midi': 'MIDI CPU s per 20 s',
           'avi': 'AVI CPU s per 20 s', 'skincheck': 'bramble-skin check CPU, s'}
 SETTLE_S = 3
@@ -152,13 +162,24 @@ class Program:
     def launch(self, media):
         raise NotImplementedError
 
-    def run(self, media, period, settle=SETTLE_S):
-        """(start-up seconds, own CPU, X server CPU, peak MB) over period."""
+    def run(self, media, period, settle=SETTLE_S, bus=False):
+        """(start-up seconds, own CPU, X server CPU, peak MB) over period;
+        with bus, a private session bus of its own for the run."""
         log = os.path.join(self.sitting.work, 'run.log')
         if os.path.exists(log):
             os.remove(log)
+        daemon = None
+        saved_env = self.sitting.env
+        if bus:
+            out = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
+                                 capture_output=True, text=True, check=True).stdout.split()
+            daemon = int(out[1])
+            self.sitting.env = dict(saved_env, DBUS_SESSION_BUS_ADDRESS=out[0])
         began = time.monotonic()
-        process = self.launch(media, log)
+        try:
+            process = self.launch(media, log)
+        finally:
+            self.sitting.env = saved_env
         try:
             painted = self.wait_painted(log, process)
             time.sleep(settle)
@@ -171,6 +192,8 @@ class Program:
         finally:
             process.kill()
             process.wait()
+            if daemon:
+                os.kill(daemon, 15)
 
     def wait_painted(self, log, process):
         for _ in range(200):
@@ -223,15 +246,61 @@ class IdleWindow(Program):
 
 
 class Playbin(Program):
-    def __init__(self, sitting):
-        super().__init__(sitting, 'playbin')
+    def __init__(self, sitting, video_sink='fakesink sync=true', label='playbin'):
+        super().__init__(sitting, label)
+        self.video_sink = video_sink
 
     def launch(self, media, log):
         return subprocess.Popen(['gst-launch-1.0', '-q', 'playbin', 'uri=file://' + media,
-                                 'audio-sink=fakesink sync=true', 'video-sink=fakesink sync=true'],
+                                 'audio-sink=fakesink sync=true', 'video-sink=' + self.video_sink],
                                 env=self.sitting.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def wait_painted(self, log, process):
+        return None
+
+
+class Peer(Program):
+    """Another player, for the comparison: its output set to a silent one."""
+
+    def __init__(self, sitting, name):
+        super().__init__(sitting, name)
+        home = sitting.home
+        if name == 'qmmp':
+            os.makedirs(os.path.join(home, '.qmmp'), exist_ok=True)
+            with open(os.path.join(home, '.qmmp', 'qmmprc'), 'a') as f:
+                f.write('\n[Output]\ncurrent_plugin=null\n')
+        else:  # audacious writes its plug-in list at its first start; then SDL's silent output is chosen
+            process = self.launch(None, None)
+            time.sleep(3)
+            process.terminate()
+            process.wait()
+            self.choose_silent_audacious_output(os.path.join(home, '.config', 'audacious', 'plugin-registry'))
+
+    @staticmethod
+    def choose_silent_audacious_output(registry):
+        outputs = ('alsa.so', 'pulse_audio.so', 'filewriter.so', 'oss4.so', 'qtaudio.so', 'jack-ng.so',
+                   'sndio-ng.so', 'pipewire.so')
+        try:
+            with open(registry) as f:
+                lines = f.read().split('\n')
+        except OSError:
+            return
+        plugin = None
+        for i, line in enumerate(lines):
+            fields = line.split(' ', 1)
+            if len(fields) == 2 and fields[1].startswith('/'):
+                plugin = os.path.basename(fields[1])
+            if line.startswith('enabled ') and (plugin in outputs or plugin == 'sdlout.so'):
+                lines[i] = 'enabled ' + ('1' if plugin == 'sdlout.so' else '0')
+        with open(registry, 'w') as f:
+            f.write('\n'.join(lines))
+
+    def launch(self, media, log):
+        return subprocess.Popen([self.label] + ([media] if media else []), env=self.sitting.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def wait_painted(self, log, process):
+        time.sleep(1)  # no log line tells when it has drawn
         return None
 
 
@@ -253,24 +322,28 @@ def measure(figure, program, media):
         return program.run(None, 0, settle=0)[0], None
     if figure == 'idle':
         return program.run(None, IDLE_S)[1], None
-    if figure == 'memory':
-        return program.run(media["mp3"], 5)[3], None
+    if figure in ('memory', 'busmemory'):
+        return program.run(media["mp3"], 5, bus=figure == 'busmemory')[3], None
+    if figure == 'idlememory':
+        return program.run(None, IDLE_S)[3], None
     _, total, x, _ = program.run(media[figure], PLAY_S)
     return total, x
 
 
-def floors_of(figure, idle_window, playbin):
-    if figure in ('start', 'idle', 'skincheck'):
+def floors_of(figure, idle_window, playbin, shown_playbin):
+    if figure in ('start', 'idle', 'idlememory', 'skincheck'):
         return [idle_window] if idle_window else []
-    if figure == 'memory':
+    if figure in ('memory', 'busmemory'):
         return [p for p in (idle_window, playbin) if p]
-    return [playbin]
+    if figure == 'avi':
+        return [p for p in (playbin, shown_playbin) if p]
+    return [playbin] if playbin else []
 
 
 def format_value(figure, value):
     if value is None or value != value:
         return '-'
-    return f'{value:.1f}' if figure == 'memory' else f'{value:.3f}'
+    return f'{value:.1f}' if figure.endswith('memory') else f'{value:.3f}'
 
 
 def main():
@@ -293,34 +366,38 @@ def main():
             label, _, folder = given.rpartition('=')
             folder = os.path.abspath(folder)
             players.append(Player(sitting, label or os.path.basename(folder), folder))
+        peers = [Peer(sitting, name) for name in ('audacious', 'qmmp') if shutil.which(name)]
         window_program = next((os.path.join(p.build, 'bench', 'bench_idle_window') for p in players
                                if os.path.exists(os.path.join(p.build, 'bench', 'bench_idle_window'))), None)
         idle_window = IdleWindow(sitting, window_program) if window_program else None
         playbin = Playbin(sitting) if shutil.which('gst-launch-1.0') else None
+        shows = playbin and subprocess.run(['gst-inspect-1.0', '--exists', 'ximagesink']).returncode == 0
+        shown_playbin = Playbin(sitting, 'ximagesink', 'playbin+X') if shows else None
         if playbin:
             playbin.run(media['mp3'], 0, settle=1)  # builds the plug-in registry in the fresh home
         print(f'load average before: {" ".join(f"{v:.1f}" for v in os.getloadavg())}; {os.cpu_count()} cores;'
               f' medians of {args.runs} runs', flush=True)
-        header = f'{"figure":30} {"floor":28} {"target":9}' + ''.join(f' {p.label:>10}' for p in players)
+        header = f'{"figure":30} {"floor":40} {"target":9}' + ''.join(f' {p.label:>10}' for p in players + peers)
         print(header)
         print('-' * len(header), flush=True)
         for figure in figures:
-            floors = floors_of(figure, idle_window, playbin)
-            values = {p.label: ([], []) for p in floors + players}
+            floors = floors_of(figure, idle_window, playbin, shown_playbin)
+            others = peers if figure not in ('start', 'skincheck') else []
+            values = {p.label: ([], []) for p in floors + players + others}
             for _ in range(args.runs):
-                for program in floors + players:
+                for program in floors + players + others:
                     value, x = measure(figure, program, media)
                     values[program.label][0].append(value)
                     values[program.label][1].append(x if x is not None else float('nan'))
             median = {k: statistics.median(v[0]) for k, v in values.items()}
             x_median = {k: statistics.median(v[1]) for k, v in values.items()}
             floor_text = ', '.join(f'{format_value(figure, median[p.label])} {p.label}' for p in floors)
-            print(f'{TITLES[figure]:30} {floor_text:28} {TARGETS[figure]:9}' +
-                  ''.join(f' {format_value(figure, median[p.label]):>10}' for p in players))
+            print(f'{TITLES[figure]:30} {floor_text:40} {TARGETS[figure]:9}' +
+                  ''.join(f' {format_value(figure, median[p.label]):>10}' for p in players + others))
             if figure in ('mp3', 'wav', 'midi', 'avi'):
                 floor_x = ', '.join(f'{format_value(figure, x_median[p.label])} {p.label}' for p in floors)
-                print(f'{"  of which the X server":30} {floor_x:28} {"":9}' +
-                      ''.join(f' {format_value(figure, x_median[p.label]):>10}' for p in players))
+                print(f'{"  of which the X server":30} {floor_x:40} {"":9}' +
+                      ''.join(f' {format_value(figure, x_median[p.label]):>10}' for p in players + others))
             sys.stdout.flush()
         print(f'load average after: {" ".join(f"{v:.1f}" for v in os.getloadavg())}')
     finally:

@@ -28,6 +28,7 @@ std::string CMedia::ExtensionOf(const std::string& path) { return path::ToLowerA
 int CMedia::Open(const char* path) {
   Stop();
   path_ = path ? path : "";
+  nextAsked_ = false;
   ChooseBackEnd(ExtensionOf(path_));
   if (!backEnd_) return -1;
   return backEnd_->Open(path);
@@ -53,7 +54,24 @@ std::unique_ptr<CSoundBase> CMedia::ChooseByProbeAndExtension(const std::string&
   return nullptr;
 }
 
+bool CMedia::ReadAudioTap(AudioTap& tap) {
+  auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get());
+  return movie && movie->ReadAudioTap(tap);
+}
+
+void CMedia::SetBalance(double balance) {
+  balance_ = balance;
+  if (auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get())) movie->SetBalance(balance);
+}
+
+void CMedia::SetSoundOptions(const SoundOptions& options) {
+  soundOptions_ = options;
+  if (auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get())) movie->SetSoundOptions(options);
+}
+
 void CMedia::ApplyMovieSettingsTo(CMovieBase& movie) {
+  movie.SetSoundOptions(soundOptions_);
+  movie.SetBalance(balance_);
   movie.SetPos(movieX, movieY);
   movie.SetSize(movieW, movieH, fit);
   movie.KeepAspectFlag() = keepAspect;
@@ -143,4 +161,25 @@ void CMedia::SetMute(bool on) {
 bool CMedia::HasVideo() {
   auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get());
   return movie && movie->HasVideo();
+}
+
+int CMedia::PrepareNext(const std::string& path) {
+  if (!backEnd_) return -1;
+  if (nextAsked_ && path == nextPath_) return nextResult_;
+  auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get());
+  nextResult_ = movie ? movie->SetNextFile(path.c_str()) : -1;
+  nextPath_ = path;
+  nextAsked_ = true;
+  return nextResult_;
+}
+
+bool CMedia::TakeTrackChange() {
+  auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get());
+  std::string path;
+  if (!movie || !movie->TakeTrackChange(path)) return false;
+  path_ = path;
+  nextAsked_ = false;
+  lengthCache_ = positionCache_ = 0;
+  ++seekCount_;
+  return true;
 }

@@ -16,6 +16,8 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "kit/sound/sound_base.h"
+#include "kit/sound/audio_tap.h"
+#include "kit/sound/sound_options.h"
 
 class CMediaTimer;
 class CMovieBase;
@@ -54,6 +56,26 @@ class CMedia : public mediator<IAppServices> {
   bool HasVideo();
   void ApplyMovieSettings();
 
+  // What the user chose about the sound, for this file and every next one.
+  void SetSoundOptions(const SoundOptions& options);
+  const SoundOptions& GetSoundOptions() const { return soundOptions_; }
+  // The latest frames that played, for a visualiser (kit/sound/audio_tap.h);
+  // false when the back end cannot tell. Once a frame is often enough.
+  bool ReadAudioTap(AudioTap& tap);
+  // The balance, -1 (left only) to 1 (right only), 0 the centre; for this
+  // file and every next one. Movies play at the centre.
+  void SetBalance(double balance);
+  double GetBalance() const { return balance_; }
+
+  // Gapless: the file to follow the open one at its last sample ("" none).
+  // 0 when it will; -1 when the open file's end is the usual end of a
+  // track (a movie, a file the back end cannot join). The back end is asked
+  // only when the path differs from the last one given for this file.
+  int PrepareNext(const std::string& path);
+  // True once each time the prepared file began to sound: from then on the
+  // path, the length and the position are its, and it counts as a jump.
+  bool TakeTrackChange();
+
   CSoundBase* GetBackEnd() const { return backEnd_.get(); }
   CMediaTimer* GetMediaTimer() const { return mediaTimer_.get(); }
   const std::string& GetPath() const { return path_; }
@@ -86,4 +108,9 @@ class CMedia : public mediator<IAppServices> {
   int positionCache_ = 0;
   bool muted_ = false;
   int seekCount_ = 0;
+  SoundOptions soundOptions_;
+  double balance_ = 0;
+  std::string nextPath_;  // what PrepareNext last gave the back end
+  int nextResult_ = -1;
+  bool nextAsked_ = false;
 };

@@ -45,6 +45,15 @@ int CMovie::Resume() { return active_ ? active_->Resume() : -1; }
 int CMovie::Stop() { return active_ ? active_->Stop() : -1; }
 int CMovie::Pause() { return active_ ? active_->Pause() : -1; }
 bool CMovie::IsPlaying() { return active_ && active_->IsPlaying(); }
+int CMovie::SetNextFile(const char* path) { return active_ ? active_->SetNextFile(path) : -1; }
+bool CMovie::TakeTrackChange(std::string& path) { return active_ && active_->TakeTrackChange(path); }
+bool CMovie::ReadAudioTap(AudioTap& tap) { return active_ && active_->ReadAudioTap(tap); }
+void CMovie::SetBalance(double balance) {
+  if (active_) active_->SetBalance(balance);
+}
+void CMovie::SetSoundOptions(const SoundOptions& options) {
+  if (active_) active_->SetSoundOptions(options);
+}
 int CMovie::SetLoop(bool loop) { return active_ ? active_->SetLoop(loop) : -1; }
 int CMovie::GetCurrentPos() { return active_ ? active_->GetCurrentPos() : -1; }
 int CMovie::SetCurrentPos(int ms) { return active_ ? active_->SetCurrentPos(ms) : -1; }

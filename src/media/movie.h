@@ -50,6 +50,11 @@ class CMovie : public CMovieBase {
   bool& CenterFlag() override;
   bool HasAudio() override;
   bool HasVideo() override;
+  int SetNextFile(const char* path) override;
+  bool TakeTrackChange(std::string& path) override;
+  void SetSoundOptions(const SoundOptions& options) override;
+  bool ReadAudioTap(AudioTap& tap) override;
+  void SetBalance(double balance) override;
 
  private:
   bool OpenWithFallback(const char* path);

@@ -10,7 +10,10 @@ int CMovieDSGB::Open(const char* path) {
   if (!path) return -1;
   Close();
   if (!graph_) graph_ = CreateGraph();
-  if (!graph_ || graph_->RenderFile(path, &videoWindow_) != 0) return -1;
+  if (!graph_) return -1;
+  graph_->SetSoundOptions(options_);
+  graph_->SetBalance(balance_);
+  if (graph_->RenderFile(path, &videoWindow_) != 0) return -1;
   opened_ = true;
   hasVideo_ = graph_->HasVideo();
   hasAudio_ = graph_->HasAudio();
@@ -86,6 +89,20 @@ int CMovieDSGB::GetLength() { return opened_ ? static_cast<int>(graph_->GetDurat
 int CMovieDSGB::SetVolume(int volume) { return hasAudio_ ? graph_->SetVolume(volume) : -1; }
 
 int CMovieDSGB::GetVolume() { return hasAudio_ ? graph_->GetVolume() : -1; }
+
+int CMovieDSGB::SetNextFile(const char* path) { return opened_ && path ? graph_->SetNextFile(path) : -1; }
+
+bool CMovieDSGB::TakeTrackChange(std::string& path) { return opened_ && graph_->TakeTrackChange(path); }
+
+void CMovieDSGB::SetBalance(double balance) {
+  balance_ = balance;
+  if (graph_) graph_->SetBalance(balance);
+}
+
+void CMovieDSGB::SetSoundOptions(const SoundOptions& options) {
+  options_ = options;
+  if (graph_) graph_->SetSoundOptions(options);
+}
 
 void CMovieDSGB::SetSize(int w, int h, bool fit) {
   CMovieBackEnd::SetSize(w, h, fit);

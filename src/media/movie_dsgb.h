@@ -39,10 +39,16 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   CPlane* GetPlane() override { return nullptr; }
   CDIB32* GetDIB() override { return nullptr; }
   void SetSize(int w, int h, bool fit) override;  // the picture is laid out anew
+  int SetNextFile(const char* path) override;
+  bool TakeTrackChange(std::string& path) override;
+  void SetSoundOptions(const SoundOptions& options) override;
+  bool ReadAudioTap(AudioTap& tap) override { return opened_ && graph_->ReadAudioTap(tap); }
+  void SetBalance(double balance) override;
 
   void OnDraw(CDIB32* target) override;
 
   const CVideoWindow& GetVideoWindow() const { return videoWindow_; }
+  CVideoWindow& GetVideoWindow() { return videoWindow_; }
   const VideoLayout& GetLayout() const { return layout_; }
   int GetVideoWidth() const { return graph_ ? graph_->GetVideoWidth() : 0; }
   int GetVideoHeight() const { return graph_ ? graph_->GetVideoHeight() : 0; }
@@ -55,6 +61,8 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   CVideoWindow videoWindow_;
   std::unique_ptr<CGraph> graph_;  // made by the first Open
   bool opened_ = false;  // the graph was built: control and seeking exist
+  SoundOptions options_;  // for every graph made
+  double balance_ = 0;
   bool layoutDirty_ = false;
   VideoLayout layout_;
 };

@@ -39,6 +39,11 @@ enum class ControlKind {
   kButton,          // four images; acts on a completed click (Play)
   kToggle,          // six images, on and off; held from a press to a release over it (Mute)
   kReleaseButton,   // six images, the last three drawn; acts on any release over it (Open)
+  kPlayStateMark,   // three images: playing, paused, stopped
+  kVolumeBars,      // one of a column of pictures, chosen by the volume
+  kClockDigits,     // a minus sign and four digits, each at its own place; a click switches to the time left
+  kTitleText,       // what plays, in a font of glyphs, scrolling when it is wider than its box
+  kVisualiser,      // a spectrum or an oscilloscope of what plays; a click changes which
 };
 
 // How a kind's parts are named after the row's stem.
@@ -107,6 +112,16 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the button's place (the first part's); negative: nothing subtracted"},
     {ControlKind::kReleaseButton, PartNaming::kNumbered, 6, {3, 4, 5}, kPressButtonType, ControlRole::kButton,
      "the button's place (the first part's); negative: nothing subtracted"},
+    {ControlKind::kPlayStateMark, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
+     "the mark's place (the first part's); negative: nothing subtracted"},
+    {ControlKind::kVolumeBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
+     "the first picture's place; negative: nothing subtracted"},
+    {ControlKind::kClockDigits, PartNaming::kNumbered, 5, {1, 2, 3, 4}, kButtonOwnerImage, ControlRole::kButton,
+     "each part at its own place (negative places are not fixed up)"},
+    {ControlKind::kTitleText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
+     "the box's top-left; negative: nothing subtracted"},
+    {ControlKind::kVisualiser, PartNaming::kNumbered, 2, {1}, kButtonOwnerImage, ControlRole::kGraphic,
+     "the box's top-left; negative: nothing subtracted"},
 };
 
 inline constexpr ControlRow kControlTable[] = {
@@ -192,6 +207,58 @@ inline constexpr ControlRow kControlTable[] = {
      .enabled = IsPlaying,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Pause"),
      .doc = "Pause, as Play; enabled while playing"},
+    {.stem = "#playstate",
+     .kind = ControlKind::kPlayStateMark,
+     .order = 9,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Play state"),
+     .doc = "the play state: 1 playing, 2 paused, 3 stopped, each drawn at the first part's place"},
+    {.stem = "#volume_bars",
+     .kind = ControlKind::kVolumeBars,
+     .order = 10,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"),
+     .doc = "the volume's picture: the rectangle, or one of the rectangles of its size below it down to the "
+            "picture's bottom edge, the first for silence and the last for full volume"},
+    {.stem = "#btn_repeat",
+     .kind = ControlKind::kToggle,
+     .order = 11,
+     .command = command::kOptionRepeat,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Repeat"),
+     .doc = "Repeat, as Mute: on normal / over / held, off normal / over / held; repeats the playlist"},
+    {.stem = "#btn_playlist",
+     .kind = ControlKind::kToggle,
+     .order = 12,
+     .command = command::kPlaylistWindow,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist"),
+     .doc = "Playlist, as Mute: on while the playlist window shows; shows or hides it"},
+    {.stem = "#clock",
+     .kind = ControlKind::kClockDigits,
+     .order = 13,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Time"),
+     .doc = "the time as classic players show it: 1 the minus sign, 2 to 5 the tens and ones of minutes and of "
+            "seconds, each glyph 0 of a strip of ten digits; a leading zero of the minutes is left out, nothing "
+            "shows while nothing plays, and a click switches between the time played and the time left (with "
+            "the minus sign)"},
+    {.stem = "#play_bar",
+     .kind = ControlKind::kPlayStateMark,
+     .order = 14,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"),
+     .doc = "a picture of the play state, as #playstate: 1 playing, 2 paused, 3 stopped (classic skins show their "
+            "position bar only while something plays or is paused)"},
+    {.stem = "#title",
+     .kind = ControlKind::kTitleText,
+     .order = 15,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Title"),
+     .doc = "what plays, \"1. Artist - Title (3:20)\": 1 the box (its picture is drawn under the text), 2 the "
+            "font, 31 x 3 glyphs as a classic text.bmp lays them out; text wider than the box scrolls"},
+    {.stem = "#visualiser",
+     .kind = ControlKind::kVisualiser,
+     .order = 16,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Visualiser"),
+     .doc = "a picture of what plays: 1 the box (drawn under it), 2 its 24 colours side by side as a classic "
+            "viscolor.txt orders them; bars of the spectrum, then an oscilloscope, then nothing, a click for the "
+            "next; nothing while nothing plays"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -36,6 +36,8 @@ class CGUIPlayerButtonLister : public CGUINormalButtonListener {
   // from then on.
   void SendCommand();
 
+  IControlHost* Host() const { return host_; }
+
   PartTable* partTable_ = nullptr;
   int basePart_ = 0;
 

@@ -46,6 +46,7 @@ class CLayoutTextReader {
 
  private:
   bool ReadPart(LayoutLine& line, int index);
+  bool ReadShape(LayoutLine& line);
   int ImageNumberOf(const std::string& path);
 
   const std::string& playerPath_;
@@ -79,6 +80,16 @@ bool CLayoutTextReader::ReadPart(LayoutLine& line, int index) {
   return true;
 }
 
+bool CLayoutTextReader::ReadShape(LayoutLine& line) {
+  std::string fileName;
+  int n[2];
+  if (!line.ReadFileName(fileName) || !ReadNumbers(line, n, 2)) return false;
+  description_.shapeFileName = fileName;
+  description_.shapeImage = ImageNumberOf(playerPath_ + "/" + fileName);
+  description_.shapePlace = {n[0], n[1]};
+  return true;
+}
+
 bool CLayoutTextReader::ReadLine(LayoutLine& line) {
   for (int i = 0; i < kPartCount; ++i)
     if (line.MatchKey(PartNames()[i])) return ReadPart(line, i);
@@ -95,6 +106,8 @@ bool CLayoutTextReader::ReadLine(LayoutLine& line) {
     if (!ReadNumbers(line, n, 2)) return false;
     description_.dummySkinA = n[0];
     description_.dummySkinB = n[1];
+  } else if (line.MatchKey("#shape")) {
+    return ReadShape(line);
   } else if (line.MatchKey("#name")) {
     description_.playerName = line.ReadWord();
     if (description_.playerName.empty()) description_.playerName = "NoName";

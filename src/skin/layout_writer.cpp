@@ -17,6 +17,8 @@ std::string WriteLayoutText(const SkinDescription& d, const std::string& comment
   text += "#window " + Numbers({d.windowRect.right, d.windowRect.bottom}) + "\r\n";
   const RECT& m = d.movieRect;
   text += "#movie " + Numbers({m.left, m.top, m.right, m.bottom}) + "\r\n";
+  if (!d.shapeFileName.empty())
+    text += "#shape " + d.shapeFileName + ", " + Numbers({d.shapePlace.x, d.shapePlace.y}) + "\r\n";
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& p = d.partTable[i];
     if (!p.defined) continue;

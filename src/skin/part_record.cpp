@@ -28,3 +28,9 @@ const PartRecord& RecordAt(const PartTable* table, int index) {
   if (!table || index < 0 || index >= kPartCount) return kNoRecord;
   return (*table)[index];
 }
+
+POINT FixPosition(int x, int y, int width, int height, const RECT& window) {
+  if (x < 0) x = window.right + 1 + x - width;
+  if (y < 0) y = window.bottom + 1 + y - height;
+  return {x, y};
+}

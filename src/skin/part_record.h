@@ -33,5 +33,10 @@ const std::array<const char*, kPartCount>& PartNames();
 // Index of a part name (exact, case-sensitive), or -1.
 int FindPart(std::string_view name);
 
+// Where a part of width x height written at (x, y) lies in a window of
+// window's size: a negative coordinate counts from the right or bottom
+// edge, -1 putting the part flush with it.
+POINT FixPosition(int x, int y, int width, int height, const RECT& window);
+
 // Record index of the table; an empty record without a table or outside it.
 const PartRecord& RecordAt(const PartTable* table, int index);

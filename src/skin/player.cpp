@@ -8,7 +8,8 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
     : makeWindow_(std::move(makeWindow)),
       transport_(app, settings_.Values()),
       skin_(app, settings_.Values(), &transport_),
-      frame_(app, skin_, transport_, settings_.Values()) {
+      frame_(app, skin_, transport_, settings_.Values()),
+      sound_(settings_.Values(), transport_) {
   SetMediator(app);
 }
 
@@ -32,10 +33,12 @@ bool CPlayer::Init() {
   if (makeWindow_) playerWindow_ = makeWindow_(this);
   if (playerWindow_) {
     transport_.SetCommands(&playerWindow_->GetCommandTarget());
+    transport_.SetPlayerWindow(playerWindow_.get());
     frame_.SetWindow(playerWindow_.get());
     playerWindow_->Init();
   }
   transport_.Start(skin_.GetMovieRect());
+  sound_.Apply();
   const PlayerSettings& settings = settings_.Values();
   if (app) app->SetDisplayMode(displayMode_);
   if (app && settings_.WasFound() && displayMode_ == 0) app->PlaceWindow({settings.positionX, settings.positionY});

@@ -22,6 +22,7 @@
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
 #include "skin/player_frame.h"
+#include "skin/player_sound.h"
 #include "skin/player_transport.h"
 #include "skin/player_window.h"
 #include "skin/settings_keeper.h"
@@ -74,6 +75,9 @@ class CPlayer : public mediator<IAppServices> {
   // and controls; what plays and the media.
   CSkinSession& Skin() { return skin_; }
   CPlayerTransport& Transport() { return transport_; }
+  // The sound for every file (ReplayGain, equalizer, output) and the
+  // equalizer's model.
+  CPlayerSound& Sound() { return sound_; }
 
  private:
   CWindow* MainWindow() const { return GetMediator() ? GetMediator()->GetMainWindow() : nullptr; }
@@ -84,6 +88,7 @@ class CPlayer : public mediator<IAppServices> {
   CPlayerTransport transport_;
   CSkinSession skin_;
   CPlayerFrame frame_;
+  CPlayerSound sound_;
   int displayMode_ = 0;
   bool firstStart_ = true;
   std::vector<std::string> commandLine_;  // file names

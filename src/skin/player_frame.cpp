@@ -1,5 +1,7 @@
 #include "skin/player_frame.h"
 
+#include "kit/base/error_log.h"
+
 #include "kit/app/app_services.h"
 #include "kit/window/window.h"
 #include "media/media.h"
@@ -30,6 +32,7 @@ void CPlayerFrame::FeedControls() {
 }
 
 void CPlayerFrame::FeedControls(int position) {
+  transport_.SetFramePosition(position);
   CMedia* media = transport_.GetMedia();
   const FrameValues values{position, transport_.GetLength(), media ? media->GetVolume() : 0};
   if (const smart_ptr<CPlayerDigit>& time = skin_.GetTimeDisplay()) {
@@ -99,7 +102,29 @@ bool CPlayerFrame::HandleMovieClick(int displayMode) {
   return true;
 }
 
+// While a track plays the media is offered the file that follows (the
+// same one with repeat track, else the playlist's next entry), which it
+// joins without a gap where it can. When that file began, the player shows
+// it as the end of a track would: its length (followed below), the
+// playlist's current entry, the log's line and, through the media's path
+// and jump count, the desktop's controls.
+void CPlayerFrame::FollowGaplessTrack() {
+  CMedia* media = transport_.GetMedia();
+  if (!transport_.IsActive() || !media) return;
+  if (media->TakeTrackChange()) {
+    CErrorLog::Out("player: opened %s", media->GetPath().c_str());  // as an Open says it
+    if (!settings_.repeatTrack && window_) window_->OnEntryFollowed(settings_.repeatPlaylist);
+  }
+  std::string following;
+  if (settings_.repeatTrack)
+    following = media->GetPath();
+  else if (window_)
+    following = window_->FollowingEntry(settings_.repeatPlaylist);
+  media->PrepareNext(following);
+}
+
 void CPlayerFrame::HandleEndOfTrack(int position) {
+  FollowGaplessTrack();
   if (transport_.FollowLength()) FeedControls(position);
   const int length = transport_.GetLength();
   if (!transport_.IsActive() || length == 0 || length > position) return;

@@ -2,8 +2,9 @@
 // display and the sliders from what plays and draws the background and the
 // controls; in every mode it keeps the system cursor right and draws the
 // skin's pointer, lets a click on the movie pause or resume it, and
-// handles the end of a track: stopped and rewound, then played again or
-// the playlist asked for the next entry.
+// handles the end of a track: the file that follows joined without a gap
+// where the media can, else stopped and rewound, then played again or the
+// playlist asked for the next entry.
 // UI thread only.
 #pragma once
 
@@ -34,6 +35,7 @@ class CPlayerFrame {
   void DrawControls(CDIB32* target, int position);
   void DrawMouseCursor(CDIB32* target, int displayMode, bool& cursorShown);
   bool HandleMovieClick(int displayMode);
+  void FollowGaplessTrack();
   void HandleEndOfTrack(int position);
   static int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener);
   CWindow* MainWindow() const;

@@ -7,6 +7,8 @@
 #include "kit/window/messages.h"
 #include "kit/window/window.h"
 #include "media/media.h"
+#include "skin/player_window.h"
+#include "skin/track_title.h"
 
 namespace {
 // Without a player window no command reaches anything.
@@ -100,7 +102,15 @@ int CPlayerTransport::Open(const char* path) {
   }
   CErrorLog::Out("player: opened %s", path);
   machine_.Open(true);
+  openedPath_ = path;
+  openedName_.clear();
   return 0;
+}
+
+std::string CPlayerTransport::GetTitleText() const {
+  if (!machine_.Flags().fileOpened || openedPath_.empty()) return {};
+  if (openedName_.empty()) openedName_ = TrackName(openedPath_);
+  return TitleText(window_ ? window_->GetCurrentEntryNumber() : 0, openedName_, mediaLength_);
 }
 
 // A failed Open has already lost the previous file (the media facade let

@@ -10,7 +10,10 @@
 // UI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/settings/settings.h"
 #include "kit/base/rect.h"
@@ -18,6 +21,7 @@
 #include "skin/transport_machine.h"
 
 class CMedia;
+class IPlayerWindow;
 class CWindow;
 class IAppServices;
 
@@ -32,6 +36,10 @@ class CPlayerTransport : public IControlHost {
   CMedia* GetMedia() { return media_.get(); }
   // The player window's commands, which the controls send (null: none).
   void SetCommands(ICommandTarget* commands) { commands_ = commands; }
+  // The player window, whose playlist numbers the title (null: none).
+  void SetPlayerWindow(const IPlayerWindow* window) { window_ = window; }
+  // The position the frame feeds its controls.
+  void SetFramePosition(int ms) { framePosition_ = ms; }
 
   int Play();
   int Stop();
@@ -49,12 +57,12 @@ class CPlayerTransport : public IControlHost {
   bool IsMuted() const { return machine_.Flags().muted; }
   // The media length in ms as the player knows it: read at Play, and
   // followed while it plays (FollowLength); 0 with nothing open.
-  int GetLength() const { return mediaLength_; }
+  int GetLength() const override { return mediaLength_; }
   // A stream may learn or correct its length while it plays (a damaged
   // header, an estimate from the first frames): true when it changed.
   bool FollowLength();
   // The volume in 1/100 dB; while muted, the one that comes back.
-  int GetVolume() const;
+  int GetVolume() const override;
 
   // Where the movie shows and how it fits there, applied to what shows.
   void SetMovieArea(const RECT& area, bool fit, bool keepAspect);
@@ -65,6 +73,15 @@ class CPlayerTransport : public IControlHost {
   ICommandTarget& GetCommands() override;
   void Seek(int ms) override;
   void SetVolume(int volume) override;
+  int GetPosition() const override { return framePosition_; }
+  std::string GetTitleText() const override;
+  std::vector<float> GetSoundSamples(int count) const override {
+    return soundSamples_ ? soundSamples_(count) : std::vector<float>();
+  }
+  // Where the samples of what plays come from: a tap on the sound, which
+  // the audio graph does not offer yet (empty: none).
+  using SoundSamples = std::function<std::vector<float>(int count)>;
+  void SetSoundSamples(SoundSamples source) { soundSamples_ = std::move(source); }
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting
@@ -76,5 +93,12 @@ class CPlayerTransport : public IControlHost {
   std::unique_ptr<CMedia> media_;
   CTransportMachine machine_;
   ICommandTarget* commands_ = nullptr;
+  const IPlayerWindow* window_ = nullptr;
   int mediaLength_ = 0;
+  int framePosition_ = 0;
+  std::string openedPath_;
+  // What the opened file's tags call it, else its name; read when a title
+  // display first asks.
+  mutable std::string openedName_;
+  SoundSamples soundSamples_;
 };

@@ -30,6 +30,13 @@ class IPlayerWindow {
   virtual void OnFrameDrawn() = 0;
   // The commands the skin's controls send and whose rules they show.
   virtual ICommandTarget& GetCommandTarget() = 0;
+  // The playlist's current entry, counted from 1; 0 for an empty playlist.
+  virtual int GetCurrentEntryNumber() const = 0;
+  // Gapless playback: the file that follows the current one at the end of
+  // a track, by the playlist's rule ("" none, the default: no playlist);
+  // and the playlist moved on to it, when it began to play without a gap.
+  virtual std::string FollowingEntry(bool /*repeatList*/) { return {}; }
+  virtual void OnEntryFollowed(bool /*repeatList*/) {}
 };
 
 using PlayerWindowFactory = std::function<std::unique_ptr<IPlayerWindow>(CPlayer*)>;

@@ -5,8 +5,10 @@
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "skin/button_listeners.h"
+#include "skin/picture_listeners.h"
 #include "skin/reading_order.h"
 #include "skin/slider_listeners.h"
+#include "skin/visualiser_listener.h"
 
 namespace {
 
@@ -25,9 +27,7 @@ std::vector<const ControlRow*> BuildingOrder() {
 }  // namespace
 
 POINT CSkinAssembler::FixPosition(int x, int y, const RECT& r) const {
-  if (x < 0) x = windowRect_.right + 1 + x - r.Width();
-  if (y < 0) y = windowRect_.bottom + 1 + y - r.Height();
-  return {x, y};
+  return ::FixPosition(x, y, r.Width(), r.Height(), windowRect_);
 }
 
 int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& skinImagePath) {
@@ -45,7 +45,7 @@ int CSkinAssembler::Assemble(const SkinDescription& skin, const std::string& ski
   MakePlaneLoader(skin.imageList);
   const PartRecord& bg = partTable_[FindPart("#main_window")];
   LoadSkinImage(skinImagePath);
-  PaintMainPlane(bg, std::move(plane));
+  PaintMainPlane(skin, bg, std::move(plane));
   boundsRect_ = UnionRect(bg.srcRect, CornerRect());
   controls_.buttons.clear();
   controls_.sliders.clear();
@@ -81,12 +81,17 @@ RECT CSkinAssembler::CornerRect() const {
   return {W - windowRect_.left - w, H - h - windowRect_.top, W, H};
 }
 
-void CSkinAssembler::PaintMainPlane(const PartRecord& bg, CDIB32 plane) {
+void CSkinAssembler::PaintMainPlane(const SkinDescription& skin, const PartRecord& bg, CDIB32 plane) {
   mainPlane_ = std::move(plane);
   mainPlane_.SetColorKey(0);
-  const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
   const POINT cornerPos = FixPosition(-1, -1, CornerRect());
-  if (CDIB32* bgPlane = planeLoader_->GetPlane(bg.imageNumber)) mainPlane_.BltFast(*bgPlane, bgPos.x, bgPos.y, &bg.srcRect);
+  if (skin.shapeImage >= 0) {
+    if (CDIB32* shape = planeLoader_->GetPlane(skin.shapeImage))
+      mainPlane_.BltFast(*shape, skin.shapePlace.x, skin.shapePlace.y);
+  } else if (CDIB32* bgPlane = planeLoader_->GetPlane(bg.imageNumber)) {
+    const POINT bgPos = FixPosition(bg.x, bg.y, bg.srcRect);
+    mainPlane_.BltFast(*bgPlane, bgPos.x, bgPos.y, &bg.srcRect);
+  }
   if (!skinImage_.IsEmpty()) mainPlane_.BltKeyed(skinImage_, cornerPos.x, cornerPos.y);
   CErrorLog::Out("x:%d,y:%d", mainPlane_.GetWidth(), mainPlane_.GetHeight());
 }
@@ -111,6 +116,11 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kButton: BuildButton<CCommandButtonListener>(*row); break;
       case ControlKind::kToggle: BuildButton<CToggleButtonListener>(*row); break;
       case ControlKind::kReleaseButton: BuildButton<CReleaseButtonListener>(*row); break;
+      case ControlKind::kPlayStateMark: BuildButton<CPlayStateMarkListener>(*row); break;
+      case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
+      case ControlKind::kClockDigits: BuildButton<CClockDigitsListener>(*row); break;
+      case ControlKind::kTitleText: BuildButton<CTitleTextListener>(*row); break;
+      case ControlKind::kVisualiser: BuildButton<CVisualiserListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;

@@ -1,6 +1,6 @@
 // CSkinAssembler: the skin assembly. A skin description goes in; out come
-// the window's picture (background and corner picture, whose black pixels
-// the window's shape leaves out), the background as each frame draws it,
+// the window's picture (background, or the skin's shape picture, and the
+// corner picture, whose black pixels the window's shape leaves out), the background as each frame draws it,
 // the buttons, sliders and time display, and the rectangles that steer the
 // mouse: the movie rectangle, where a drag may not start, and where the
 // skin's pointer replaces the system cursor.
@@ -57,7 +57,7 @@ class CSkinAssembler {
   void MakePlaneLoader(const std::vector<std::string>& imageList);
   void LoadSkinImage(const std::string& path);
   RECT CornerRect() const;
-  void PaintMainPlane(const PartRecord& bg, CDIB32 plane);
+  void PaintMainPlane(const SkinDescription& skin, const PartRecord& bg, CDIB32 plane);
   void PlaceBackground(const PartRecord& bg);
   void BuildControls();
   // One control of its row's kind; nothing when its first part is missing.

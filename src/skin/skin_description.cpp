@@ -3,4 +3,7 @@
 void SkinDescription::ClearPartsAndImages() {
   imageList.clear();
   partTable.fill(PartRecord{});
+  shapeFileName.clear();
+  shapeImage = -1;
+  shapePlace = {};
 }

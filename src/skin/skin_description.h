@@ -22,6 +22,12 @@ struct SkinDescription {
   // Rebuilt by every read.
   std::vector<std::string> imageList;  // full paths, each once, first use first
   PartTable partTable;
+  // "#shape FILE, x, y": the picture whose pure black pixels lie outside
+  // the window, drawn at (x, y) in place of the background; without it the
+  // background's own black does. Its image number is -1 without one.
+  std::string shapeFileName;
+  int shapeImage = -1;
+  POINT shapePlace;
 
   // Keeps the persisting fields, forgets the images and parts.
   void ClearPartsAndImages();

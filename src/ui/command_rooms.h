@@ -8,6 +8,7 @@ class CFileCommands;
 class CPlayerChoice;
 class CPlayerWnd;
 class CPlaylist;
+class CSoundChoice;
 class CTransport;
 class IPlayerControl;
 
@@ -19,4 +20,5 @@ struct CommandRooms {
   CFileCommands& files;   // the file dialogs: open, save, add, corner picture
   CPlayerChoice& players;  // the player menu
   CPlayerWnd& window;     // the menu, the dialogs and tools, the playlist window
+  CSoundChoice& sound;    // ReplayGain, the output, the equalizer
 };

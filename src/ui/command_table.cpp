@@ -9,6 +9,7 @@
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist.h"
+#include "ui/sound_choice.h"
 #include "ui/transport.h"
 
 namespace {
@@ -51,6 +52,18 @@ CommandRow FullScreenRow(int id, const char* text) {
 
 CommandRow OptionRow(int id, const char* text) {
   return {.id = id, .text = text, .menu = MenuId::kOptions, .checkable = true, .checked = IsOptionOn, .run = ToggleOption};
+}
+
+// An item of the "ReplayGain" submenu: its mode follows from the number.
+ReplayGainMode ReplayGainOf(int id) { return static_cast<ReplayGainMode>(id - kReplayGainOff); }
+
+CommandRow ReplayGainRow(int id, const char* text) {
+  return {.id = id,
+          .text = text,
+          .menu = MenuId::kReplayGain,
+          .checkable = true,
+          .checked = [](CommandRooms& r, int id) { return r.sound.IsReplayGain(ReplayGainOf(id)); },
+          .run = [](CommandRooms& r, int id) { return r.sound.SetReplayGain(ReplayGainOf(id)); }};
 }
 
 template <void (CTransport::*step)()>
@@ -189,6 +202,7 @@ const std::vector<CommandRow>& CommandTable() {
        .keys = {{'L', kKeyControl, "Ctrl+L"}},
        .keyHelp = QT_TRANSLATE_NOOP("player_keys", "show or hide the playlist"),
        .enabled = NotFullScreen,
+       .checked = [](CommandRooms& r, int) { return r.window.IsPlaylistWindowShown(); },
        .run = [](CommandRooms& r, int) { return r.window.TogglePlaylistWindow(); }},
       {.id = kWindowMode,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Window mode"),
@@ -223,6 +237,21 @@ const std::vector<CommandRow>& CommandTable() {
       OptionRow(kOptionRepeat, QT_TRANSLATE_NOOP("CPopupMenu", "Repeat playlist")),
       OptionRow(kOptionResize, QT_TRANSLATE_NOOP("CPopupMenu", "Fit movie to window")),
       OptionRow(kOptionAspect, QT_TRANSLATE_NOOP("CPopupMenu", "Keep aspect ratio")),
+      {.id = kEqualizer,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Equalizer..."),
+       .menu = MenuId::kPopup,
+       .run = [](CommandRooms& r, int) { return r.sound.RunEqualizerDialog(); }},
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "ReplayGain"), .menu = MenuId::kPopup, .submenu = MenuId::kReplayGain},
+      ReplayGainRow(kReplayGainOff, QT_TRANSLATE_NOOP("CPopupMenu", "Off")),
+      ReplayGainRow(kReplayGainTrack, QT_TRANSLATE_NOOP("CPopupMenu", "By track")),
+      ReplayGainRow(kReplayGainAlbum, QT_TRANSLATE_NOOP("CPopupMenu", "By album")),
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "Sound output"), .menu = MenuId::kPopup, .submenu = MenuId::kSoundOutput},
+      {.id = kOutputBase,
+       .lastId = kOutputEnd - 1,
+       .menu = MenuId::kSoundOutput,
+       .checkable = true,
+       .fill = [](CommandRooms& r) { return r.sound.OutputEntries(); },
+       .run = [](CommandRooms& r, int id) { return r.sound.ChooseOutput(id - kOutputBase); }},
       {.id = kVxaTool,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Make VXA image..."),
        .menu = MenuId::kPopup,

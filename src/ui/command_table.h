@@ -24,7 +24,7 @@
 struct CommandRooms;
 
 // The menus of the popup menu, the popup itself first.
-enum class MenuId { kNone, kPopup, kPlayers, kFullScreen, kOptions };
+enum class MenuId { kNone, kPopup, kPlayers, kFullScreen, kOptions, kReplayGain, kSoundOutput };
 
 // A key that sends the command, with exactly these modifiers held.
 struct CommandKey {

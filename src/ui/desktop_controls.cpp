@@ -19,9 +19,9 @@ MprisIdentity Identity() {
 }  // namespace
 
 CDesktopControls::CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands,
-                                   CTransport& transport)
+                                   CTransport& transport, CTagReader* tagReader)
     : player_(player),
-      bridge_(window, player, commands, transport),
+      bridge_(window, player, commands, transport, tagReader),
       service_(CMprisService::Start(bridge_, Identity())),
       screenSaver_(Translate("CDesktopControls", "Playing a movie")),
       seekCount_(player.GetPlayback().seekCount) {}

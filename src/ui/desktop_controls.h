@@ -15,7 +15,8 @@
 
 class CDesktopControls {
  public:
-  CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport);
+  CDesktopControls(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport,
+                   CTagReader* tagReader);
   ~CDesktopControls();
 
   void OnFrame();

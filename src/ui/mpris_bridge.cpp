@@ -23,8 +23,12 @@ bool IsOn(IPlayerControl& player, int option) {
 }  // namespace
 
 CMprisBridge::CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands,
-                           CTransport& transport)
-    : window_(window), player_(player), commands_(commands), transport_(transport) {}
+                           CTransport& transport, CTagReader* tagReader)
+    : window_(window), player_(player), commands_(commands), transport_(transport), tagReader_(tagReader) {}
+
+CMprisBridge::~CMprisBridge() {
+  if (tagReader_) tagReader_->Withdraw(this);
+}
 
 MprisState CMprisBridge::GetState() {
   const PlaybackState playback = player_.GetPlayback();
@@ -45,7 +49,8 @@ MprisTrack CMprisBridge::TrackOf(const std::string& path, int lengthMs) {
   if (path != trackPath_) {
     trackPath_ = path;
     ++trackNumber_;
-    tags_ = probe::ReadTags(path);
+    tags_ = {};
+    if (tagReader_) tagReader_->RequestUrgent(this, path);
   }
   MprisTrack track;
   track.id = "/bramble/track/" + std::to_string(trackNumber_);
@@ -55,6 +60,11 @@ MprisTrack CMprisBridge::TrackOf(const std::string& path, int lengthMs) {
   if (!tags_.artist.empty()) track.artists = {tags_.artist};
   track.album = tags_.album;
   return track;
+}
+
+// The next GetState shows them, and the frame after it tells the bus.
+void CMprisBridge::OnTrackInfo(const std::string& path, const tags::TrackInfo& info) {
+  if (path == trackPath_) tags_ = info;
 }
 
 std::string CMprisBridge::LoopStatus() {

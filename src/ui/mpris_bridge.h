@@ -10,7 +10,8 @@
 //   Volume          the volume slider's position, 0 to 1000, as 0.0 to 1.0
 //   Metadata        the opened file: its path as a file:// URI, its length,
 //                   its title, artist and album tags (the file name when it
-//                   has no title); a new track id for each new file
+//                   has no title, or until the tag reader has read them);
+//                   a new track id for each new file
 //   CanGoNext/Previous, CanPlay, CanPause  the enabled rules of the
 //                   commands Next, Previous, Play and Pause run: whether
 //                   Next or Previous would change the track; a file is
@@ -24,16 +25,19 @@
 #include <string>
 
 #include "kit/mpris/mpris_player.h"
-#include "kit/probe/media_tags.h"
+#include "kit/tags/tag_reader.h"
 
 class CCommandDispatch;
 class CPlayerWnd;
 class CTransport;
 class IPlayerControl;
 
-class CMprisBridge : public IMprisPlayer {
+class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
  public:
-  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport);
+  // The tags come from tagReader (null: the bridge names files only).
+  CMprisBridge(CPlayerWnd& window, IPlayerControl& player, CCommandDispatch& commands, CTransport& transport,
+               CTagReader* tagReader);
+  ~CMprisBridge() override;
 
   MprisState GetState() override;
   long long GetPositionUs() override;
@@ -54,14 +58,16 @@ class CMprisBridge : public IMprisPlayer {
 
  private:
   MprisTrack TrackOf(const std::string& path, int lengthMs);
+  void OnTrackInfo(const std::string& path, const tags::TrackInfo& info) override;
   std::string LoopStatus();
 
   CPlayerWnd& window_;
   IPlayerControl& player_;
   CCommandDispatch& commands_;
   CTransport& transport_;
+  CTagReader* tagReader_;
   // The file the track id and tags were made for.
   std::string trackPath_;
   int trackNumber_ = 0;
-  probe::MediaTags tags_;
+  tags::TrackInfo tags_;
 };

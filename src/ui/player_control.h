@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/graph/audio_outputs.h"
+#include "kit/sound/sound_options.h"
 #include "skin/playback_state.h"
 
+class CEqualizer;
 class CPlayer;
 class IAccessibleControls;
 class IAppServices;
@@ -52,4 +55,11 @@ class IPlayerControl {
   virtual void SetMute(bool mute) = 0;  // as the Mute button does, which shows it
   // The skin's controls as the keyboard reaches them; null: none.
   virtual IAccessibleControls* GetControls() { return nullptr; }
+  // The sound for every file (ReplayGain, output; kept in the settings) and
+  // the equalizer's model.
+  virtual SoundOptions GetSoundOptions() const = 0;
+  virtual void SetSoundOptions(const SoundOptions& options) = 0;
+  virtual CEqualizer& GetEqualizer() = 0;
+  // The outputs the desktop offers now (kit/graph/audio_outputs.h).
+  virtual std::vector<AudioOutput> ListAudioOutputs() = 0;
 };

@@ -46,3 +46,7 @@ int CPlayerControl::GetVolume() { return player_->Transport().GetVolume(); }
 void CPlayerControl::SetVolume(int volume) { player_->Transport().SetVolume(volume); }
 void CPlayerControl::SetMute(bool mute) { player_->SetMute(mute); }
 IAccessibleControls* CPlayerControl::GetControls() { return &player_->Skin().GetAccess(); }
+SoundOptions CPlayerControl::GetSoundOptions() const { return player_->Sound().GetOptions(); }
+void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->Sound().SetOptions(options); }
+CEqualizer& CPlayerControl::GetEqualizer() { return player_->Sound().GetEqualizer(); }
+std::vector<AudioOutput> CPlayerControl::ListAudioOutputs() { return ::ListAudioOutputs(); }

@@ -36,6 +36,10 @@ class CPlayerControl : public IPlayerControl {
   void SetVolume(int volume) override;
   void SetMute(bool mute) override;
   IAccessibleControls* GetControls() override;
+  SoundOptions GetSoundOptions() const override;
+  void SetSoundOptions(const SoundOptions& options) override;
+  CEqualizer& GetEqualizer() override;
+  std::vector<AudioOutput> ListAudioOutputs() override;
 
  private:
   CPlayer* player_;

@@ -7,6 +7,7 @@
 #include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/app/main_widget.h"
+#include "kit/tags/tag_reader.h"
 #include "kit/window/commands.h"
 #include "kit/window/keys.h"
 #include "kit/window/window.h"
@@ -19,6 +20,7 @@
 #include "ui/player_keys.h"
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
+#include "ui/sound_choice.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
@@ -33,8 +35,9 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
   files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *transport_, app_, bracketDepth_);
   players_ = std::make_unique<CPlayerChoice>(*control_);
+  sound_ = std::make_unique<CSoundChoice>(*control_, *dialogs_);
   commands_ = std::make_unique<CCommandDispatch>(
-      CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this});
+      CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this, *sound_});
   skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
@@ -51,7 +54,8 @@ int CPlayerWnd::Init() {
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
-  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_);
+  if (CWindow* window = MainWindow()) tagReader_ = std::make_unique<CTagReader>(*window);
+  desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_, tagReader_.get());
   return 0;
 }
 

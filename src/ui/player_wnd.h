@@ -32,7 +32,9 @@ class CFileCommands;
 class CPlayerChoice;
 class CPostedCommands;
 class CPlaylistWindow;
+class CSoundChoice;
 class CPopupMenu;
+class CTagReader;
 class CTransport;
 class CUserNotices;
 class IAppServices;
@@ -53,7 +55,12 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CWindow* GetPlaylistWindow() override;
   void LoadCommandLine(const std::vector<std::string>& fileNames) override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
+  int GetCurrentEntryNumber() const override {
+    return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
+  }
   void OnFrameDrawn() override;
+  std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
+  void OnEntryFollowed(bool repeatList) override { playlist_.FollowEntry(repeatList); }
   ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -81,6 +88,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   // window (as a right click there would), else at the window's top left.
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
+  bool IsPlaylistWindowShown() const;
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 
@@ -88,6 +96,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CTransport& GetTransport() { return *transport_; }
   CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
+  // The one reader of tags and play times for the playlist and the media
+  // controls; null before Init or without a main window.
+  CTagReader* GetTagReader() const { return tagReader_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
   bool IsDialogOpen() const;
@@ -112,7 +123,9 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
+  std::unique_ptr<CSoundChoice> sound_;
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
+  std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
   std::unique_ptr<CDesktopControls> desktop_;
 };

@@ -37,6 +37,8 @@ int CPlayerWnd::TogglePlaylistWindow() {
   return 1;
 }
 
+bool CPlayerWnd::IsPlaylistWindowShown() const { return playlistWindow_ && playlistWindow_->IsVisible(); }
+
 int CPlayerWnd::ToggleOption(int id) {
   SetOption(id, !commands_->IsChecked(id));
   return 1;

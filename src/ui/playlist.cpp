@@ -79,6 +79,21 @@ void CPlaylist::PlayEntry(int index) {
   if (mainWindow_ != nullptr) mainWindow_->SendMessage(WM_COMMAND, command::kPlayCurrent);
 }
 
+int CPlaylist::FollowingIndex(int count, bool repeatList) const {
+  if (count == 0) return -1;
+  if (currentIndex_ + 1 < count) return currentIndex_ + 1;
+  return repeatList ? 0 : -1;
+}
+
+std::string CPlaylist::FollowingEntry(bool repeatList) const {
+  const int index = FollowingIndex(Count(), repeatList);
+  return index >= 0 ? entries_[index] : std::string();
+}
+
+void CPlaylist::FollowEntry(bool repeatList) {
+  SetCurrent(FollowingIndex(Count(), repeatList));
+}
+
 void CPlaylist::LoadCommandLine(const std::vector<std::string>& fileNames) {
   Clear();
   for (const std::string& name : fileNames)

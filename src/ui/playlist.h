@@ -61,6 +61,15 @@ class CPlaylist {
   // The entry at index becomes current, then command::kPlayCurrent to the
   // main window; nothing for an index outside the list.
   void PlayEntry(int index);
+  // The entry that follows the current one at the end of a track, of a
+  // list of `count` entries: the next one; after the last, the first when
+  // the list repeats; else -1.
+  int FollowingIndex(int count, bool repeatList) const;
+  // The entry that follows as a path ("" none), and the list moved on to
+  // it (the current entry and currentFile) without playing it: it began to play
+  // without a gap after the current one.
+  std::string FollowingEntry(bool repeatList) const;
+  void FollowEntry(bool repeatList);
   // The command line's files become the playlist; the first one plays.
   void LoadCommandLine(const std::vector<std::string>& fileNames);
   // Writes the entries as a list file. 0 = written.

@@ -66,13 +66,12 @@ void CPlaylistDlgProc::ShowNewEntries() {
 void CPlaylistDlgProc::NextEntry(bool repeatList) {
   const int count = view_->GetItemCount();
   if (count == 0) return;
-  if (playlist_->CurrentIndex() + 1 < count) {
-    playlist_->PlayEntry(playlist_->CurrentIndex() + 1);
-  } else if (repeatList) {
-    playlist_->PlayEntry(0);
-  } else {
+  const int next = playlist_->FollowingIndex(count, repeatList);
+  if (next < 0) {
     mainWindow_->SendMessage(WM_COMMAND, command::kStop);
+    return;
   }
+  playlist_->PlayEntry(next);
 }
 
 void CPlaylistDlgProc::Rebuild() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "kit/app/ui_font.h"
+#include "ui/equalizer_dialog.h"
 #include "ui/version_dialog.h"
 
 namespace {
@@ -84,5 +85,10 @@ void CQtUserDialogs::ShowMessage(const std::string& caption, const std::string& 
 
 void CQtUserDialogs::RunVersionDialog() {
   CVersionDialog dialog(owner_);
+  dialog.exec();
+}
+
+void CQtUserDialogs::RunEqualizerDialog(CEqualizer& equalizer) {
+  CEqualizerDialog dialog(owner_, equalizer);
   dialog.exec();
 }

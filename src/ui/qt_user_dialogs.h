@@ -17,6 +17,7 @@ class CQtUserDialogs : public IUserDialogs {
   bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
   void RunVersionDialog() override;
+  void RunEqualizerDialog(CEqualizer& equalizer) override;
 
  private:
   QWidget* owner_;

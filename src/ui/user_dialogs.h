@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CEqualizer;
+
 // One line of a dialog's file-type list: a description and its patterns
 // separated by ';' ("*.m3u;*.pls").
 struct FileFilter {
@@ -37,4 +39,6 @@ class IUserDialogs {
   virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
   // The version dialog, modal; returns when Esc or closing ends it.
   virtual void RunVersionDialog() = 0;
+  // The equalizer's dialog, modal; what it sets takes effect at once.
+  virtual void RunEqualizerDialog(CEqualizer& equalizer) = 0;
 };

@@ -27,9 +27,11 @@ import pyatspi  # noqa: E402
 
 BUILD = os.environ["BRAMBLE_BUILD_DIR"]
 ENGLISH_MENU = ["Open...", "Play", "Stop", "Change skin image...", "Change player", "Playlist", "Window mode",
-                "Full screen", "Cover the desktop", "Minimize", "Options", "Make VXA image...", "About", "Exit"]
+                "Full screen", "Cover the desktop", "Minimize", "Options", "Equalizer...", "ReplayGain",
+                "Sound output", "Make VXA image...", "About", "Exit"]
 JAPANESE_MENU = ["開く...", "再生", "停止", "スキン変更", "プレイヤー変更", "プレイリスト", "ウィンドウモード",
-                 "フルスクリーン", "全画面化", "最小化", "オプション", "VXA形式を作成", "バージョン", "終了"]
+                 "フルスクリーン", "全画面化", "最小化", "オプション", "イコライザ...", "リプレイゲイン",
+                 "音声の出力先", "VXA形式を作成", "バージョン", "終了"]
 
 
 def pump_events():
@@ -219,7 +221,7 @@ class EnglishDesktopTest(unittest.TestCase):
         self.assertEqual(seen, [("push button", "Mute"), ("slider", "Volume"), ("push button", "Exit"),
                                 ("image", "Movie"), ("slider", "Position"), ("push button", "Play"),
                                 ("push button", "Pause"), ("push button", "Stop"), ("push button", "Open"),
-                                ("label", "time")])
+                                ("push button", "Previous"), ("push button", "Next"), ("label", "time")])
         frame_x, frame_y, _, _ = extents(self.player.frame)
         self.assertEqual(extents(self.player.control("push button", "Mute")), (frame_x + 34, frame_y + 20, 24, 24))
         playing = wait_for(lambda: "enabled" in states(self.player.control("push button", "Stop")))
@@ -288,7 +290,8 @@ class JapaneseDesktopTest(unittest.TestCase):
         player = Player(DESKTOP, "ja_JP.UTF-8")
         try:
             names = [c.name for c in player.controls() if c.getRoleName() != "label"]
-            self.assertEqual(names, ["ミュート", "音量", "終了", "動画", "再生位置", "再生", "一時停止", "停止", "開く"])
+            self.assertEqual(names, ["ミュート", "音量", "終了", "動画", "再生位置", "再生", "一時停止", "停止", "開く",
+                                     "前へ", "次へ"])
             self.assertEqual(popup_menu_items(player, "開く..."), JAPANESE_MENU)
         finally:
             player.stop()

@@ -108,9 +108,13 @@ TEST_F(Desktop, PlayerctlDrivesItAndTheSkinShowsWhatChanged) {
   ASSERT_TRUE(WaitForOpens(1, 5000));
   EXPECT_NE(x_->Run("playerctl -l").find("bramble"), std::string::npos);
   EXPECT_TRUE(Answers("status", "Playing"));
-  EXPECT_EQ(Ctl("metadata title"), "One");
+  EXPECT_TRUE(Answers("metadata title", "One")) << "the tags come once the tag reader has read them";
   EXPECT_EQ(Ctl("metadata artist"), "Tester");
   EXPECT_EQ(Ctl("metadata xesam:url"), "file://" + one);
+  // The tags of an MP3 come from the small tag reader: nothing of FFmpeg is mapped.
+  EXPECT_EQ(program_folder::MappedLibraries(program_->Pid(), {"bramble-taglib.so", "bramble-ffmpeg.so", "libavformat",
+                                                              "libavcodec"}),
+            std::vector<std::string>{"bramble-taglib.so"});
   SleepMs(300);  // a few frames
   const std::string playing = Pixels(kTransport);
 

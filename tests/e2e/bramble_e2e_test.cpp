@@ -71,15 +71,6 @@ const std::vector<std::string> kBackEnds = {"bramble-gstreamer.so", "libgstreame
                                             "libsndfile", "bramble-fluidsynth.so", "libfluidsynth", "bramble-zip.so",
                                             "libzip"};
 
-// The libraries of a back end that a process has mapped, by name.
-std::vector<std::string> MappedOf(pid_t pid, const std::vector<std::string>& names) {
-  const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
-  std::vector<std::string> mapped;
-  for (const std::string& name : names)
-    if (maps.find("/" + name) != std::string::npos) mapped.push_back(name);
-  return mapped;
-}
-
 // An 8 s green AVI with the picture codec given.
 std::string MakeGreenMovie(const fs::path& folder, const std::string& codec) {
   const std::string movie = (folder / ("green-" + codec + ".avi")).string();
@@ -92,7 +83,7 @@ std::string MakeGreenMovie(const fs::path& folder, const std::string& codec) {
 
 TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
   ASSERT_FALSE(StartAndFindWindow().empty());
-  EXPECT_EQ(MappedOf(program_->Pid(), kBackEnds), std::vector<std::string>{});
+  EXPECT_EQ(program_folder::MappedLibraries(program_->Pid(), kBackEnds), std::vector<std::string>{});
   program_.reset();
 
   // Motion JPEG, which the graph decodes without FFmpeg's help.
@@ -101,7 +92,7 @@ TEST_F(RealProgram, LoadsOnlyTheBackEndsItsFileNeeds) {
   ASSERT_FALSE(StartAndFindWindow({movie}).empty());
   SleepMs(500);
   const std::vector<std::string> movieNeeds = {"bramble-gstreamer.so", "libgstreamer-1.0"};
-  EXPECT_EQ(MappedOf(program_->Pid(), kBackEnds), movieNeeds);
+  EXPECT_EQ(program_folder::MappedLibraries(program_->Pid(), kBackEnds), movieNeeds);
 }
 
 // A classic skin as the player: its archive is read at the start, which
@@ -113,7 +104,7 @@ TEST_F(RealProgram, ReadsAClassicSkinWithTheZipModuleAlone) {
   ASSERT_FALSE(window.empty()) << program_folder::Log(temp_);
   EXPECT_EQ(GeometryOf(*x_, window).width, 275) << "not the classic skin's window";
   const std::vector<std::string> skinNeeds = {"bramble-zip.so", "libzip"};
-  EXPECT_EQ(MappedOf(program_->Pid(), kBackEnds), skinNeeds);
+  EXPECT_EQ(program_folder::MappedLibraries(program_->Pid(), kBackEnds), skinNeeds);
 }
 
 TEST_F(RealProgram, WindowHasTheSkinsSizeAndShape) {

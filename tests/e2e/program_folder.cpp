@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace program_folder {
 namespace {
@@ -54,5 +55,14 @@ std::unique_ptr<ChildProcess> Start(const XvfbSession& x, const TempFolder& scra
 }
 
 std::string Log(const TempFolder& scratch) { return scratch.Get("log.txt"); }
+
+std::vector<std::string> MappedLibraries(int pid, const std::vector<std::string>& names) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  const std::string maps{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::string> mapped;
+  for (const std::string& name : names)
+    if (maps.find("/" + name) != std::string::npos) mapped.push_back(name);
+  return mapped;
+}
 
 }  // namespace program_folder

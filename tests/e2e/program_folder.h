@@ -27,5 +27,8 @@ std::unique_ptr<ChildProcess> Start(const XvfbSession& x, const TempFolder& scra
                                     const std::vector<std::string>& environment = {});
 // What the program has logged so far.
 std::string Log(const TempFolder& scratch);
+// Those of the named libraries ("libavformat", "bramble-ffmpeg.so") that
+// the running process has mapped, in the order given.
+std::vector<std::string> MappedLibraries(int pid, const std::vector<std::string>& names);
 
 }  // namespace program_folder

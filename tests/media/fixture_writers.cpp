@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace fixtures {
@@ -76,25 +77,31 @@ std::vector<std::uint8_t> MidiWithEndlessTrack() {
 }
 
 std::vector<std::uint8_t> PcmWave(int channels, int bits, bool bigEndian) {
-  const int rate = 22050, bytes = bits / 8;
+  return SineWave({22050, channels, bits, bigEndian, 440, 0.25, 0, 1});
+}
+
+std::vector<std::uint8_t> SineWave(const Sine& sine) {
+  const int bytes = sine.bits / 8;
+  const auto frames = static_cast<long>(std::lround(sine.seconds * sine.rate));
   std::vector<std::uint8_t> data;
-  for (int i = 0; i < rate; ++i) {
-    double tone = std::sin(2 * M_PI * 440 * i / rate) * 0.25;
-    auto sample = static_cast<std::int64_t>(std::lround(tone * ((1LL << (bits - 1)) - 1)));
-    for (int c = 0; c < channels; ++c) Put(data, static_cast<std::uint64_t>(sample), bytes, bigEndian);
+  for (long i = 0; i < frames; ++i) {
+    double t = sine.startSeconds + static_cast<double>(i) / sine.rate;
+    double tone = std::sin(2 * M_PI * sine.frequency * t) * sine.amplitude;
+    auto sample = static_cast<std::int64_t>(std::lround(tone * ((1LL << (sine.bits - 1)) - 1)));
+    for (int c = 0; c < sine.channels; ++c) Put(data, static_cast<std::uint64_t>(sample), bytes, sine.bigEndian);
   }
-  std::vector<std::uint8_t> file = {'R', 'I', 'F', bigEndian ? std::uint8_t('X') : std::uint8_t('F')};
-  Put(file, 4 + 24 + 8 + data.size(), 4, bigEndian);
+  std::vector<std::uint8_t> file = {'R', 'I', 'F', sine.bigEndian ? std::uint8_t('X') : std::uint8_t('F')};
+  Put(file, 4 + 24 + 8 + data.size(), 4, sine.bigEndian);
   file.insert(file.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put(file, 16, 4, bigEndian);
-  Put(file, 1, 2, bigEndian);  // PCM
-  Put(file, channels, 2, bigEndian);
-  Put(file, rate, 4, bigEndian);
-  Put(file, rate * channels * bytes, 4, bigEndian);
-  Put(file, channels * bytes, 2, bigEndian);
-  Put(file, bits, 2, bigEndian);
+  Put(file, 16, 4, sine.bigEndian);
+  Put(file, 1, 2, sine.bigEndian);  // PCM
+  Put(file, sine.channels, 2, sine.bigEndian);
+  Put(file, sine.rate, 4, sine.bigEndian);
+  Put(file, sine.rate * sine.channels * bytes, 4, sine.bigEndian);
+  Put(file, sine.channels * bytes, 2, sine.bigEndian);
+  Put(file, sine.bits, 2, sine.bigEndian);
   file.insert(file.end(), {'d', 'a', 't', 'a'});
-  Put(file, data.size(), 4, bigEndian);
+  Put(file, data.size(), 4, sine.bigEndian);
   file.insert(file.end(), data.begin(), data.end());
   return file;
 }
@@ -107,6 +114,17 @@ std::vector<std::uint8_t> WithVariablePacketSize(std::vector<std::uint8_t> asf) 
   if (asf.end() - at < 96) return {};
   std::fill(at + 92, at + 96, 0);
   return asf;
+}
+
+std::vector<std::uint8_t> WithMatroskaDuration(std::vector<std::uint8_t> mkv, double ms) {
+  // The Duration element: ID 0x4489, an 8-byte big-endian float.
+  static const std::uint8_t kDuration[3] = {0x44, 0x89, 0x88};
+  auto at = std::search(mkv.begin(), mkv.end(), std::begin(kDuration), std::end(kDuration));
+  if (mkv.end() - at < 11) return {};
+  std::uint64_t bits;
+  std::memcpy(&bits, &ms, sizeof bits);
+  for (int i = 0; i < 8; ++i) at[3 + i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+  return mkv;
 }
 
 }  // namespace fixtures

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "capture_helpers.h"
+#include "media/media.h"
 #include "media_fixtures.h"
+#include "playback_helpers.h"
 
 namespace {
 
@@ -34,6 +36,31 @@ TEST(GraphCapture, MuteIsTrueSilence) {
   int loudest = 0;
   for (std::int16_t v : muted.samples) loudest = std::max(loudest, std::abs(int(v)));
   EXPECT_EQ(loudest, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The tap on what plays holds the tone's latest frames once asked for.
+TEST(GraphCapture, TheTapHoldsTheLatestFramesPlayed) {
+  CMedia media(nullptr);
+  AudioTap tap;
+  EXPECT_FALSE(media.ReadAudioTap(tap));  // nothing open
+  ASSERT_EQ(media.Open(fixtures::Path("tone.wav").c_str()), 0);
+  EXPECT_TRUE(media.ReadAudioTap(tap));
+  media.Play();
+  playback::SleepMs(400);
+  ASSERT_TRUE(media.ReadAudioTap(tap));
+  double sum = 0;
+  int crossings = 0;
+  for (size_t i = 0; i < tap.left.size(); ++i) {
+    sum += tap.left[i] * tap.left[i];
+    if (i > 0) crossings += (tap.left[i - 1] < 0) != (tap.left[i] < 0);
+    EXPECT_EQ(tap.left[i], tap.right[i]);
+  }
+  EXPECT_NEAR(std::sqrt(sum / tap.left.size()), 0.125 / std::sqrt(2.0), 0.01);
+  EXPECT_NEAR(crossings / 2.0 * 44100 / kAudioTapFrames, 440, 40);  // whole periods only
 }
 
 }  // namespace

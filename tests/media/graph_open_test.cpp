@@ -2,6 +2,9 @@
 // its picture and its sound.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "media/media.h"
 #include "media/movie.h"
 #include "media/movie_dsgb.h"
@@ -62,6 +65,24 @@ TEST(GraphOpen, PictureSizeAndFirstFrame) {
   bool varied = false;
   for (std::uint32_t p : frame.pixels) varied |= (p & 0xFFFFFF) != first;
   EXPECT_TRUE(varied);
+}
+
+// The shell shows the picture at another size: the graph scales the frames
+// to it on its own thread, from the next frame on.
+TEST(GraphOpen, FramesComeInTheSizeTheyAreShownIn) {
+  CMedia media(nullptr);
+  ASSERT_EQ(media.Open(fixtures::Path("clip.avi").c_str()), 0);
+  CMovieDSGB* graph = GraphBackEnd(media);
+  ASSERT_NE(graph, nullptr);
+  graph->GetVideoWindow().SetShownSize(200, 90);
+  media.Play();
+  VideoFrame frame;
+  for (int i = 0; i < 100 && !(graph->GetVideoWindow().CopyFrame(frame) && frame.width == 200); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(frame.width, 200);
+  EXPECT_EQ(frame.height, 90);
+  EXPECT_EQ(frame.pixels.size(), 200u * 90u);
+  media.Stop();
 }
 
 TEST(GraphOpen, UndecodableStreamFailsLikeAPartialRender) {

@@ -34,6 +34,9 @@ const FileCase kCases[] = {
     {"rifx.wav", 1000, 0, 0, true, "graph", true},           // did not open
     {"program.mpg", 800, 320, 240, false, "graph", false},   // 280, and played only that far
     {"elementary.m1v", 1000, 320, 240, false, "graph", false},  // 0 until it had played a while
+    {"vob.mpg", 800, 320, 240, false, "graph", false},       // 720: the last packet read, not the latest shown
+    {"tone.aac", 1000, 0, 0, true, "graph", false},          // 0 until it had played
+    {"overlong.mkv", 1000, 160, 120, true, "graph", false},  // 10000, as its header said
     {"raw.mp3", 2000, 0, 0, true, "graph", true},            // 0 until it had played a while
     {"tagged.mp3", 1000, 0, 0, true, "graph", true},         // without the graph: its tag counted as audio
     {"packets.asf", 2000, 160, 120, true, "avi", false},     // refused by the graph's ASF demuxer

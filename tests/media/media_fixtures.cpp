@@ -41,6 +41,8 @@ const std::map<std::string, std::string>& Recipes() {
       {"adpcm.wav", "-f lavfi -i sine=f=440:d=1 -c:a adpcm_ms"},
       {"program.mpg", "-f lavfi -i testsrc=d=0.8:s=320x240:r=25 -c:v mpeg1video -bf 2 -f mpeg"},
       {"elementary.m1v", "-f lavfi -i testsrc=d=1:s=320x240:r=25 -c:v mpeg1video -f mpeg1video"},
+      {"vob.mpg", "-f lavfi -i testsrc=d=0.8:s=320x240:r=25 -c:v mpeg2video -bf 2 -g 12 -f vob"},
+      {"tone.aac", "-f lavfi -i sine=f=440:d=1 -c:a aac -f adts"},
       {"tagged.mp3", "-f lavfi -i sine=f=440:d=1 -c:a libmp3lame -b:a 32k -write_xing 0 -metadata title=" +
                          std::string(6000, 'x')},
       {"vp9.avi", "-f lavfi -i testsrc=d=1:s=320x240:r=25 -c:v libvpx-vp9 -deadline realtime -cpu-used 8"},
@@ -111,6 +113,8 @@ void Make(const std::string& name, const std::string& target) {
     Write(name, PcmWave(3, name == "pcm3x16.wav" ? 16 : 24, false));
   } else if (name == "rifx.wav") {
     Write(name, PcmWave(1, 16, true));
+  } else if (name == "overlong.mkv") {
+    Write(name, WithMatroskaDuration(ReadAll(Path("clip.mkv")), 10000));
   } else if (name == "packets.asf") {
     Write(name, WithVariablePacketSize(ReadAll(Path("clip.asf"))));
   } else {
@@ -126,7 +130,8 @@ void Make(const std::string& name, const std::string& target) {
 std::string Folder() { return fs::path(Temp().Path()).parent_path().string(); }
 
 std::string Path(const std::string& name) {
-  static std::recursive_mutex lock;  // odd.rmp is made from raw.mp3, packets.asf from clip.asf
+  // odd.rmp is made from raw.mp3, packets.asf from clip.asf, overlong.mkv from clip.mkv
+  static std::recursive_mutex lock;
   std::lock_guard<std::recursive_mutex> hold(lock);
   std::string target = Temp().Path(name);
   if (!fs::exists(target)) Make(name, target);

@@ -2,6 +2,7 @@
 // while playing, and the exit status.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "media_fixtures.h"
@@ -43,6 +44,23 @@ TEST(MediaTool, InfoFailsWithTheResult) {
   EXPECT_EQ(rmp.lines[0].find("{\"result\":-1,\"backend\":\"none\""), 0u) << rmp.lines[0];
   EXPECT_NE(rmp.status, 0);
   EXPECT_EQ(RunTool("frobnicate").status, 2);
+}
+
+TEST(MediaTool, TagsPrintsWhatThePlaylistShows) {
+  const std::string tagged = fixtures::Folder() + "/tool-tags.flac";
+  const std::string make = "ffmpeg -nostdin -v error -y -f lavfi -i sine=d=1 -metadata title='Say \"hi\"' "
+                           "-metadata track=4 -metadata REPLAYGAIN_TRACK_GAIN='-7.1 dB' " + Quoted(tagged);
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  ToolRun run = RunTool("tags " + Quoted(tagged));
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(run.lines[0], "{\"readable\":true,\"title\":\"Say \\\"hi\\\"\",\"artist\":\"\",\"album\":\"\",\"track\":4,"
+                          "\"length\":1000,\"track_gain\":-7.10,\"track_peak\":null,\"album_gain\":null,"
+                          "\"album_peak\":null}");
+  ToolRun missing = RunTool("tags " + Quoted(fixtures::Folder() + "/no-such.mp3"));
+  EXPECT_EQ(missing.status, 1);
+  ASSERT_EQ(missing.lines.size(), 1u);
+  EXPECT_EQ(missing.lines[0].find("{\"readable\":false,"), 0u) << missing.lines[0];
 }
 
 // Reports come once a second of playing, not once a frame; each lies

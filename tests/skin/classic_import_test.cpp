@@ -8,6 +8,7 @@
 #include "classic_skin_fixture.h"
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
+#include "skin/classic/skin_colours.h"
 #include "skin/layout_reader.h"
 #include "support/temp_folder.h"
 
@@ -78,17 +79,30 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   const Picture background = Read("background.bmp");
   EXPECT_EQ(background.At(230, 40), kMain);
   EXPECT_EQ(background.At(100, 5), kTitleBar);                  // the focused title bar
-  EXPECT_EQ(background.At(20, 75), kPositionBar);               // the position bar
-  EXPECT_EQ(background.At(110, 60), kFirstVolumeBar);           // the first volume bar
-  EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0x010101u);  // black stays in the shape
-  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
-  EXPECT_EQ(background.At(274, 115), kMain);                    // no region.txt: rectangular
+  EXPECT_EQ(background.At(20, 75), kMain);  // the position bar is #play_bar: hidden while stopped
+  EXPECT_EQ(background.At(kBlackLeft + 1, kBlackTop + 1), 0u);  // black art stays black
+  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0u);
+  // ... and inside the window: the shape is a picture of its own, whole
+  // without region.txt.
+  EXPECT_EQ(d.shapeFileName, "shape.bmp");
+  const Picture shape = Read("shape.bmp");
+  EXPECT_EQ(shape.At(kBlackPixelX, kBlackPixelY), 0xFFFFFFu);
+  EXPECT_EQ(shape.At(274, 115), 0xFFFFFFu);
 
   EXPECT_EQ(ArtOf(d, "#btn_play1"), kPlay);
   EXPECT_EQ(ArtOf(d, "#btn_play2"), kPlay);  // mouse over looks normal
   EXPECT_EQ(ArtOf(d, "#btn_play3"), kPlayPressed);
   EXPECT_EQ(ArtOf(d, "#btn_pause3"), kPausePressed);
   EXPECT_EQ(ArtOf(d, "#btn_stop1"), kStop);
+  EXPECT_EQ(ArtOf(d, "#btn_prev1"), kPrevious);
+  // Toggles: on at rest, over, held; off the same.
+  const std::uint32_t repeat[] = {kRepeatOn, kRepeatOn, kRepeatOnPressed, kRepeatOff, kRepeatOff, kRepeatOffPressed};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(ArtOf(d, ("#btn_repeat" + std::to_string(i + 1)).c_str()), repeat[i]) << i;
+  EXPECT_EQ(ArtOf(d, "#btn_playlist1"), kPlaylistOn);
+  EXPECT_EQ(ArtOf(d, "#btn_playlist4"), kPlaylistOff);
+  EXPECT_EQ(ArtOf(d, "#btn_next1"), kNext);
+  EXPECT_EQ(d.partTable[FindPart("#btn_next1")].x, 107);
   EXPECT_EQ(ArtOf(d, "#btn_open4"), kEject);
   EXPECT_EQ(ArtOf(d, "#btn_open6"), kEjectPressed);
   EXPECT_EQ(ArtOf(d, "#btn_exit1"), kClose);
@@ -97,10 +111,7 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(ArtOf(d, "#play_box2"), kPositionThumbPressed);
   EXPECT_EQ(ArtOf(d, "#volume_box1"), kVolumeThumb);
   EXPECT_EQ(ArtOf(d, "#volume_box2"), kVolumeThumbPressed);
-  // Disabled is the normal picture dimmed: darker, still reddish.
-  const std::uint32_t disabled = ArtOf(d, "#btn_play4");
-  EXPECT_LT(disabled >> 16, kPlay >> 16);
-  EXPECT_GT(disabled >> 16, disabled & 0xFF);
+  EXPECT_EQ(ArtOf(d, "#btn_play4"), kPlay);  // the classic format draws disabled as normal
   // The pieces sit where the classic window has them, one pixel up and
   // left for the key-coloured frame.
   const PartRecord& play = d.partTable[FindPart("#btn_play1")];
@@ -112,6 +123,85 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   EXPECT_EQ(exit.y, 2);
 }
 
+// The pieces Bramble builds no control for are drawn in their resting
+// look where a classic player shows them stopped with nothing open.
+TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
+  ASSERT_TRUE(Import().imported);
+  const Picture background = Read("background.bmp");
+  const struct {
+    const char* piece;
+    int x, y;
+    std::uint32_t colour;
+  } pieces[] = {
+      {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
+      {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
+      {"shuffle off", 170, 95, kShuffleOff}, {"equalizer off", 222, 62, kEqualizerOff},
+      {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
+      {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
+      {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
+      {"between the dots", 25, 44, kVisBox},
+  };
+  for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
+  EXPECT_EQ(background.At(128, 64), kMain);  // the volume's bars and play state are controls
+  EXPECT_EQ(background.At(30, 32), kMain);
+}
+
+// The volume's 28 bars, framed in a column of their own, the first the
+// quietest; the play state's marks, stopped without the flowing column.
+TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription d = Layout();
+  const PartRecord& bars = d.partTable[FindPart("#volume_bars")];
+  EXPECT_EQ(bars.fileName, "volume_bars.bmp");
+  EXPECT_EQ(std::pair(bars.x, bars.y), std::pair(106, 56));
+  EXPECT_EQ(std::pair(bars.width, bars.height), std::pair(69, 14));
+  const Picture column = Read("volume_bars.bmp");
+  EXPECT_EQ(column.image.height, 28 * 14);
+  EXPECT_EQ(column.At(0, 0), 0xFF00FFu);
+  EXPECT_EQ(column.At(30, 6), kFirstVolumeBar);
+  EXPECT_EQ(column.At(30, 27 * 14 + 6), kLoudestVolumeBar);
+  EXPECT_EQ(column.At(30, 5 * 14 + 6), kOtherVolumeBars);
+  const PartRecord& bar = d.partTable[FindPart("#play_bar1")];
+  EXPECT_EQ(std::pair(bar.x, bar.y), std::pair(15, 71));
+  const PartRecord& noBar = d.partTable[FindPart("#play_bar3")];
+  const Picture sheet = Read(bar.fileName);
+  EXPECT_EQ(sheet.At(bar.srcX + 5, bar.srcY + 5), kPositionBar);
+  EXPECT_EQ(sheet.At(noBar.srcX + 5, noBar.srcY + 5), 0xFF00FFu);
+  const PartRecord& box = d.partTable[FindPart("#title1")];
+  EXPECT_EQ(box.fileName, "background.bmp");
+  EXPECT_EQ(std::pair(box.x, box.y), std::pair(111, 27));
+  EXPECT_EQ(std::pair(box.width, box.height), std::pair(154, 6));
+  const PartRecord& font = d.partTable[FindPart("#title2")];
+  EXPECT_EQ(std::pair(font.width, font.height), std::pair(155, 18));
+  EXPECT_EQ(sheet.At(font.srcX + 77, font.srcY + 9), kText);
+  const PartRecord& vis = d.partTable[FindPart("#visualiser1")];
+  EXPECT_EQ(vis.fileName, "background.bmp");
+  EXPECT_EQ(std::pair(vis.x, vis.y), std::pair(24, 43));
+  EXPECT_EQ(std::pair(vis.width, vis.height), std::pair(76, 16));
+  const PartRecord& colours = d.partTable[FindPart("#visualiser2")];
+  EXPECT_EQ(std::pair(colours.width, colours.height), std::pair(24, 1));
+  EXPECT_EQ(sheet.At(colours.srcX, colours.srcY), kVisBox);
+  EXPECT_EQ(sheet.At(colours.srcX + 1, colours.srcY), kVisDots);
+  EXPECT_EQ(sheet.At(colours.srcX + 23, colours.srcY), DefaultVisColours()[23]);
+  // The sliders' tracks draw nothing over the pictures of their bars.
+  const PartRecord& track = d.partTable[FindPart("#volume_slider")];
+  EXPECT_EQ(sheet.At(track.srcX + 3, track.srcY + 3), 0xFF00FFu);
+
+  const PartRecord& playing = d.partTable[FindPart("#playstate1")];
+  EXPECT_EQ(std::pair(playing.x, playing.y), std::pair(23, 27));
+  const Picture parts = Read(playing.fileName);
+  const auto art = [&](const char* part, int x) {
+    const PartRecord& p = d.partTable[FindPart(part)];
+    return parts.At(p.srcX + 1 + x, p.srcY + 5);
+  };
+  EXPECT_EQ(art("#playstate1", 0), kPlayingColumn);
+  EXPECT_EQ(art("#playstate1", 5), kPlayMark);
+  EXPECT_EQ(art("#playstate2", 0), 0xFF00FFu);  // paused and stopped: nothing left of the mark
+  EXPECT_EQ(art("#playstate2", 5), kPauseMark);
+  EXPECT_EQ(art("#playstate3", 0), 0xFF00FFu);
+  EXPECT_EQ(art("#playstate3", 5), kStopMark);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Classic, ClassicImportSources,
     ::testing::Values(SourceCase{"Archive", {}, false}, SourceCase{"Folder", {}, true},
@@ -120,14 +210,119 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"NamesInCapitals", {.upperCase = true}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClassicImportTest, RegionTxtCutsTheShapeOutOfTheBackground) {
-  ASSERT_TRUE(Import({.region = kCornerRegion}).imported);
+// A skin of its own size, 425 x 100 as Debian's wide skins, whose
+// skin.hints places its pieces: every piece goes where its hint says, and
+// one its hints leave at a 275 x 116 place that the window cannot hold is
+// left out and said.
+TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
+  const ImportResult result = Import(
+      {.hints = "[skin]\r\nmainwinWidth=425\r\nmainwinHeight=100\r\nmainwinPlayX=33\r\nmainwinPlayY=48\r\n"
+                "mainwinPauseX=33\r\nmainwinPauseY=70\r\nmainwinStopX=0\r\nmainwinStopY=26\r\n"
+                "mainwinCloseX=413\r\nmainwinCloseY=3\r\nmainwinVolumeX=126\r\nmainwinVolumeY=22\r\n"
+                "mainwinPreviousX=5\r\nmainwinPreviousY=48\r\nmainwinNextX=61\r\nmainwinNextY=48\r\n"
+                "mainwinNumber1X=105\r\nmainwinNumber1Y=57\r\nmainwinRepeatX=395\r\nmainwinRepeatY=20\r\n"
+                "mainwinPositionX=130\r\nmainwinPositionY=80\r\nmainwinVisVisible=0\r\n"
+                "mainwinStreaminfoVisible=0\r\nmainwinMenurowVisible=0\r\n",
+       .mainWidth = 425,
+       .mainHeight = 100});
+  ASSERT_TRUE(result.imported) << result.error;
+  ASSERT_EQ(result.notes.size(), 1u);  // Eject, at 136, 89, would reach row 105
+  EXPECT_NE(result.notes[0].find("136, 89"), std::string::npos) << result.notes[0];
+  const SkinDescription d = Layout();
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 425, 100}));
+  EXPECT_FALSE(d.partTable[FindPart("#btn_open1")].defined);
+  const auto place = [&d](const char* part) {
+    const PartRecord& p = d.partTable[FindPart(part)];
+    EXPECT_TRUE(p.defined) << part;
+    return std::pair(p.x, p.y);
+  };
+  EXPECT_EQ(place("#btn_play1"), std::pair(32, 47));  // one up and left: the key-coloured frame
+  EXPECT_EQ(place("#btn_pause1"), std::pair(32, 69));
+  EXPECT_EQ(place("#btn_prev1"), std::pair(4, 47));
+  EXPECT_EQ(place("#btn_next1"), std::pair(60, 47));
+  EXPECT_EQ(place("#btn_repeat1"), std::pair(394, 19));
+  EXPECT_EQ(place("#btn_stop1"), std::pair(0, 26));  // at the edge: unframed, never negative
+  EXPECT_EQ(place("#btn_exit1"), std::pair(412, 2));
+  EXPECT_EQ(place("#clock2"), std::pair(104, 57));
+  EXPECT_EQ(d.partTable[FindPart("#volume_slider")].y, 22);
+  EXPECT_EQ(d.partTable[FindPart("#play_slider")].y, 80);
+  for (int i = 0; i < kPartCount; ++i) {
+    const PartRecord& p = d.partTable[i];
+    if (!p.defined || i == FindPart("#mousecursor") || std::string(PartNames()[i]).find("_box") != std::string::npos)
+      continue;
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.width <= 425 && p.y + p.height <= 100) << PartNames()[i];
+  }
+  // The stop button's own corner pixel gives way to the key; the rest is art.
+  const Picture parts = Read("parts.bmp");
+  const PartRecord& stop = d.partTable[FindPart("#btn_stop1")];
+  EXPECT_EQ(parts.At(stop.srcX, stop.srcY), 0xFF00FFu);
+  EXPECT_EQ(parts.At(stop.srcX + 1, stop.srcY), kStop);
+
   const Picture background = Read("background.bmp");
-  EXPECT_EQ(background.At(274, 115), 0u);  // cut out: pure black
-  EXPECT_EQ(background.At(274, 98), kMain);
-  EXPECT_EQ(background.At(258, 115), kMain);
-  EXPECT_EQ(background.At(259, 115), 0u);
-  EXPECT_EQ(background.At(kBlackPixelX, kBlackPixelY), 0x010101u);
+  EXPECT_EQ(background.At(420, 95), kMain);  // the whole picture, at its size
+  EXPECT_EQ(d.partTable[FindPart("#volume_bars")].y, 21);
+  EXPECT_EQ(background.At(25, 43), kMain);   // no visualiser
+  EXPECT_EQ(background.At(220, 45), kMain);  // no mono and stereo
+  EXPECT_EQ(background.At(12, 40), kMain);   // no small buttons
+}
+
+TEST_F(ClassicImportTest, AWindowSizeHintThatIsNotPositiveKeepsThePicturesSize) {
+  ASSERT_TRUE(Import({.hints = "[skin]\r\nmainwinWidth=0\r\nmainwinHeight=-5\r\n"}).imported);
+  EXPECT_EQ(Layout().windowRect, (RECT{0, 0, 275, 116}));
+}
+
+TEST_F(ClassicImportTest, WithoutBalanceBmpTheBalanceComesFromVolumeBmp) {
+  ASSERT_TRUE(Import({.leaveOut = "balance.bmp"}).imported);
+  const Picture background = Read("background.bmp");
+  EXPECT_EQ(background.At(180, 60), kFirstVolumeBar);  // the first bar, from its tenth column
+  EXPECT_EQ(background.At(195, 64), kVolumeThumb);
+}
+
+// A volume picture of 28 bars and no thumb (as Debian's own skin has):
+// the bar shows full volume and still drags, with an invisible thumb.
+TEST_F(ClassicImportTest, AVolumeWithoutThumbStillDrags) {
+  const ImportResult result = Import({.volumeWithoutThumb = true});
+  ASSERT_TRUE(result.imported);
+  EXPECT_TRUE(result.notes.empty()) << result.notes.front();
+  const SkinDescription d = Layout();
+  EXPECT_TRUE(d.partTable[FindPart("#volume_slider")].defined);
+  EXPECT_EQ(ArtOf(d, "#volume_box1"), 0xFF00FFu);  // nothing but key colour
+  EXPECT_TRUE(d.partTable[FindPart("#volume_bars")].defined);
+}
+
+// The skin's normal.cur is the player's pointer, its see-through pixels
+// in the key colour; without one the player has an arrow of its own.
+TEST_F(ClassicImportTest, TheSkinsCursorIsThePointer) {
+  ASSERT_TRUE(Import({.pointer = true}).imported);
+  const SkinDescription d = Layout();
+  const PartRecord& pointer = d.partTable[FindPart("#mousecursor")];
+  EXPECT_EQ(pointer.width, 5);  // framed
+  EXPECT_EQ(pointer.height, 5);
+  const Picture parts = Read(pointer.fileName);
+  EXPECT_EQ(parts.At(pointer.srcX + 1, pointer.srcY + 1), 0xFF00FFu);  // the see-through top row
+  EXPECT_EQ(parts.At(pointer.srcX + 4, pointer.srcY + 1), 0xFF00FFu);
+  EXPECT_EQ(parts.At(pointer.srcX + 1, pointer.srcY + 2), kPointer);
+  EXPECT_EQ(parts.At(pointer.srcX + 4, pointer.srcY + 4), kPointer);
+  ASSERT_TRUE(Import().imported);
+  EXPECT_EQ(Layout().partTable[FindPart("#mousecursor")].width, 12);  // the arrow, 11 wide
+}
+
+TEST_F(ClassicImportTest, RegionTxtCutsTheShape) {
+  ASSERT_TRUE(Import({.region = kCornerRegion}).imported);
+  const Picture shape = Read("shape.bmp");
+  EXPECT_EQ(shape.At(274, 115), 0u);  // cut out: pure black
+  EXPECT_EQ(shape.At(274, 98), 0xFFFFFFu);
+  EXPECT_EQ(shape.At(258, 115), 0xFFFFFFu);
+  EXPECT_EQ(shape.At(259, 115), 0u);
+  EXPECT_EQ(shape.At(kBlackPixelX, kBlackPixelY), 0xFFFFFFu);
+  EXPECT_EQ(Read("background.bmp").At(274, 115), kMain);  // the art is left as it is
+}
+
+// A skin without black art and without region.txt needs no shape.
+TEST_F(ClassicImportTest, ASkinWithoutBlackNeedsNoShape) {
+  ASSERT_TRUE(Import({.mainWithoutBlack = true}).imported);
+  EXPECT_TRUE(Layout().shapeFileName.empty());
+  EXPECT_FALSE(fs::exists(Player() + "/shape.bmp"));
 }
 
 TEST_F(ClassicImportTest, AnUnusableRegionLeavesTheWindowRectangularAndSaysSo) {
@@ -135,27 +330,37 @@ TEST_F(ClassicImportTest, AnUnusableRegionLeavesTheWindowRectangularAndSaysSo) {
   ASSERT_TRUE(result.imported);
   ASSERT_EQ(result.notes.size(), 1u);
   EXPECT_NE(result.notes[0].find("region.txt"), std::string::npos) << result.notes[0];
-  EXPECT_EQ(Read("background.bmp").At(274, 115), kMain);
+  EXPECT_EQ(Read("shape.bmp").At(274, 115), 0xFFFFFFu);
 }
 
-TEST_F(ClassicImportTest, TheTimeBecomesAStripOfTwelveGlyphs) {
-  ASSERT_TRUE(Import().imported);
+// The time: nums_ex.bmp's minus sign and a strip of ten digits, drawn at
+// the classic window's five places (one left for the key column).
+TEST_F(ClassicImportTest, TheTimeBecomesAMinusSignAndFourDigits) {
+  ASSERT_TRUE(Import({.extendedNumbers = true}).imported);
   const SkinDescription d = Layout();
-  const PartRecord& time = d.partTable[FindPart("#playtime1")];
-  EXPECT_EQ(time.x, 48);
-  EXPECT_EQ(time.y, 26);
-  EXPECT_EQ(time.width, 10);
-  EXPECT_EQ(time.height, 13);
-  const Picture parts = Read(time.fileName);
-  auto inkIn = [&](int glyph, int row) {
+  const std::pair<int, int> places[] = {{35, 25}, {47, 26}, {59, 26}, {77, 26}, {89, 26}};
+  for (int i = 0; i < 5; ++i) {
+    const PartRecord& part = d.partTable[FindPart("#clock" + std::to_string(i + 1))];
+    EXPECT_EQ(std::pair(part.x, part.y), places[i]) << i;
+  }
+  const PartRecord& digit = d.partTable[FindPart("#clock2")];
+  EXPECT_EQ(std::pair(digit.width, digit.height), std::pair(10, 13));
+  const Picture parts = Read(digit.fileName);
+  auto inkIn = [&](int x0, int y) {
     int count = 0;
-    for (int x = 1; x < 10; ++x) count += parts.At(time.srcX + glyph * 10 + x, time.srcY + row) == kInk;
+    for (int x = 0; x < 9; ++x) count += parts.At(x0 + x, y) == kInk;
     return count;
   };
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(inkIn(k, kDigitInkRow), k) << "digit " << k;
-  EXPECT_EQ(inkIn(10, 3), 2);  // the colon's upper dot, in the digits' ink
-  EXPECT_EQ(parts.At(time.srcX, time.srcY), 0xFF00FFu);  // each cell starts with a key column
-  EXPECT_GT(inkIn(11, 1) + inkIn(11, 11), 0);  // the separator
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(inkIn(digit.srcX + 1 + k * 10, digit.srcY + kDigitInkRow), k) << k;
+  EXPECT_EQ(parts.At(digit.srcX + 30, digit.srcY), 0xFF00FFu);  // each cell starts with a key column
+  const PartRecord& minus = d.partTable[FindPart("#clock1")];
+  EXPECT_EQ(inkIn(minus.srcX + 1, minus.srcY + 1 + kDigitInkRow), 9);
+  // numbers.bmp has no minus sign: the first part is blank.
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription withoutMinus = Layout();
+  const PartRecord& blank = withoutMinus.partTable[FindPart("#clock1")];
+  EXPECT_EQ(Read(blank.fileName).At(blank.srcX + 5, blank.srcY + 5), 0xFF00FFu);
+  EXPECT_FALSE(withoutMinus.partTable[FindPart("#playtime1")].defined);
 }
 
 struct MissingCase {
@@ -190,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Classic, ClassicImportMissing,
                                            MissingCase{"TitleBar", "titlebar.bmp", "#btn_exit1"},
                                            MissingCase{"PositionBar", "posbar.bmp", "#play_slider"},
                                            MissingCase{"Volume", "volume.bmp", "#volume_slider"},
-                                           MissingCase{"Numbers", "numbers.bmp", "#playtime1"}),
+                                           MissingCase{"Numbers", "numbers.bmp", "#clock1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicImportTest, AFolderIsReplacedOnlyWhenAnImportMadeIt) {

@@ -20,59 +20,102 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TestPicture Main() {
-  TestPicture main(275, 116, kMain);
+TestPicture Main(const Options& options) {
+  TestPicture main(options.mainWidth, options.mainHeight, kMain);
+  if (options.mainWithoutBlack) return main;
   main.Fill(kBlackLeft, kBlackTop, kBlackRight - kBlackLeft, kBlackBottom - kBlackTop, 0x000000);
   main.Set(kBlackPixelX, kBlackPixelY, 0x000000);
   return main;
 }
 
-TestPicture TitleBar() {
-  TestPicture bar(344, 87, kTitleBarOther);
-  bar.Fill(27, 0, 275, 14, kTitleBar);
-  bar.Fill(18, 0, 9, 9, kClose);
-  bar.Fill(18, 9, 9, 9, kClosePressed);
-  return bar;
+// A picture of the base colour with pieces of other colours on it.
+struct Piece {
+  int x, y, width, height;
+  std::uint32_t colour;
+};
+
+TestPicture Pieces(int width, int height, std::uint32_t base, std::initializer_list<Piece> pieces) {
+  TestPicture picture(width, height, base);
+  for (const Piece& p : pieces) picture.Fill(p.x, p.y, p.width, p.height, p.colour);
+  return picture;
 }
 
+TestPicture TitleBar() {
+  return Pieces(344, 87, kTitleBarOther,
+                {{27, 0, 275, 14, kTitleBar}, {18, 0, 9, 9, kClose}, {18, 9, 9, 9, kClosePressed}, {0, 0, 9, 9, kMenu},
+                 {9, 0, 9, 9, kMinimise}, {0, 18, 9, 9, kShade}, {312, 0, 8, 43, kClutterBar}});
+}
+
+// Each transport button at rest above its pressed picture.
 TestPicture ControlButtons() {
-  TestPicture buttons(136, 36, 0x101010);
-  const struct {
-    int x, width, height;
-    std::uint32_t normal, pressed;
-  } pieces[] = {{23, 23, 18, kPlay, kPlayPressed},
-                {46, 23, 18, kPause, kPausePressed},
-                {69, 23, 18, kStop, kStopPressed},
-                {114, 22, 16, kEject, kEjectPressed}};
-  for (const auto& p : pieces) {
-    buttons.Fill(p.x, 0, p.width, p.height, p.normal);
-    buttons.Fill(p.x, p.height, p.width, p.height, p.pressed);
-  }
-  return buttons;
+  return Pieces(136, 36, 0x101010,
+                {{0, 0, 23, 18, kPrevious}, {0, 18, 23, 18, 0x200020}, {92, 0, 22, 18, kNext},
+                 {92, 18, 22, 18, 0x202020}, {23, 0, 23, 18, kPlay}, {23, 18, 23, 18, kPlayPressed},
+                 {46, 0, 23, 18, kPause}, {46, 18, 23, 18, kPausePressed}, {69, 0, 23, 18, kStop},
+                 {69, 18, 23, 18, kStopPressed}, {114, 0, 22, 16, kEject}, {114, 16, 22, 16, kEjectPressed}});
 }
 
 TestPicture PositionBar() {
-  TestPicture bar(307, 10, kPositionBar);
-  bar.Fill(248, 0, 29, 10, kPositionThumb);
-  bar.Fill(278, 0, 29, 10, kPositionThumbPressed);
-  return bar;
+  return Pieces(307, 10, kPositionBar, {{248, 0, 29, 10, kPositionThumb}, {278, 0, 29, 10, kPositionThumbPressed}});
 }
 
-TestPicture Volume() {
-  TestPicture volume(68, 433, kOtherVolumeBars);
-  volume.Fill(0, 0, 68, 13, kFirstVolumeBar);
-  volume.Fill(15, 422, 14, 11, kVolumeThumb);
-  volume.Fill(0, 422, 14, 11, kVolumeThumbPressed);
-  return volume;
+TestPicture Volume(const Options& options) {
+  if (options.volumeWithoutThumb)
+    return Pieces(68, 418, kOtherVolumeBars, {{0, 0, 68, 13, kFirstVolumeBar}, {0, 405, 68, 13, kLoudestVolumeBar}});
+  return Pieces(68, 433, kOtherVolumeBars,
+                {{0, 0, 68, 13, kFirstVolumeBar}, {0, 405, 68, 13, kLoudestVolumeBar},
+                 {15, 422, 14, 11, kVolumeThumb}, {0, 422, 14, 11, kVolumeThumbPressed}});
 }
 
-TestPicture Numbers() {
-  TestPicture numbers(99, 13, 0x000000);
+TestPicture Balance() {
+  return Pieces(68, 433, kOtherBalanceBars, {{9, 0, 38, 13, kBalanceCentre}, {15, 422, 14, 11, kBalanceThumb}});
+}
+
+TestPicture ShuffleRepeat() {
+  return Pieces(92, 85, kToggleOther,
+                {{28, 0, 47, 15, kShuffleOff}, {0, 0, 28, 15, kRepeatOff}, {0, 15, 28, 15, kRepeatOffPressed},
+                 {0, 30, 28, 15, kRepeatOn}, {0, 45, 28, 15, kRepeatOnPressed}, {0, 61, 23, 12, kEqualizerOff},
+                 {23, 61, 23, 12, kPlaylistOff}, {23, 73, 23, 12, kPlaylistOn}});
+}
+
+TestPicture MonoStereo() {
+  return Pieces(58, 24, kMonoStereoOther, {{29, 12, 27, 12, kMonoOff}, {0, 12, 29, 12, kStereoOff}});
+}
+
+TestPicture PlayStatus() {
+  return Pieces(42, 9, kPlayStatusOther,
+                {{0, 0, 9, 9, kPlayMark}, {9, 0, 9, 9, kPauseMark}, {18, 0, 9, 9, kStopMark}, {36, 0, 3, 9, kPlayingColumn}});
+}
+
+TestPicture Numbers(const Options& options) {
+  TestPicture numbers(options.extendedNumbers ? 108 : 99, 13, 0x000000);
+  if (options.extendedNumbers) numbers.Fill(99, kDigitInkRow, 9, 1, kInk);
   for (int k = 0; k < 10; ++k) {
     for (int i = 0; i < k; ++i) numbers.Set(9 * k + i, kDigitInkRow, kInk);
     numbers.Set(9 * k + 4, 12, kInk);
   }
   return numbers;
+}
+
+// A 4 x 4 Windows cursor file: 32-bit pixels of kPointer whose top row the
+// AND mask leaves see-through.
+void WriteCursor(const std::string& file) {
+  std::vector<std::uint8_t> bytes;
+  auto put = [&bytes](std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  constexpr int kSide = 4;
+  constexpr std::uint32_t kImageSize = 40 + kSide * kSide * 4 + kSide * 4;
+  put(0, 2), put(2, 2), put(1, 2);                              // a cursor file of one picture
+  put(kSide, 1), put(kSide, 1), put(0, 1), put(0, 1);          // its size, no palette
+  put(0, 2), put(0, 2), put(kImageSize, 4), put(6 + 16, 4);    // hot spot 0, 0; where its picture is
+  put(40, 4), put(kSide, 4), put(2 * kSide, 4), put(1, 2), put(32, 2);  // the picture and its mask
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  for (int y = kSide - 1; y >= 0; --y)  // bottom row first
+    for (int x = 0; x < kSide; ++x) put(y == 0 ? 0 : (0xFF000000u | kPointer), 4);
+  for (int y = kSide - 1; y >= 0; --y) put(y == 0 ? 0xF0u : 0u, 4);  // mask rows: 1 = see-through
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
 }
 
 void WritePng(const std::string& file, const TestPicture& picture) {
@@ -95,15 +138,29 @@ void WriteFolder(const std::string& folder, const Options& options) {
   fs::create_directories(folder);
   const std::string at = folder + "/";
   if (options.png)
-    WritePng(at + Name("main.png", options), Main());
+    WritePng(at + Name("main.png", options), Main(options));
   else
-    WriteBmp(at + Name("main.bmp", options), Main());
+    WriteBmp(at + Name("main.bmp", options), Main(options));
   WriteBmp(at + Name("titlebar.bmp", options), TitleBar());
   WriteBmp(at + Name("cbuttons.bmp", options), ControlButtons());
   WriteBmp(at + Name("posbar.bmp", options), PositionBar());
-  WriteBmp(at + Name("volume.bmp", options), Volume());
-  WriteBmp(at + Name("numbers.bmp", options), Numbers());
-  if (options.region) std::ofstream(at + Name("region.txt", options), std::ios::binary) << options.region;
+  WriteBmp(at + Name("volume.bmp", options), Volume(options));
+  WriteBmp(at + Name("balance.bmp", options), Balance());
+  WriteBmp(at + Name(options.extendedNumbers ? "nums_ex.bmp" : "numbers.bmp", options), Numbers(options));
+  WriteBmp(at + Name("shufrep.bmp", options), ShuffleRepeat());
+  WriteBmp(at + Name("monoster.bmp", options), MonoStereo());
+  WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());
+  WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, kText));
+  WriteBmp(at + Name("pledit.bmp", options), TestPicture(280, 186, 0x203040));
+  WriteBmp(at + Name("eqmain.bmp", options), TestPicture(275, 315, 0x304050));
+  const auto text = [&](const char* name, const char* content) {
+    if (content) std::ofstream(at + Name(name, options), std::ios::binary) << content;
+  };
+  text("viscolor.txt", "10,20,30 // the box\r\n40,50,60\r\n");
+  text("pledit.txt", "[Text]\r\nNormal=#00FF00\r\nCurrent=#FFFFFF\r\nNormalBG=#000000\r\nSelectedBG=#0000FF\r\n");
+  text("region.txt", options.region);
+  if (options.pointer) WriteCursor(at + Name("normal.cur", options));
+  text("skin.hints", options.hints);
   if (options.leaveOut) fs::remove(at + Name(options.leaveOut, options));
 }
 

@@ -1,8 +1,10 @@
 // A classic skin made by the tests: the pictures of a classic main window
-// (main, titlebar, cbuttons, posbar, volume, numbers) as small BMPs of
-// known colours, optionally with a region.txt, written into a folder and
-// zipped into a .wsz. Every piece has its own colour, so a drawn pixel
-// tells which piece, state or digit it came from.
+// (main, titlebar, cbuttons, posbar, volume, balance, numbers, shufrep,
+// monoster, playpaus, text) and of the playlist editor and equalizer as
+// small BMPs of known colours, with viscolor.txt and pledit.txt, optionally
+// a region.txt and a skin.hints, written into a folder and zipped into a
+// .wsz. Every piece has its own colour, so a drawn pixel tells which
+// piece, state or digit it came from.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +16,29 @@ constexpr std::uint32_t kMain = 0x304050;
 constexpr std::uint32_t kTitleBar = 0xC0A000;      // the focused bar
 constexpr std::uint32_t kTitleBarOther = 0x777777;  // the rest of titlebar.bmp
 constexpr std::uint32_t kClose = 0x00C0C0, kClosePressed = 0x006060;
+constexpr std::uint32_t kMenu = 0x10C0C0, kMinimise = 0x20C0C0, kShade = 0x30C0C0, kClutterBar = 0x40C0C0;
+constexpr std::uint32_t kPrevious = 0xA000A0, kNext = 0xA040A0;
 constexpr std::uint32_t kPlay = 0xA00000, kPlayPressed = 0x500000;
 constexpr std::uint32_t kPause = 0x00A000, kPausePressed = 0x005000;
 constexpr std::uint32_t kStop = 0x0000A0, kStopPressed = 0x000050;
 constexpr std::uint32_t kEject = 0xA0A000, kEjectPressed = 0x505000;
 constexpr std::uint32_t kPositionBar = 0x404040, kPositionThumb = 0xE0E0E0, kPositionThumbPressed = 0x808080;
-constexpr std::uint32_t kFirstVolumeBar = 0x203020, kOtherVolumeBars = 0x802080;
+constexpr std::uint32_t kFirstVolumeBar = 0x203020, kOtherVolumeBars = 0x802080, kLoudestVolumeBar = 0x208080;
+constexpr std::uint32_t kBalanceCentre = 0x602060, kOtherBalanceBars = 0x606020, kBalanceThumb = 0x20E0E0;
+constexpr std::uint32_t kShuffleOff = 0xC06000, kRepeatOff = 0xC06010, kEqualizerOff = 0xC06020,
+                        kPlaylistOff = 0xC06030, kToggleOther = 0x303030;
+constexpr std::uint32_t kRepeatOn = 0xC06040, kRepeatOnPressed = 0xC06050, kRepeatOffPressed = 0xC06060;
+constexpr std::uint32_t kPlaylistOn = 0xC06070;
+constexpr std::uint32_t kMonoOff = 0x0060C0, kStereoOff = 0x1060C0, kMonoStereoOther = 0x505050;
+constexpr std::uint32_t kPlayMark = 0x6020C0, kPauseMark = 0x6030C0, kStopMark = 0x6000C0,
+                        kPlayingColumn = 0x6010C0, kPlayStatusOther = 0x404040;
+constexpr std::uint32_t kPointer = 0x80FF40;
+constexpr std::uint32_t kText = 0x102030;  // text.bmp, every glyph
+// viscolor.txt's first two colours: the visualiser's box and its dots.
+constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;
 constexpr std::uint32_t kVolumeThumb = 0x20C020, kVolumeThumbPressed = 0x206020;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
-// one ink pixel at (4, 12).
+// one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.
 constexpr std::uint32_t kInk = 0x00FF00;
 constexpr int kDigitInkRow = 6;
 // Pure black pieces of main.bmp: the time display's box and one pixel.
@@ -40,6 +56,12 @@ struct Options {
   bool inSubfolder = false;       // the members under "Skin/" in the archive
   bool upperCase = false;         // MAIN.BMP, CBUTTONS.BMP, ...
   const char* leaveOut = nullptr;  // a file the skin does not have ("cbuttons.bmp")
+  const char* hints = nullptr;     // skin.hints, when given
+  int mainWidth = 275, mainHeight = 116;  // main.bmp's size
+  bool volumeWithoutThumb = false;  // volume.bmp holds the 28 bars alone
+  bool mainWithoutBlack = false;    // main.bmp has no pure black pieces
+  bool pointer = false;             // normal.cur: kPointer, its top row see-through
+  bool extendedNumbers = false;     // nums_ex.bmp, with its minus sign (a full ink row), for numbers.bmp
 };
 
 // Writes the skin's files into folder (created).

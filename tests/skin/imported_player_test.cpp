@@ -1,14 +1,18 @@
 // A classic skin imported and played: what the assembled player draws
 // from it, and the shape of its window.
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "classic_skin_fixture.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
 #include "skin/classic/classic_skin.h"
+#include "skin/classic/skin_colours.h"
 
 namespace {
 
@@ -17,14 +21,15 @@ using namespace classic_fixture;
 class ImportedPlayerTest : public PlayerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(WriteArchive(folder.Path("skin.wsz"), {.region = kCornerRegion}));
+    ASSERT_TRUE(WriteArchive(folder.Path("skin.wsz"), {.region = kCornerRegion, .extendedNumbers = true}));
     ASSERT_TRUE(ImportClassicSkin(folder.Path("skin.wsz"), folder.Path("player/default"), "skin").imported);
   }
 
-  // The digit drawn in cell i of the time display: the ink in its row.
-  int DigitAt(int cell) const {
+  // The time's digit at x: the ink in its row; -1 when none is drawn there.
+  int DigitAt(int x) const {
+    if (Pixel(x + 4, 26 + 12) != kInk) return -1;
     int ink = 0;
-    for (int x = 1; x < 10; ++x) ink += Pixel(48 + cell * 10 + x, 26 + kDigitInkRow) == kInk;
+    for (int i = 0; i < 9; ++i) ink += Pixel(x + i, 26 + kDigitInkRow) == kInk;
     return ink;
   }
 };
@@ -38,9 +43,13 @@ TEST_F(ImportedPlayerTest, ShowsTheClassicMainWindowAndItsButtons) {
   EXPECT_EQ(Pixel(100, 5), kTitleBar);
   EXPECT_EQ(Pixel(268, 7), kClose);   // Exit
   EXPECT_EQ(Pixel(146, 96), kEject);  // Open
-  EXPECT_NE(Pixel(50, 96), kPlay);    // nothing opened: Play is disabled, dimmed
+  EXPECT_EQ(Pixel(50, 96), kPlay);    // nothing opened: Play is disabled, drawn at rest as classic players do
   EXPECT_EQ(Pixel(38, 87), kMain);    // a button's key-coloured frame shows the background
-  EXPECT_EQ(Pixel(168, 63), kVolumeThumb);  // full volume: the thumb at the bar's end
+  // Full volume: the thumb 51 pixels along the bar, where classic players
+  // put it, over the loudest bar.
+  EXPECT_EQ(Pixel(158, 63), kVolumeThumb);
+  EXPECT_EQ(Pixel(157, 63), kLoudestVolumeBar);
+  EXPECT_EQ(Pixel(172, 63), kLoudestVolumeBar);
 
   OpenAndPlay();
   const int stopX = 96, stopY = 96;
@@ -52,16 +61,29 @@ TEST_F(ImportedPlayerTest, ShowsTheClassicMainWindowAndItsButtons) {
   EXPECT_EQ(Pixel(stopX, stopY), kStopPressed);
 }
 
+// The time as classic players show it: nothing while stopped, m:ss while
+// playing, and after a click on it the time left with the minus sign.
 TEST_F(ImportedPlayerTest, TheTimeAndThePositionFollowThePlayback) {
   ASSERT_TRUE(Start());
-  OpenAndPlay(166000);
-  media.state->position = 83000;  // 01:23, half way
   Frame();
-  EXPECT_EQ(DigitAt(0), 0);
-  EXPECT_EQ(DigitAt(1), 1);
-  EXPECT_EQ(Pixel(48 + 20 + 4, 26 + 3), kInk);  // the colon
-  EXPECT_EQ(DigitAt(3), 2);
-  EXPECT_EQ(DigitAt(4), 3);
+  EXPECT_EQ(DigitAt(60), -1);
+  OpenAndPlay(166000);
+  media.state->position = 83000;  // 1:23, half way
+  Frame();
+  EXPECT_EQ(DigitAt(48), -1);  // no leading zero
+  EXPECT_EQ(DigitAt(60), 1);
+  EXPECT_EQ(DigitAt(78), 2);
+  EXPECT_EQ(DigitAt(90), 3);
+  EXPECT_NE(Pixel(38, 26 + kDigitInkRow), kInk);  // no minus sign
+  for (bool held : {false, true, true, false}) Frame(62, 30, held);
+  media.state->position = 80000;  // 1:26 left
+  Frame(0, 0);
+  EXPECT_EQ(DigitAt(60), 1);
+  EXPECT_EQ(DigitAt(78), 2);
+  EXPECT_EQ(DigitAt(90), 6);
+  EXPECT_EQ(Pixel(38, 26 + kDigitInkRow), kInk);  // the minus sign
+  media.state->position = 83000;
+  Frame();
   // Half way along the bar: the thumb's art spans 125 to 153.
   EXPECT_EQ(Pixel(139, 76), kPositionThumb);
   EXPECT_EQ(Pixel(122, 76), kPositionBar);
@@ -69,6 +91,149 @@ TEST_F(ImportedPlayerTest, TheTimeAndThePositionFollowThePlayback) {
   Frame();
   EXPECT_EQ(Pixel(262, 76), kPositionThumb);  // the end: flush with the bar's end
   EXPECT_EQ(Pixel(264, 76), kMain);
+}
+
+// Previous and Next go to the playlist; disabled, they look as at rest and
+// send nothing.
+TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
+  ASSERT_TRUE(Start());
+  window->commands.disabled.clear();  // a playlist with entries before and after
+  const auto click = [this](int x, int y) {
+    Frame(x, y);
+    Frame(x, y);
+    Frame(x, y, true);
+    Frame(x, y);
+  };
+  click(112, 96);
+  click(20, 96);
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kNextEntry, command::kPreviousEntry}));
+  window->commands.disabled.insert(command::kNextEntry);
+  window->commands.sent.clear();
+  click(112, 96);
+  Frame(0, 0);
+  Frame(0, 0);
+  EXPECT_TRUE(window->commands.sent.empty());
+  EXPECT_EQ(Pixel(112, 96), kNext);
+}
+
+// Repeat and Playlist show whether their commands are on, and a click
+// sends them.
+TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
+  ASSERT_TRUE(Start());
+  Frame();
+  EXPECT_EQ(Pixel(220, 95), kRepeatOff);
+  EXPECT_EQ(Pixel(250, 62), kPlaylistOff);
+  window->commands.checked = {command::kOptionRepeat, command::kPlaylistWindow};
+  Frame();
+  EXPECT_EQ(Pixel(220, 95), kRepeatOn);
+  EXPECT_EQ(Pixel(250, 62), kPlaylistOn);
+  Frame(220, 95);
+  Frame(220, 95, true);
+  Frame(220, 95, true);
+  EXPECT_EQ(Pixel(220, 95), kRepeatOnPressed);
+  Frame(220, 95);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kOptionRepeat});
+}
+
+// The play state's mark and the position bar follow the transport; the
+// volume's picture the volume, its thumb over it.
+TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
+  ASSERT_TRUE(Start());
+  Frame();
+  EXPECT_EQ(Pixel(30, 32), kStopMark);
+  EXPECT_EQ(Pixel(25, 32), kMain);
+  EXPECT_EQ(Pixel(150, 60), kLoudestVolumeBar);
+  EXPECT_EQ(Pixel(200, 76), kMain);  // no position bar while stopped
+  OpenAndPlay();
+  Frame();
+  EXPECT_EQ(Pixel(200, 76), kPositionBar);
+  EXPECT_EQ(Pixel(30, 32), kPlayMark);
+  EXPECT_EQ(Pixel(25, 32), kPlayingColumn);
+  player->Pause();
+  Frame();
+  EXPECT_EQ(Pixel(30, 32), kPauseMark);
+  EXPECT_EQ(Pixel(25, 32), kMain);
+  player->Transport().SetVolume(-9999);  // the slider's bottom: the first bar
+  Frame();
+  EXPECT_EQ(Pixel(150, 60), kFirstVolumeBar);
+  EXPECT_EQ(Pixel(110, 63), kVolumeThumb);
+}
+
+// Assistive technology finds the new controls by role and name; Tab
+// reaches the buttons and toggles, not the pictures.
+TEST_F(ImportedPlayerTest, TheNewControlsAreInTheAccessibleTree) {
+  ASSERT_TRUE(Start());
+  std::map<std::string, ControlRole> roles;
+  std::set<std::string> focusable;
+  CSkinAccess& access = player->Skin().GetAccess();
+  for (int i = 0; i < access.GetCount(); ++i) {
+    const IAccessibleControl& control = *access.GetControl(i);
+    roles[control.GetName()] = control.GetRole();
+    if (control.IsFocusable()) focusable.insert(control.GetName());
+  }
+  const std::pair<const char*, ControlRole> expected[] = {
+      {"Previous", ControlRole::kButton},     {"Next", ControlRole::kButton},
+      {"Repeat", ControlRole::kToggleButton}, {"Playlist", ControlRole::kToggleButton},
+      {"Play state", ControlRole::kGraphic},
+  };
+  for (const auto& [name, role] : expected) {
+    ASSERT_TRUE(roles.count(name)) << name;
+    EXPECT_EQ(roles[name], role) << name;
+    EXPECT_EQ(focusable.count(name) != 0, role != ControlRole::kGraphic) << name;
+  }
+}
+
+// The title of what plays, in text.bmp's font (all of one colour here),
+// from the box's left edge; nothing with nothing open.
+TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
+  ASSERT_TRUE(Start());
+  Frame();
+  EXPECT_EQ(Pixel(113, 29), kMain);
+  window->entryNumber = 1;
+  OpenAndPlay(10000);
+  Frame();
+  const std::string title = player->Transport().GetTitleText();
+  EXPECT_EQ(title, "1. song.wav (0:10)");
+  const int end = 111 + static_cast<int>(title.size()) * 5;
+  EXPECT_EQ(Pixel(111, 27), kText);
+  EXPECT_EQ(Pixel(end - 1, 32), kText);
+  EXPECT_EQ(Pixel(end, 29), kMain);  // short enough not to scroll
+  EXPECT_EQ(Pixel(111, 33), kMain);  // six rows high
+}
+
+// The visualiser draws nothing while stopped; playing, bars in the skin's
+// colours, after a click an oscilloscope, after another nothing.
+TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
+  ASSERT_TRUE(Start());
+  // A full-scale 1 kHz tone, as a tap on the sound would hand it over.
+  player->Transport().SetSoundSamples([](int count) {
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) samples[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
+    return samples;
+  });
+  const VisColours colours = DefaultVisColours();
+  const auto count = [this](int row, std::uint32_t colour) {
+    int n = 0;
+    for (int x = 24; x < 100; ++x) n += Pixel(x, 43 + row) == colour;
+    return n;
+  };
+  Frame();
+  EXPECT_EQ(count(15, colours[17]), 0);
+  OpenAndPlay();
+  Frame();
+  EXPECT_GT(count(15, colours[17]), 0);  // the bottom row of the loudest bars
+  EXPECT_GT(count(0, colours[23]), 0);  // a full-scale tone's bar reaches the top, its peak on it
+  EXPECT_LT(count(15, colours[17]), 3 * 19);  // and far from every bar is that loud
+  for (bool held : {false, true, true, false}) Frame(60, 50, held);
+  Frame(0, 0);
+  EXPECT_EQ(count(15, colours[17]), 0);
+  int scope = 0;
+  for (int row = 0; row < 16; ++row)
+    for (int c = 18; c <= 22; ++c) scope += count(row, colours[c]);
+  EXPECT_EQ(scope, 76);  // one dot a column
+  for (bool held : {false, true, true, false}) Frame(60, 50, held);
+  Frame(0, 0);
+  EXPECT_EQ(count(7, kVisBox) + count(7, kVisDots), 76);  // nothing over the box
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {

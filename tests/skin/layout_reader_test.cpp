@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "NoName"); }},
         GrammarCase{"NameKeepsACarriageReturn", "#name A\rB", 0, 0,
                     [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "A\rB"); }},
+        GrammarCase{"ShapeNamesAPictureAndItsPlace", Lines({kPlay, "#shape s.bmp, 2, -3"}), 0, 0,
+                    [](const SkinDescription& d) {
+                      EXPECT_EQ(d.shapeFileName, "s.bmp");
+                      EXPECT_EQ(d.shapeImage, 1);
+                      EXPECT_EQ(d.imageList[1], "/p/s.bmp");
+                      EXPECT_EQ(d.shapePlace.x, 2);
+                      EXPECT_EQ(d.shapePlace.y, -3);
+                    }},
+        GrammarCase{"ShapeWithoutItsPlace", Lines({"#shape s.bmp, 2"}), -1, 1, nullptr},
         GrammarCase{"AuthorAndUnknownKeysAreIgnored", Lines({"#author X", "#colour 1", "garbage"}), 0, 0, nullptr},
         GrammarCase{"ByteOrderMarkIsSkipped", "\xEF\xBB\xBF" + Lines({"#name Marked"}), 0, 0,
                     [](const SkinDescription& d) { EXPECT_EQ(d.playerName, "Marked"); }},
@@ -149,8 +158,10 @@ TEST(Layout, APartGivenTwiceKeepsTheLastLineAndTheFirstImage) {
 
 TEST(Layout, WindowMovieAndNamePersistFromThePreviousLayoutButPartsDoNot) {
   SkinDescription d;
-  ASSERT_EQ(Read(Lines({"#name First", "#window 320, 120", "#movie 1, 2, 3, 4", kPlay}), d).result, 0);
+  ASSERT_EQ(Read(Lines({"#name First", "#window 320, 120", "#movie 1, 2, 3, 4", kPlay, "#shape q.bmp, 0, 0"}), d).result,
+            0);
   ASSERT_EQ(Read(Lines({"#btn_stop1 s.bmp, 0,0,1,1,0,0"}), d).result, 0);
+  EXPECT_EQ(d.shapeImage, -1);
   EXPECT_EQ(d.windowRect, (RECT{0, 0, 320, 120}));
   EXPECT_EQ(d.movieRect, (RECT{1, 2, 3, 4}));
   EXPECT_EQ(d.playerName, "First");
@@ -190,6 +201,8 @@ TEST(Layout, WrittenLayoutsReadBackAsTheyWere) {
     r.x = p.numbers[4], r.y = p.numbers[5];
     r.defined = true;
   }
+  written.shapeFileName = "shape.bmp";
+  written.shapePlace = {0, 0};
   const std::string text = WriteLayoutText(written, "made by a test");
   EXPECT_TRUE(text.starts_with("// made by a test\r\n")) << text;
   SkinDescription read;
@@ -197,7 +210,8 @@ TEST(Layout, WrittenLayoutsReadBackAsTheyWere) {
   EXPECT_EQ(read.playerName, "Made");
   EXPECT_EQ(read.windowRect, written.windowRect);
   EXPECT_EQ(read.movieRect, written.movieRect);
-  EXPECT_EQ(read.imageList, (std::vector<std::string>{"/p/back ground.bmp", "/p/sub/parts.bmp"}));
+  EXPECT_EQ(read.imageList, (std::vector<std::string>{"/p/shape.bmp", "/p/back ground.bmp", "/p/sub/parts.bmp"}));
+  EXPECT_EQ(read.shapeImage, 0);
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& a = written.partTable[i];
     const PartRecord& b = read.partTable[i];

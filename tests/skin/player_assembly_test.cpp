@@ -112,6 +112,27 @@ TEST(PlayerFixPosition, BackgroundAtMinusOneWithTheWindowsWidthLandsAtZero) {
   EXPECT_EQ(player.Skin().GetMovieRect(), (RECT{64, 40, 64, 40}));  // the movie subtracts nothing
 }
 
+// A shape picture makes the window's shape in place of the background, so
+// the background's black art is drawn black and stays in the window.
+TEST_F(PlayerTest, AShapePictureShapesTheWindowAndTheBackgroundStillDraws) {
+  TestPicture back(64, 40, kBackground);
+  back.Fill(10, 0, 8, 2, 0x000000);
+  WriteBmp(folder.Path("player/default/back.bmp"), back);
+  TestPicture shape(60, 40, 0xFFFFFF);
+  shape.Fill(20, 35, 6, 5, 0x000000);
+  WriteBmp(folder.Path("player/default/shape.bmp"), shape);
+  folder.Put("player/default/layout.txt", Layout() + "#shape shape.bmp, 4, 0\r\n");
+  ASSERT_TRUE(Start());
+  const CDIB32& plane = player->Skin().GetMainPlane();
+  EXPECT_NE(plane.GetPixel(12, 1) & 0xFFFFFF, 0u);  // black art: inside
+  EXPECT_EQ(plane.GetPixel(26, 37) & 0xFFFFFF, 0u);  // the shape's black: outside
+  EXPECT_EQ(plane.GetPixel(2, 35) & 0xFFFFFF, 0u);   // left of the shape: no picture, outside
+  EXPECT_NE(plane.GetPixel(30, 20) & 0xFFFFFF, 0u);
+  Frame();
+  EXPECT_EQ(Pixel(12, 1), 0u);  // drawn as it is
+  EXPECT_EQ(Pixel(26, 37), kBackground);
+}
+
 TEST_F(PlayerTest, ImageNamesWithWindowsFoldersAndOtherLetterCaseAreFound) {
   std::string layout = Layout();
   layout.replace(layout.find("back.bmp"), 8, "Pictures\\BACK.Bmp");

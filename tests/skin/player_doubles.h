@@ -57,9 +57,16 @@ class FakePlayerWindow : public IPlayerWindow {
   void LoadCommandLine(const std::vector<std::string>& fileNames) override { commandLines.push_back(fileNames); }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
   void OnFrameDrawn() override { ++framesDrawn; }
+  std::string FollowingEntry(bool repeatList) override { return repeatList && following.empty() ? first : following; }
+  void OnEntryFollowed(bool) override { ++entriesFollowed; }
   ICommandTarget& GetCommandTarget() override { return commands; }
+  int GetCurrentEntryNumber() const override { return entryNumber; }
+  int entryNumber = 0;
 
   CHeadlessWindow playlist;
+  std::string following;  // the playlist's next entry
+  std::string first;      // its first, which follows the last when the list repeats
+  int entriesFollowed = 0;
   RecordingHook playlistHook;
   RecordingCommands commands;
   int menuUpdates = 0;
@@ -83,6 +90,7 @@ class RecordingSound : public CMovieBase {
     int playResult = 0;
     int stopResult = 0;
     bool noBackEnd = false;  // the chooser finds none for the next file
+    std::string begun;       // a file that followed without a gap, until taken
   };
   explicit RecordingSound(std::shared_ptr<State> state) : s(std::move(state)) {}
 
@@ -115,6 +123,11 @@ class RecordingSound : public CMovieBase {
   bool& CenterFlag() override { return flag_; }
   bool HasAudio() override { return true; }
   bool HasVideo() override { return s->video; }
+  int SetNextFile(const char* path) override { return Log("Next " + std::string(path)); }
+  bool TakeTrackChange(std::string& path) override {
+    path = std::exchange(s->begun, {});
+    return !path.empty();
+  }
 
  private:
   int Log(std::string call, int result = 0) {

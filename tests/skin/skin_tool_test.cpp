@@ -187,7 +187,7 @@ TEST(SkinTool, RenderDrawsTheSkinImageOverTheBottomRightCorner) {
   SkinTestFolder folder;
   std::string layout = fixture::Layout();
   for (std::size_t at = layout.find("#btn_exit"); at != std::string::npos; at = layout.find("#btn_exit", at))
-    layout.replace(at, 1, "/");  // nothing over the corner
+    layout[at] = '/';  // nothing over the corner
   fixture::WritePlayer(folder, "preview", layout);
   TestPicture corner(4, 4, 0x123456);
   corner.Set(0, 0, fixture::kKey);  // its top-left pixel is its colour key
@@ -315,6 +315,26 @@ INSTANTIATE_TEST_SUITE_P(
                        {"p/layout.txt:4: warning: #btn_stop1 without #btn_stop2: that picture is never drawn",
                         "p/layout.txt:4: warning: #btn_stop1 without #btn_stop4: that picture is never drawn"},
                        0},
+        // Buttons subtract nothing from a negative place: -5 puts a 4-pixel
+        // one flush with the edge, -1 just outside it.
+        DiagnosticCase{"PartsOutsideTheWindow",
+                       Sound({"#btn_exit1 back.bmp, 0, 0, 4, 4, -5, -5", "#btn_exit2 back.bmp, 0, 0, 4, 4, 0, 0",
+                              "#btn_exit3 back.bmp, 0, 0, 4, 4, 0, 0", "#btn_exit4 back.bmp, 0, 0, 4, 4, 0, 0",
+                              "#btn_stop1 back.bmp, 0, 0, 4, 4, -1, 0", "#btn_stop2 back.bmp, 0, 0, 4, 4, 0, 0",
+                              "#btn_stop3 back.bmp, 0, 0, 4, 4, 0, 0", "#btn_stop4 back.bmp, 0, 0, 4, 4, 0, 0",
+                              "#playtime1 back.bmp, 0, 0, 1, 4, 16, 0", "#clock3 back.bmp, 0, 0, 4, 4, 18, 8"}),
+                       {"p/layout.txt:8: warning: #btn_stop1 at 20, 0 (4 x 4) reaches outside the 20 x 10 window: "
+                        "what lies outside is not drawn",
+                        "p/layout.txt:12: warning: #playtime1 at 16, 0 (5 x 4) reaches outside the 20 x 10 window: "
+                        "what lies outside is not drawn",
+                        "p/layout.txt:13: warning: #clock3 at 18, 8 (4 x 4) reaches outside the 20 x 10 window: "
+                        "what lies outside is not drawn"},
+                       0},
+        DiagnosticCase{"ShapeOfAMissingPicture",
+                       Sound({"#shape gone.bmp, 0, 0", "#shape back.bmp 0 0"}),
+                       {"p/layout.txt:4: warning: gone.bmp does not exist: its parts draw nothing",
+                        "p/layout.txt:5: error: #shape needs a file name followed by a comma"},
+                       1},
         DiagnosticCase{"PartGivenTwice",
                        Sound({"#mousecursor back.bmp, 0, 0, 4, 4, 0, 0", "#mousecursor back.bmp, 4, 0, 4, 4, 0, 0"}),
                        {"p/layout.txt:5: note: #mousecursor is given again: this line replaces line 4"},

@@ -78,6 +78,11 @@ class MachineHost : public IControlHost {
   ICommandTarget& GetCommands() override { return commands_; }
   void Seek(int) override {}
   void SetVolume(int) override {}
+  int GetVolume() const override { return 0; }
+  int GetPosition() const override { return 0; }
+  int GetLength() const override { return 0; }
+  std::string GetTitleText() const override { return {}; }
+  std::vector<float> GetSoundSamples(int) const override { return {}; }
 
  private:
   struct NoCommands : ICommandTarget {

@@ -2,9 +2,11 @@
 // commands do, without a bus: the bridge over a recording player.
 #include "ui/mpris_bridge.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
@@ -30,9 +32,27 @@ class BridgeTest : public PlayerWndTest {
     return path;
   }
 
+  void TearDown() override {
+    bridge_.reset();  // before the player window and its tag reader
+    PlayerWndTest::TearDown();
+  }
+
   CMprisBridge& Bridge() {
-    if (!bridge_) bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetCommands(), wnd_->GetTransport());
+    if (!bridge_)
+      bridge_ = std::make_unique<CMprisBridge>(*wnd_, *player_, wnd_->GetCommands(), wnd_->GetTransport(),
+                                               wnd_->GetTagReader());
     return *bridge_;
+  }
+  // The track as the bus sees it once the tag reader has delivered: the
+  // frames of the player pump the window's messages meanwhile.
+  MprisTrack ReadTrack() {
+    Bridge().GetState();
+    for (int i = 0; i < 500 && wnd_->GetTagReader()->GetPendingCount() > 0; ++i) {
+      main_.DeliverPostedMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    main_.DeliverPostedMessages();
+    return Bridge().GetState().track;
   }
   std::unique_ptr<CMprisBridge> bridge_;
 };
@@ -60,7 +80,8 @@ TEST_F(BridgeTest, MetadataComesFromTheTagsOrElseTheFileName) {
       Tone("tagged.mp3", "-metadata title='Night Song' -metadata artist=Owl -metadata album=Woods");
   const std::string plain = Tone("plain \"tone\".wav", "");
   Opened(tagged, "playing", 2500);
-  const MprisTrack first = Bridge().GetState().track;
+  EXPECT_EQ(Bridge().GetState().track.title, "tagged.mp3") << "the file's name until its tags are read";
+  const MprisTrack first = ReadTrack();
   EXPECT_EQ(first.title, "Night Song");
   EXPECT_EQ(first.artists, std::vector<std::string>{"Owl"});
   EXPECT_EQ(first.album, "Woods");
@@ -68,7 +89,7 @@ TEST_F(BridgeTest, MetadataComesFromTheTagsOrElseTheFileName) {
   EXPECT_EQ(first.url, "file://" + temp_.Path() + "tagged.mp3");
   EXPECT_EQ(Bridge().GetState().track.id, first.id);  // the same file, the same track
   Opened(plain, "stopped");
-  const MprisTrack second = Bridge().GetState().track;
+  const MprisTrack second = ReadTrack();
   EXPECT_EQ(second.title, "plain \"tone\".wav");
   EXPECT_TRUE(second.artists.empty());
   EXPECT_TRUE(second.album.empty());

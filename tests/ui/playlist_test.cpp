@@ -100,6 +100,21 @@ TEST_P(NextEntryTest, StepsPlaysOrStops) {
   EXPECT_EQ(recorder_.commands, c.commands);
 }
 
+// The file that follows without a gap is the one the end of the track
+// would play; following it moves the list there and plays nothing.
+TEST_P(NextEntryTest, AGaplessFollowLandsOnTheSameEntryWithoutPlaying) {
+  const NextCase& c = GetParam();
+  Fill(c.entries);
+  playlist_.SetCurrent(c.currentIndex);
+  EXPECT_EQ(playlist_.FollowingEntry(c.repeatList), c.played.empty() ? "" : c.played[0]);
+  playlist_.FollowEntry(c.repeatList);
+  EXPECT_EQ(playlist_.CurrentIndex(), c.nextIndex);
+  if (!c.played.empty()) {
+    EXPECT_EQ(playlist_.currentFile, c.played[0]);
+  }
+  EXPECT_TRUE(recorder_.commands.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextEntryTest,
     testing::Values(NextCase{{"a", "b", "c"}, 0, false, 1, {"b"}, {command::kPlayCurrent}},

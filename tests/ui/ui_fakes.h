@@ -12,6 +12,7 @@
 #include "kit/app/app_services.h"
 #include "kit/window/commands.h"
 #include "kit/window/win_hook.h"
+#include "kit/sound/equalizer.h"
 #include "skin/transport_machine.h"
 #include "ui/player_control.h"
 #include "ui/user_dialogs.h"
@@ -109,6 +110,10 @@ class RecordingPlayer : public IPlayerControl {
     Log(mute ? "Mute" : "Unmute");
     machine.SetMuted(mute);
   }
+  SoundOptions GetSoundOptions() const override { return sound; }
+  void SetSoundOptions(const SoundOptions& options) override { sound = options; }
+  CEqualizer& GetEqualizer() override { return equalizer; }
+  std::vector<AudioOutput> ListAudioOutputs() override { return outputs; }
 
   std::string TakeLog() {
     std::string text;
@@ -130,6 +135,9 @@ class RecordingPlayer : public IPlayerControl {
   CTransportMachine machine;
   PlaybackState playback;  // what GetPlayback answers besides the machine's flags
   int volume = 0;
+  SoundOptions sound;
+  CEqualizer equalizer;
+  std::vector<AudioOutput> outputs;  // the desktop's, as a test has them
 
  private:
   int Log(const std::string& call) {
@@ -164,6 +172,10 @@ class ScriptedDialogs : public IUserDialogs {
     ++versionDialogs;
     if (onDialog) onDialog();
   }
+  void RunEqualizerDialog(CEqualizer& equalizer) override {
+    equalizerDialogs.push_back(&equalizer);
+    if (onDialog) onDialog();
+  }
 
   struct Asked {
     std::string kind;
@@ -175,6 +187,7 @@ class ScriptedDialogs : public IUserDialogs {
   std::vector<std::string> messages;
   std::vector<std::string> events;  // messages and dialogs in order
   int versionDialogs = 0;
+  std::vector<CEqualizer*> equalizerDialogs;
   std::function<void()> onDialog;  // runs while a dialog is "open"
 
  private:

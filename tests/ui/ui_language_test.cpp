@@ -79,7 +79,8 @@ TEST_F(EnglishLocaleTest, MenusSpeakEnglishInTheDesktopsFont) {
   EXPECT_EQ(Texts(menu.GetPopupMenu()),
             (std::vector<std::string>{"Open...", "Play", "Stop", "Change skin image...", "Change player", "Playlist",
                                       "Window mode", "Full screen", "Cover the desktop", "Minimize", "Options",
-                                      "Make VXA image...", "About", "Exit"}));
+                                      "Equalizer...", "ReplayGain", "Sound output", "Make VXA image...", "About",
+                                      "Exit"}));
   EXPECT_EQ(Texts(menu.GetOptionMenu()),
             (std::vector<std::string>{"Repeat track", "Repeat playlist", "Fit movie to window", "Keep aspect ratio"}));
   EXPECT_EQ(UiFont(), QApplication::font());

@@ -1,6 +1,8 @@
 // bramble-media: plays or describes one file through the media facade,
+// or prints its tags as the playlist and the media controls read them,
 // without a window, printing JSON lines.
 //   bramble-media info FILE
+//   bramble-media tags FILE
 //   bramble-media play FILE [--seconds S] [--seek MS] [--volume V]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,13 +12,16 @@
 #include <string>
 
 #include "back_end_info.h"
+#include "json_text.h"
 #include "kit/app/headless_app.h"
+#include "kit/tags/track_info.h"
 #include "media/media.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: bramble-media info FILE\n"
+    "       bramble-media tags FILE\n"
     "       bramble-media play FILE [--seconds S] [--seek MS] [--volume V]\n";
 
 int Usage() {
@@ -32,6 +37,25 @@ int Info(const char* file) {
               result, info.kind.c_str(), result == 0 ? std::max(0, media.GetLength()) : 0,
               info.video ? "true" : "false", info.audio ? "true" : "false", info.width, info.height);
   return result == 0 ? 0 : 1;
+}
+
+std::string JsonNumber(const std::optional<double>& value) {
+  if (!value) return "null";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", *value);
+  return text;
+}
+
+int Tags(const char* file) {
+  const tags::TrackInfo info = tags::ReadTrackInfo(file);
+  const tags::ReplayGain& gain = info.replayGain;
+  std::printf("{\"readable\":%s,\"title\":%s,\"artist\":%s,\"album\":%s,\"track\":%d,\"length\":%d,"
+              "\"track_gain\":%s,\"track_peak\":%s,\"album_gain\":%s,\"album_peak\":%s}\n",
+              info.readable ? "true" : "false", JsonQuoted(info.title).c_str(), JsonQuoted(info.artist).c_str(),
+              JsonQuoted(info.album).c_str(), info.trackNumber, info.lengthMs, JsonNumber(gain.trackGainDb).c_str(),
+              JsonNumber(gain.trackPeak).c_str(), JsonNumber(gain.albumGainDb).c_str(),
+              JsonNumber(gain.albumPeak).c_str());
+  return info.readable ? 0 : 1;
 }
 
 struct PlayOptions {
@@ -127,6 +151,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc >= 3 && !std::strcmp(argv[1], "info") && argc == 3) return Info(argv[2]);
+  if (argc == 3 && !std::strcmp(argv[1], "tags")) return Tags(argv[2]);
   if (argc >= 3 && !std::strcmp(argv[1], "play")) return Play(argc, argv);
   return Usage();
 }

@@ -74,11 +74,16 @@ bool CopyPlayer(const std::string& playerDir, const std::filesystem::path& progr
   return !error;
 }
 
-int WriteFrame(const CDIB32& frame, const std::string& outFile) {
+// What lies outside the window's shape is black, as the layout rules say.
+int WriteFrame(const CDIB32& frame, const CDIB32& shape, const std::string& outFile) {
   // The frame's alpha bytes mean nothing once drawn: write it opaque, so
   // viewers show what the screen would.
   std::vector<std::uint32_t> opaque(frame.GetPtr(), frame.GetPtr() + frame.GetWidth() * frame.GetHeight());
-  for (std::uint32_t& pixel : opaque) pixel |= 0xFF000000u;
+  for (int y = 0; y < frame.GetHeight(); ++y)
+    for (int x = 0; x < frame.GetWidth(); ++x) {
+      std::uint32_t& pixel = opaque[static_cast<std::size_t>(y) * frame.GetWidth() + x];
+      pixel = (shape.GetPixel(x, y) & 0xFFFFFFu) == 0 ? 0xFF000000u : pixel | 0xFF000000u;
+    }
   const std::vector<std::uint8_t> bmp = EncodeBmp32(frame.GetWidth(), frame.GetHeight(), opaque.data());
   if (CFile::Write(outFile, bmp.data(), bmp.size()) != 0) {
     std::fprintf(stderr, "bramble-skin: cannot write %s\n", outFile.c_str());
@@ -116,5 +121,5 @@ int RenderPlayer(const std::string& playerDir, const std::string& outFile, const
     frame.Clear();
     player.Update(&frame);
   }
-  return WriteFrame(frame, out);
+  return WriteFrame(frame, player.Skin().GetMainPlane(), out);
 }

@@ -23,8 +23,9 @@ const Colour kPanel = Hex(0x0e1a10), kGhost = Hex(0x1a2c1c), kDigit = Hex(0xa8f0
 // Where the buttons sit (their layout lines give the same numbers).
 constexpr Spot kPlay{50, 276, 36}, kPause{92, 276, 36}, kStop{134, 276, 36};
 constexpr Spot kOpen{176, 281, 26}, kMute{34, 20, 24}, kExit{379, 22, 22};
+constexpr Spot kPrevious{210, 281, 26}, kNext{236, 281, 26};
 constexpr int kDigitWidth = 9, kDigitHeight = 16, kDigitY = 286;
-constexpr std::array<int, 3> kTimeX = {261, 315, 306};  // position, length, separator
+constexpr std::array<int, 3> kTimeX = {275, 329, 320};  // position, length, separator
 
 Shape Outline() { return Union(RoundedRect(0, 14, kWidth, kHeight, 26), RoundedRect(140, 0, 280, 50, 14)); }
 
@@ -59,10 +60,10 @@ void PaintScreen(Canvas& c) {
 }
 
 void PaintPanels(Canvas& c) {
-  Shape cradle = RoundedRect(44, 270, 208, 318, 24);
+  Shape cradle = RoundedRect(44, 270, 268, 318, 24);
   c.Fill(Offset(cradle, 0, 1), Solid(Hex(0x7a4a88, 0.5f)));
   c.Fill(cradle, VerticalGradient(270, Hex(0x1c0e22), 318, Hex(0x2c1634)));
-  PaintTimeWindow(c, {256, 276, 366, 312, 6, Hex(0x7a4a88, 0.5f), Hex(0x081008), kPanel, kGhost, kDigitWidth,
+  PaintTimeWindow(c, {270, 276, 380, 312, 6, Hex(0x7a4a88, 0.5f), Hex(0x081008), kPanel, kGhost, kDigitWidth,
                       kDigitHeight, kDigitY, kTimeX});
   // Bottom right: a small mark where a corner picture would go.
   PaintBerry(c, 396, 301, 22, 0.6f);
@@ -93,7 +94,7 @@ Canvas PaintBackground() {
 const ButtonTheme kTheme{Hex(0x6e3d7e), Hex(0x3a1c45), Hex(0x120816), kLeaf, kInk, Hex(0x7b6585)};
 
 bool WriteButtons(const std::string& folder, const Canvas& back) {
-  Sheet sheet(320, 198);
+  Sheet sheet(320, 250);
   PlaceButtonStates(sheet, 0, kPlay, PlayIcon, back, 4, kTheme);
   PlaceButtonStates(sheet, 36, kPause, PauseIcon, back, 4, kTheme);
   PlaceButtonStates(sheet, 72, kStop, StopIcon, back, 4, kTheme);
@@ -106,6 +107,8 @@ bool WriteButtons(const std::string& folder, const Canvas& back) {
   PlaceMuteStates(sheet, 134, 24, kMute, back, kTheme, muted);
   sheet.Place(Groove(320, 10, Hex(0x1a0d1f), Hex(0x7a4a88)), 0, 180, back, 50, 254);
   sheet.Place(Wedge(64, 8, Hex(0x1a0d1f), kLeaf), 0, 190, back, 64, 28);
+  PlaceButtonStates(sheet, 198, kPrevious, PreviousIcon, back, 4, kTheme);
+  PlaceButtonStates(sheet, 224, kNext, NextIcon, back, 4, kTheme);
   return sheet.Write(folder + "/buttons.bmp");
 }
 

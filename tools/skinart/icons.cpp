@@ -30,6 +30,21 @@ Shape ExitIcon(float cx, float cy, float size) {
   return Union(Segment({cx - h, cy - h}, {cx + h, cy + h}, t), Segment({cx - h, cy + h}, {cx + h, cy - h}, t));
 }
 
+// A triangle pointing to the side of `side` (-1 left, 1 right) and a bar
+// on that side of it.
+static Shape SkipIcon(float cx, float cy, float size, float side) {
+  const float h = size / 2;
+  Shape triangle = Grow(Polygon({{cx - side * h * 0.5f, cy - h * 0.7f}, {cx + side * h * 0.5f, cy},
+                                 {cx - side * h * 0.5f, cy + h * 0.7f}}),
+                        size * 0.05f);
+  const float bar = cx + side * h * 0.62f;
+  return Union(triangle, RoundedRect(bar - size * 0.07f, cy - h * 0.7f, bar + size * 0.07f, cy + h * 0.7f, size * 0.04f));
+}
+
+Shape PreviousIcon(float cx, float cy, float size) { return SkipIcon(cx, cy, size, -1); }
+
+Shape NextIcon(float cx, float cy, float size) { return SkipIcon(cx, cy, size, 1); }
+
 static Shape Arc(float cx, float cy, float radius, float halfWidth) {
   Shape ring = Subtract(Circle(cx, cy, radius + halfWidth), Circle(cx, cy, radius - halfWidth));
   // Keep the part of the ring right of the centre within a 45-degree fan.

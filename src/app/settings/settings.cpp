@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
@@ -44,6 +47,87 @@ void SetFormatted(CIniDocument& document, const char* section, const char* key, 
   document.Set(section, key, buffer);
 }
 
+// Gains are kept in hundredths of a decibel, as the volume is.
+double GainDb(const std::string& file, const char* key, double rangeDb) {
+  const int hundredths = GetPrivateProfileInt("sound", key, 0, file.c_str());
+  return std::clamp(hundredths / 100.0, -rangeDb, rangeDb);
+}
+
+void SetGain(CIniDocument& document, const char* key, double db) {
+  SetFormatted(document, "sound", key, "%ld", std::lround(db * 100));
+}
+
+constexpr double kReplayGainPreampRangeDb = 15;
+
+constexpr char kPresetSection[] = "equalizer presets";
+
+// Up to `gains.size()` gains in 1/100 dB, separated by commas; the rest stay.
+template <std::size_t N>
+void ReadGains(const std::string& text, std::array<double, N>& gains) {
+  std::istringstream numbers(text);
+  std::string number;
+  for (double& db : gains) {
+    if (!std::getline(numbers, number, ',')) break;
+    db = std::clamp(std::atoi(number.c_str()) / 100.0, -kEqualizerRangeDb, kEqualizerRangeDb);
+  }
+}
+
+template <std::size_t N>
+std::string WriteGains(const std::array<double, N>& gains) {
+  std::string text;
+  for (double db : gains) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(std::lround(db * 100));
+  }
+  return text;
+}
+
+std::vector<EqualizerPreset> LoadPresets(const std::string& file) {
+  std::vector<EqualizerPreset> presets;
+  CIniDocument document;
+  if (document.Load(file) != 0) return presets;
+  for (const auto& [name, value] : document.Entries(kPresetSection)) {
+    std::array<double, kEqualizerBands + 1> gains{};  // the preamp first
+    ReadGains(value, gains);
+    EqualizerPreset preset{name, gains[0], {}};
+    std::copy(gains.begin() + 1, gains.end(), preset.bandsDb.begin());
+    presets.push_back(preset);
+  }
+  return presets;
+}
+
+// Presets kept stay where they are in the file; deleted ones leave it.
+void SavePresets(CIniDocument& document, const std::vector<EqualizerPreset>& presets) {
+  for (const auto& [name, value] : document.Entries(kPresetSection))
+    if (std::none_of(presets.begin(), presets.end(), [&](const EqualizerPreset& p) { return p.name == name; }))
+      document.RemoveKey(kPresetSection, name);
+  for (const EqualizerPreset& preset : presets) {
+    std::array<double, kEqualizerBands + 1> gains{preset.preampDb};
+    std::copy(preset.bandsDb.begin(), preset.bandsDb.end(), gains.begin() + 1);
+    document.Set(kPresetSection, preset.name, WriteGains(gains));
+  }
+}
+
+void LoadSound(const std::string& file, SoundOptions& sound) {
+  sound = SoundOptions{};
+  const int mode = GetPrivateProfileInt("sound", "replaygain", 0, file.c_str());
+  if (mode >= 0 && mode <= 2) sound.replayGain.mode = static_cast<ReplayGainMode>(mode);
+  sound.replayGain.preampDb = GainDb(file, "preamp", kReplayGainPreampRangeDb);
+  sound.equalizer.enabled = GetPrivateProfileInt("sound", "equalizer", 0, file.c_str()) != 0;
+  sound.equalizer.preampDb = GainDb(file, "eq_preamp", kEqualizerRangeDb);
+  ReadGains(ReadText(file, "sound", "eq_bands", ""), sound.equalizer.bandsDb);
+  sound.output = ReadText(file, "sound", "output", "");
+}
+
+void SaveSound(CIniDocument& document, const SoundOptions& sound) {
+  SetFormatted(document, "sound", "replaygain", "%d", static_cast<int>(sound.replayGain.mode));
+  SetGain(document, "preamp", sound.replayGain.preampDb);
+  SetFormatted(document, "sound", "equalizer", "%d", sound.equalizer.enabled ? 1 : 0);
+  SetGain(document, "eq_preamp", sound.equalizer.preampDb);
+  document.Set("sound", "eq_bands", WriteGains(sound.equalizer.bandsDb));
+  document.Set("sound", "output", sound.output);
+}
+
 }  // namespace
 
 bool IsInstalledCopy() { return CFile::Exists(CFile::MakeFullName(kInstalledMarkerName)); }
@@ -73,6 +157,8 @@ bool LoadSettings(PlayerSettings& settings) {
     settings.positionX = 0;
     settings.positionY = 0;
     settings.volume = kFullVolume;
+    settings.sound = SoundOptions{};
+    settings.equalizerPresets.clear();
     return false;
   }
   settings.skinImagePath = ReadText(file, "skin", "skin", "");
@@ -85,6 +171,8 @@ bool LoadSettings(PlayerSettings& settings) {
   settings.repeatPlaylist = GetPrivateProfileInt("option", "repeat", 0, file.c_str()) != 0;
   settings.volume =
       std::clamp(GetPrivateProfileInt("option", "volume", kFullVolume, file.c_str()), kSilence, kFullVolume);
+  LoadSound(file, settings.sound);
+  settings.equalizerPresets = LoadPresets(file);
   return true;
 }
 
@@ -106,6 +194,8 @@ void SaveSettings(const PlayerSettings& settings) {
   SetFormatted(document, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
   SetFormatted(document, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
   SetFormatted(document, "option", "volume", "%d", settings.volume);
+  SaveSound(document, settings.sound);
+  SavePresets(document, settings.equalizerPresets);
   const std::string text = document.Serialize();
   if (CFile::WriteAtomically(file, text.data(), text.size()) == 5)
     CErrorLog::Out("%s may not be written: left as it was", file.c_str());

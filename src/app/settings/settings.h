@@ -14,6 +14,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "kit/sound/sound_options.h"
 
 // The volume's range in the media's units (hundredths of a decibel).
 inline constexpr int kFullVolume = 0;
@@ -29,6 +32,12 @@ struct PlayerSettings {
   bool keepAspect = false;       // [option] aspect: a scaled movie keeps its aspect ratio
   bool repeatPlaylist = false;   // [option] repeat: the playlist starts again after its end
   int volume = kFullVolume;      // [option] volume: 1/100 dB of attenuation, 0 to kSilence
+  // [sound] replaygain (0 off, 1 track, 2 album), preamp, equalizer (0 or
+  // 1), eq_preamp, eq_bands (ten numbers separated by commas), output (a
+  // device's id, empty for the default); gains in 1/100 dB.
+  SoundOptions sound;
+  // [equalizer presets] NAME=preamp,ten bands (1/100 dB): the user's own.
+  std::vector<EqualizerPreset> equalizerPresets;
 
   bool operator==(const PlayerSettings&) const = default;
 };
@@ -58,8 +67,10 @@ std::string SettingsFilePath();
 bool LoadSettings(PlayerSettings& settings);
 
 // Writes the nine keys (the options as "0" or "1"; "volume" after the
-// others, so files read by older versions keep their order), keeping every
-// other line of the file. A write that fails leaves the previous file
+// others, so files read by older versions keep their order), then the
+// sound's, keeping every other line of the file. A sound key that is
+// missing, or out of its range, reads as its default or is brought into
+// the range. A write that fails leaves the previous file
 // intact and is otherwise ignored; a file that may not be written
 // (read-only) is left alone with a line in the error log. A settings file
 // that is a link is written through to its target.

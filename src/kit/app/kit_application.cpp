@@ -1,5 +1,7 @@
 #include "kit/app/kit_application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 
 #include "kit/app/ui_font.h"
@@ -21,6 +23,12 @@ char waylandThenX11[] = "wayland;xcb";
 }  // namespace
 
 CKitApplication::CKitApplication(char* programName) : argv_{programName, nullptr, nullptr, nullptr} {
+  // Every track starts new threads in the media graph, and glibc gives
+  // threads arenas of their own (up to eight per core) that keep what was
+  // freed in them: over a long playlist the player's memory would grow by
+  // megabytes an hour without a byte leaked. Two arenas serve a player;
+  // set before the first thread starts.
+  mallopt(M_ARENA_MAX, 2);
   if (PrefersWayland()) {
     argv_[argc_++] = platformOption;
     argv_[argc_++] = waylandThenX11;

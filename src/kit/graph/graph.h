@@ -28,6 +28,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/sound/audio_tap.h"
+#include "kit/sound/sound_options.h"
+
 class IVideoFrameSink;
 
 class CGraph {
@@ -58,6 +61,35 @@ class CGraph {
   // Attenuation in hundredths of a decibel: 0 full, -10000 silence.
   virtual int SetVolume(int volume) = 0;
   virtual int GetVolume() const = 0;
+
+  // What the user chose about the sound; applies at once to the graph
+  // built (ReplayGain to every file in it, the equalizer) and to the next.
+  // The output device is taken when a file is opened.
+  virtual void SetSoundOptions(const SoundOptions& options) = 0;
+
+  // The balance: -1 the left channel alone, 0 both (no balance stage in
+  // the audio graph), 1 the right alone; kept for every next file. Only
+  // the audio graph has one: a movie plays at the centre.
+  virtual void SetBalance(double balance) = 0;
+
+  // Gapless: the file to follow the open one at its last sample, opened
+  // now ("" for none; one set before is let go). 0 = it will follow; -1 =
+  // it cannot be joined (the files are not both sounds the kit decodes,
+  // or it does not open): then the stream ends as usual.
+  virtual int SetNextFile(const std::string& path) = 0;
+  // True once each time a file set to follow has begun to sound, with its
+  // path: from then on the position and the length are that file's.
+  virtual bool TakeTrackChange(std::string& path) = 0;
+
+  // The latest frames sent to the output (kit/sound/audio_tap.h); the
+  // first call starts tapping, for this graph and every next file. False
+  // while nothing is built.
+  virtual bool ReadAudioTap(AudioTap& tap) = 0;
+
+  // The graph's stages from the source on, by their GStreamer factory
+  // names ("appsrc audioconvert ... pulsesink"); for what the log and the
+  // tests say about a graph.
+  virtual std::string DescribeStages() const = 0;
 
   virtual bool HasVideo() const = 0;
   virtual bool HasAudio() const = 0;

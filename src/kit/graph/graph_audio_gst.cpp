@@ -1,6 +1,8 @@
 // The graph of an audio-only file: the feed's app source, the MPEG audio
-// parser and decoder when the feed gives frames, the converters, a volume
-// stage when the sink has no volume of its own, the sink. One streaming
+// parser and decoder when the feed gives frames, the converters, the
+// output format held once the first track set it, the optional stages
+// (graph_stages_gst.cpp), a volume stage when the sink has no volume of
+// its own, the sink. One streaming
 // thread carries every buffer from the source to the sink: no queue hands
 // them over, and there are no picture or text branches to wait for.
 //
@@ -67,8 +69,32 @@ int CGstGraph::Impl::BuildAudioGraph() {
   }
   chain.push_back(gst_element_factory_make("audioconvert", nullptr));
   chain.push_back(gst_element_factory_make("audioresample", nullptr));
+  outputFormat = gst_element_factory_make("capsfilter", nullptr);
+  chain.push_back(outputFormat);
+  if (options.equalizer.enabled && (equalizer = MakeEqualizer())) {
+    SetBandsLocked();
+    chain.push_back(equalizer);
+  }
+  if (WantsBalance() && (balanceStage = MakeBalance())) {
+    SetBalanceLocked();
+    chain.push_back(balanceStage);
+  }
   volumeControl = graph::HasOwnVolume(audioSink) ? audioSink : gst_element_factory_make("volume", nullptr);
   if (volumeControl != audioSink) chain.push_back(volumeControl);
   chain.push_back(audioSink);
+  stagesEnd = volumeControl;
   return AddChain(pipeline, chain) ? 0 : -1;
+}
+
+// The sink keeps the format it opened with: a later track of another rate
+// or channel count is converted to it, so the sink is never opened anew
+// between tracks (which would leave a gap).
+void CGstGraph::Impl::HoldOutputFormat() {
+  if (!outputFormat) return;
+  GstPad* pad = gst_element_get_static_pad(outputFormat, "src");
+  GstCaps* caps = gst_pad_get_current_caps(pad);
+  gst_object_unref(pad);
+  if (!caps) return;
+  g_object_set(outputFormat, "caps", caps, nullptr);
+  gst_caps_unref(caps);
 }

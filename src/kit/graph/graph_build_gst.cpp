@@ -7,11 +7,14 @@
 #include <chrono>
 
 #include "kit/base/error_log.h"
+#include "kit/graph/graph_decoder_threads.h"
 #include "kit/graph/graph_impl.h"
+#include "kit/graph/graph_kit_sources.h"
 #include "kit/graph/graph_range_source.h"
 #include "kit/graph/graph_sample_feed.h"
 #include "kit/graph/graph_sinks.h"
 #include "kit/graph/preroll_watch.h"
+#include "kit/mediafile/adts.h"
 #include "kit/mediafile/media_sniff.h"
 #include "kit/mediafile/mpeg_audio.h"
 #include "kit/file/regular_file.h"
@@ -63,23 +66,36 @@ int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int t
   if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
+  HoldOutputFormat();
+  Tap();
   ReadTimes(path);
+  this->path = path;
+  if (audioGraph != AudioGraph::kSamples) fileGain = GainFor(path);
   return 0;
 }
 
-// Who reads the file. MIDI never reaches the graph's own MIDI parser, which
-// applies the last tempo to the whole piece and fails on hostile files:
-// FluidSynth plays it from the kit's checked reading, or nothing does.
-// MPEG program and video streams are measured by their time stamps, which
-// the graph's parsers only estimate. An MP3 goes to the MPEG audio parser
-// as the audio between its tags.
+// Who reads the file. The kit's own decoded samples come first (see
+// graph_kit_sources.h); MIDI never reaches the graph's own MIDI parser,
+// which applies the last tempo to the whole piece and fails on hostile
+// files. MPEG program and video streams are measured by their time stamps,
+// which the graph's parsers only estimate, and so is Matroska, whose header
+// may promise more than its streams hold; ADTS AAC by counting its frames,
+// which its parser does only as it plays. An MP3 the kit cannot decode
+// goes to the MPEG audio parser as the audio between its tags.
 std::string CGstGraph::Impl::UriFor(const std::string& path) {
   MediaFileKind kind = SniffMediaFile(path);
-  if (kind == MediaFileKind::kMidi) return Feed(OpenMidiFileSource(path));
+  if (std::unique_ptr<CSampleSource> source = graph::OpenKitSource(path, kind))
+    return Feed(std::move(source), path, graph::KitSourceLengthIsExact(path, kind));
+  if (kind == MediaFileKind::kMidi) return "";
   std::string uri = FileUri(path);
-  if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo) {
+  if (kind == MediaFileKind::kMpegProgram || kind == MediaFileKind::kMpegVideo || kind == MediaFileKind::kMatroska) {
     knownDurationNs = probe::MeasureDurationNs(path);
     durationExact = knownDurationNs > 0;
+  }
+  if (AdtsInfo adts = kind == MediaFileKind::kOther ? ReadAdtsInfo(path) : AdtsInfo{}; adts.isAdts) {
+    knownDurationNs = static_cast<long long>(adts.DurationNs());
+    durationExact = knownDurationNs > 0;
+    return uri;
   }
   if (kind == MediaFileKind::kOther) {
     MpegAudioInfo mpeg = ReadMpegAudioInfo(path);
@@ -89,19 +105,17 @@ std::string CGstGraph::Impl::UriFor(const std::string& path) {
   return WaveUri(path, uri);
 }
 
-// WAVE files are decoded by libsndfile, whose readers know the forms that
-// the graph's WAV reader gets wrong (ADPCM at half its length, more than
-// two channels, big-endian RIFX). MPEG audio inside goes to the MPEG
-// parser as a byte range. The rest is read by the graph in push mode: in
-// pull mode its WAV reader trips over an odd-sized last chunk and its pad
-// byte (8-bit WAVs with an odd sample count, RIFF-wrapped MP3).
+// MPEG audio inside a RIFF wrapper goes to the MPEG parser as a byte
+// range. The rest of the WAVE files the kit could not decode is read by
+// the graph in push mode: in pull mode its WAV reader trips over an
+// odd-sized last chunk and its pad byte (8-bit WAVs with an odd sample
+// count, RIFF-wrapped MP3).
 std::string CGstGraph::Impl::WaveUri(const std::string& path, const std::string& fileUri) {
   RiffWaveInfo riff = ReadRiffWaveInfo(path);
   if (riff.hasData && riff.IsMpegAudio()) {
     knownDurationNs = static_cast<long long>(riff.DurationNs());
     return MpegAudioUri(path, riff.dataOffset, riff.dataSize);
   }
-  if (std::unique_ptr<CSampleSource> source = OpenSoundFileSource(path)) return Feed(std::move(source));
   return "pushfile:" + fileUri.substr(5);
 }
 
@@ -113,18 +127,17 @@ std::string CGstGraph::Impl::MpegAudioUri(const std::string& path, std::uint64_t
   return opened ? "appsrc://" : "";
 }
 
-std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source) {
-  if (!source) return "";
-  auto samples = std::make_unique<graph::SampleFeed>(std::move(source));
+std::string CGstGraph::Impl::Feed(std::unique_ptr<CSampleSource> source, const std::string& path, bool exact) {
+  auto samples = std::make_unique<graph::SampleFeed>(graph::FeedTrack{std::move(source), GainFor(path), path, exact});
   knownDurationNs = samples->DurationNs();
-  durationExact = true;
+  durationExact = exact;
   feed = std::move(samples);
   audioGraph = AudioGraph::kSamples;
   return "appsrc://";
 }
 
 int CGstGraph::Impl::Build(const std::string& uri, IVideoFrameSink* video) {
-  audioSink = graph::MakeAudioSink();
+  audioSink = graph::MakeAudioSink(options.output);
   if (!audioSink) return -1;
   gst_object_ref_sink(audioSink);
   int result = audioGraph == AudioGraph::kNone ? BuildPlaybin(uri, video) : BuildAudioGraph();
@@ -142,7 +155,14 @@ int CGstGraph::Impl::BuildPlaybin(const std::string& uri, IVideoFrameSink* video
   if (!graph::HasOwnVolume(audioSink)) flags |= kFlagSoftVolume;
   if (videoSink) flags |= kFlagVideo | kFlagNativeVideo;
   g_object_set(pipeline, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr);
-  if (videoSink) g_object_set(pipeline, "video-sink", videoSink, nullptr);
+  if (videoSink) {
+    g_object_set(pipeline, "video-sink", videoSink, nullptr);
+    graph::SetDecoderThreadsBySize(pipeline);
+  }
+  if (GstElement* filter = options.equalizer.enabled ? MakePlaybinEqualizer() : nullptr) {
+    SetBandsLocked();
+    g_object_set(pipeline, "audio-filter", filter, nullptr);
+  }
   if (feed) g_signal_connect(pipeline, "source-setup", G_CALLBACK(OnSourceSetup), feed.get());
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gst/gst.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,7 @@ void CGstGraph::Impl::PollBus() {
 // estimated length makes that the length; one that ended short of it keeps
 // it, for whoever took it as the end to wait for.
 void CGstGraph::Impl::NoteEnd() {
+  FollowTracks(LLONG_MAX);  // every track that began has been heard
   gint64 position = 0;
   if (!ended && !durationExact && gst_element_query_position(pipeline, GST_FORMAT_TIME, &position))
     durationNs = std::max<long long>(durationNs, position - startNs);
@@ -75,7 +77,13 @@ void CGstGraph::Impl::Free() {
   if (audioSink) gst_object_unref(audioSink);
   if (videoSink) gst_object_unref(videoSink);
   feed.reset();
+  SoundOptions kept = std::move(options);
+  std::shared_ptr<graph::TapRing> ring = std::move(tapRing);
+  const double keptBalance = balance;
   *this = Impl{};
+  options = std::move(kept);
+  tapRing = std::move(ring);
+  balance = keptBalance;
 }
 
 CGstGraph::CGstGraph() : impl_(std::make_unique<Impl>()) {}
@@ -126,6 +134,8 @@ long long CGstGraph::GetPositionMs() {
   gint64 position = 0;
   if (!gst_element_query_position(impl_->pipeline, GST_FORMAT_TIME, &position)) return -1;
   position = std::max<gint64>(0, position - impl_->startNs);
+  impl_->FollowTracks(position);
+  position = std::max<gint64>(0, position - impl_->trackStartNs);
   GetDurationMs();
   if (impl_->durationExact) position = std::min<gint64>(position, impl_->durationNs);
   else if (impl_->durationNs > 0 && position >= impl_->durationNs) impl_->durationNs = position + GST_MSECOND;
@@ -153,7 +163,8 @@ int CGstGraph::SeekMs(long long ms) {
   long long target = std::max(0LL, ms) * 1000000;
   if (impl_->durationNs > 0) target = std::min(target, impl_->durationNs);
   auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-  GstEvent* seek = gst_event_new_seek(1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, impl_->startNs + target,
+  GstEvent* seek = gst_event_new_seek(1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
+                                      impl_->startNs + impl_->trackStartNs + target,
                                       GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
   guint32 seqnum = gst_event_get_seqnum(seek);
   if (!gst_element_send_event(impl_->pipeline, seek)) return -1;
@@ -166,9 +177,17 @@ int CGstGraph::SeekMs(long long ms) {
 int CGstGraph::SetVolume(int volume) {
   if (!impl_->pipeline || volume > 0 || volume < -10000) return -1;
   impl_->volume = volume;
-  double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0);
-  g_object_set(impl_->volumeControl, "volume", gain, "mute", volume <= -10000, nullptr);
+  impl_->ApplyVolume();
   return 0;
+}
+
+// The volume stage carries the user's volume, the equalizer's preamp and,
+// for a file the graph decodes itself, its ReplayGain.
+void CGstGraph::Impl::ApplyVolume() {
+  if (!volumeControl) return;
+  double gain = volume <= -10000 ? 0.0 : std::pow(10.0, volume / 2000.0) * fileGain;
+  if (options.equalizer.enabled) gain *= std::pow(10.0, options.equalizer.preampDb / 20.0);
+  g_object_set(volumeControl, "volume", std::min(gain, 10.0), "mute", volume <= -10000, nullptr);
 }
 
 int CGstGraph::GetVolume() const { return impl_->pipeline ? impl_->volume : -1; }

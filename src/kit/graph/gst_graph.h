@@ -25,6 +25,12 @@ class CGstGraph final : public CGraph {
   int SeekMs(long long ms) override;
   int SetVolume(int volume) override;
   int GetVolume() const override;
+  void SetSoundOptions(const SoundOptions& options) override;
+  void SetBalance(double balance) override;
+  int SetNextFile(const std::string& path) override;
+  std::string DescribeStages() const override;
+  bool ReadAudioTap(AudioTap& tap) override;
+  bool TakeTrackChange(std::string& path) override;
   bool HasVideo() const override;
   bool HasAudio() const override;
   int GetVideoWidth() const override;

@@ -17,6 +17,9 @@
 // they would look over black. False (surface empty) when the bytes are no
 // readable picture or it is larger than kLargestPictureSide.
 bool ReadPicture(const std::uint8_t* data, std::size_t size, CDIB32& surface);
+// The same, keeping each pixel's alpha in its alpha byte (the colours as
+// they would look over black); the surface is marked as having alpha.
+bool ReadPictureWithAlpha(const std::uint8_t* data, std::size_t size, CDIB32& surface);
 
 // The format the bytes are in, by their content ("bmp", "png", "jpeg",
 // "gif", ...), lower case; empty when no reader knows them.

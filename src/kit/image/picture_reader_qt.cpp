@@ -13,9 +13,7 @@ QByteArray View(const std::uint8_t* data, std::size_t size) {
   return QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-}  // namespace
-
-bool ReadPicture(const std::uint8_t* data, std::size_t size, CDIB32& surface) {
+bool Read(const std::uint8_t* data, std::size_t size, CDIB32& surface, bool keepAlpha) {
   surface.Release();
   QByteArray bytes = View(data, size);
   QBuffer buffer(&bytes);
@@ -33,10 +31,21 @@ bool ReadPicture(const std::uint8_t* data, std::size_t size, CDIB32& surface) {
   for (int y = 0; y < flat.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
     std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) out[x] = row[x] & 0xFFFFFFu;
+    for (int x = 0; x < width; ++x) out[x] = keepAlpha ? row[x] : row[x] & 0xFFFFFFu;
   }
   surface.Adopt(width, flat.height(), std::move(pixels));
+  surface.SetHasAlpha(keepAlpha);
   return !surface.IsEmpty();
+}
+
+}  // namespace
+
+bool ReadPicture(const std::uint8_t* data, std::size_t size, CDIB32& surface) {
+  return Read(data, size, surface, false);
+}
+
+bool ReadPictureWithAlpha(const std::uint8_t* data, std::size_t size, CDIB32& surface) {
+  return Read(data, size, surface, true);
 }
 
 std::string PictureFormat(const std::uint8_t* data, std::size_t size) {

@@ -13,5 +13,7 @@ MediaFileKind SniffMediaFile(const std::string& path) {
   static const unsigned char kPack[4] = {0, 0, 1, 0xBA}, kSequence[4] = {0, 0, 1, 0xB3};
   if (!std::memcmp(head, kPack, 4)) return MediaFileKind::kMpegProgram;
   if (!std::memcmp(head, kSequence, 4)) return MediaFileKind::kMpegVideo;
+  static const unsigned char kEbml[4] = {0x1A, 0x45, 0xDF, 0xA3};
+  if (!std::memcmp(head, kEbml, 4)) return MediaFileKind::kMatroska;
   return MediaFileKind::kOther;
 }

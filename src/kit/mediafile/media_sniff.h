@@ -10,6 +10,7 @@ enum class MediaFileKind {
   kWave,         // a RIFF or big-endian RIFX WAVE form
   kMpegProgram,  // an MPEG program stream (pack header first)
   kMpegVideo,    // an MPEG-1/2 video elementary stream (sequence header first)
+  kMatroska,     // an EBML document: Matroska or WebM
 };
 
 MediaFileKind SniffMediaFile(const std::string& path);

@@ -15,7 +15,8 @@ extern "C" {
 namespace probe {
 namespace {
 
-constexpr std::int64_t kMaxCountedBytes = 64 << 20;  // an elementary stream read through at open
+constexpr std::int64_t kMaxCountedBytes = 64 << 20;  // a file read through at open
+constexpr std::int64_t kTailBytes = 1 << 20;         // where the last packets of a larger one are sought
 constexpr AVRational kNanoseconds = {1, 1000000000};
 
 // A video frame's duration: the last frame's time stamp is its start.
@@ -25,18 +26,55 @@ long long FrameNs(const AVStream* stream) {
   return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), kNanoseconds) : 0;
 }
 
-// From each stream's first and last time stamps (libavformat reads the
-// last ones near the end of the file).
-long long ByTimeStamps(const AVFormatContext* context) {
-  long long start = LLONG_MAX, end = LLONG_MIN;
+// The first time stamp of any stream.
+long long StartNs(const AVFormatContext* context) {
+  long long start = LLONG_MAX;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     const AVStream* stream = context->streams[i];
-    if (stream->start_time == AV_NOPTS_VALUE || stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) continue;
-    long long first = av_rescale_q(stream->start_time, stream->time_base, kNanoseconds);
-    start = std::min(start, first);
-    end = std::max(end, first + av_rescale_q(stream->duration, stream->time_base, kNanoseconds) + FrameNs(stream));
+    if (stream->start_time != AV_NOPTS_VALUE)
+      start = std::min<long long>(start, av_rescale_q(stream->start_time, stream->time_base, kNanoseconds));
   }
-  return end > start ? end - start : 0;
+  return start == LLONG_MAX ? 0 : start;
+}
+
+// The end of the packets from the current place to the end of the file:
+// the latest presentation time plus its packet's (or frame's) duration.
+// Packets come in decoding order, so the last one read need not be the
+// latest; one without a presentation time shows no sooner than a frame
+// after it is decoded.
+long long EndOfPackets(AVFormatContext* context) {
+  long long end = LLONG_MIN;
+  AVPacket* packet = av_packet_alloc();
+  while (packet && av_read_frame(context, packet) >= 0) {
+    const AVStream* stream = context->streams[packet->stream_index];
+    const long long length =
+        packet->duration > 0 ? av_rescale_q(packet->duration, stream->time_base, kNanoseconds) : FrameNs(stream);
+    long long shown = LLONG_MIN;
+    if (packet->pts != AV_NOPTS_VALUE)
+      shown = av_rescale_q(packet->pts, stream->time_base, kNanoseconds);
+    else if (packet->dts != AV_NOPTS_VALUE)
+      shown = av_rescale_q(packet->dts, stream->time_base, kNanoseconds) + length;
+    if (shown != LLONG_MIN) end = std::max(end, shown + length);
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  return end;
+}
+
+// From the first time stamp to the end of the last packet, read from the
+// file's last bytes (further back while they hold no time stamp; all of a
+// file small enough to read through at open).
+long long ByLastPackets(AVFormatContext* context) {
+  const long long start = StartNs(context);
+  const std::int64_t size = context->pb ? avio_size(context->pb) : -1;
+  if (size <= 0) return 0;
+  for (std::int64_t tail = kTailBytes;; tail *= 4) {
+    const std::int64_t from = size <= kMaxCountedBytes ? 0 : std::max<std::int64_t>(0, size - tail);
+    if (avformat_seek_file(context, -1, INT64_MIN, from, from, AVSEEK_FLAG_BYTE) < 0) return 0;
+    const long long end = EndOfPackets(context);
+    if (end > start) return end - start;
+    if (from == 0) return 0;
+  }
 }
 
 // An elementary stream has no time stamps: its frames as the parser splits
@@ -67,7 +105,7 @@ BRAMBLE_MODULE_ENTRY long long bramble_measure_duration_ns(const char* path) {
   long long duration = 0;
   if (avformat_find_stream_info(context, nullptr) >= 0)
     duration = context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE ? ByCountingFrames(context)
-                                                                                  : ByTimeStamps(context);
+                                                                                  : ByLastPackets(context);
   avformat_close_input(&context);
   return duration;
 }

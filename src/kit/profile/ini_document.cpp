@@ -89,6 +89,17 @@ std::optional<std::string> CIniDocument::Find(std::string_view section, std::str
   return std::string(ParseIniLine(lines_[index]).value);
 }
 
+std::vector<std::pair<std::string, std::string>> CIniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const std::size_t header = FindSection(section);
+  if (header == npos) return entries;
+  for (std::size_t i = header + 1, end = SectionEnd(header); i < end; ++i) {
+    const IniLine line = ParseIniLine(lines_[i]);
+    if (line.kind == IniLine::kKey) entries.emplace_back(line.name, line.value);
+  }
+  return entries;
+}
+
 void CIniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::size_t header = FindSection(section);
   if (header == npos) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Profile files larger than this are not read: settings take a few lines.
@@ -20,6 +21,8 @@ class CIniDocument {
   std::string Serialize() const;  // every line ended with CR LF
 
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  // Every key of a section with its value, in file order.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
   void Set(std::string_view section, std::string_view key, std::string_view value);
   void RemoveKey(std::string_view section, std::string_view key);
   void RemoveSection(std::string_view section);

@@ -1,5 +1,6 @@
 // CQtVideoWidget: the child widget that paints a video window's latest
-// frame, scaled to the widget. UI thread only.
+// frame. It tells the video window its size in screen pixels, in which the
+// graph then delivers the frames. UI thread only.
 #pragma once
 
 #include <QImage>
@@ -12,7 +13,8 @@ class CQtVideoWidget : public QWidget {
  public:
   CQtVideoWidget(CVideoWindow* window, QWidget* parent);
 
-  // Takes the window's newest frame (if it is new) and repaints.
+  // Takes the window's newest frame (if it is new) and repaints; tells the
+  // window the size it shows the picture in.
   void Refresh();
 
  protected:

@@ -63,13 +63,36 @@ void CVideoWindow::PutFrame(int width, int height, const std::uint8_t* rows, int
     for (int y = 0; y < height; ++y)
       std::memcpy(&frame_.pixels[static_cast<size_t>(y) * width], rows + static_cast<size_t>(y) * pitch, width * 4);
     ++frame_.serial;
+    frameTaken_ = false;
   }
   Tell([this](IVideoWindowListener& l) { l.OnVideoFrame(this); });
 }
 
+void CVideoWindow::SetShownSize(int width, int height) {
+  if (width <= 0 || height <= 0) width = height = 0;
+  shownSize_ = static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height);
+}
+
+void CVideoWindow::GetShownSize(int& width, int& height) const {
+  const std::uint64_t size = shownSize_;
+  width = static_cast<int>(size >> 32);
+  height = static_cast<int>(size & 0xFFFFFFFF);
+}
+
+bool CVideoWindow::TakeNewerFrame(VideoFrame& frame) {
+  std::lock_guard<std::mutex> hold(frameLock_);
+  if (frame_.serial == 0 || frame_.serial == frame.serial || frame_.pixels.empty() || frameTaken_) return false;
+  frame.width = frame_.width;
+  frame.height = frame_.height;
+  frame.serial = frame_.serial;
+  frame.pixels.swap(frame_.pixels);
+  frameTaken_ = true;
+  return true;
+}
+
 bool CVideoWindow::CopyFrame(VideoFrame& out) const {
   std::lock_guard<std::mutex> hold(frameLock_);
-  if (frame_.serial == 0 || frame_.pixels.empty()) return false;
+  if (frame_.serial == 0 || frame_.pixels.empty() || frameTaken_) return false;
   out = frame_;
   return true;
 }

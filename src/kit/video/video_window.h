@@ -5,13 +5,15 @@
 // The object itself draws nothing. The shell shows it as a real child
 // widget of the main window through the process-wide listener; without a
 // listener (headless runs, tests) it simply keeps its state and the latest
-// frame, which anyone may copy.
+// frame, which one reader may take.
 //
-// Threads: everything except PutFrame is called on the UI thread. PutFrame
-// comes from the graph's streaming thread; the frame is guarded, and the
-// listener's OnVideoFrame runs on that streaming thread (post to the UI).
+// Threads: everything except PutFrame and GetShownSize is called on the UI
+// thread. PutFrame comes from the graph's streaming thread; the frame is
+// guarded, and the listener's OnVideoFrame runs on that streaming thread
+// (post to the UI).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -63,9 +65,19 @@ class CVideoWindow : public IVideoFrameSink {
   void SetWindowPosition(int x, int y, int width, int height);
   RECT GetWindowPosition() const { return position_; }
 
+  // The size the shell shows the picture in (screen pixels; 0 x 0: not
+  // shown); the back end delivers its frames in that size.
+  void SetShownSize(int width, int height);
+  void GetShownSize(int& width, int& height) const override;
+
   void PutFrame(int width, int height, const std::uint8_t* rows, int pitch) override;
-  // Copies the latest frame; false when there is none yet.
+  // Copies the latest frame; false when there is none yet, or when the
+  // shell has taken it (below).
   bool CopyFrame(VideoFrame& out) const;
+  // Hands the latest frame over when it is newer than frame, by swapping
+  // their pixels (no copy: the next frame is written into frame's old
+  // buffer); false when there is no newer one.
+  bool TakeNewerFrame(VideoFrame& frame);
   std::uint64_t GetFrameCount() const;
   void ClearFrame();
 
@@ -75,6 +87,8 @@ class CVideoWindow : public IVideoFrameSink {
   CWindow* owner_ = nullptr;
   bool visible_ = false;
   RECT position_;
+  std::atomic<std::uint64_t> shownSize_{0};  // width << 32 | height
   mutable std::mutex frameLock_;
   VideoFrame frame_;
+  bool frameTaken_ = false;  // frame_'s pixels are the taker's old ones
 };

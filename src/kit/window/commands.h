@@ -46,5 +46,12 @@ constexpr int kMute = 10709;          // mute or unmute, as the Mute button does
 constexpr int kPopupMenu = 10710;     // the popup menu, as a right click opens it
 constexpr int kPlayOrResume = 10711;  // play or resume; with nothing open, the playlist's current entry
 constexpr int kQuit = 10712;          // end the frame loop, and so the program (the Exit button)
+// The sound for every file.
+constexpr int kEqualizer = 10713;         // the equalizer's dialog
+constexpr int kReplayGainOff = 10714;     // + ReplayGainMode: off, track, album
+constexpr int kReplayGainTrack = 10715;
+constexpr int kReplayGainAlbum = 10716;
+constexpr int kOutputBase = 50000;  // the default output, then + index in the output list
+constexpr int kOutputEnd = 50100;   // first id past the output range
 
 }  // namespace command

@@ -35,6 +35,9 @@ constexpr UINT WM_USER = 0x0400;
 // Private messages of the main window: present and update one frame.
 constexpr UINT WM_APP_PRESENT = WM_USER + 100;  // 1124
 constexpr UINT WM_APP_UPDATE = WM_USER + 101;   // 1125
+// Track information read on the tag reader's worker waits for the UI
+// thread (kit/tags/tag_reader.h).
+constexpr UINT WM_APP_TAGS_READ = WM_USER + 102;  // 1126
 
 // Private messages of the playlist window.
 constexpr UINT WM_PLAYLIST_SHOW_NEW = WM_USER + 200;  // 1224: flush the pending names

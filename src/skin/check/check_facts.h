@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/base/rect.h"
 #include "skin/check/layout_check.h"
 #include "skin/part_record.h"
 
@@ -22,6 +23,7 @@ struct CheckFacts {
   std::array<int, kPartCount> partLine{};    // the line that defines each, 0 for none
   std::map<std::string, PictureUse> pictures;  // by full path
   std::set<std::string> keysWritten;  // on some line, broken or not
+  RECT window{};                       // (0, 0, w, h) of the last good "#window"
 };
 
 // Pictures that are missing or unreadable, and parts whose rectangles do
@@ -29,3 +31,5 @@ struct CheckFacts {
 void CheckPictures(const CheckFacts& facts, std::vector<LayoutProblem>& problems);
 // Controls whose state parts are missing, and parts nothing is built from.
 void CheckControls(const CheckFacts& facts, std::vector<LayoutProblem>& problems);
+// Parts that reach outside the window: what lies outside is not drawn.
+void CheckPlaces(const CheckFacts& facts, std::vector<LayoutProblem>& problems);

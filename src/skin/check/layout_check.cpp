@@ -48,6 +48,7 @@ class LineChecker {
   bool Key(LayoutLine& line, const char* key);
   bool Numbers(LayoutLine& line, const char* key, int count, int* values);
   void Part(int index, LayoutLine& line);
+  void Shape(LayoutLine& line);
   void CheckWindowSize(int width, int height);
   void NoKey(std::string_view text);
 
@@ -117,9 +118,21 @@ void LineChecker::Part(int index, LayoutLine& line) {
   record.srcY = n[1];
   record.width = n[2];
   record.height = n[3];
+  record.x = n[4];
+  record.y = n[5];
   record.defined = true;
   facts_.partLine[index] = line_;
   facts_.pictures.emplace(record.imagePath, PictureUse{line_, fileName});
+}
+
+void LineChecker::Shape(LayoutLine& line) {
+  std::string fileName;
+  int n[2];
+  if (!line.ReadFileName(fileName)) {
+    Add(Severity::kError, Text(QT_TRANSLATE_NOOP("SkinCheck", "%1 needs a file name followed by a comma"), {"#shape"}));
+    return;
+  }
+  if (Numbers(line, "#shape", 2, n)) facts_.pictures.emplace(playerPath_ + "/" + fileName, PictureUse{line_, fileName});
 }
 
 void LineChecker::NoKey(std::string_view text) {
@@ -153,10 +166,13 @@ void LineChecker::Check(int number, std::string_view text) {
   int n[4];
   for (const NumberKey& key : kNumberKeys) {
     if (!Key(line, key.key)) continue;
-    if (Numbers(line, key.key, key.count, n) && key.key == std::string_view("#window"))
+    if (Numbers(line, key.key, key.count, n) && key.key == std::string_view("#window")) {
       CheckWindowSize(n[0], n[1]);
+      facts_.window = {0, 0, n[0], n[1]};
+    }
     return;
   }
+  if (Key(line, "#shape")) return Shape(line);
   if (Key(line, "#name") || Key(line, "#author")) return;
   NoKey(text);
 }
@@ -218,6 +234,7 @@ std::vector<LayoutProblem> CheckLayoutText(const std::uint8_t* data, std::size_t
   }
   CheckPictures(facts, problems);
   CheckControls(facts, problems);
+  CheckPlaces(facts, problems);
   std::stable_sort(problems.begin(), problems.end(), [](const LayoutProblem& a, const LayoutProblem& b) {
     constexpr int kLast = std::numeric_limits<int>::max();
     return (a.line == 0 ? kLast : a.line) < (b.line == 0 ? kLast : b.line);

@@ -4,13 +4,6 @@ namespace classic {
 
 namespace {
 
-std::uint32_t DimmedColour(std::uint32_t pixel) {
-  const std::uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-  const std::uint32_t grey = (r * 30 + g * 59 + b * 11) / 100;
-  auto dim = [grey](std::uint32_t c) { return (c + grey) / 2 * 3 / 4; };
-  return (pixel & 0xFF000000u) | dim(r) << 16 | dim(g) << 8 | dim(b);
-}
-
 // 'X' outline, '.' fill, anything else the key colour.
 constexpr const char* kArrow[] = {
     "X          ", "XX         ", "X.X        ", "X..X       ", "X...X      ", "X....X     ",
@@ -33,17 +26,32 @@ CDIB32 Crop(const CDIB32& picture, const Area& area) {
   return piece;
 }
 
-CDIB32 Dimmed(const CDIB32& picture) {
-  CDIB32 dimmed = picture;
-  std::uint32_t* pixels = dimmed.GetPtr();
-  for (int i = 0; i < dimmed.GetWidth() * dimmed.GetHeight(); ++i) pixels[i] = DimmedColour(pixels[i]);
-  return dimmed;
+CDIB32 Blank(const Area& area) {
+  CDIB32 blank;
+  blank.CreateSurface(area.width, area.height);
+  blank.Clear(kKeyColour);
+  return blank;
+}
+
+CDIB32 KeyedCorner(CDIB32 picture) {
+  picture.SetPixel(0, 0, kKeyColour);
+  return picture;
 }
 
 void KeepVisible(CDIB32& picture) {
   std::uint32_t* pixels = picture.GetPtr();
   for (int i = 0; i < picture.GetWidth() * picture.GetHeight(); ++i)
     if ((pixels[i] & 0xFFFFFFu) == kKeyColour) pixels[i] = (pixels[i] & 0xFF000000u) | 0xFE00FEu;
+}
+
+CDIB32 Keyed(const CDIB32& picture) {
+  CDIB32 keyed = picture;
+  keyed.SetHasAlpha(false);
+  KeepVisible(keyed);
+  std::uint32_t* pixels = keyed.GetPtr();
+  for (int i = 0; i < keyed.GetWidth() * keyed.GetHeight(); ++i)
+    pixels[i] = (pixels[i] >> 24) < 128 ? kKeyColour : pixels[i] & 0xFFFFFFu;
+  return keyed;
 }
 
 CDIB32 ArrowPointer() {

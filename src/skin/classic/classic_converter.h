@@ -1,19 +1,21 @@
 // ConvertClassicSkin: the main window of a classic skin as a Bramble
 // player, that is our plain skin description and the pictures it names.
 //
-//   background.bmp  main.bmp with the title bar, the position bar and the
-//                   first volume bar drawn in; pure black made 0x010101 so
-//                   it stays, except where region.txt cuts the shape out
+//   background.bmp  main.bmp at the window's size with every piece drawn in
+//                   that has no control yet (main_window_art.h)
+//   shape.bmp       the window's shape ("#shape"), when the background's
+//                   black art would cut holes in it or region.txt cuts one
 //   parts.bmp       every button state, slider thumb, the 12 time glyphs
 //                   and a pointer, each on the key colour
 //
 // Play, Pause, Stop and Open come from cbuttons.bmp and Exit from the
-// title bar's close button (normal, pressed; hover looks normal, disabled
-// is the normal picture dimmed); the sliders from posbar.bmp and
-// volume.bmp; the time from numbers.bmp. A piece whose picture is missing
-// or too small is left out, and a note says so. The window is the main
-// picture's size; there is no movie area, since the classic visualiser box
-// (76 x 16) is too small to show a picture in.
+// title bar's close button (normal, pressed; hover and disabled look
+// normal, as classic players draw them); the sliders from posbar.bmp and
+// volume.bmp; the time from numbers.bmp; each where skin.hints puts it. A
+// piece whose picture is missing or too small, or that reaches outside
+// the window, is left out, and a note says so. The window has the size
+// the hints give, else the main picture's; there is no movie area, since
+// the classic visualiser box (76 x 16) is too small to show a picture in.
 #pragma once
 
 #include <string>

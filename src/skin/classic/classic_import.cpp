@@ -14,7 +14,7 @@ namespace {
 
 // Raised whenever a change to the importer changes what it makes, so the
 // cached copies are made again.
-constexpr int kImporterVersion = 1;
+constexpr int kImporterVersion = 2;
 
 std::string Text(const char* text, std::initializer_list<std::string> arguments) {
   return FillArguments(Translate("SkinImport", text), arguments);

@@ -1,8 +1,7 @@
-// The time digits of a classic skin as the 12-glyph strip a Bramble time
-// display draws: 0 to 9 from numbers.bmp (or nums_ex.bmp), then a colon
-// and a separator ("/") drawn in the digits' own colours. Each glyph cell
-// is one key-coloured column followed by the 9 x 13 digit, so the digits
-// are drawn whole and the cells stand 10 pixels apart.
+// The time digits of a classic skin as a strip a Bramble clock draws: 0 to
+// 9 from numbers.bmp (or nums_ex.bmp), each cell one key-coloured column
+// followed by the 9 x 13 digit, so the digits are drawn whole and the
+// cells stand 10 pixels apart.
 #pragma once
 
 #include "kit/surface/dib32.h"

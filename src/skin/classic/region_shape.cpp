@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+#include <map>
 
-#include "kit/file/path.h"
+#include "skin/classic/classic_ini.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ constexpr std::size_t kMostNumbers = 8192;
 struct Corner {
   double x, y;
 };
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t start = text.find_first_not_of(" \t\r");
-  if (start == std::string::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
 
 // Every run of digits, with a sign in front of it, in order.
 std::vector<long> Numbers(const std::string& text) {
@@ -40,30 +34,14 @@ std::vector<long> Numbers(const std::string& text) {
   return numbers;
 }
 
-// The "NumPoints" and "PointList" values of the [Normal] section.
-void ReadNormalSection(const std::string& text, std::string& counts, std::string& points) {
-  std::istringstream lines(text);
-  bool inNormal = false;
-  for (std::string line; std::getline(lines, line);) {
-    line = Trimmed(line);
-    if (line.empty() || line[0] == ';') continue;
-    if (line[0] == '[') {
-      inNormal = path::ToLowerAscii(line) == "[normal]";
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (!inNormal || equals == std::string::npos) continue;
-    const std::string key = path::ToLowerAscii(Trimmed(line.substr(0, equals)));
-    if (key == "numpoints") counts = line.substr(equals + 1);
-    if (key == "pointlist") points = line.substr(equals + 1);
-  }
-}
-
 std::vector<std::vector<Corner>> Polygons(const std::string& text) {
-  std::string countText, pointText;
-  ReadNormalSection(text, countText, pointText);
-  const std::vector<long> counts = Numbers(countText);
-  const std::vector<long> points = Numbers(pointText);
+  const std::map<std::string, std::string> normal = ReadIniSection(text, "Normal");
+  const auto value = [&normal](const char* key) {
+    const auto found = normal.find(key);
+    return found == normal.end() ? std::string() : found->second;
+  };
+  const std::vector<long> counts = Numbers(value("numpoints"));
+  const std::vector<long> points = Numbers(value("pointlist"));
   std::vector<std::vector<Corner>> polygons;
   std::size_t next = 0;
   for (long count : counts) {

@@ -1,0 +1,32 @@
+// The sound for every file as the player keeps it: the equalizer's model
+// and the other choices reach the media at once and the next start.
+#include "media/media.h"
+#include "player_fixture.h"
+
+namespace {
+
+class PlayerSoundTest : public PlayerTest {};
+
+TEST_F(PlayerSoundTest, ChoicesReachTheMediaAndTheNextStart) {
+  ASSERT_TRUE(Start());
+  CEqualizer& equalizer = player->Sound().GetEqualizer();
+  equalizer.SetEnabled(true);
+  equalizer.SetBand(2, 6);
+  ASSERT_TRUE(equalizer.SavePreset("Mine"));
+  SoundOptions options = player->Sound().GetOptions();
+  options.replayGain = {ReplayGainMode::kAlbum, -4};
+  options.output = "speakers";
+  player->Sound().SetOptions(options);
+  EXPECT_EQ(player->Transport().GetMedia()->GetSoundOptions(), options);
+  EXPECT_TRUE(options.equalizer.enabled);
+  EXPECT_EQ(options.equalizer.bandsDb[2], 6);
+
+  player.reset();  // saves the settings
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(player->Sound().GetOptions(), options);
+  EXPECT_EQ(player->Transport().GetMedia()->GetSoundOptions(), options);
+  EXPECT_EQ(player->Sound().GetEqualizer().GetSettings(), options.equalizer);
+  EXPECT_EQ(player->Sound().GetEqualizer().PresetNames().back(), "Mine");
+}
+
+}  // namespace
