@@ -106,6 +106,7 @@ bool CGstGraph::IsBuilt() const { return impl_->pipeline != nullptr; }
 
 int CGstGraph::Run() {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) return impl_->stream->Run();
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
   return gst_element_set_state(impl_->pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ? -1 : 0;
@@ -113,6 +114,7 @@ int CGstGraph::Run() {
 
 int CGstGraph::Halt() {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) return impl_->stream->Halt();
   impl_->PollBus();
   if (impl_->needsPreroll) return 0;  // already halted by an error
   return gst_element_set_state(impl_->pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ? -1 : 0;
@@ -120,6 +122,10 @@ int CGstGraph::Halt() {
 
 bool CGstGraph::IsRunning(int timeoutMs) {
   if (!impl_->pipeline) return false;
+  if (impl_->stream) {
+    impl_->stream->Poll();
+    return impl_->stream->IsRunning();
+  }
   impl_->PollBus();
   GstState state = GST_STATE_VOID_PENDING;
   return impl_->WaitSettled(timeoutMs, &state) && state == GST_STATE_PLAYING;
@@ -129,6 +135,10 @@ bool CGstGraph::IsRunning(int timeoutMs) {
 // ahead of the position: the player takes position = length for the end.
 long long CGstGraph::GetPositionMs() {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) {
+    impl_->stream->Poll();
+    return impl_->stream->PositionMs();
+  }
   impl_->PollBus();
   if (impl_->ended) return GetDurationMs();
   gint64 position = 0;
@@ -146,6 +156,7 @@ long long CGstGraph::GetPositionMs() {
 // them as they see more of the stream) until the end.
 long long CGstGraph::GetDurationMs() {
   if (!impl_->pipeline) return impl_->durationNs / 1000000;
+  if (impl_->stream) return impl_->stream->DurationMs();
   impl_->PollBus();
   gint64 duration = 0;
   bool estimate = !impl_->durationExact && !impl_->ended;
@@ -158,6 +169,7 @@ long long CGstGraph::GetDurationMs() {
 
 int CGstGraph::SeekMs(long long ms) {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) return impl_->stream->SeekMs(ms);
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
   long long target = std::max(0LL, ms) * 1000000;
@@ -191,6 +203,12 @@ void CGstGraph::Impl::ApplyVolume() {
 }
 
 int CGstGraph::GetVolume() const { return impl_->pipeline ? impl_->volume : -1; }
+
+const StreamStatus* CGstGraph::GetStreamStatus() {
+  if (!impl_->stream) return nullptr;
+  impl_->stream->Poll();
+  return &impl_->stream->Status();
+}
 
 bool CGstGraph::HasVideo() const { return impl_->hasVideo; }
 bool CGstGraph::HasAudio() const { return impl_->hasAudio; }
