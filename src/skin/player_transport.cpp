@@ -8,6 +8,7 @@
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player_window.h"
+#include "skin/stream_title.h"
 #include "skin/track_title.h"
 
 namespace {
@@ -107,10 +108,14 @@ int CPlayerTransport::Open(const char* path) {
   return 0;
 }
 
+// A stream names itself as it plays, and says how far it came meanwhile.
 std::string CPlayerTransport::GetTitleText() const {
   if (!machine_.Flags().fileOpened || openedPath_.empty()) return {};
+  const int entry = window_ ? window_->GetCurrentEntryNumber() : 0;
+  if (const StreamStatus* stream = media_->GetStreamStatus())
+    return TitleText(entry, StreamTitle(*stream, openedPath_), mediaLength_);
   if (openedName_.empty()) openedName_ = TrackName(openedPath_);
-  return TitleText(window_ ? window_->GetCurrentEntryNumber() : 0, openedName_, mediaLength_);
+  return TitleText(entry, openedName_, mediaLength_);
 }
 
 // A failed Open has already lost the previous file (the media facade let

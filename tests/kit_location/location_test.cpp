@@ -74,6 +74,13 @@ TEST(Location, ListsFromTheNetworkNameOnlyStreams) {
   EXPECT_EQ(location::ParseRemoteListEntry("ftp://h/a").refusal, Refusal::kUnsupportedScheme);
 }
 
+TEST(Location, NamesAUrlAsAPersonReadsIt) {
+  EXPECT_EQ(location::DisplayName("http://127.0.0.1:8000/live.mp3?sid=1#x"), "127.0.0.1:8000/live.mp3");
+  EXPECT_EQ(location::DisplayName("https://user:secret@radio.example.org/"), "radio.example.org");
+  EXPECT_EQ(location::DisplayName("http://h/%E6%9B%B2%20one"), "h/曲 one");
+  EXPECT_EQ(location::DisplayName("http://h/bad%FF%0A"), "h/bad%FF%0A");  // not text: as it stands
+}
+
 TEST(Location, TellsPlaylistUrlsByTheirPath) {
   for (const char* list : {"http://h/radio.pls", "http://h/a/Station.M3U", "https://h/x.m3u8?token=1", "http://h/x.pls#top"})
     EXPECT_TRUE(location::IsRemoteListUrl(list)) << list;

@@ -36,6 +36,19 @@ std::optional<std::string> SchemeOf(std::string_view name) {
   return LowerAscii(name.substr(0, colon));
 }
 
+// Well-formed UTF-8 that holds no control character.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size() || (length == 1 && (lead < 0x20 || lead == 0x7F))) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    i += length;
+  }
+  return true;
+}
+
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 // What stays as it is in a URL: printable ASCII but the blank. Bytes
@@ -144,6 +157,28 @@ Location ParseRemoteListEntry(const std::string& line) {
 bool IsUrl(const std::string& entry) {
   const std::optional<std::string> scheme = SchemeOf(entry);
   return scheme && (*scheme == "http" || *scheme == "https") && entry.compare(scheme->size() + 1, 2, "//") == 0;
+}
+
+std::string DisplayName(const std::string& url) {
+  std::string_view rest(url);
+  const std::size_t start = rest.find("//");
+  if (start != std::string_view::npos) rest.remove_prefix(start + 2);
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  const std::size_t slash = rest.find('/');
+  const std::size_t at = rest.substr(0, slash).rfind('@');
+  if (at != std::string_view::npos) rest.remove_prefix(at + 1);
+  if (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
+  std::string decoded;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const int escaped = percent_coding::EscapeAt(rest, i);
+    if (escaped <= 0) {
+      decoded += rest[i];
+      continue;
+    }
+    decoded += static_cast<char>(escaped);
+    i += 2;
+  }
+  return IsUtf8(decoded) ? decoded : std::string(rest);
 }
 
 bool IsRemoteListUrl(const std::string& url) {

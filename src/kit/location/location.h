@@ -46,6 +46,11 @@ Location ParseRemoteListEntry(const std::string& line);
 // Whether a stored entry (as Parse left it) is a URL rather than a path.
 bool IsUrl(const std::string& entry);
 
+// A URL as a person reads it where nothing better names it: host, port
+// and path, without the scheme, the user's name and password, the query
+// and the fragment, escapes decoded when that gives UTF-8 text.
+std::string DisplayName(const std::string& url);
+
 // Whether a URL names a playlist (its path ends in .m3u, .m3u8 or .pls, in
 // any case) that is fetched and read rather than played.
 bool IsRemoteListUrl(const std::string& url);

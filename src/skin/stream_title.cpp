@@ -1,0 +1,34 @@
+#include "skin/stream_title.h"
+
+#include "kit/location/location.h"
+#include "kit/text/translated_text.h"
+
+namespace {
+
+constexpr char kContext[] = "StreamTitle";
+
+std::string Host(const std::string& url) {
+  const std::string name = location::DisplayName(url);
+  return name.substr(0, name.find('/'));
+}
+
+}  // namespace
+
+std::string StreamName(const StreamStatus& status, const std::string& url) {
+  if (status.title.empty()) return status.station.empty() ? location::DisplayName(url) : status.station;
+  const std::string song = status.artist.empty() ? status.title : status.artist + " - " + status.title;
+  return status.station.empty() ? song : song + " (" + status.station + ")";
+}
+
+std::string StreamTitle(const StreamStatus& status, const std::string& url) {
+  switch (status.phase) {
+    case StreamPhase::kConnecting:
+      return FillArguments(Translate(kContext, "Connecting to %1..."), {Host(url)});
+    case StreamPhase::kBuffering:
+      return FillArguments(Translate(kContext, "Buffering %1 %"), {std::to_string(status.bufferPercent)});
+    case StreamPhase::kReconnecting:
+      return FillArguments(Translate(kContext, "Reconnecting (%1)..."), {std::to_string(status.reconnectAttempt)});
+    default:
+      return StreamName(status, url);
+  }
+}

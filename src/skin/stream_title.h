@@ -1,0 +1,17 @@
+// What a stream from the network is called where the player names what
+// plays (the title display, the playlist, the desktop): the song on air
+// and the station, and while it connects or is lost, how far it came.
+#pragma once
+
+#include <string>
+
+#include "kit/graph/stream_status.h"
+
+// "Artist - Song (Station)", the song alone or the station alone when the
+// stream names only one, else the URL as a person reads it.
+std::string StreamName(const StreamStatus& status, const std::string& url);
+
+// StreamName while the stream plays; "Connecting to host...",
+// "Buffering 40 %" and "Reconnecting (2)..." on the way, in the user
+// interface's language.
+std::string StreamTitle(const StreamStatus& status, const std::string& url);
