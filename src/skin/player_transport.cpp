@@ -113,7 +113,7 @@ std::string CPlayerTransport::GetTitleText() const {
   if (!machine_.Flags().fileOpened || openedPath_.empty()) return {};
   const int entry = window_ ? window_->GetCurrentEntryNumber() : 0;
   if (const StreamStatus* stream = media_->GetStreamStatus())
-    return TitleText(entry, StreamTitle(*stream, openedPath_), mediaLength_);
+    return TitleText(entry, StreamTitle(*stream, openedPath_), mediaLength_);  // not cached: it moves on
   if (openedName_.empty()) openedName_ = TrackName(openedPath_);
   return TitleText(entry, openedName_, mediaLength_);
 }
@@ -135,6 +135,10 @@ void CPlayerTransport::SetMute(bool mute) {
 }
 
 bool CPlayerTransport::HasVideo() { return media_ && media_->HasVideo(); }
+
+const StreamStatus* CPlayerTransport::GetStreamStatus() {
+  return media_ && IsFileOpened() ? media_->GetStreamStatus() : nullptr;
+}
 
 bool CPlayerTransport::FollowLength() {
   if (!IsActive() || !media_) return false;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr char kContext[] = "StreamTitle";
-
 std::string Host(const std::string& url) {
   const std::string name = location::DisplayName(url);
   return name.substr(0, name.find('/'));
@@ -23,11 +21,11 @@ std::string StreamName(const StreamStatus& status, const std::string& url) {
 std::string StreamTitle(const StreamStatus& status, const std::string& url) {
   switch (status.phase) {
     case StreamPhase::kConnecting:
-      return FillArguments(Translate(kContext, "Connecting to %1..."), {Host(url)});
+      return FillArguments(Translate("StreamTitle", "Connecting to %1..."), {Host(url)});
     case StreamPhase::kBuffering:
-      return FillArguments(Translate(kContext, "Buffering %1 %"), {std::to_string(status.bufferPercent)});
+      return FillArguments(Translate("StreamTitle", "Buffering %1 %"), {std::to_string(status.bufferPercent)});
     case StreamPhase::kReconnecting:
-      return FillArguments(Translate(kContext, "Reconnecting (%1)..."), {std::to_string(status.reconnectAttempt)});
+      return FillArguments(Translate("StreamTitle", "Reconnecting (%1)..."), {std::to_string(status.reconnectAttempt)});
     default:
       return StreamName(status, url);
   }

@@ -11,19 +11,25 @@
 //   Metadata        the opened file: its path as a file:// URI, its length,
 //                   its title, artist and album tags (the file name when it
 //                   has no title, or until the tag reader has read them);
-//                   a new track id for each new file
+//                   a new track id for each new file. A stream from the
+//                   network: its URL, no length, the song on air as the
+//                   title and the station as the artist, following them
+//                   as they change
 //   CanGoNext/Previous, CanPlay, CanPause  the enabled rules of the
 //                   commands Next, Previous, Play and Pause run: whether
 //                   Next or Previous would change the track; a file is
 //                   open, or a playlist to start; a file is open
 //   CanSeek         a track was started and has a length
 //   Raise, Quit     the window to the front; the menu's "終了"
-//   OpenUri         a file: URI, taken as a file dropped onto the player
+//   OpenUri         a file: URI or a stream's http: or https: URL, taken as
+//                   a file dropped onto the player (other schemes are said
+//                   and left out)
 // UI thread only.
 #pragma once
 
 #include <string>
 
+#include "kit/graph/stream_status.h"
 #include "kit/mpris/mpris_player.h"
 #include "kit/tags/tag_reader.h"
 
@@ -58,6 +64,7 @@ class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
 
  private:
   MprisTrack TrackOf(const std::string& path, int lengthMs);
+  void NameStream(const StreamStatus& stream, MprisTrack& track) const;
   void OnTrackInfo(const std::string& path, const tags::TrackInfo& info) override;
   std::string LoopStatus();
 

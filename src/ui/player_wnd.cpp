@@ -20,7 +20,9 @@
 #include "ui/player_keys.h"
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
+#include "ui/location_intake.h"
 #include "ui/sound_choice.h"
+#include "ui/stream_watch.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
@@ -32,6 +34,7 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
     if (playlistWindow_) playlistWindow_->ShowNotice(text);
   });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  streams_ = std::make_unique<CStreamWatch>(*control_, *notices_);
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
   files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *transport_, app_, bracketDepth_);
   players_ = std::make_unique<CPlayerChoice>(*control_);
@@ -128,6 +131,7 @@ void CPlayerWnd::UpdateMenu() {
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
 void CPlayerWnd::OnFrameDrawn() {
+  streams_->OnFrame();
   if (desktop_) desktop_->OnFrame();
 }
 
@@ -152,7 +156,9 @@ void CPlayerWnd::Raise() {
 
 void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFiles(DropFiles{names}); }
 
-void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) { playlist_.LoadCommandLine(fileNames); }
+void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) {
+  playlist_.LoadCommandLine(TakeLocations(fileNames, *notices_));
+}
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;
@@ -165,9 +171,11 @@ const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->G
 
 // Files dropped onto the player replace the playlist; the first one plays.
 // Classic skins among them are installed, and the first becomes the player.
-void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
+// Names that are no location are said and left out.
+void CPlayerWnd::OnDropFiles(const DropFiles& dropped) {
+  const DropFiles drop{TakeLocations(dropped.names, *notices_)};
   const DropFiles media = players_->InstallSkins(drop);
-  if (media.names.empty() && !drop.names.empty()) return;
+  if (media.names.empty() && !dropped.names.empty()) return;
   playlist_.AddDroppedFiles(media, true);
   playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
   playlist_.PlayEntry(0);

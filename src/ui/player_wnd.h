@@ -33,6 +33,7 @@ class CPlayerChoice;
 class CPostedCommands;
 class CPlaylistWindow;
 class CSoundChoice;
+class CStreamWatch;
 class CPopupMenu;
 class CTagReader;
 class CTransport;
@@ -120,6 +121,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CStreamWatch> streams_;
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;

@@ -6,13 +6,17 @@
 #include "kit/base/user_notice.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
+#include "kit/location/location.h"
 #include "kit/text/translated_text.h"
+#include "ui/stream_notices.h"
 
 namespace {
 
 constexpr char kContext[] = "CUserNotices";
 
-std::string DisplayName(const std::string& path) { return path::ToDisplayText(path::FileName(path)); }
+std::string DisplayName(const std::string& path) {
+  return location::IsUrl(path) ? location::DisplayName(path) : path::ToDisplayText(path::FileName(path));
+}
 
 const char* WhyNotPlayable(const std::string& entry) {
   const std::string path = CFile::MakeFullName(entry);
@@ -39,9 +43,10 @@ void CUserNotices::Show(const std::string& text) {
   });
 }
 
+// A URL fails to open only where nothing plays streams.
 std::string CUserNotices::CannotPlay(const std::string& path) {
-  return FillArguments(Translate("CUserNotices", "Cannot play %1: %2."),
-                       {DisplayName(path), Translate(kContext, WhyNotPlayable(path))});
+  const std::string why = location::IsUrl(path) ? stream_notices::WhyNoStream() : Translate(kContext, WhyNotPlayable(path));
+  return FillArguments(Translate("CUserNotices", "Cannot play %1: %2."), {DisplayName(path), why});
 }
 
 std::string CUserNotices::NothingInPlaylist(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@ class RecordingPlayer : public IPlayerControl {
   void SetSoundOptions(const SoundOptions& options) override { sound = options; }
   CEqualizer& GetEqualizer() override { return equalizer; }
   std::vector<AudioOutput> ListAudioOutputs() override { return outputs; }
+  const StreamStatus* GetStreamStatus() override { return stream ? &*stream : nullptr; }
 
   std::string TakeLog() {
     std::string text;
@@ -138,6 +140,7 @@ class RecordingPlayer : public IPlayerControl {
   SoundOptions sound;
   CEqualizer equalizer;
   std::vector<AudioOutput> outputs;  // the desktop's, as a test has them
+  std::optional<StreamStatus> stream;  // what the open stream says, as a test has it
 
  private:
   int Log(const std::string& call) {
