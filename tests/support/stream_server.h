@@ -1,7 +1,8 @@
 // Radio stations, a podcast and playlists on loopback for as long as the
 // object lives: tests/support/stream_server.py (its head lists the paths)
 // run by Debian's python3, started here and stopped by its process id.
-// Every request it answers is one line of Requests(), in order.
+// Every request it answers is one line of Requests(), in order. Its
+// stations' songs change every 2 s from FirstSongAt().
 #pragma once
 
 #include <poll.h>
@@ -30,6 +31,10 @@ class StreamServer {
 
   bool Started() const { return port_ > 0; }
   int Port() const { return port_; }
+  // When song n ("Test Artist - Song n") began on the server's clock.
+  std::chrono::system_clock::time_point SongBegan(int n) const {
+    return firstSong_ + std::chrono::milliseconds(kSongMs * (n - 1));
+  }
   // "http://127.0.0.1:PORT" + path ("https://" with TLS).
   std::string Url(const std::string& path) const {
     return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
@@ -51,6 +56,7 @@ class StreamServer {
 
  private:
   static constexpr int kStartTimeoutMs = 30000;  // it makes its media with ffmpeg first
+  static constexpr int kSongMs = 2000;
 
   void Start() {
     const char* source = std::getenv("BRAMBLE_SOURCE_DIR");
@@ -68,22 +74,25 @@ class StreamServer {
       _exit(127);
     }
     close(ends[1]);
-    port_ = ReadPort(ends[0]);
+    std::istringstream line(ReadLine(ends[0]));
+    double firstSong = 0;
+    line >> port_ >> firstSong;
+    firstSong_ = std::chrono::system_clock::time_point(std::chrono::milliseconds(static_cast<long long>(firstSong * 1000)));
     close(ends[0]);
   }
 
-  static int ReadPort(int fd) {
+  static std::string ReadLine(int fd) {
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
       pollfd ready{fd, POLLIN, 0};
       if (poll(&ready, 1, 100) <= 0) continue;
       char c = 0;
-      if (read(fd, &c, 1) != 1) return 0;
-      if (c == '\n') return std::atoi(line.c_str());
+      if (read(fd, &c, 1) != 1) return {};
+      if (c == '\n') return line;
       line += c;
     }
-    return 0;
+    return {};
   }
 
   void Stop() {
@@ -101,4 +110,5 @@ class StreamServer {
   TempFolder folder_;
   pid_t pid_ = -1;
   int port_ = 0;
+  std::chrono::system_clock::time_point firstSong_;
 };

@@ -5,7 +5,8 @@
 
 Listens on a free port of 127.0.0.1, makes its media with ffmpeg (and, with
 --tls, a self-signed certificate with openssl) in a temporary folder of its
-own, then prints the port and a newline on stdout and serves until it gets
+own, then prints the port and the time its station's first song began (in
+seconds since the epoch) on one line on stdout and serves until it gets
 SIGTERM. Every request is appended to FILE as one line:
 "GET /live.mp3 icy=1 range=bytes=0- proxied=0".
 
@@ -89,10 +90,10 @@ class StationClock:
     reconnects hears the song that is on now."""
 
     def __init__(self):
-        self.start = time.monotonic()
+        self.start = time.time()
 
     def title(self):
-        return "Test Artist - Song %d" % (int((time.monotonic() - self.start) / TITLE_SECONDS) + 1)
+        return "Test Artist - Song %d" % (int((time.time() - self.start) / TITLE_SECONDS) + 1)
 
 
 class IcyWriter:
@@ -344,7 +345,7 @@ def main():
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(*make_certificate(folder))
         server = Server(media, args.log, context)
-        print(server.server_address[1], flush=True)
+        print(server.server_address[1], "%.3f" % server.clock.start, flush=True)
         server.serve_forever()
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -129,6 +129,7 @@ void NetworkStream::Apply() {
   status_.phase = !buffered_ ? StreamPhase::kBuffering : prerolled_ ? StreamPhase::kPlaying : StreamPhase::kConnecting;
   const bool play = wantPlaying_ && prerolled_ && buffered_;
   if (play == playing_) return;
+  CErrorLog::Out("graph: stream %s at %d %%", play ? "plays" : "waits", status_.bufferPercent);
   playing_ = play;
   gst_element_set_state(pipeline_, play ? GST_STATE_PLAYING : GST_STATE_PAUSED);
   if (!play) return;
