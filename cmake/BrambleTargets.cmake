@@ -204,14 +204,15 @@ function(bramble_write_link_graph)
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/layers.txt CONTENT "${lines}")
 endfunction()
 
-# bramble_test(NAME SOURCES ... LIBS ... [LABELS unit|media|e2e]): one
-# GoogleTest program registered with CTest under its label: unit (the
-# default; fast, nothing plays in real time), media (the media stack on
-# generated files for seconds: opening them through the graph, playing or
-# capturing in real time) or e2e (the real program on an X display).
+# bramble_test(NAME SOURCES ... LIBS ... [LABELS unit|media|e2e]
+# [SESSION_BUS]): one GoogleTest program registered with CTest under its
+# label: unit (the default; fast, nothing plays in real time), media (the
+# media stack on generated files for seconds: opening them through the
+# graph, playing or capturing in real time) or e2e (the real program on an
+# X display); with SESSION_BUS it runs on a private session bus.
 find_package(GTest QUIET)
 function(bramble_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;LOCALE" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SESSION_BUS" "TIMEOUT;LOCALE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -225,7 +226,11 @@ function(bramble_test name)
   if(NOT ARG_LOCALE)
     set(ARG_LOCALE C.UTF-8)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_SESSION_BUS)  # a private session bus, started and stopped by dbus-run-session
+    add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   add_dependencies(${name} bramble_modules)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRAMBLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRAMBLE_BUILD_DIR=${CMAKE_BINARY_DIR};BRAMBLE_MODULE_DIR=${CMAKE_BINARY_DIR}/${BRAMBLE_MODULE_FOLDER};LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=${ARG_LOCALE}")

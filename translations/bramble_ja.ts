@@ -61,14 +61,21 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CPlaylistModel</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistWindow</name>
     <message>
         <source>Playlist</source>
         <translation>playlist</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Play</source>
@@ -93,6 +100,52 @@ Bramble will close.</source>
     <message>
         <source>Playlist entries</source>
         <translation>プレイリストの項目</translation>
+    </message>
+    <message>
+        <source>Find in the playlist</source>
+        <translation>プレイリスト内を検索</translation>
+    </message>
+    <message>
+        <source>Remove missing files</source>
+        <translation>存在しないファイルを削除</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>タイトル順</translation>
+    </message>
+    <message>
+        <source>By artist</source>
+        <translation>アーティスト順</translation>
+    </message>
+    <message>
+        <source>By file name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>By length</source>
+        <translation>長さ順</translation>
+    </message>
+    <message>
+        <source>Reverse order</source>
+        <translation>逆順</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>検索...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -197,6 +250,26 @@ Bramble will close.</source>
         <source>Default</source>
         <translation>既定の出力先</translation>
     </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>フォルダを開く...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Resume playback at start</source>
+        <translation>起動時に再生を再開する</translation>
+    </message>
 </context>
 <context>
     <name>CUserNotices</name>
@@ -219,6 +292,18 @@ Bramble will close.</source>
     <message>
         <source>The playlist %1 names no file that can be found.</source>
         <translation>プレイリスト %1 には見つかるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no file Bramble can play.</source>
+        <translation>フォルダ %1 には Bramble で再生できるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 files of the folder %2 were added.</source>
+        <translation>フォルダ %2 のファイルは最初の %1 個だけを追加しました。</translation>
+    </message>
+    <message>
+        <source>The playlist is empty.</source>
+        <translation>プレイリストは空です。</translation>
     </message>
 </context>
 <context>
@@ -265,6 +350,22 @@ Bramble will close.</source>
     <message>
         <source>Bitmaps and VXA images</source>
         <translation>白抜きビットマップ,VXAファイル</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>M3U プレイリスト</translation>
+    </message>
+    <message>
+        <source>M3U8 playlist (UTF-8)</source>
+        <translation>M3U8 プレイリスト (UTF-8)</translation>
+    </message>
+    <message>
+        <source>PLS playlist</source>
+        <translation>PLS プレイリスト</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
     </message>
 </context>
 <context>

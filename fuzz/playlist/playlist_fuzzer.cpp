@@ -1,12 +1,15 @@
-// Fuzzes the playlist reader: the bytes as an M3U file in a folder beside
-// a few media files. The result must be one of the documented ones, every
-// entry must name a file that exists, and the same bytes as a PLS file
-// must give the same entries.
+// Fuzzes the playlist readers: the bytes as an M3U, an M3U8 and a PLS file
+// in a folder beside a few media files, and as the kept playlist. A list's
+// result must be one of the documented ones and every entry must name a
+// file that exists; M3U and M3U8 give the same entries. The kept playlist
+// is restored only when it is whole, and what it restores is written and
+// restored again the same, after one round has made it the writer's own.
 #include <cstdint>
 
 #include "kit/file/file.h"
 #include "support/fuzz_support.h"
 #include "ui/playlist.h"
+#include "ui/playlist/kept_playlist.h"
 
 namespace {
 
@@ -26,22 +29,44 @@ const std::string& ListFolder() {
   return folder;
 }
 
+void CheckList(const std::string& path, int expected, const std::vector<std::string>* sameEntries) {
+  CPlaylist playlist;
+  const int result = playlist.ReadListFile(path);
+  FUZZ_CHECK(result == 0 || result == 2);
+  if (expected >= 0) FUZZ_CHECK(result == expected);
+  for (const std::string& entry : playlist.Entries()) FUZZ_CHECK(CFile::Exists(entry));
+  if (sameEntries) FUZZ_CHECK(playlist.Entries() == *sameEntries);
+}
+
+void CheckKept(const std::string& path) {
+  KeptPlaylist kept;
+  if (RestorePlaylist(path, kept) != KeptFileState::kRead) {
+    FUZZ_CHECK(kept == KeptPlaylist{});
+    return;
+  }
+  KeptPlaylist once, twice;
+  FUZZ_CHECK(KeepPlaylist(path, kept) == 0);
+  FUZZ_CHECK(RestorePlaylist(path, once) == KeptFileState::kRead);
+  FUZZ_CHECK(once.entries.size() == kept.entries.size());
+  FUZZ_CHECK(KeepPlaylist(path, once) == 0);
+  FUZZ_CHECK(RestorePlaylist(path, twice) == KeptFileState::kRead);
+  FUZZ_CHECK(twice == once);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string m3u = ListFolder() + "fuzzed.m3u";
+  const std::string m3u8 = ListFolder() + "fuzzed.m3u8";
   const std::string pls = ListFolder() + "fuzzed.pls";
-  PutFile(m3u, data, size);
-  PutFile(pls, data, size);
+  const std::string kept = ListFolder() + kKeptPlaylistName;
+  for (const std::string& path : {m3u, m3u8, pls, kept}) PutFile(path, data, size);
 
   CPlaylist fromM3u;
   const int result = fromM3u.ReadListFile(m3u);
-  FUZZ_CHECK(result == 0 || result == 2);
-  FUZZ_CHECK(fromM3u.Entries() == fromM3u.pendingNames);
-  for (const std::string& entry : fromM3u.Entries()) FUZZ_CHECK(CFile::Exists(entry));
-
-  CPlaylist fromPls;
-  FUZZ_CHECK(fromPls.ReadListFile(pls) == result);
-  FUZZ_CHECK(fromPls.Entries() == fromM3u.Entries());
+  CheckList(m3u, -1, nullptr);
+  CheckList(m3u8, result, &fromM3u.Entries());
+  CheckList(pls, -1, nullptr);
+  CheckKept(kept);
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/base/clock_text.h"
 #include "kit/text/translated_text.h"
-#include <cstdio>
 
 namespace {
 
@@ -60,24 +60,13 @@ class CSliderAccess : public IAccessibleControl {
   double step_;
 };
 
-// "m:ss", or "h:mm:ss" from an hour on.
-std::string Clock(int ms) {
-  const int seconds = std::max(ms, 0) / 1000;
-  char text[32];
-  if (seconds >= 3600)
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  else
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-  return text;
-}
-
 class CTimeAccess : public IAccessibleControl {
  public:
   CTimeAccess(const CPlayerDigit& display, const RECT& rect) : display_(display), rect_(rect) {}
 
   ControlRole GetRole() const override { return ControlRole::kLabel; }
   std::string GetName() const override {
-    return FillArguments(Translate("PlayerControls", "%1 of %2"), {Clock(display_.position), Clock(display_.length)});
+    return FillArguments(Translate("PlayerControls", "%1 of %2"), {ClockText(display_.position), ClockText(display_.length)});
   }
   RECT GetRect() const override { return rect_; }
 

@@ -1,6 +1,8 @@
 // CPlayer: the facade's lifecycle and the operations that join its concerns.
 #include "skin/player.h"
 
+#include "app/settings/settings.h"
+#include "kit/file/path.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 
@@ -23,6 +25,7 @@ CPlayer::~CPlayer() {
 void CPlayer::SaveSettings() {
   settings_.KeepWindowPosition(MainWindow(), displayMode_);
   settings_.Save(transport_.GetVolume());
+  if (playerWindow_) playerWindow_->KeepSession();
 }
 
 bool CPlayer::Init() {
@@ -52,7 +55,7 @@ bool CPlayer::Init() {
 int CPlayer::RunFirstStart() {
   if (!firstStart_) return 0;
   firstStart_ = false;
-  if (!commandLine_.empty() && playerWindow_) playerWindow_->LoadCommandLine(commandLine_);
+  if (playerWindow_) playerWindow_->StartSession(std::string(path::Folder(SettingsFilePath())), commandLine_);
   return 0;
 }
 

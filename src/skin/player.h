@@ -60,7 +60,7 @@ class CPlayer : public mediator<IAppServices> {
   void Exit();  // stops, then closes the application
   int SetMode(int mode);
   int GetDisplayMode() const { return displayMode_; }
-  bool* GetOption(int id) { return settings_.Option(id); }  // command::kOptionLoop to kOptionRepeat, else null
+  bool* GetOption(int id) { return settings_.Option(id); }  // command::kOptionLoop to kOptionResume, else null
   void ApplyMovieOptions();
   bool HasVideo() { return transport_.HasVideo(); }
 

@@ -22,8 +22,13 @@ class IPlayerWindow {
   virtual void UpdateMenu() = 0;     // after a mode change or an opened file
   // The playlist window: receives the private messages WM_PLAYLIST_*.
   virtual CWindow* GetPlaylistWindow() = 0;
-  // The command-line step: its files become the playlist, the first plays.
-  virtual void LoadCommandLine(const std::vector<std::string>& fileNames) = 0;
+  // The first start, once: the command line's files become the playlist
+  // and the first plays; without any, the playlist kept in keptFolder
+  // (beside the settings) comes back.
+  virtual void StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) = 0;
+  // The program ends (or its settings are saved for another reason): the
+  // playlist is kept.
+  virtual void KeepSession() = 0;
   // True while the playlist window is visible and the screen point lies on it.
   virtual bool IsPlaylistWindowAt(int screenX, int screenY) const = 0;
   // After each frame of the player: whatever changed has happened by now.

@@ -11,6 +11,8 @@ bool* CSettingsKeeper::Option(int id) {
     case command::kOptionResize: return &settings_.fitMovie;
     case command::kOptionAspect: return &settings_.keepAspect;
     case command::kOptionRepeat: return &settings_.repeatPlaylist;
+    case command::kOptionShuffle: return &settings_.shuffle;
+    case command::kOptionResume: return &settings_.resumePlayback;
     default: return nullptr;
   }
 }

@@ -16,7 +16,7 @@ class CSettingsKeeper {
   const PlayerSettings& Values() const { return settings_; }
   // The settings file existed when the player was made.
   bool WasFound() const { return found_; }
-  // The flag of command::kOptionLoop to kOptionRepeat, else null.
+  // The flag of command::kOptionLoop to kOptionResume, else null.
   bool* Option(int id);
   // Only a shown window in window mode has a place of its own to keep.
   void KeepWindowPosition(CWindow* window, int displayMode);

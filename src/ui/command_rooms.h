@@ -8,6 +8,7 @@ class CFileCommands;
 class CPlayerChoice;
 class CPlayerWnd;
 class CPlaylist;
+class CPlaylistSession;
 class CSoundChoice;
 class CTransport;
 class IPlayerControl;
@@ -16,6 +17,7 @@ struct CommandRooms {
   IPlayerControl& player;  // the player: transport state, options, display mode
   CTransport& transport;   // playing, the playlist's steps, jumps, the volume
   CPlaylist& playlist;
+  CPlaylistSession& session;  // what is opened, the recent files, the kept playlist
   CDisplayModes& modes;   // window, desktop, full screen, minimized
   CFileCommands& files;   // the file dialogs: open, save, add, corner picture
   CPlayerChoice& players;  // the player menu

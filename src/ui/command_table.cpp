@@ -1,5 +1,8 @@
 #include "ui/command_table.h"
 
+#include <cstdlib>
+
+#include "kit/file/path.h"
 #include "kit/text/translated_text.h"
 #include "kit/window/commands.h"
 #include "ui/command_rooms.h"
@@ -9,6 +12,7 @@
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist.h"
+#include "ui/playlist_session.h"
 #include "ui/sound_choice.h"
 #include "ui/transport.h"
 
@@ -52,6 +56,28 @@ CommandRow FullScreenRow(int id, const char* text) {
 
 CommandRow OptionRow(int id, const char* text) {
   return {.id = id, .text = text, .menu = MenuId::kOptions, .checkable = true, .checked = IsOptionOn, .run = ToggleOption};
+}
+
+// A recent item as the menu shows it: the home folder as "~", a folder
+// with its '/', an '&' as itself.
+std::string RecentText(const std::string& item, CRecentFiles::Kind kind) {
+  std::string text = path::ToDisplayText(item);
+  const char* home = std::getenv("HOME");
+  const std::string prefix = home != nullptr ? std::string(home) + "/" : std::string();
+  if (prefix.size() > 1 && text.compare(0, prefix.size(), prefix) == 0) text = "~/" + text.substr(prefix.size());
+  if (kind == CRecentFiles::Kind::kFolder) text += '/';
+  std::string escaped;
+  for (const char c : text) escaped += c == '&' ? std::string("&&") : std::string(1, c);
+  return escaped;
+}
+
+std::vector<MenuEntry> RecentEntries(CommandRooms& r) {
+  std::vector<MenuEntry> entries;
+  for (const std::string& item : r.session.GetRecent().Items()) {
+    const CRecentFiles::Kind kind = CRecentFiles::KindOf(item);
+    entries.push_back({RecentText(item, kind), false, kind != CRecentFiles::Kind::kMissing});
+  }
+  return entries;
 }
 
 // An item of the "ReplayGain" submenu: its mode follows from the number.
@@ -162,6 +188,28 @@ const std::vector<CommandRow>& CommandTable() {
        .keys = {{'O', kKeyControl, "Ctrl+O"}},
        .keyHelp = QT_TRANSLATE_NOOP("player_keys", "open a file"),
        .run = [](CommandRooms& r, int) { return r.files.OpenFile(); }},
+      {.id = kOpenFolder,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Open folder..."),
+       .menu = MenuId::kPopup,
+       .run = [](CommandRooms& r, int) { return r.files.OpenFolder(); }},
+      {.text = QT_TRANSLATE_NOOP("CPopupMenu", "Recent files"), .menu = MenuId::kPopup, .submenu = MenuId::kRecent},
+      {.id = kRecentFile,
+       .lastId = kRecentFileEnd - 1,
+       .menu = MenuId::kRecent,
+       .fill = RecentEntries,
+       .run = [](CommandRooms& r, int id) {
+         r.session.OpenRecent(id - kRecentFile);
+         return 1;
+       }},
+      {.id = kClearRecentFiles,
+       .text = QT_TRANSLATE_NOOP("CPopupMenu", "Clear"),
+       .menu = MenuId::kRecent,
+       .separatorBefore = true,
+       .enabled = [](CommandRooms& r, int) { return !r.session.GetRecent().Items().empty(); },
+       .run = [](CommandRooms& r, int) {
+         r.session.ClearRecent();
+         return 1;
+       }},
       {.id = kPlay,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Play"),
        .menu = MenuId::kPopup,
@@ -235,8 +283,10 @@ const std::vector<CommandRow>& CommandTable() {
        .submenu = MenuId::kOptions},
       OptionRow(kOptionLoop, QT_TRANSLATE_NOOP("CPopupMenu", "Repeat track")),
       OptionRow(kOptionRepeat, QT_TRANSLATE_NOOP("CPopupMenu", "Repeat playlist")),
+      OptionRow(kOptionShuffle, QT_TRANSLATE_NOOP("CPopupMenu", "Shuffle")),
       OptionRow(kOptionResize, QT_TRANSLATE_NOOP("CPopupMenu", "Fit movie to window")),
       OptionRow(kOptionAspect, QT_TRANSLATE_NOOP("CPopupMenu", "Keep aspect ratio")),
+      OptionRow(kOptionResume, QT_TRANSLATE_NOOP("CPopupMenu", "Resume playback at start")),
       {.id = kEqualizer,
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Equalizer..."),
        .menu = MenuId::kPopup,

@@ -24,7 +24,7 @@
 struct CommandRooms;
 
 // The menus of the popup menu, the popup itself first.
-enum class MenuId { kNone, kPopup, kPlayers, kFullScreen, kOptions, kReplayGain, kSoundOutput };
+enum class MenuId { kNone, kPopup, kRecent, kPlayers, kFullScreen, kOptions, kReplayGain, kSoundOutput };
 
 // A key that sends the command, with exactly these modifiers held.
 struct CommandKey {
@@ -37,6 +37,7 @@ struct CommandKey {
 struct MenuEntry {
   std::string text;
   bool checked = false;
+  bool enabled = true;
 };
 
 // A rule or a handler gets the command's number (for a row of several).
@@ -55,7 +56,7 @@ struct CommandRow {
   bool separatorBefore = false;
   MenuId submenu = MenuId::kNone;  // this row's item opens that menu
   bool checkable = false;
-  MenuFill fill = nullptr;  // the items of a row of several numbers
+  MenuFill fill = nullptr;  // the items of a row of several numbers, first in their menu
   // The keys, whether they act again while held, and what --help says
   // they do (translation context player_keys).
   std::vector<CommandKey> keys = {};

@@ -1,16 +1,29 @@
 #include "ui/dialog_filters.h"
 
 #include "kit/text/translated_text.h"
+#include "ui/playlist/media_extensions.h"
 
 namespace {
 
-FileFilter Filter(const char* description, const char* patterns) {
-  return {Translate("FileDialogs", description), patterns};
+std::string Patterns(const std::vector<std::string_view>& extensions) {
+  std::string patterns;
+  for (const std::string_view extension : extensions) {
+    if (!patterns.empty()) patterns += ';';
+    patterns += "*.";
+    patterns += extension;
+  }
+  return patterns;
+}
+
+FileFilter Filter(const char* description, std::string patterns) {
+  return {Translate("FileDialogs", description), std::move(patterns)};
 }
 
 FileFilter AllFiles() { return Filter(QT_TRANSLATE_NOOP("FileDialogs", "All files"), "*.*"); }
 
-FileFilter PlaylistFiles() { return Filter(QT_TRANSLATE_NOOP("FileDialogs", "Playlist files"), "*.m3u;*.pls"); }
+FileFilter PlaylistFiles() {
+  return Filter(QT_TRANSLATE_NOOP("FileDialogs", "Playlist files"), Patterns(media_extensions::Lists()));
+}
 
 }  // namespace
 
@@ -18,10 +31,7 @@ namespace dialog_filters {
 
 std::vector<FileFilter> Media() {
   return {
-      // The formats the graph also plays, beyond the original list.
-      Filter(QT_TRANSLATE_NOOP("FileDialogs", "Media files"),
-             "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.wav;*.mp3;*.rmp;*.mid;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;"
-             "*.mp4;*.m4v;*.webm;*.mkv;*.mka;*.m3u;*.pls"),
+      Filter(QT_TRANSLATE_NOOP("FileDialogs", "Media files"), Patterns(media_extensions::All())),
       Filter(QT_TRANSLATE_NOOP("FileDialogs", "Movie files"), "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx"),
       Filter(QT_TRANSLATE_NOOP("FileDialogs", "Music files"), "*.wav;*.mp3;*.rmp;*.mid"),
       PlaylistFiles(),
@@ -29,7 +39,11 @@ std::vector<FileFilter> Media() {
   };
 }
 
-std::vector<FileFilter> Playlist() { return {PlaylistFiles(), AllFiles()}; }
+std::vector<FileFilter> Playlist() {
+  return {Filter(QT_TRANSLATE_NOOP("FileDialogs", "M3U playlist"), "*.m3u"),
+          Filter(QT_TRANSLATE_NOOP("FileDialogs", "M3U8 playlist (UTF-8)"), "*.m3u8"),
+          Filter(QT_TRANSLATE_NOOP("FileDialogs", "PLS playlist"), "*.pls"), AllFiles()};
+}
 
 std::vector<FileFilter> SkinImage() {
   return {Filter(QT_TRANSLATE_NOOP("FileDialogs", "Bitmaps and VXA images"), "*.bmp;*.vxa"), AllFiles()};

@@ -11,7 +11,7 @@ namespace dialog_filters {
 // Open (command::kOpen) and add to the playlist (command::kAddToPlaylist).
 std::vector<FileFilter> Media();
 constexpr int kPlaylistFilterIndex = 3;  // "Playlist files" in Media()
-// Saving the playlist (command::kSavePlaylist).
+// Saving the playlist (command::kSavePlaylist): one filter per format.
 std::vector<FileFilter> Playlist();
 // The corner picture (command::kSkinImage).
 std::vector<FileFilter> SkinImage();

@@ -5,8 +5,7 @@
 #include "ui/menu_bracket.h"
 #include "ui/player_control.h"
 #include "ui/playlist.h"
-#include "ui/playlist_file.h"
-#include "ui/transport.h"
+#include "ui/playlist_session.h"
 #include "ui/user_dialogs.h"
 
 namespace {
@@ -30,15 +29,9 @@ FileDialogOptions MediaDialog() {
 }  // namespace
 
 CFileCommands::CFileCommands(IUserDialogs& dialogs, IPlayerControl& player, CPlaylist& playlist,
-                             CTransport& transport, IAppServices* app, int& bracketDepth)
-    : dialogs_(dialogs), player_(player), playlist_(playlist), transport_(transport), app_(app),
+                             CPlaylistSession& session, IAppServices* app, int& bracketDepth)
+    : dialogs_(dialogs), player_(player), playlist_(playlist), session_(session), app_(app),
       bracketDepth_(bracketDepth) {}
-
-// The list shows exactly the new entries.
-void CFileCommands::ShowOnlyNewEntries() {
-  playlist_.NotifyListWindow(WM_PLAYLIST_CLEAR);
-  playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-}
 
 int CFileCommands::OpenFile() {
   if (dialogOpen_) return 0;
@@ -48,15 +41,19 @@ int CFileCommands::OpenFile() {
     CMenuBracket bracket(app_, bracketDepth_);
     if (!dialogs_.ChooseOpenFile(MediaDialog(), path)) return 0;
   }
-  playlist_.Clear();
-  const int result = playlist_.ReadListFile(path);
-  if (result == playlist_file::kRead) {
-    playlist_.PlayEntry(0);
-  } else if (result == playlist_file::kNotAList) {
-    playlist_.AddToPlaylist(path);
-    transport_.OpenFile(path, true);
+  session_.Open({path}, true, true);
+  return 1;
+}
+
+int CFileCommands::OpenFolder() {
+  if (dialogOpen_) return 0;
+  std::string path;
+  {
+    CFlagScope open(dialogOpen_);
+    CMenuBracket bracket(app_, bracketDepth_);
+    if (!dialogs_.ChooseFolder({}, path)) return 0;
   }
-  ShowOnlyNewEntries();
+  session_.Open({path}, true, true);
   return 1;
 }
 
@@ -68,7 +65,8 @@ int CFileCommands::SavePlaylist() {
     CMenuBracket bracket(app_, bracketDepth_);
     FileDialogOptions options;
     options.filters = dialog_filters::Playlist();
-    options.defaultSuffix = "txt";
+    options.defaultSuffix = "m3u";
+    options.suffixFromFilter = true;
     if (!dialogs_.ChooseSaveFile(options, path)) return 0;
   }
   playlist_.Save(path);
@@ -86,16 +84,7 @@ int CFileCommands::AddFilesToPlaylist() {
     options.selectedFilter = dialog_filters::kPlaylistFilterIndex;
     if (!dialogs_.ChooseOpenFiles(options, paths) || paths.empty()) return 0;
   }
-  playlist_.Clear();
-  if (paths.size() == 1) {
-    if (playlist_.ReadListFile(paths.front()) == playlist_file::kNotAList)
-      playlist_.AddToPlaylist(paths.front());
-  } else {
-    for (const std::string& path : paths)
-      if (playlist_.ReadListFile(path) != playlist_file::kRead) playlist_.AddToPlaylist(path);
-  }
-  ShowOnlyNewEntries();
-  playlist_.PlayEntry(0);
+  session_.Open(paths, true, true);
   return 1;
 }
 

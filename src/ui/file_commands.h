@@ -1,7 +1,10 @@
 // CFileCommands: the commands that ask for files: open a file or playlist
-// (the popup menu's "開く..." and the Open button), save the playlist and
-// add files to it (the playlist window's "保存" and "開く"), and change
-// the corner picture. Each dialog runs inside the menu bracket; the three
+// (the popup menu's "開く..." and the Open button) or a folder, save the
+// playlist and add files to it (the playlist window's "保存" and "開く"),
+// and change the corner picture. What is opened goes through the playlist
+// session (CPlaylistSession), as every other way in does; a list is saved
+// in the format of the name's extension, a bare name getting the chosen
+// filter's (".m3u" by default). Each dialog runs inside the menu bracket; the three
 // playlist dialogs keep dialogOpen set while they run, since commands
 // still arrive meanwhile and must not open a second one. A cancelled
 // dialog changes nothing.
@@ -9,7 +12,7 @@
 #pragma once
 
 class CPlaylist;
-class CTransport;
+class CPlaylistSession;
 class IAppServices;
 class IPlayerControl;
 class IUserDialogs;
@@ -17,11 +20,12 @@ class IUserDialogs;
 class CFileCommands {
  public:
   // bracketDepth: the menu brackets open at once, shared with the window.
-  CFileCommands(IUserDialogs& dialogs, IPlayerControl& player, CPlaylist& playlist, CTransport& transport,
+  CFileCommands(IUserDialogs& dialogs, IPlayerControl& player, CPlaylist& playlist, CPlaylistSession& session,
                 IAppServices* app, int& bracketDepth);
 
   // 1 done; 0 cancelled, or ignored while a dialog is open.
   int OpenFile();
+  int OpenFolder();
   int SavePlaylist();
   int AddFilesToPlaylist();
   int ChangeSkinImage();
@@ -29,12 +33,10 @@ class CFileCommands {
   bool IsDialogOpen() const { return dialogOpen_; }
 
  private:
-  void ShowOnlyNewEntries();
-
   IUserDialogs& dialogs_;
   IPlayerControl& player_;
   CPlaylist& playlist_;
-  CTransport& transport_;
+  CPlaylistSession& session_;
   IAppServices* app_;
   int& bracketDepth_;
   bool dialogOpen_ = false;

@@ -8,13 +8,19 @@
 //                   only the playlist does, else "None"; setting it sets
 //                   both options and their menu check marks
 //   Volume          the volume slider's position, 0 to 1000, as 0.0 to 1.0
+//   Shuffle         the option "Shuffle"; setting it sets the option
 //   Metadata        the opened file: its path as a file:// URI, its length,
 //                   its title, artist and album tags (the file name when it
 //                   has no title, or until the tag reader has read them);
-//                   a new track id for each new file. A stream from the
-//                   network: its URL, no length, the song on air as the
-//                   title and the station as the artist, following them
-//                   as they change
+//                   its playlist entry's track id when it is the current
+//                   entry, else a new track id for each file. A stream
+//                   from the network: its URL, no length, the song on air
+//                   as the title and the station as the artist, following
+//                   them as they change
+//   TrackList       the playlist's entries, each with an id of its own
+//                   ("/bramble/entry/N") and what is known of its file;
+//                   AddTrack adds a file: URI's file (or folder) after an
+//                   entry, RemoveTrack removes one, GoTo plays one
 //   CanGoNext/Previous, CanPlay, CanPause  the enabled rules of the
 //                   commands Next, Previous, Play and Pause run: whether
 //                   Next or Previous would change the track; a file is
@@ -61,11 +67,21 @@ class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
   void OpenUri(const std::string& uri) override;
   void SetVolume(double volume) override;
   void SetLoopStatus(const std::string& loopStatus) override;
+  void SetShuffle(bool shuffle) override;
+
+  std::vector<std::string> GetTrackIds() override;
+  std::vector<MprisTrack> GetTracksMetadata(const std::vector<std::string>& ids) override;
+  void AddTrack(const std::string& uri, const std::string& afterId, bool setAsCurrent) override;
+  void RemoveTrack(const std::string& id) override;
+  void GoTo(const std::string& id) override;
 
  private:
   MprisTrack TrackOf(const std::string& path, int lengthMs);
   void NameStream(const StreamStatus& stream, MprisTrack& track) const;
   void OnTrackInfo(const std::string& path, const tags::TrackInfo& info) override;
+  MprisTrack EntryTrack(int index);
+  // The playlist's entry of a track id; -1 for another id.
+  int IndexOf(const std::string& id);
   std::string LoopStatus();
 
   CPlayerWnd& window_;

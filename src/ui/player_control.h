@@ -32,7 +32,7 @@ class IPlayerControl {
   virtual void SetMode(int mode) = 0;
   virtual int GetDisplayMode() const = 0;
   virtual bool ApplyLayout() = 0;       // true = done
-  virtual bool* GetOption(int id) = 0;  // command::kOptionLoop to kOptionRepeat, else null
+  virtual bool* GetOption(int id) = 0;  // command::kOptionLoop to kOptionResume, else null
   virtual void ApplyMovieOptions() = 0;
   virtual std::vector<std::string> GetPlayerNames() = 0;
   virtual std::vector<std::string> GetPlayerFolders() = 0;

@@ -18,6 +18,9 @@
 #include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"
+#include "ui/playlist_dlg_proc.h"
+#include "ui/playlist_session.h"
+#include "ui/playlist_tags.h"
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
 #include "ui/location_intake.h"
@@ -35,12 +38,13 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
   });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
   streams_ = std::make_unique<CStreamWatch>(*control_, *notices_);
+  session_ = std::make_unique<CPlaylistSession>(playlist_, *control_, *transport_, *notices_, MainWindow());
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
-  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *transport_, app_, bracketDepth_);
+  files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *session_, app_, bracketDepth_);
   players_ = std::make_unique<CPlayerChoice>(*control_);
   sound_ = std::make_unique<CSoundChoice>(*control_, *dialogs_);
   commands_ = std::make_unique<CCommandDispatch>(
-      CommandRooms{*control_, *transport_, playlist_, *modes_, *files_, *players_, *this, *sound_});
+      CommandRooms{*control_, *transport_, playlist_, *session_, *modes_, *files_, *players_, *this, *sound_});
   skinCommands_ = std::make_unique<CPostedCommands>(*commands_, MainWindow());
   playlist_.SetOnEmptyListFile(
       [this](const std::string& path) { notices_->Say(CUserNotices::NothingInPlaylist(path)); });
@@ -57,8 +61,14 @@ int CPlayerWnd::Init() {
   CreateMenus();
   playlistWindow_ = std::make_unique<CPlaylistWindow>(&playlist_, MainWindow(), GetMainWidget());
   playlist_.SetWindows(MainWindow(), playlistWindow_.get());
+  session_->SetView(playlistWindow_.get());
+  playlistWindow_->GetDlgProc().SetDropHandler(
+      [this](const std::vector<std::string>& names, int row) { session_->Open(names, false, false, row); });
   if (CWindow* window = MainWindow()) tagReader_ = std::make_unique<CTagReader>(*window);
+  if (tagReader_) playlistTags_ = std::make_unique<CPlaylistTags>(playlist_, *tagReader_);
   desktop_ = std::make_unique<CDesktopControls>(*this, *control_, *commands_, *transport_, tagReader_.get());
+  const bool* shuffle = control_->GetOption(command::kOptionShuffle);
+  playlist_.SetShuffle(shuffle != nullptr && *shuffle);
   return 0;
 }
 
@@ -132,7 +142,22 @@ CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
 
 void CPlayerWnd::OnFrameDrawn() {
   streams_->OnFrame();
+  session_->OnFrame();
+  ShowWhatPlays();
   if (desktop_) desktop_->OnFrame();
+}
+
+void CPlayerWnd::ShowWhatPlays() {
+  const PlaybackState playback = control_->GetPlayback();
+  const int current = playlist_.CurrentIndex();
+  const bool fromList = current < playlist_.Count() && IsOpenedEntry(playback, playlist_.Entries()[current]);
+  // What the player measured stands in for a length nothing else gave.
+  if (fromList && playback.length > 0 && playlist_.LengthMs(current) < 0)
+    playlist_.Info().FromList(playlist_.Entries()[current], "", playback.length);
+  if (playlistWindow_) playlistWindow_->OnFrame(fromList ? current : -1);
+  if (playlistTags_ && playlistWindow_) playlistTags_->OnFrame(playlistWindow_->GetShownRows(), fromList ? current : -1);
+  const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
+  if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");
 }
 
 ICommandTarget& CPlayerWnd::GetCommandTarget() { return *skinCommands_; }
@@ -156,9 +181,13 @@ void CPlayerWnd::Raise() {
 
 void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFiles(DropFiles{names}); }
 
-void CPlayerWnd::LoadCommandLine(const std::vector<std::string>& fileNames) {
-  playlist_.LoadCommandLine(TakeLocations(fileNames, *notices_));
+void CPlayerWnd::StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) {
+  session_->Start(keptFolder, fileNames.empty());
+  const std::vector<std::string> taken = TakeLocations(fileNames, *notices_);
+  if (!taken.empty()) session_->Open(taken, true, true);
 }
+
+void CPlayerWnd::KeepSession() { session_->Keep(); }
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;
@@ -175,8 +204,6 @@ const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->G
 void CPlayerWnd::OnDropFiles(const DropFiles& dropped) {
   const DropFiles drop{TakeLocations(dropped.names, *notices_)};
   const DropFiles media = players_->InstallSkins(drop);
-  if (media.names.empty() && !dropped.names.empty()) return;
-  playlist_.AddDroppedFiles(media, true);
-  playlist_.NotifyListWindow(WM_PLAYLIST_SHOW_NEW);
-  playlist_.PlayEntry(0);
+  if (media.names.empty()) return;
+  session_->Open(media.names, true, true);
 }

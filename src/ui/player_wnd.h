@@ -30,6 +30,8 @@ class CDesktopControls;
 class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
+class CPlaylistSession;
+class CPlaylistTags;
 class CPostedCommands;
 class CPlaylistWindow;
 class CSoundChoice;
@@ -54,14 +56,15 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int Init() override;
   void UpdateMenu() override;
   CWindow* GetPlaylistWindow() override;
-  void LoadCommandLine(const std::vector<std::string>& fileNames) override;
+  void StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) override;
+  void KeepSession() override;
   bool IsPlaylistWindowAt(int screenX, int screenY) const override;
   int GetCurrentEntryNumber() const override {
     return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
   }
   void OnFrameDrawn() override;
   std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
-  void OnEntryFollowed(bool repeatList) override { playlist_.FollowEntry(repeatList); }
+  void OnEntryFollowed(bool repeatList) override { playlist_.Advance(repeatList); }
   ICommandTarget& GetCommandTarget() override;
 
   LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -94,6 +97,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int ToggleOption(int id);
 
   CPlaylist& GetPlaylist() { return playlist_; }
+  CPlaylistSession& GetSession() { return *session_; }
   CTransport& GetTransport() { return *transport_; }
   CCommandDispatch& GetCommands() { return *commands_; }
   CDesktopControls* GetDesktopControls() const { return desktop_.get(); }
@@ -109,6 +113,10 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   void CreateMenus();
   void OnPopupMenuClosed();
   void OnDropFiles(const DropFiles& drop);
+  // "TITLE - Bramble" while a file is open, else "Bramble", and the mark on
+  // the playlist's entry that plays, with the length the player measured
+  // when nothing else gave one; the tags asked for, the rows shown first.
+  void ShowWhatPlays();
   CWindow* MainWindow() const;
 
   std::unique_ptr<IPlayerControl> control_;
@@ -122,6 +130,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
   std::unique_ptr<CStreamWatch> streams_;
+  std::unique_ptr<CPlaylistSession> session_;
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
   std::unique_ptr<CPlayerChoice> players_;
@@ -129,5 +138,6 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CCommandDispatch> commands_;
   std::unique_ptr<CPostedCommands> skinCommands_;
   std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
+  std::unique_ptr<CPlaylistTags> playlistTags_;
   std::unique_ptr<CDesktopControls> desktop_;
 };

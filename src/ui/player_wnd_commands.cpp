@@ -2,6 +2,7 @@
 // popup menu for the keys, the playlist window and the options.
 #include <QAction>
 
+#include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "ui/command_dispatch.h"
 #include "ui/player_control.h"
@@ -46,6 +47,7 @@ int CPlayerWnd::ToggleOption(int id) {
 
 void CPlayerWnd::SetOption(int id, bool on) {
   if (bool* option = control_->GetOption(id)) *option = on;
+  if (id == command::kOptionShuffle) playlist_.SetShuffle(on);
   if (QAction* item = menu_->FindItem(id)) item->setChecked(on);
   control_->ApplyMovieOptions();
 }

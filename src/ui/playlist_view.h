@@ -1,20 +1,20 @@
-// IPlaylistView: the one-column list view of the playlist window as the
-// playlist's message handling sees it. The widget implements it over Qt;
-// tests use a plain fake.
+// IPlaylistView: the playlist window's list as the playlist's message
+// handling sees it: rows that show the playlist's entries, and which of
+// them are selected and focused. The widget implements it over Qt; tests
+// use a plain fake.
 #pragma once
 
-#include <string>
+#include <vector>
 
 class IPlaylistView {
  public:
   virtual ~IPlaylistView() = default;
 
-  virtual void AppendItem(const std::string& text) = 0;
-  virtual void DeleteItem(int index) = 0;
-  virtual void DeleteAllItems() = 0;
-  virtual int GetItemCount() const = 0;
-  // Index of the first selected item; -1 when nothing is selected.
-  virtual int GetFirstSelected() const = 0;
-  // Sizes the column to its contents.
-  virtual void AutoSizeColumn() = 0;
+  // The entries changed: the rows show them anew.
+  virtual void Refresh() = 0;
+  // The selected rows, ascending.
+  virtual std::vector<int> GetSelectedRows() const = 0;
+  virtual void SelectRows(const std::vector<int>& rows) = 0;
+  // The row with the keyboard focus; -1 when none.
+  virtual int GetFocusedRow() const = 0;
 };

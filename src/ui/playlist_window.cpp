@@ -5,21 +5,24 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "kit/file/path.h"
-#include "kit/window/commands.h"
-#include "ui/playlist_dlg_proc.h"
 #include "kit/app/ui_font.h"
+#include "kit/base/clock_text.h"
+#include "kit/window/commands.h"
+#include "ui/playlist.h"
+#include "ui/playlist_dlg_proc.h"
+#include "ui/playlist_model.h"
 
 namespace {
 
-constexpr int kInitialColumnWidth = 200;
 constexpr int kNoticeMs = 10000;
 // The window's first size, in dialog units (a quarter of the font's average
 // character width across, an eighth of its height down).
@@ -29,12 +32,13 @@ constexpr int kHeightUnits = 151;
 }  // namespace
 
 CPlaylistWindow::CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidget* owner)
-    : QDialog(owner), dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
+    : QDialog(owner), playlist_(playlist), dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
   setWindowTitle(tr("Playlist"));
   setFont(UiFont());
   setSizeGripEnabled(true);
   setModal(false);
   CreateList();
+  CreateLines();
   CreateMenus();
   SetInitialSize();
   AddHook(dlgProc_.get());
@@ -43,22 +47,41 @@ CPlaylistWindow::CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidg
 CPlaylistWindow::~CPlaylistWindow() { RemoveHook(dlgProc_.get()); }
 
 void CPlaylistWindow::CreateList() {
-  list_ = new QTreeWidget(this);
-  list_->setColumnCount(1);
-  list_->setHeaderLabels({tr("File name")});
+  model_ = new CPlaylistModel(*playlist_, this);
+  list_ = new QTreeView(this);
+  list_->setModel(model_);
   list_->setAccessibleName(tr("Playlist entries"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list_->header()->setStretchLastSection(false);
-  list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  list_->setColumnWidth(0, kInitialColumnWidth);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setDragDropMode(QAbstractItemView::DragDrop);
+  list_->setDefaultDropAction(Qt::MoveAction);
+  list_->setDropIndicatorShown(true);
   list_->setContextMenuPolicy(Qt::PreventContextMenu);
-  list_->setAcceptDrops(true);
-  list_->viewport()->setAcceptDrops(true);
+  QHeaderView* header = list_->header();
+  header->setStretchLastSection(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setSectionResizeMode(CPlaylistModel::kTitleColumn, QHeaderView::Stretch);
+  header->setSectionResizeMode(CPlaylistModel::kLengthColumn, QHeaderView::Fixed);
+  // As wide as the longest length a list shows, without measuring every row.
+  header->resizeSection(CPlaylistModel::kLengthColumn,
+                        list_->fontMetrics().horizontalAdvance(QStringLiteral("000:00:00")) + 12);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
+}
+
+void CPlaylistWindow::CreateLines() {
+  search_ = new QLineEdit(this);
+  search_->setPlaceholderText(tr("Find in the playlist"));
+  search_->setAccessibleName(tr("Find in the playlist"));
+  search_->setClearButtonEnabled(true);
+  search_->hide();
+  search_->installEventFilter(this);
+  connect(search_, &QLineEdit::textEdited, this, &CPlaylistWindow::FindFirstMatch);
+  totals_ = new QLabel(this);
+  totals_->setContentsMargins(4, 2, 4, 2);
   notice_ = new QLabel(this);
   notice_->setWordWrap(true);
   notice_->setContentsMargins(4, 2, 4, 2);
@@ -68,8 +91,12 @@ void CPlaylistWindow::CreateList() {
   connect(noticeTimer_, &QTimer::timeout, notice_, &QLabel::hide);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(search_);
   layout->addWidget(list_);
+  layout->addWidget(totals_);
   layout->addWidget(notice_);
+  UpdateTotals();
 }
 
 void CPlaylistWindow::ShowNotice(const std::string& text) {
@@ -85,14 +112,32 @@ QAction* CPlaylistWindow::AddCommand(QMenu* menu, const QString& text, int id) {
   return action;
 }
 
+void CPlaylistWindow::AddEditCommands(QMenu* menu) {
+  AddCommand(menu, tr("Remove missing files"), command::kRemoveMissing);
+  QMenu* sort = menu->addMenu(tr("Sort"));
+  AddCommand(sort, tr("By title"), command::kSortByTitle);
+  AddCommand(sort, tr("By artist"), command::kSortByArtist);
+  AddCommand(sort, tr("By file name"), command::kSortByFileName);
+  AddCommand(sort, tr("By length"), command::kSortByLength);
+  sort->addSeparator();
+  AddCommand(sort, tr("Reverse order"), command::kReverseOrder);
+}
+
 void CPlaylistWindow::CreateMenus() {
   contextMenu_ = new QMenu(this);
   AddCommand(contextMenu_, tr("Play"), command::kPlay);
   AddCommand(contextMenu_, tr("Remove from list"), command::kRemoveFromList);
+  contextMenu_->addSeparator();
+  AddEditCommands(contextMenu_);
   auto* menuBar = new QMenuBar(this);
   fileMenu_ = menuBar->addMenu(tr("File"));
   AddCommand(fileMenu_, tr("Open"), command::kOpen);
   AddCommand(fileMenu_, tr("Save"), command::kSavePlaylist);
+  editMenu_ = menuBar->addMenu(tr("Edit"));
+  QAction* find = editMenu_->addAction(tr("Find..."));
+  find->setShortcut(QKeySequence::Find);
+  connect(find, &QAction::triggered, this, [this] { StartSearch({}); });
+  AddEditCommands(editMenu_);
   layout()->setMenuBar(menuBar);
 }
 
@@ -102,6 +147,55 @@ void CPlaylistWindow::SetInitialSize() {
   const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
   const int baseY = metrics.height();
   resize(kWidthUnits * baseX / 4, kHeightUnits * baseY / 8);
+}
+
+void CPlaylistWindow::UpdateTotals() {
+  long long total = 0;
+  for (int i = 0; i < playlist_->Count(); ++i) total += std::max(playlist_->LengthMs(i), 0);
+  QString text = tr("%n entries", nullptr, playlist_->Count());
+  if (total > 0) text += QStringLiteral(", ") + QString::fromStdString(ClockText(total));
+  totals_->setText(text);
+  shownRevision_ = playlist_->Revision();
+  shownInfoRevision_ = playlist_->Info().Revision();
+}
+
+void CPlaylistWindow::OnFrame(int playingRow) {
+  model_->SetPlayingRow(playingRow);
+  if (shownInfoRevision_ != playlist_->Info().Revision()) model_->RefreshTexts();
+  if (shownRevision_ != playlist_->Revision() || shownInfoRevision_ != playlist_->Info().Revision()) UpdateTotals();
+}
+
+std::pair<int, int> CPlaylistWindow::GetShownRows() const {
+  if (!isVisible() || playlist_->IsEmpty()) return {-1, -1};
+  const QModelIndex top = list_->indexAt(QPoint(1, 1));
+  const QModelIndex bottom = list_->indexAt(QPoint(1, list_->viewport()->height() - 2));
+  if (!top.isValid()) return {-1, -1};
+  return {top.row(), bottom.isValid() ? bottom.row() : playlist_->Count() - 1};
+}
+
+// The search field.
+
+void CPlaylistWindow::StartSearch(const QString& text) {
+  search_->show();
+  search_->setFocus();
+  if (!text.isEmpty()) {
+    search_->setText(text);
+    FindFirstMatch(text);
+  }
+}
+
+void CPlaylistWindow::FindFirstMatch(const QString& text) {
+  if (text.isEmpty()) return;
+  for (int row = 0; row < playlist_->Count(); ++row) {
+    const QModelIndex index = model_->index(row, CPlaylistModel::kTitleColumn);
+    const QString title = QString::fromStdString(playlist_->DisplayTitle(row));
+    const QString path = index.data(Qt::ToolTipRole).toString();
+    if (!title.contains(text, Qt::CaseInsensitive) && !path.section('/', -1).contains(text, Qt::CaseInsensitive))
+      continue;
+    list_->setCurrentIndex(index);
+    list_->scrollTo(index);
+    return;
+  }
 }
 
 // CWindow's platform part.
@@ -156,25 +250,27 @@ void CPlaylistWindow::ApplyCursor(bool shown) {
 
 // IPlaylistView.
 
-void CPlaylistWindow::AppendItem(const std::string& text) {
-  auto* item = new QTreeWidgetItem(list_);
-  item->setText(0, QString::fromStdString(path::ToDisplayText(text)));
+void CPlaylistWindow::Refresh() {
+  model_->Refresh();
+  UpdateTotals();
 }
 
-void CPlaylistWindow::DeleteItem(int index) {
-  if (index >= 0 && index < list_->topLevelItemCount()) delete list_->takeTopLevelItem(index);
+std::vector<int> CPlaylistWindow::GetSelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
-void CPlaylistWindow::DeleteAllItems() { list_->clear(); }
-
-int CPlaylistWindow::GetItemCount() const { return list_->topLevelItemCount(); }
-
-int CPlaylistWindow::GetFirstSelected() const {
-  int first = -1;
-  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) {
-    if (first < 0 || index.row() < first) first = index.row();
-  }
-  return first;
+void CPlaylistWindow::SelectRows(const std::vector<int>& rows) {
+  QItemSelection selection;
+  for (const int row : rows)
+    selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+  list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (!rows.empty()) list_->selectionModel()->setCurrentIndex(model_->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
 }
 
-void CPlaylistWindow::AutoSizeColumn() { list_->resizeColumnToContents(0); }
+int CPlaylistWindow::GetFocusedRow() const {
+  const QModelIndex current = list_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}

@@ -1,28 +1,39 @@
 // CPlaylistWindow: the playlist's own window, titled "Playlist": resizable,
-// hidden until asked for, a one-column list view "File name" filling it, a
-// menu bar "File" with "Open" and "Save", and a context menu "Play" /
-// "Remove from list" over the rows (texts in the user's language). It is a CWindow too: the playlist's
-// messages WM_PLAYLIST_* and its commands run through its hook chain, whose
-// one hook is CPlaylistDlgProc.
+// hidden until asked for, a list of the entries in two columns ("Title":
+// "Artist - Title", the file name until more is known; "Length",
+// right-aligned) with the playing entry marked, the totals under it, a
+// menu bar "File" ("Open", "Save") and "Edit" ("Find...", "Remove missing
+// files", "Sort"), and a context menu over the rows ("Play", "Remove
+// from list", the same editing commands). Texts in the user's language.
+// It is a CWindow too: the playlist's messages WM_PLAYLIST_* and its
+// commands run through its hook chain, whose one hook is CPlaylistDlgProc.
 //
-// Keys in the list: Space plays the selected entry, Delete removes the
-// selected entries. Double-click plays; Esc and closing only hide it.
-// Under the list a transient line shows a notice for a few seconds.
+// In the list: Shift and Ctrl extend the selection, Ctrl+A selects all,
+// Space plays the selected entry, Enter or a double-click the focused
+// one, Delete removes the selected entries; rows are dragged to a new
+// place, and files dropped go where they are dropped. Ctrl+F or typing
+// opens the search field, which moves to the first entry whose title or
+// file name holds the text (Enter plays it, Esc closes it). Esc and
+// closing only hide the window. Under the list a transient line shows a
+// notice for a few seconds.
 // UI thread only.
 #pragma once
 
 #include <QDialog>
 #include <memory>
+#include <utility>
 
 #include "kit/window/window.h"
 #include "ui/playlist_view.h"
 
 class CPlaylist;
 class CPlaylistDlgProc;
+class CPlaylistModel;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   Q_OBJECT
@@ -44,21 +55,32 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   POINT GetCursorScreenPos() const override;
   POINT GetScreenSize() const override;
 
-  // IPlaylistView over the list widget.
-  void AppendItem(const std::string& text) override;
-  void DeleteItem(int index) override;
-  void DeleteAllItems() override;
-  int GetItemCount() const override;
-  int GetFirstSelected() const override;
-  void AutoSizeColumn() override;
+  // IPlaylistView over the list.
+  void Refresh() override;
+  std::vector<int> GetSelectedRows() const override;
+  void SelectRows(const std::vector<int>& rows) override;
+  int GetFocusedRow() const override;
 
+  // After each frame of the player: the mark on the entry that plays (-1:
+  // none), and the texts and totals when what is known changed.
+  void OnFrame(int playingRow);
+  // The rows the list shows, first and last; {-1, -1} while the window
+  // is hidden or the list empty.
+  std::pair<int, int> GetShownRows() const;
   // Shows text on the transient line, which empties itself again.
   void ShowNotice(const std::string& text);
+  // The search field, with text in it.
+  void StartSearch(const QString& text);
 
-  QTreeWidget* GetListWidget() const { return list_; }
+  CPlaylistDlgProc& GetDlgProc() { return *dlgProc_; }
+  CPlaylistModel* GetModel() const { return model_; }
+  QTreeView* GetListView() const { return list_; }
   QLabel* GetNoticeLine() const { return notice_; }
+  QLabel* GetTotalsLine() const { return totals_; }
+  QLineEdit* GetSearchField() const { return search_; }
   QMenu* GetContextMenu() const { return contextMenu_; }
   QMenu* GetFileMenu() const { return fileMenu_; }
+  QMenu* GetEditMenu() const { return editMenu_; }
 
  protected:
   void ApplyCursor(bool shown) override;
@@ -66,18 +88,31 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
 
  private:
   void CreateList();
+  void CreateLines();
   void CreateMenus();
+  void AddEditCommands(QMenu* menu);
   void SetInitialSize();
   QAction* AddCommand(QMenu* menu, const QString& text, int id);
-  bool OnListKey(int key);
+  void UpdateTotals();
+  void FindFirstMatch(const QString& text);
+  bool OnListKey(const QKeyEvent& key);
+  bool OnSearchKey(const QKeyEvent& key);
   bool OnListRightButton(QPoint viewportPos);
   int RowAt(int viewportY) const;
+  int DropRowAt(QPoint viewportPos) const;
   bool OnListDrop(QEvent* event);
 
+  CPlaylist* playlist_;
   std::unique_ptr<CPlaylistDlgProc> dlgProc_;
-  QTreeWidget* list_ = nullptr;
+  CPlaylistModel* model_ = nullptr;
+  QTreeView* list_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QLabel* totals_ = nullptr;
   QLabel* notice_ = nullptr;
   QTimer* noticeTimer_ = nullptr;
+  unsigned shownRevision_ = 0;      // of the entries, when the totals were counted
+  unsigned shownInfoRevision_ = 0;  // of what is known, when the texts were shown
 };

@@ -71,16 +71,23 @@ void CPopupMenu::ShowStates(CCommandDispatch& commands) {
   }
 }
 
+// A row's items come first in its menu, before the menu's other rows.
 void CPopupMenu::Refill(CCommandDispatch& commands) {
   for (const CommandRow& row : CommandTable()) {
     QMenu* menu = row.lastId != 0 ? GetMenu(row.menu) : nullptr;
     if (menu == nullptr) continue;
-    menu->clear();
+    for (QAction* action : menu->actions()) {
+      const int id = action->data().toInt();
+      if (!action->isSeparator() && row.id <= id && id <= row.lastId) delete action;
+    }
+    QAction* before = menu->actions().isEmpty() ? nullptr : menu->actions().front();
     const std::vector<MenuEntry> entries = commands.Fill(row);
     for (int i = 0; i < static_cast<int>(entries.size()) && row.id + i <= row.lastId; ++i) {
       QAction* item = AddItem(menu, QString::fromStdString(entries[i].text), row.id + i);
+      if (before != nullptr) menu->insertAction(before, item);
       item->setCheckable(row.checkable);
       item->setChecked(entries[i].checked);
+      item->setEnabled(entries[i].enabled);
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "ui/qt_user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -9,6 +11,23 @@
 #include "ui/version_dialog.h"
 
 namespace {
+
+// The dialogs' "Type" column in the user's language: Qt's own name of a
+// folder has no translation in some languages (Japanese among them), so
+// the program gives it; files keep the names the desktop's type database
+// gives them.
+class CFileTypeNames : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QCoreApplication::translate("FileDialogs", "Folder");
+    return QFileIconProvider::type(info);
+  }
+};
+
+QAbstractFileIconProvider* FileTypeNames() {
+  static CFileTypeNames names;
+  return &names;
+}
 
 QStringList ToQtFilters(const std::vector<FileFilter>& filters) {
   QStringList list;
@@ -29,6 +48,7 @@ QStringList RunFileDialog(QWidget* owner, const FileDialogOptions& options, QFil
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options,
                          QFileDialog::AcceptMode mode) {
   dialog.setFont(UiFont());
+  dialog.setIconProvider(FileTypeNames());
   dialog.setAcceptMode(mode);
   if (mode == QFileDialog::AcceptSave)
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -39,8 +59,23 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogOptions& options,
   if (options.selectedFilter >= 0 && options.selectedFilter < filters.size())
     dialog.selectNameFilter(filters[options.selectedFilter]);
   if (!options.startFolder.empty()) dialog.setDirectory(QString::fromStdString(options.startFolder));
-  if (!options.defaultSuffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.defaultSuffix));
+  const QString suffix = QString::fromStdString(options.defaultSuffix);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  if (options.suffixFromFilter) {
+    const auto follow = [&dialog, filters = options.filters, suffix](const QString& chosen) {
+      for (const FileFilter& filter : filters)
+        if (ToQtFilter(filter) == chosen) dialog.setDefaultSuffix(SuffixOf(filter, suffix));
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  }
   dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+QString SuffixOf(const FileFilter& filter, const QString& fallback) {
+  const QString first = QString::fromStdString(filter.patterns).section(QLatin1Char(';'), 0, 0);
+  const QString extension = first.startsWith(QStringLiteral("*.")) ? first.mid(2) : QString();
+  return extension.isEmpty() || extension.contains(QLatin1Char('*')) ? fallback : extension;
 }
 
 QString ToQtFilter(const FileFilter& filter) {
@@ -71,6 +106,16 @@ bool CQtUserDialogs::ChooseSaveFile(const FileDialogOptions& options, std::strin
   const QStringList files = RunFileDialog(owner_, options, QFileDialog::AcceptSave);
   if (files.isEmpty()) return false;
   path = files.front().toStdString();
+  return true;
+}
+
+bool CQtUserDialogs::ChooseFolder(const FileDialogOptions& options, std::string& path) {
+  QFileDialog dialog(owner_);
+  ConfigureFileDialog(dialog, options, QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  path = dialog.selectedFiles().front().toStdString();
   return true;
 }
 

@@ -22,6 +22,8 @@ void CTransport::Play() {
     player_.Play();
   } else if (!state.fileOpened && playlist_.SetCurrent(playlist_.CurrentIndex())) {
     OpenCurrentFile(true);
+  } else if (!state.fileOpened) {
+    notices_.Say(CUserNotices::PlaylistIsEmpty());
   }
 }
 
@@ -41,33 +43,30 @@ bool CTransport::RepeatsPlaylist() const {
   return repeat && *repeat;
 }
 
-bool CTransport::CanGoNext() const {
-  return !playlist_.IsEmpty() && (playlist_.CurrentIndex() + 1 < playlist_.Count() || RepeatsPlaylist());
-}
+bool CTransport::CanGoNext() const { return playlist_.FollowingIndex(RepeatsPlaylist()) >= 0; }
 
 bool CTransport::CanGoPrevious() const {
-  return !playlist_.IsEmpty() && (playlist_.CurrentIndex() > 0 || RepeatsPlaylist());
+  return RestartsTrack() || playlist_.PrecedingIndex(RepeatsPlaylist()) >= 0;
+}
+
+bool CTransport::RestartsTrack() const {
+  const PlaybackState state = player_.GetPlayback();
+  return state.active && state.position > kRestartAfterMs;
 }
 
 void CTransport::Next() {
   if (playlist_.IsEmpty()) return;
-  if (!CanGoNext()) return Stop();
-  const int next = playlist_.CurrentIndex() + 1;
-  GoToEntry(next < playlist_.Count() ? next : 0);
+  const bool play = player_.GetPlayback().IsPlaying();
+  if (!playlist_.Advance(RepeatsPlaylist())) return Stop();
+  OpenCurrentFile(play);
 }
 
 void CTransport::Previous() {
-  const PlaybackState state = player_.GetPlayback();
-  if (state.active && state.position > kRestartAfterMs) return player_.Seek(0);
+  if (RestartsTrack()) return player_.Seek(0);
   if (playlist_.IsEmpty()) return;
-  if (!CanGoPrevious()) return Stop();
-  const int before = playlist_.CurrentIndex() - 1;
-  GoToEntry(before >= 0 ? before : playlist_.Count() - 1);
-}
-
-void CTransport::GoToEntry(int index) {
   const bool play = player_.GetPlayback().IsPlaying();
-  if (playlist_.SetCurrent(index)) OpenCurrentFile(play);
+  if (!playlist_.StepBack(RepeatsPlaylist())) return Stop();
+  OpenCurrentFile(play);
 }
 
 void CTransport::SeekBy(int ms) { SeekTo(player_.GetPlayback().position + ms); }

@@ -3,11 +3,14 @@
 // Play, Pause, Mute, Next and Previous buttons), over the player and the
 // playlist (the menu's "再生" and "停止" keep their own):
 //   Play: resumes a pause or plays the opened file; with none, the
-//     playlist's current entry. PlayPause pauses what plays, else plays.
-//   Next: the playlist's next entry; after the last, the first when the
-//     playlist repeats, else playback stops (the end of a track's rule).
-//   Previous: a track that has played more than 3 s starts again; else
-//     the entry before (the last when the playlist repeats), else stop.
+//     playlist's current entry (an empty playlist is said). PlayPause
+//     pauses what plays, else plays.
+//   Next: the entry that follows by the playlist's rule (the end of a
+//     track's: the next in list or shuffled order, after the last the
+//     first when the playlist repeats), else playback stops.
+//   Previous: a track that has played more than 3 s starts again (the
+//     first entry's too); else the entry before (in list order the last
+//     when the playlist repeats; shuffled, what played before), else stop.
 //   An entry that Next or Previous reach plays when something played;
 //     otherwise it is only opened.
 //   Jumps stay inside the track; the volume moves on the volume slider's
@@ -57,7 +60,7 @@ class CTransport {
 
  private:
   bool RepeatsPlaylist() const;
-  void GoToEntry(int index);
+  bool RestartsTrack() const;
   int SliderValue();
 
   IPlayerControl& player_;

@@ -22,6 +22,9 @@ struct FileDialogOptions {
   int selectedFilter = 0;     // index into filters
   std::string startFolder;    // empty: the dialog's own choice
   std::string defaultSuffix;  // added to a name typed without one (save)
+  // The suffix a bare name gets follows the chosen filter (its first
+  // pattern's), defaultSuffix for a filter of every file (save).
+  bool suffixFromFilter = false;
   bool multipleSelection = false;
 };
 
@@ -35,6 +38,8 @@ class IUserDialogs {
   virtual bool ChooseOpenFiles(const FileDialogOptions& options, std::vector<std::string>& paths) = 0;
   // A file to write; asks before overwriting one that exists.
   virtual bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) = 0;
+  // An existing folder; false when cancelled.
+  virtual bool ChooseFolder(const FileDialogOptions& options, std::string& path) = 0;
   // A modal message box in front of everything, with an OK button.
   virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
   // The version dialog, modal; returns when Esc or closing ends it.

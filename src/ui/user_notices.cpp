@@ -53,3 +53,14 @@ std::string CUserNotices::NothingInPlaylist(const std::string& path) {
   return FillArguments(Translate("CUserNotices", "The playlist %1 names no file that can be found."),
                        {DisplayName(path)});
 }
+
+std::string CUserNotices::NothingInFolder(const std::string& path) {
+  return FillArguments(Translate("CUserNotices", "The folder %1 holds no file Bramble can play."), {DisplayName(path)});
+}
+
+std::string CUserNotices::OnlyFirstFiles(const std::string& folder, std::size_t count) {
+  return FillArguments(Translate("CUserNotices", "Only the first %1 files of the folder %2 were added."),
+                       {std::to_string(count), DisplayName(folder)});
+}
+
+std::string CUserNotices::PlaylistIsEmpty() { return Translate("CUserNotices", "The playlist is empty."); }

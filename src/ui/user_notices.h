@@ -28,6 +28,9 @@ class CUserNotices {
   // path as the playlist has it (relative ones against the program's folder)
   static std::string CannotPlay(const std::string& path);  // and why
   static std::string NothingInPlaylist(const std::string& path);
+  static std::string NothingInFolder(const std::string& path);
+  static std::string OnlyFirstFiles(const std::string& folder, std::size_t count);
+  static std::string PlaylistIsEmpty();
 
  private:
   void Show(const std::string& text);

@@ -1,9 +1,12 @@
 #include "ui/version_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 #include "kit/app/ui_font.h"
 
@@ -75,18 +78,26 @@ CVersionDialog::CVersionDialog(QWidget* owner)
   setModal(true);
   const QFontMetrics metrics(font());
   const int margin = DialogUnitsX(metrics, kMarginUnits);
-  setFixedSize(DialogUnitsX(metrics, kWidthUnits), DialogUnitsY(metrics, kHeightUnits));
 
   auto* picture = new QLabel(this);
   picture->setPixmap(Picture(kPictureSize));
   picture->setAccessibleName(tr("Bramble logo"));
-  picture->setGeometry(margin, DialogUnitsY(metrics, kMarginUnits), kPictureSize, kPictureSize);
-
-  const int textLeft = margin * 2 + kPictureSize;
-  int top = DialogUnitsY(metrics, kMarginUnits);
-  for (const QString& line : DetailLines()) {
-    auto* label = new QLabel(line, this);
-    label->setGeometry(textLeft, top, width() - textLeft - margin, metrics.height() + 2);
-    top += metrics.height() + DialogUnitsY(metrics, 4);
-  }
+  picture->setAlignment(Qt::AlignTop);
+  auto* lines = new QVBoxLayout;
+  lines->setSpacing(DialogUnitsY(metrics, 4));
+  for (const QString& line : DetailLines()) lines->addWidget(new QLabel(line, this));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(margin);
+  row->addWidget(picture);
+  row->addLayout(lines, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(margin, DialogUnitsY(metrics, kMarginUnits), margin, margin);
+  layout->addLayout(row);
+  layout->addWidget(buttons);
+  // At least the classic size; wider or taller when a language's lines
+  // need it, so no text is cut.
+  setMinimumSize(DialogUnitsX(metrics, kWidthUnits), DialogUnitsY(metrics, kHeightUnits));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }

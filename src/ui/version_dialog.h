@@ -1,5 +1,6 @@
 // CVersionDialog: "About Bramble", the program's picture and three lines
-// about the program. No buttons: Esc or closing the window ends it.
+// about the program, as wide as its lines need, and a "Close" button; Esc
+// or closing the window ends it too.
 #pragma once
 
 #include <QDialog>

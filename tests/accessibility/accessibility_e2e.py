@@ -26,10 +26,10 @@ from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 BUILD = os.environ["BRAMBLE_BUILD_DIR"]
-ENGLISH_MENU = ["Open...", "Play", "Stop", "Change skin image...", "Change player", "Playlist", "Window mode",
+ENGLISH_MENU = ["Open...", "Open folder...", "Recent files", "Play", "Stop", "Change skin image...", "Change player", "Playlist", "Window mode",
                 "Full screen", "Cover the desktop", "Minimize", "Options", "Equalizer...", "ReplayGain",
                 "Sound output", "Make VXA image...", "About", "Exit"]
-JAPANESE_MENU = ["開く...", "再生", "停止", "スキン変更", "プレイヤー変更", "プレイリスト", "ウィンドウモード",
+JAPANESE_MENU = ["開く...", "フォルダを開く...", "最近使ったファイル", "再生", "停止", "スキン変更", "プレイヤー変更", "プレイリスト", "ウィンドウモード",
                  "フルスクリーン", "全画面化", "最小化", "オプション", "イコライザ...", "リプレイゲイン",
                  "音声の出力先", "VXA形式を作成", "バージョン", "終了"]
 
@@ -262,7 +262,7 @@ class EnglishDesktopTest(unittest.TestCase):
         if "enabled" in states(stop):
             press(stop)
         events = FocusEvents()
-        window = DESKTOP.run("xdotool", "search", "--onlyvisible", "--name", "^Bramble$").split()[0].decode()
+        window = DESKTOP.run("xdotool", "search", "--onlyvisible", "--name", "^(.* - )?Bramble$").split()[0].decode()
         DESKTOP.run("xdotool", "windowfocus", window)
         time.sleep(0.5)
         unfocused = DESKTOP.screen()

@@ -174,7 +174,7 @@ TEST_F(Desktop, ASecondStartHandsItsFilesToTheRunningPlayer) {
   EXPECT_TRUE(WaitForOpens(2, 5000));
   EXPECT_EQ(Opens().back(), "opened " + two);
   EXPECT_TRUE(Answers("metadata title", "Two"));
-  EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
+  EXPECT_EQ(CountWindows(*x_, kPlayerWindow), 1);
   EXPECT_TRUE(program_->IsRunning());
 }
 

@@ -46,7 +46,7 @@ class RealProgram : public ::testing::Test {
   // Starts the program and waits for its window.
   std::string StartAndFindWindow(std::vector<std::string> files = {}) {
     program_ = Launch(std::move(files));
-    const std::string window = x_->WaitForWindow("Bramble");
+    const std::string window = x_->WaitForWindow(kPlayerWindow);
     if (!window.empty()) SleepMs(400);
     return window;
   }
@@ -157,7 +157,7 @@ TEST_F(RealProgram, SecondStartRaisesTheFirstAndExitsZero) {
   auto second = Launch();
   EXPECT_EQ(second->Wait(5000), 0);
   EXPECT_TRUE(program_->IsRunning());
-  EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
+  EXPECT_EQ(CountWindows(*x_, kPlayerWindow), 1);
 }
 
 TEST_F(RealProgram, AMovieFromTheCommandLinePlaysInTheMovieRectangle) {

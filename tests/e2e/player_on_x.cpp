@@ -23,7 +23,7 @@ void PlayerOnX::SetUp() {
 
 void PlayerOnX::Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
   program_ = program_folder::Start(*x_, temp_, arguments, environment);
-  window_ = x_->WaitForWindow("Bramble", 10000);
+  window_ = x_->WaitForWindow(kPlayerWindow, 10000);
   ASSERT_FALSE(window_.empty()) << "the player window did not appear\n" << Log();
   SleepMs(500);
 }

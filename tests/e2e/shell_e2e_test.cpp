@@ -34,7 +34,7 @@ class ShellOnX : public ::testing::Test {
   // on the control or the movie rectangle does not move it.
   void ExpectTheDragRule(const XvfbSession& x) {
     auto program = Launch(x);
-    const std::string window = x.WaitForWindow("Bramble");
+    const std::string window = x.WaitForWindow(kPlayerWindow);
     ASSERT_FALSE(window.empty());
     SleepMs(300);
     const Geometry start = GeometryOf(x, window);
@@ -77,7 +77,7 @@ using ManagedDesktop = Desktop<true>;
 
 TEST_F(BareDesktop, WindowHasTheSkinsSizeAndItsHoleShowsTheDesktop) {
   auto program = Launch(*x_);
-  const std::string window = x_->WaitForWindow("Bramble");
+  const std::string window = x_->WaitForWindow(kPlayerWindow);
   ASSERT_FALSE(window.empty());
   SleepMs(300);
   const Geometry g = GeometryOf(*x_, window);
@@ -97,7 +97,7 @@ TEST_F(BareDesktop, WindowHasTheSkinsSizeAndItsHoleShowsTheDesktop) {
 
 TEST_F(BareDesktop, OnAHighDensityScreenTheWholePictureAndItsShapeAreScaled) {
   auto program = Launch(*x_, 0, {"QT_SCALE_FACTOR=2"});
-  const std::string window = x_->WaitForWindow("Bramble");
+  const std::string window = x_->WaitForWindow(kPlayerWindow);
   ASSERT_FALSE(window.empty());
   SleepMs(300);
   const Geometry g = GeometryOf(*x_, window);
@@ -118,7 +118,7 @@ TEST_F(BareDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) { Exp
 TEST_F(BareDesktop, EitherAltWithF4EndsTheProgram) {
   for (const char* keys : {"alt+F4", "Alt_R+F4"}) {
     auto program = Launch(*x_);
-    const std::string window = x_->WaitForWindow("Bramble");
+    const std::string window = x_->WaitForWindow(kPlayerWindow);
     ASSERT_FALSE(window.empty());
     SleepMs(300);
     x_->Run("xdotool windowfocus --sync " + window + " key F4 sleep 0.2 key alt sleep 0.2 key Alt_R sleep 0.2");
@@ -130,11 +130,11 @@ TEST_F(BareDesktop, EitherAltWithF4EndsTheProgram) {
 
 TEST_F(BareDesktop, SecondStartHandsOverAndExitsZero) {
   auto first = Launch(*x_);
-  ASSERT_FALSE(x_->WaitForWindow("Bramble").empty());
+  ASSERT_FALSE(x_->WaitForWindow(kPlayerWindow).empty());
   auto second = Launch(*x_);
   EXPECT_EQ(second->Wait(5000), 0);
   EXPECT_TRUE(first->IsRunning());
-  EXPECT_EQ(CountWindows(*x_, "Bramble"), 1);
+  EXPECT_EQ(CountWindows(*x_, kPlayerWindow), 1);
 }
 
 // Under a window manager the drag is the manager's own move.
@@ -142,7 +142,7 @@ TEST_F(ManagedDesktop, DragOnTheBackgroundMovesTheWindowAndOnAControlDoesNot) { 
 
 TEST_F(ManagedDesktop, SecondStartBringsTheMinimizedWindowBack) {
   auto first = Launch(*x_);
-  const std::string window = x_->WaitForWindow("Bramble");
+  const std::string window = x_->WaitForWindow(kPlayerWindow);
   ASSERT_FALSE(window.empty());
   SleepMs(300);
   // The window manager unmaps and maps in its own time: wait for each.
@@ -163,7 +163,7 @@ TEST_F(ManagedDesktop, SecondStartBringsTheMinimizedWindowBack) {
 TEST_F(ManagedDesktop, DesktopAndFullScreenModesFillTheScreen) {
   for (int mode : {1, 3, 4}) {
     auto program = Launch(*x_, mode);
-    const std::string window = x_->WaitForWindow("Bramble");
+    const std::string window = x_->WaitForWindow(kPlayerWindow);
     ASSERT_FALSE(window.empty()) << "mode " << mode;
     SleepMs(500);
     const Geometry g = GeometryOf(*x_, window);
@@ -181,7 +181,7 @@ TEST_F(ManagedDesktop, DesktopAndFullScreenModesFillTheScreen) {
 
 TEST_F(ManagedDesktop, AltF4ThroughTheWindowManagerEndsTheProgram) {
   auto program = Launch(*x_);
-  const std::string window = x_->WaitForWindow("Bramble");
+  const std::string window = x_->WaitForWindow(kPlayerWindow);
   ASSERT_FALSE(window.empty());
   SleepMs(300);
   x_->Run("xdotool windowactivate --sync " + window + " key alt+F4");

@@ -163,9 +163,9 @@ TEST_F(PlayerOnWeston, TheWindowHasTheSkinsSizeAndItsCutOutShowsTheDesktop) {
 TEST_F(PlayerOnWeston, ItRunsNativelyWhereWaylandAnswersAndOnX11Otherwise) {
   const QRect window = Launch({}, {"QT_QPA_PLATFORM="});
   EXPECT_FALSE(window.isEmpty()) << Log();
-  EXPECT_EQ(CountWindows(X(), "Bramble"), 0);
+  EXPECT_EQ(CountWindows(X(), kPlayerWindow), 0);
   program_ = Start({}, {"QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=no-compositor-here"});
-  EXPECT_FALSE(X().WaitForWindow("Bramble").empty()) << Log();
+  EXPECT_FALSE(X().WaitForWindow(kPlayerWindow).empty()) << Log();
 }
 
 TEST_F(PlayerOnWeston, ADragFromAButtonOrTheCutOutDoesNotMoveTheWindowAndOneFromTheBackgroundDoes) {
@@ -226,8 +226,8 @@ TEST_F(PlayerOnWeston, FullScreenCoversTheOutputAndWindowModeBringsTheShapeBack)
   const struct {
     const char* mode;
     std::string enter, leave;
-  } cases[] = {{"desktop", Down(8) + " key Return", Down(5) + " key Return"},
-               {"640x480", Down(7) + " key Right sleep 0.2 key Down key Return", Down(4) + " key Return"}};
+  } cases[] = {{"desktop", Down(10) + " key Return", Down(7) + " key Return"},
+               {"640x480", Down(9) + " key Right sleep 0.2 key Down key Return", Down(6) + " key Return"}};
   QRect shown = window;
   for (const auto& c : cases) {
     Menu(shown.topLeft() + QPoint(220, 100), c.enter);

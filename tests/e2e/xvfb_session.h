@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+// The player's window by its name, a pattern for WaitForWindow and
+// CountWindows: "Bramble", or "TITLE - Bramble" while a file is open.
+inline constexpr char kPlayerWindow[] = "(.* - )?Bramble";
+
 class XvfbSession {
  public:
   XvfbSession(int width, int height, bool windowManager);
@@ -29,8 +33,8 @@ class XvfbSession {
   // Runs a command line through the shell with DISPLAY set; its standard
   // output, and its exit code in *exitCode when given.
   std::string Run(const std::string& command, int* exitCode = nullptr) const;
-  // The first window whose name is exactly this, polled for up to
-  // timeoutMs; "" when none appears.
+  // The first window whose whole name matches the pattern (an extended
+  // regular expression), polled for up to timeoutMs; "" when none appears.
   std::string WaitForWindow(const std::string& name, int timeoutMs = 5000) const;
 
  private:

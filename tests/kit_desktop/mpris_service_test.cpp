@@ -18,6 +18,7 @@ namespace {
 
 const QString kPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kTrackList = QStringLiteral("org.mpris.MediaPlayer2.TrackList");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // A player that answers with a state the test sets and records the calls.
@@ -40,8 +41,27 @@ class FakePlayer : public IMprisPlayer {
   void OpenUri(const std::string& uri) override { calls.push_back("OpenUri " + uri); }
   void SetVolume(double volume) override { calls.push_back("Volume " + std::to_string(volume)); }
   void SetLoopStatus(const std::string& status) override { calls.push_back("LoopStatus " + status); }
+  void SetShuffle(bool shuffle) override { calls.push_back(shuffle ? "Shuffle on" : "Shuffle off"); }
+  std::vector<std::string> GetTrackIds() override {
+    std::vector<std::string> ids;
+    for (const MprisTrack& track : tracks) ids.push_back(track.id);
+    return ids;
+  }
+  std::vector<MprisTrack> GetTracksMetadata(const std::vector<std::string>& ids) override {
+    std::vector<MprisTrack> found;
+    for (const std::string& id : ids)
+      for (const MprisTrack& track : tracks)
+        if (track.id == id) found.push_back(track);
+    return found;
+  }
+  void AddTrack(const std::string& uri, const std::string& after, bool current) override {
+    calls.push_back("AddTrack " + uri + " " + after + (current ? " current" : ""));
+  }
+  void RemoveTrack(const std::string& id) override { calls.push_back("RemoveTrack " + id); }
+  void GoTo(const std::string& id) override { calls.push_back("GoTo " + id); }
 
   MprisState state;
+  std::vector<MprisTrack> tracks;
   long long positionUs = 0;
   std::vector<std::string> calls;
 };
@@ -53,6 +73,7 @@ class MprisService : public testing::Test {
   void SetUp() override {
     player_.state.playbackStatus = "Playing";
     player_.state.track = {"/test/track/1", 2500000, "file:///a%20b.mp3", "A B", "Album", {"Artist"}};
+    player_.tracks = {player_.state.track, Track(2), Track(3)};
     service_ = CMprisService::Start(player_, Identity());
     ASSERT_TRUE(service_) << "no session bus: the suite runs under dbus-run-session";
   }
@@ -65,6 +86,10 @@ class MprisService : public testing::Test {
     return Call(Name(), kPath, kPlayer, QString::fromLatin1(method), arguments);
   }
   QString Name() const { return QString::fromStdString(service_->GetBusName()); }
+  static MprisTrack Track(int n) {
+    const std::string number = std::to_string(n);
+    return {"/test/track/" + number, n * 1000000LL, "file:///" + number + ".ogg", "Song " + number, "", {}};
+  }
 
   FakePlayer player_;
   std::unique_ptr<CMprisService> service_;
@@ -78,7 +103,7 @@ TEST_F(MprisService, SaysWhoItIs) {
   EXPECT_EQ(root.value("SupportedUriSchemes").toStringList(), QStringList{"file"});
   EXPECT_EQ(root.value("SupportedMimeTypes").toStringList(), QStringList{"audio/x-test"});
   EXPECT_TRUE(root.value("CanQuit").toBool() && root.value("CanRaise").toBool());
-  EXPECT_FALSE(root.value("HasTrackList").toBool());
+  EXPECT_TRUE(root.value("HasTrackList").toBool());
 }
 
 TEST_F(MprisService, PropertiesReadThePlayerWithTheBussTypes) {
@@ -112,13 +137,18 @@ TEST_F(MprisService, CallsAndWritesReachThePlayer) {
   Call(Name(), kPath, kProperties, QStringLiteral("Set"),
        {kPlayer, QStringLiteral("LoopStatus"), QVariant::fromValue(QDBusVariant(QStringLiteral("Playlist")))});
   Call(Name(), kPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise"));
-  const QDBusMessage shuffle = Call(Name(), kPath, kProperties, QStringLiteral("Set"),
-                                    {kPlayer, QStringLiteral("Shuffle"), QVariant::fromValue(QDBusVariant(true))});
-  EXPECT_EQ(shuffle.type(), QDBusMessage::ErrorMessage);  // read-only
+  Call(Name(), kPath, kProperties, QStringLiteral("Set"),
+       {kPlayer, QStringLiteral("Shuffle"), QVariant::fromValue(QDBusVariant(true))});
+  Call(Name(), kPath, kTrackList, QStringLiteral("AddTrack"),
+       {QStringLiteral("file:///y.ogg"), QVariant::fromValue(QDBusObjectPath("/test/track/2")), true});
+  Call(Name(), kPath, kTrackList, QStringLiteral("RemoveTrack"), {QVariant::fromValue(QDBusObjectPath("/test/track/3"))});
+  Call(Name(), kPath, kTrackList, QStringLiteral("GoTo"), {QVariant::fromValue(QDBusObjectPath("/test/track/2"))});
   EXPECT_EQ(player_.calls,
             (std::vector<std::string>{"Play", "Pause", "PlayPause", "Stop", "Next", "Previous", "Seek -5000000",
                                       "SetPosition /test/track/1 42", "OpenUri file:///x.mp3", "Volume 0.250000",
-                                      "LoopStatus Playlist", "Raise"}));
+                                      "LoopStatus Playlist", "Raise", "Shuffle on",
+                                      "AddTrack file:///y.ogg /test/track/2 current", "RemoveTrack /test/track/3",
+                                      "GoTo /test/track/2"}));
 }
 
 TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {
@@ -146,6 +176,57 @@ TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {
   ASSERT_EQ(seen.received.size(), 2u);
   EXPECT_EQ(seen.received[1].member(), "Seeked");
   EXPECT_EQ(seen.received[1].arguments().value(0).toLongLong(), 7000000);
+}
+
+TEST_F(MprisService, TrackListGivesTheTracksAndTheirMetadata) {
+  const QVariantMap properties = GetAll(kTrackList);
+  EXPECT_TRUE(properties.value("CanEditTracks").toBool());
+  const auto tracks = qdbus_cast<QList<QDBusObjectPath>>(properties.value("Tracks"));
+  ASSERT_EQ(tracks.size(), 3);
+  EXPECT_EQ(tracks[2].path(), "/test/track/3");
+  const QDBusMessage reply =
+      Call(Name(), kPath, kTrackList, QStringLiteral("GetTracksMetadata"),
+           {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/test/track/3"), QDBusObjectPath("/x/y")})});
+  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  const auto metadata = qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0));
+  ASSERT_EQ(metadata.size(), 1);  // an id it does not hold is left out
+  EXPECT_EQ(metadata[0].value("xesam:title").toString(), "Song 3");
+  EXPECT_EQ(metadata[0].value("mpris:length").toLongLong(), 3000000);
+}
+
+// A track added or removed is told alone, many changes or a new order as
+// a new list, new metadata of a track as its change.
+TEST_F(MprisService, TrackListChangesAreSignalled) {
+  SignalRecorder seen;
+  for (const char* name : {"TrackAdded", "TrackRemoved", "TrackListReplaced", "TrackMetadataChanged"})
+    seen.Watch(Name(), kPath, kTrackList, QString::fromLatin1(name));
+  RunEvents(100);
+  player_.tracks.erase(player_.tracks.begin() + 1);       // 1 3
+  player_.tracks.insert(player_.tracks.begin(), Track(4));  // 4 1 3
+  ++player_.state.trackListRevision;
+  service_->Publish(false);
+  RunEvents(200);
+  ASSERT_EQ(seen.received.size(), 2u);
+  EXPECT_EQ(seen.received[0].member(), "TrackRemoved");
+  EXPECT_EQ(qdbus_cast<QDBusObjectPath>(seen.received[0].arguments().value(0)).path(), "/test/track/2");
+  EXPECT_EQ(seen.received[1].member(), "TrackAdded");
+  EXPECT_EQ(qdbus_cast<QDBusObjectPath>(seen.received[1].arguments().value(1)).path(), kMprisNoTrack);
+
+  std::swap(player_.tracks[0], player_.tracks[2]);  // 3 1 4
+  ++player_.state.trackListRevision;
+  service_->Publish(false);
+  RunEvents(200);
+  ASSERT_EQ(seen.received.size(), 3u);
+  EXPECT_EQ(seen.received[2].member(), "TrackListReplaced");
+  EXPECT_EQ(qdbus_cast<QDBusObjectPath>(seen.received[2].arguments().value(1)).path(), "/test/track/1");
+
+  player_.tracks[2].title = "Renamed";
+  ++player_.state.tracksRevision;
+  service_->Publish(false);
+  RunEvents(200);
+  ASSERT_EQ(seen.received.size(), 4u);
+  EXPECT_EQ(seen.received[3].member(), "TrackMetadataChanged");
+  EXPECT_EQ(qdbus_cast<QVariantMap>(seen.received[3].arguments().value(1)).value("xesam:title").toString(), "Renamed");
 }
 
 // Another copy of the player (another program folder) has the name.

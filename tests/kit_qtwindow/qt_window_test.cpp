@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -10,6 +11,7 @@
 
 #include "kit/input/mouse.h"
 #include "kit/qtwindow/qt_window.h"
+#include "kit/window/keys.h"
 
 namespace {
 
@@ -106,6 +108,20 @@ TEST_F(QtWindowTest, DroppedFilesAndAddressesArriveAsOneListInOrder) {
   ASSERT_NE(seen, nullptr);
   EXPECT_EQ(seen->dropped,
             (std::vector<std::string>{"/music/a b.mp3", "https://example.invalid/x.mp3", "/music/c.wav"}));
+}
+
+// XF86AudioPause comes with Shift from keyboards that put it on their play
+// key's second level; it pauses as it is. Other keys keep their modifiers.
+TEST_F(QtWindowTest, MediaKeysArriveWithoutTheModifiersHeld) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_MediaPause, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(window.GetWidget(), &press);
+  const Seen* pause = hook.Last(WM_KEYDOWN);
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->wParam, static_cast<WPARAM>(VK_PAUSE));
+  EXPECT_EQ(pause->lParam, 0);
+  QTest::keyClick(window.GetWidget(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(hook.Last(WM_KEYDOWN)->wParam, static_cast<WPARAM>(VK_LEFT));
+  EXPECT_EQ(hook.Last(WM_KEYDOWN)->lParam, kKeyShift);
 }
 
 TEST_F(QtWindowTest, CloseRequestIsAMessageAndTheWindowStaysUntilTheProgramEnds) {

@@ -40,7 +40,7 @@ settled_window() {
   local window="" found geometry settled=0 _
   for _ in $(seq 150); do
     kill -0 "$1" 2>/dev/null || { echo "the program ended before its window appeared" >&2; return 1; }
-    found="$(DISPLAY=$display xdotool search --onlyvisible --name '^Bramble$' 2>/dev/null | head -n 1 || true)"
+    found="$(DISPLAY=$display xdotool search --onlyvisible --name '^(.* - )?Bramble$' 2>/dev/null | head -n 1 || true)"
     geometry="$(DISPLAY=$display xdotool getwindowgeometry --shell "$found" 2>/dev/null || true)"
     if [[ -n "$found" && "$found" == "$window" && "$geometry" == *WIDTH=* && "$geometry" != *WIDTH=1$'\n'* ]]; then
       settled=$((settled + 1))

@@ -19,9 +19,9 @@ const LogFile kLog;
 
 PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool fit, bool loop,
                         bool aspect, bool repeat, int volume = kFullVolume, SoundOptions sound = {},
-                        std::vector<EqualizerPreset> presets = {}) {
-  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, std::move(sound),
-          std::move(presets)};
+                        std::vector<EqualizerPreset> presets = {}, bool shuffle = false, bool resume = false) {
+  return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, shuffle, resume,
+          std::move(sound), std::move(presets)};
 }
 
 // The sound's keys as a file without them is saved: after the others.
@@ -45,15 +45,15 @@ const SettingsCase kCases[] = {
      Settings("preset", "default", 0, 0, true, false, true, false),
      "[skin]\r\nskin=preset\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\nvolume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
     {"only the player key", "[skin]\r\nplayer=foo\r\n",
      Settings("", "foo", 0, 0, false, false, false, false),
      "[skin]\r\nplayer=foo\r\nskin=\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
     {"resize 7 reads as on", "[option]\r\nresize=7\r\n",
      Settings("", "default", 0, 0, true, false, false, false),
-     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"
+     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
     {"a hand-edited position survives",
@@ -63,16 +63,21 @@ const SettingsCase kCases[] = {
      Settings("corner.bmp", "blue", -40, 1200, true, true, false, true),
      "[skin]\r\nskin=corner.bmp\r\nplayer=blue\r\n"
      "[position]\r\n; moved by hand\r\nx = -40\r\ny=1200\r\n"
-     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\nvolume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
     {"a kept volume",
      "[option]\r\nvolume=-1234\r\nloop=1\r\n[skin]\r\nplayer=default\r\n",
      Settings("", "default", 0, 0, false, true, false, false, -1234),
-     "[option]\r\nvolume=-1234\r\nloop=1\r\nresize=0\r\naspect=0\r\nrepeat=0\r\n"
+     "[option]\r\nvolume=-1234\r\nloop=1\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\n"
      "[skin]\r\nplayer=default\r\nskin=\r\n"
      "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
     {"too quiet a volume is silence", "[option]\r\nvolume=-99999\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kSilence),
-     "[option]\r\nvolume=-10000\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\n"
+     "[option]\r\nvolume=-10000\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\n"
+     "[skin]\r\nskin=\r\nplayer=default\r\n"
+     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
+    {"shuffle and resume, any non-zero number on", "[option]\r\nshuffle=1\r\nresume=5\r\n",
+     Settings("", "default", 0, 0, false, false, false, false, kFullVolume, {}, {}, true, true),
+     "[option]\r\nshuffle=1\r\nresume=1\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
     {"the sound kept",
@@ -83,7 +88,7 @@ const SettingsCase kCases[] = {
      "[sound]\r\nreplaygain=2\r\npreamp=-650\r\nequalizer=1\r\neq_preamp=300\r\n"
      "eq_bands=100,-200,0,0,0,0,0,0,0,1200\r\noutput=alsa_output.usb\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
     {"the user's equalizer presets, a short one filled with 0",
      "[equalizer presets]\r\nMy room=-300,100,200,300,400,500,600,700,800,900,1000\r\nshort=50,100\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume, {},
@@ -91,14 +96,14 @@ const SettingsCase kCases[] = {
      "[equalizer presets]\r\nMy room=-300,100,200,300,400,500,600,700,800,900,1000\r\n"
      "short=50,100,0,0,0,0,0,0,0,0,0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
     {"sound out of range, and bands missing", "[sound]\r\nreplaygain=7\r\npreamp=-9999\r\neq_bands=5000,-50\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume,
               Sound(ReplayGainMode::kOff, -15, false, 0, {12, -0.5, 0, 0, 0, 0, 0, 0, 0, 0}, "")),
      "[sound]\r\nreplaygain=0\r\npreamp=-1500\r\neq_bands=1200,-50,0,0,0,0,0,0,0,0\r\nequalizer=0\r\n"
      "eq_preamp=0\r\noutput=\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
 };
 
 TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {
@@ -107,7 +112,7 @@ TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {
     TempFolder base;
     CFile::SetBaseDirectory(base.Path());
     if (c.file) base.Put("setting.ini", c.file);
-    PlayerSettings settings = Settings("preset", "preset", 9, 9, false, true, false, true, -500);
+    PlayerSettings settings = Settings("preset", "preset", 9, 9, false, true, false, true, -500, {}, {}, true, true);
     EXPECT_EQ(LoadSettings(settings), c.file != nullptr);
     EXPECT_EQ(settings, c.loaded);
     SaveSettings(settings);

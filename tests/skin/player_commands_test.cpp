@@ -1,4 +1,6 @@
 // The player's lifecycle and the commands the menu and the shell use.
+#include "app/settings/settings.h"
+#include "kit/file/path.h"
 #include "kit/window/commands.h"
 #include "player_fixture.h"
 
@@ -6,12 +8,17 @@ namespace {
 
 using namespace fixture;
 
+// Once, with the folder of the settings, where the playlist is kept; and
+// kept again whenever the settings are saved.
 TEST_F(PlayerTest, TheCommandLineRunsOnceThroughThePlayerWindow) {
   ASSERT_TRUE(Start());
   player->SetCommandLine({"a \"b\".mp3", "c.wav"});
   player->RunFirstStart();
   player->RunFirstStart();
   EXPECT_EQ(window->commandLines, (std::vector<std::vector<std::string>>{{"a \"b\".mp3", "c.wav"}}));
+  EXPECT_EQ(window->sessionFolders, std::vector<std::string>{std::string(path::Folder(SettingsFilePath()))});
+  player->SaveSettings();
+  EXPECT_EQ(window->sessionsKept, 1);
 }
 
 TEST_F(PlayerTest, WithoutAPlayerWindowEverythingStillRuns) {
@@ -33,14 +40,16 @@ TEST_F(PlayerTest, ExitStopsThenClosesTheApplication) {
   EXPECT_EQ(app.GetCloseRequests(), 1);
 }
 
-TEST_F(PlayerTest, OptionsAreTheFourFlagsAndNothingElse) {
+TEST_F(PlayerTest, OptionsAreTheSixFlagsAndNothingElse) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(player->GetOption(command::kOptionLoop), &player->GetSettings().repeatTrack);
   EXPECT_EQ(player->GetOption(command::kOptionResize), &player->GetSettings().fitMovie);
   EXPECT_EQ(player->GetOption(command::kOptionAspect), &player->GetSettings().keepAspect);
   EXPECT_EQ(player->GetOption(command::kOptionRepeat), &player->GetSettings().repeatPlaylist);
+  EXPECT_EQ(player->GetOption(command::kOptionShuffle), &player->GetSettings().shuffle);
+  EXPECT_EQ(player->GetOption(command::kOptionResume), &player->GetSettings().resumePlayback);
   EXPECT_EQ(player->GetOption(command::kOptionLoop - 1), nullptr);
-  EXPECT_EQ(player->GetOption(command::kOptionRepeat + 1), nullptr);
+  EXPECT_EQ(player->GetOption(command::kOptionResume + 1), nullptr);
 }
 
 TEST_F(PlayerTest, ApplyLayoutSetsTheMovieToTheSkinOrTheDisplay) {

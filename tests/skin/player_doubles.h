@@ -54,7 +54,11 @@ class FakePlayerWindow : public IPlayerWindow {
     if (onMenuUpdate) onMenuUpdate();
   }
   CWindow* GetPlaylistWindow() override { return &playlist; }
-  void LoadCommandLine(const std::vector<std::string>& fileNames) override { commandLines.push_back(fileNames); }
+  void StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) override {
+    sessionFolders.push_back(keptFolder);
+    commandLines.push_back(fileNames);
+  }
+  void KeepSession() override { ++sessionsKept; }
   bool IsPlaylistWindowAt(int, int) const override { return overPlaylist; }
   void OnFrameDrawn() override { ++framesDrawn; }
   std::string FollowingEntry(bool repeatList) override { return repeatList && following.empty() ? first : following; }
@@ -73,6 +77,8 @@ class FakePlayerWindow : public IPlayerWindow {
   int framesDrawn = 0;
   std::function<void()> onMenuUpdate;
   std::vector<std::vector<std::string>> commandLines;
+  std::vector<std::string> sessionFolders;
+  int sessionsKept = 0;
   bool overPlaylist = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 
 #include "support/temp_folder.h"
@@ -21,16 +22,17 @@ TEST(DialogFiltersTest, MediaFilterInQtSyntax) {
       AsQtFilters(dialog_filters::Media()),
       (std::vector<std::string>{
           "メディアファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.wav *.mp3 *.rmp *.mid *.flac *.ogg *.oga *.opus "
-          "*.m4a *.aac *.mp4 *.m4v *.webm *.mkv *.mka *.m3u *.pls)",
+          "*.m4a *.aac *.mp4 *.m4v *.webm *.mkv *.mka *.m3u *.m3u8 *.pls)",
           "動画ファイル (*.avi *.mpg *.mpeg *.wmv *.asf *.asx)", "音楽ファイル (*.wav *.mp3 *.rmp *.mid)",
-          "プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
+          "プレイリストファイル (*.m3u *.m3u8 *.pls)", "すべてのファイル (*.*)"}));
   EXPECT_EQ(dialog_filters::Media().at(dialog_filters::kPlaylistFilterIndex).description,
             "プレイリストファイル");
 }
 
 TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
   EXPECT_EQ(AsQtFilters(dialog_filters::Playlist()),
-            (std::vector<std::string>{"プレイリストファイル (*.m3u *.pls)", "すべてのファイル (*.*)"}));
+            (std::vector<std::string>{"M3U プレイリスト (*.m3u)", "M3U8 プレイリスト (UTF-8) (*.m3u8)",
+                                      "PLS プレイリスト (*.pls)", "すべてのファイル (*.*)"}));
   EXPECT_EQ(
       AsQtFilters(dialog_filters::SkinImage()),
       (std::vector<std::string>{"白抜きビットマップ,VXAファイル (*.bmp *.vxa)", "すべてのファイル (*.*)"}));
@@ -38,6 +40,15 @@ TEST(DialogFiltersTest, PlaylistAndSkinFiltersInQtSyntax) {
 }
 
 // The real dialogs, set up but never run.
+
+// Their "Type" column names folders in the user's language.
+TEST(FileDialogSetUpTest, FoldersAreNamedInTheUsersLanguage) {
+  TempFolder temp;
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, {}, QFileDialog::AcceptOpen);
+  ASSERT_NE(dialog.iconProvider(), nullptr);
+  EXPECT_EQ(dialog.iconProvider()->type(QFileInfo(QString::fromStdString(temp.Path()))).toStdString(), "フォルダー");
+}
 TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilter) {
   FileDialogOptions options;
   options.filters = dialog_filters::Media();
@@ -46,7 +57,7 @@ TEST(FileDialogSetUpTest, AddDialogTakesSeveralFilesAndStartsWithThePlaylistFilt
   QFileDialog dialog;
   ConfigureFileDialog(dialog, options, QFileDialog::AcceptOpen);
   EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
-  EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "プレイリストファイル (*.m3u *.pls)");
+  EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "プレイリストファイル (*.m3u *.m3u8 *.pls)");
   EXPECT_EQ(dialog.nameFilters().size(), 5);
 }
 
@@ -64,15 +75,23 @@ TEST(FileDialogSetUpTest, OpenDialogTakesOneExistingFileFromItsFolder) {
   EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "白抜きビットマップ,VXAファイル (*.bmp *.vxa)");
 }
 
-TEST(FileDialogSetUpTest, SaveDialogAddsTxtAndAsksBeforeOverwriting) {
+// A bare name gets the chosen filter's extension, ".m3u" for every file.
+TEST(FileDialogSetUpTest, SaveDialogAddsTheChosenFormatsExtensionAndAsksBeforeOverwriting) {
   FileDialogOptions options;
   options.filters = dialog_filters::Playlist();
-  options.defaultSuffix = "txt";
+  options.defaultSuffix = "m3u";
+  options.suffixFromFilter = true;
   QFileDialog dialog;
   ConfigureFileDialog(dialog, options, QFileDialog::AcceptSave);
   EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_EQ(dialog.defaultSuffix().toStdString(), "txt");
+  EXPECT_EQ(dialog.defaultSuffix().toStdString(), "m3u");
   EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  const QStringList filters = dialog.nameFilters();
+  for (const auto& [filter, suffix] : {std::pair{2, "pls"}, {1, "m3u8"}, {3, "m3u"}, {0, "m3u"}}) {
+    dialog.selectNameFilter(filters[filter]);
+    emit dialog.filterSelected(filters[filter]);
+    EXPECT_EQ(dialog.defaultSuffix().toStdString(), suffix) << filter;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
 #include "ui/playable_types.h"
+#include "ui/playlist.h"
 #include "ui/transport.h"
 
 namespace {
@@ -155,6 +156,53 @@ TEST_F(BridgeTest, OpenUriActsAsADropForFilesAndStreams) {
   Bridge().OpenUri("HTTP://Radio.Example.invalid/live");
   EXPECT_EQ(wnd_->GetPlaylist().Entries(), std::vector<std::string>{"http://radio.example.invalid/live"});
   EXPECT_EQ(player_->TakeLog(), "Open:http://radio.example.invalid/live Stop Play");
+}
+
+TEST_F(BridgeTest, ShuffleIsTheOption) {
+  EXPECT_FALSE(Bridge().GetState().shuffle);
+  Bridge().SetShuffle(true);
+  EXPECT_TRUE(Bridge().GetState().shuffle);
+  EXPECT_TRUE(Menu().IsChecked(command::kOptionShuffle));
+  EXPECT_TRUE(wnd_->GetPlaylist().IsShuffled());
+}
+
+// The playlist as the desktop's track list: ids of its own per entry,
+// what lists said of each, and the edits.
+TEST_F(BridgeTest, TrackListIsThePlaylist) {
+  CPlaylist& playlist = wnd_->GetPlaylist();
+  const std::string a = temp_.Put("a.ogg", "x");
+  const std::string b = temp_.Put("b.ogg", "x");
+  const std::string c = temp_.Put("c d.ogg", "x");
+  for (const std::string& path : {a, b}) playlist.AddToPlaylist(path);
+  playlist.Info().FromList(b, "Band - Bee", 61000);
+  std::vector<std::string> ids = Bridge().GetTrackIds();
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[0].rfind("/bramble/entry/", 0), 0u);
+  const std::vector<MprisTrack> tracks = Bridge().GetTracksMetadata({ids[1], "/bramble/entry/999", "/x", ids[0]});
+  ASSERT_EQ(tracks.size(), 2u);
+  EXPECT_EQ(tracks[0].title, "Band - Bee");
+  EXPECT_EQ(tracks[0].lengthUs, 61000000);
+  EXPECT_EQ(tracks[1].title, "a");
+  EXPECT_EQ(tracks[1].url, "file://" + a);
+
+  const unsigned revision = Bridge().GetState().trackListRevision;
+  Bridge().AddTrack("file://" + temp_.Path() + "c%20d.ogg", ids[0], false);
+  EXPECT_EQ(playlist.Entries(), (std::vector<std::string>{a, c, b}));
+  EXPECT_NE(Bridge().GetState().trackListRevision, revision);
+  Bridge().AddTrack("file:///gone/x.ogg", "/bramble/entry/999", false);  // after no entry of the list
+  EXPECT_EQ(playlist.Count(), 3);
+  EXPECT_EQ(Bridge().GetTrackIds()[0], ids[0]);  // ids stay with their entries
+  EXPECT_EQ(Bridge().GetTrackIds()[2], ids[1]);
+
+  Bridge().GoTo(ids[1]);
+  EXPECT_EQ(player_->TakeLog(), "Open:" + b + " Stop Play");
+  EXPECT_EQ(Bridge().GetState().track.id, ids[1]);  // the playing entry's own id
+  Bridge().RemoveTrack(ids[0]);
+  EXPECT_EQ(playlist.Entries(), (std::vector<std::string>{c, b}));
+  EXPECT_EQ(ListItems(), playlist.Entries());
+  Bridge().AddTrack("file://" + a, kMprisNoTrack, true);
+  EXPECT_EQ(playlist.Entries().front(), a);
+  EXPECT_EQ(player_->TakeLog(), "Open:" + a + " Stop Play");
 }
 
 // The desktop entry offers the player for what it tells the media

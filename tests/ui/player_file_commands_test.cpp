@@ -45,12 +45,12 @@ TEST_F(FileCommandTest, OpenMediaFileShowsThatFileAndPlaysIt) {
   EXPECT_EQ(player_->TakeLog(), "Open:" + song_ + " Stop Play");
 }
 
-TEST_F(FileCommandTest, PlaylistNamedInCapitalsIsHandedToThePlayerAsMedia) {
+TEST_F(FileCommandTest, PlaylistNamedInCapitalsIsReadAsAList) {
   const std::string upper = temp_.Put("songs/MIX.M3U", "one.mp3\r\n");
   dialogs_->answers = {upper};
   EXPECT_EQ(Command(command::kOpen), 1);
-  EXPECT_EQ(ListItems(), std::vector<std::string>{upper});
-  EXPECT_EQ(player_->TakeLog(), "Open:" + upper + " Stop Play");
+  EXPECT_EQ(ListItems(), std::vector<std::string>{InSongs("one.mp3")});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("one.mp3") + " Stop Play");
 }
 
 // Without a notification server, what went wrong is said under the list.
@@ -110,11 +110,14 @@ TEST_F(FileCommandTest, AddOneFileReplacesTheListAndPlaysIt) {
   EXPECT_EQ(options.filters.at(options.selectedFilter).description, "プレイリストファイル");
 }
 
-TEST_F(FileCommandTest, AddOneUnreadablePlaylistAddsNothing) {
+// As every way in takes it: the list itself is the entry, and why it does
+// not play is said.
+TEST_F(FileCommandTest, AddOneUnreadablePlaylistSaysWhyItDoesNotPlay) {
+  player_->openFails = true;
   dialogs_->manyAnswers = {{InSongs("gone.m3u")}};
   EXPECT_EQ(Command(command::kAddToPlaylist), 1);
-  EXPECT_TRUE(ListItems().empty());
-  EXPECT_EQ(player_->TakeLog(), "");
+  EXPECT_EQ(ListItems(), std::vector<std::string>{InSongs("gone.m3u")});
+  EXPECT_EQ(NoticeLine(), "gone.m3u を再生できません（ファイルがありません）。");
 }
 
 TEST_F(FileCommandTest, AddSeveralKeepsTheDialogsOrderAndListsAnUnreadablePlaylist) {
@@ -126,15 +129,17 @@ TEST_F(FileCommandTest, AddSeveralKeepsTheDialogsOrderAndListsAnUnreadablePlayli
   EXPECT_EQ(player_->TakeLog(), "Open:" + song_ + " Stop Play");
 }
 
-TEST_F(FileCommandTest, SaveWritesTheEntriesWithLineEnds) {
+TEST_F(FileCommandTest, SaveWritesAnExtendedList) {
   wnd_->GetPlaylist().AddToPlaylist("b.wav");
   const std::string saved = InSongs("saved.m3u");
   dialogs_->answers = {saved};
   EXPECT_EQ(Command(command::kSavePlaylist), 1);
-  EXPECT_EQ(temp_.Get("songs/saved.m3u"), "old.mp3\r\nolder.mp3\r\nb.wav\r\n");
+  EXPECT_EQ(temp_.Get("songs/saved.m3u"),
+            "#EXTM3U\r\n#EXTINF:-1,old\r\nold.mp3\r\n#EXTINF:-1,older\r\nolder.mp3\r\n#EXTINF:-1,b\r\nb.wav\r\n");
   const FileDialogOptions& options = dialogs_->asked.at(0).options;
   EXPECT_EQ(dialogs_->asked[0].kind, "save");
-  EXPECT_EQ(options.defaultSuffix, "txt");
+  EXPECT_EQ(options.defaultSuffix, "m3u");
+  EXPECT_TRUE(options.suffixFromFilter);
   EXPECT_EQ(options.filters, dialog_filters::Playlist());
 }
 

@@ -24,6 +24,8 @@ std::vector<std::string> Describe(const QMenu* menu) {
 
 TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
   EXPECT_EQ(Describe(Menu().GetPopupMenu()), (std::vector<std::string>{"開く...=10203",
+                                                                       "フォルダを開く...=10206",
+                                                                       "最近使ったファイル>",
                                                                        "-",
                                                                        "再生=10201",
                                                                        "停止=10202",
@@ -50,8 +52,10 @@ TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
   EXPECT_EQ(Describe(Menu().GetFullScreenMenu()),
             (std::vector<std::string>{"320x240=10310", "640x480=10311", "800x600=10312"}));
   EXPECT_EQ(Describe(Menu().GetOptionMenu()),
-            (std::vector<std::string>{"繰り返し再生=10501", "リピート（プレイリスト）=10504",
-                                      "サイズをウィンドウにあわせる=10502", "アスペクト比を保持する=10503"}));
+            (std::vector<std::string>{"繰り返し再生=10501", "リピート（プレイリスト）=10504", "シャッフル=10505",
+                                      "サイズをウィンドウにあわせる=10502", "アスペクト比を保持する=10503",
+                                      "起動時に再生を再開する=10506"}));
+  EXPECT_EQ(Describe(Menu().GetMenu(MenuId::kRecent)), (std::vector<std::string>{"-", "クリア=10810"}));
 }
 
 TEST_F(PlayerWndTest, NewMenuGraysTheModeItemsUntilTheFirstUpdate) {

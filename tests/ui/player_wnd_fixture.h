@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTreeView>
 #include <memory>
 
 #include "kit/app/headless_app.h"
@@ -14,6 +15,7 @@
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "ui/player_wnd.h"
+#include "ui/playlist_model.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 #include "ui_fakes.h"
@@ -44,13 +46,18 @@ class PlayerWndTest : public testing::Test {
   int Command(int id) { return wnd_->OnCommand(id); }
   CPopupMenu& Menu() { return *wnd_->GetMenu(); }
   CPlaylistWindow& ListWindow() { return *wnd_->GetPlaylistDialog(); }
+  // The paths of the rows, as the list shows them.
   std::vector<std::string> ListItems() {
     std::vector<std::string> items;
-    CPlaylistWindow& list = ListWindow();
-    for (int i = 0; i < list.GetItemCount(); ++i) items.push_back(ItemText(i));
+    const QAbstractItemModel* model = ListWindow().GetListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      items.push_back(model->index(row, 0).data(CPlaylistModel::kPathRole).toString().toStdString());
     return items;
   }
-  std::string ItemText(int row);
+  // What a row shows in a column.
+  std::string ItemText(int row, int column = 0) {
+    return ListWindow().GetListView()->model()->index(row, column).data().toString().toStdString();
+  }
   // The playlist window's transient line, while it shows.
   std::string NoticeLine() {
     const QLabel* line = ListWindow().GetNoticeLine();
@@ -68,9 +75,3 @@ class PlayerWndTest : public testing::Test {
   ScriptedDialogs* dialogs_ = nullptr;
   std::unique_ptr<CPlayerWnd> wnd_;
 };
-
-#include <QTreeWidget>
-
-inline std::string PlayerWndTest::ItemText(int row) {
-  return ListWindow().GetListWidget()->topLevelItem(row)->text(0).toStdString();
-}

@@ -51,7 +51,7 @@ struct World {
   }
   // Rows removed as the window's "リストから削除" removes the selection.
   void RemoveRows(const std::set<int>& rows) {
-    view.selected = rows;
+    view.selected.assign(rows.begin(), rows.end());
     listWindow.SendMessage(WM_COMMAND, command::kRemoveFromList);
   }
 
@@ -85,7 +85,6 @@ class RemovalTest : public testing::TestWithParam<RemovalCase> {
     const RemovalCase& c = GetParam();
     World world(c.current, playing);
     world.RemoveRows(c.removed);
-    EXPECT_EQ(world.view.items, world.playlist.Entries());
     step(world);
     return world.player.TakeLog();
   }

@@ -88,6 +88,38 @@ TEST_F(TransportTest, CanGoOnlyWhereTheTrackWouldChange) {
   EXPECT_TRUE(transport_.CanGoPrevious());
 }
 
+TEST_F(TransportTest, PlayWithNothingToPlaySaysTheListIsEmpty) {
+  transport_.Play();
+  EXPECT_EQ(player_.TakeLog(), "");
+  EXPECT_EQ(shown_, std::vector<std::string>{"プレイリストは空です。"});
+}
+
+// Previous restarts the first entry after its first 3 s, so the media
+// controls may ask for it as the media key does.
+TEST_F(TransportTest, PreviousOnTheFirstEntryAfter3sRestartsIt) {
+  On(2, 0, "playing", 3001);
+  EXPECT_TRUE(transport_.CanGoPrevious());
+  transport_.Previous();
+  EXPECT_EQ(player_.TakeLog(), "Seek:0");
+  EXPECT_FALSE(transport_.CanGoPrevious());
+}
+
+// Shuffled, Next follows the shuffled order and Previous walks back
+// through what played.
+TEST_F(TransportTest, ShuffledNextAndPreviousFollowThePlayedOrder) {
+  On(10, 0, "playing");
+  playlist_.SetShuffle(true);
+  std::vector<int> played = {0};
+  for (int i = 0; i < 4; ++i) {
+    transport_.Next();
+    played.push_back(playlist_.CurrentIndex());
+  }
+  for (int i = 3; i >= 0; --i) {
+    transport_.Previous();
+    EXPECT_EQ(playlist_.CurrentIndex(), played[i]);
+  }
+}
+
 TEST_F(TransportTest, AnEntryThatCannotBeOpenedIsSaidAndForgotten) {
   On(2, 0, "playing");
   player_.openFails = true;

@@ -16,14 +16,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Enabled items from the top with nothing open: Open..., Play, Stop,
-// Change skin image..., Change player, Playlist, Minimize, Options.
-constexpr int kToPlaylist = 6;
-constexpr int kToOptions = 8;
+// Enabled items from the top with nothing open: Open..., Open folder...,
+// Recent files, Play, Stop, Change skin image..., Change player, Playlist,
+// Minimize, Options.
+constexpr int kToPlaylist = 8;
+constexpr int kToOptions = 10;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The paths of a saved extended list, after its "#EXTM3U" line; every
+// line ends with CR LF.
+std::vector<std::string> SavedPaths(const fs::path& file) {
+  const std::string text = ReadFile(file);
+  EXPECT_EQ(text.rfind("#EXTM3U\r\n", 0), 0u) << text;
+  std::vector<std::string> paths;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    if (text[start] != '#') paths.push_back(text.substr(start, end - start));
+  return paths;
 }
 
 class PlayerWindowOnX : public PlayerOnX {
@@ -86,7 +98,7 @@ TEST_F(PlayerWindowOnX, LoopOptionFromTheMenuIsCheckedAndSavedAtExit) {
 
 // A quoted path with a blank, then the bare name of a list beside the
 // program: the list window shows the file, then the list's entries, and
-// saves them in that order.
+// saves them in that order; a name typed without extension gets ".m3u".
 TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
   fs::create_directories(temp_.Path() + "my music");
   const std::string song = MakeTone(temp_.Path() + "my music/first song.mp3");
@@ -99,9 +111,8 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
   ASSERT_FALSE(list.empty()) << "the playlist window did not appear";
   EXPECT_EQ(TransientFor(*x_, list), window_) << "the playlist window is not transient for the player";
   Screenshot("ui-playlist.png");
-  const std::string saved = temp_.Path() + "saved.m3u";
-  SavePlaylist(list, saved, "ui-save-dialog.png");
-  EXPECT_EQ(ReadFile(saved), song + "\r\nnext.wav\r\nlast.wav\r\n");
+  SavePlaylist(list, temp_.Path() + "saved", "ui-save-dialog.png");
+  EXPECT_EQ(SavedPaths(temp_.Path() + "saved.m3u"), (std::vector<std::string>{song, "next.wav", "last.wav"}));
 
   // Esc hides the list window; the player's menu is reachable again.
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
@@ -125,14 +136,14 @@ TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const Geometry window = ClientArea(window_);
   OpenPopupMenu();
   Screenshot("ui-menu-movie.png");
-  Keys(Down(8) + " key Return sleep 1");
+  Keys(Down(10) + " key Return sleep 1");
   const Geometry desktop = ClientArea(window_);
   EXPECT_EQ(desktop.width, 1024);
   EXPECT_EQ(desktop.height, 768);
 
   OpenPopupMenu();
   Screenshot("ui-menu-desktop.png");
-  Keys(Down(5) + " key Return sleep 1");
+  Keys(Down(7) + " key Return sleep 1");
   const Geometry back = ClientArea(window_);
   EXPECT_EQ(back.width, window.width);
   EXPECT_EQ(back.height, window.height);
@@ -146,13 +157,13 @@ TEST_F(PlayerWindowOnX, ChoosingAnotherPlayerReadsItsSkinAtOnce) {
   Launch();
   const Geometry first = ClientArea(window_);
   OpenPopupMenu();
-  Keys(Down(5) + " key Right sleep 0.3");
+  Keys(Down(7) + " key Right sleep 0.3");
   Screenshot("ui-menu-players.png");
   Keys("key Return sleep 1");
   Geometry now = ClientArea(window_);
   if (now.width == first.width && now.height == first.height) {
     OpenPopupMenu();
-    Keys(Down(5) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    Keys(Down(7) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
     now = ClientArea(window_);
   }
   EXPECT_TRUE(now.width != first.width || now.height != first.height);
@@ -179,7 +190,7 @@ TEST_F(PlayerWindowOnX, DropsReplaceOrExtendThePlaylist) {
 
   const std::string saved = temp_.Path() + "dropped.m3u";
   SavePlaylist(list, saved);
-  EXPECT_EQ(ReadFile(saved), a + "\r\n" + b + "\r\n" + c + "\r\n");
+  EXPECT_EQ(SavedPaths(saved), (std::vector<std::string>{a, b, c}));
   x_->Run("xdotool windowactivate --sync " + list + " sleep 0.2 key Escape sleep 0.4");
   EXPECT_EQ(ExitFromTheMenu(), 0);
 }

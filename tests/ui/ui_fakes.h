@@ -71,7 +71,7 @@ class RecordingPlayer : public IPlayerControl {
     return !layoutFails;
   }
   bool* GetOption(int id) override {
-    if (id < command::kOptionLoop || id > command::kOptionRepeat) return nullptr;
+    if (id < command::kOptionLoop || id > command::kOptionResume) return nullptr;
     return &options[id - command::kOptionLoop];
   }
   void ApplyMovieOptions() override { Log("ApplyMovieOptions"); }
@@ -126,7 +126,7 @@ class RecordingPlayer : public IPlayerControl {
 
   std::vector<std::string> log;
   int displayMode = 0;
-  bool options[4] = {false, false, false, false};  // loop, resize, aspect, repeat
+  bool options[6] = {};  // loop, resize, aspect, repeat, shuffle, resume
   bool video = false;
   bool openFails = false;
   bool layoutFails = false;
@@ -166,6 +166,9 @@ class ScriptedDialogs : public IUserDialogs {
   }
   bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) override {
     return Answer(options, "save", path);
+  }
+  bool ChooseFolder(const FileDialogOptions& options, std::string& path) override {
+    return Answer(options, "folder", path);
   }
   void ShowMessage(const std::string& caption, const std::string& text) override {
     messages.push_back(caption + "/" + text);

@@ -13,6 +13,7 @@
 #include "kit/text/translated_text.h"
 #include "kit/text/translations.h"
 #include "support/scoped_environment.h"
+#include "ui/playlist.h"
 #include "ui/playlist_window.h"
 #include "ui/popup_menu.h"
 
@@ -55,7 +56,8 @@ TEST(UiLanguageTest, TheJapaneseTranslationHoldsTheSystemsTexts) {
   ASSERT_EQ(GetUiLanguage(), "ja");
   for (const Text& text : texts) EXPECT_EQ(Translate(text.context, text.english), text.japanese) << text.english;
   QWidget owner;
-  CPlaylistWindow window(nullptr, nullptr, &owner);
+  CPlaylist playlist;
+  CPlaylistWindow window(&playlist, nullptr, &owner);
   EXPECT_EQ(window.windowTitle().toStdString(), "playlist");
   EXPECT_TRUE(QFontDatabase::writingSystems(UiFont().family()).contains(QFontDatabase::Japanese));
   EXPECT_EQ(UiFont().pointSize(), 9);
@@ -77,12 +79,13 @@ TEST_F(EnglishLocaleTest, MenusSpeakEnglishInTheDesktopsFont) {
   EXPECT_EQ(GetUiLanguage(), "en");
   CPopupMenu menu([](int) {});
   EXPECT_EQ(Texts(menu.GetPopupMenu()),
-            (std::vector<std::string>{"Open...", "Play", "Stop", "Change skin image...", "Change player", "Playlist",
+            (std::vector<std::string>{"Open...", "Open folder...", "Recent files", "Play", "Stop", "Change skin image...", "Change player", "Playlist",
                                       "Window mode", "Full screen", "Cover the desktop", "Minimize", "Options",
                                       "Equalizer...", "ReplayGain", "Sound output", "Make VXA image...", "About",
                                       "Exit"}));
   EXPECT_EQ(Texts(menu.GetOptionMenu()),
-            (std::vector<std::string>{"Repeat track", "Repeat playlist", "Fit movie to window", "Keep aspect ratio"}));
+            (std::vector<std::string>{"Repeat track", "Repeat playlist", "Shuffle", "Fit movie to window",
+                                      "Keep aspect ratio", "Resume playback at start"}));
   EXPECT_EQ(UiFont(), QApplication::font());
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 
@@ -25,6 +27,21 @@ TEST(VersionDialogTest, ShowsThePictureAndThreeLines) {
   EXPECT_EQ(qAlpha(picture.pixel(0, 31)), 0);     // a transparent corner
   EXPECT_GT(qAlpha(picture.pixel(16, 20)), 200);  // the berry
   EXPECT_GT(qBlue(picture.pixel(16, 20)), qGreen(picture.pixel(16, 20)));
+}
+
+// The Japanese lines are wider than the classic 143 dialog units: the
+// dialog grows instead of cutting them, and its button closes it.
+TEST(VersionDialogTest, NoLineIsCutAndTheCloseButtonEndsIt) {
+  CVersionDialog dialog(nullptr);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  QPushButton* close = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text().toStdString(), "閉じる");
+  close->click();
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(VersionDialogTest, EscAndClosingEndIt) {

@@ -157,6 +157,8 @@ bool LoadSettings(PlayerSettings& settings) {
     settings.positionX = 0;
     settings.positionY = 0;
     settings.volume = kFullVolume;
+    settings.shuffle = false;
+    settings.resumePlayback = false;
     settings.sound = SoundOptions{};
     settings.equalizerPresets.clear();
     return false;
@@ -171,6 +173,8 @@ bool LoadSettings(PlayerSettings& settings) {
   settings.repeatPlaylist = GetPrivateProfileInt("option", "repeat", 0, file.c_str()) != 0;
   settings.volume =
       std::clamp(GetPrivateProfileInt("option", "volume", kFullVolume, file.c_str()), kSilence, kFullVolume);
+  settings.shuffle = GetPrivateProfileInt("option", "shuffle", 0, file.c_str()) != 0;
+  settings.resumePlayback = GetPrivateProfileInt("option", "resume", 0, file.c_str()) != 0;
   LoadSound(file, settings.sound);
   settings.equalizerPresets = LoadPresets(file);
   return true;
@@ -180,7 +184,7 @@ void SaveSettings(const PlayerSettings& settings) {
   const std::string file = SettingsFilePath();
   std::error_code ignored;  // a folder that cannot be made fails the writes below
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
-  // All nine keys go into the file in one replacement, so a program
+  // All eleven keys go into the file in one replacement, so a program
   // killed while saving leaves either the old set or the new one, never a
   // mix. A file that exists but cannot be read is not overwritten.
   CIniDocument document;
@@ -194,6 +198,8 @@ void SaveSettings(const PlayerSettings& settings) {
   SetFormatted(document, "option", "aspect", "%d", settings.keepAspect ? 1 : 0);
   SetFormatted(document, "option", "repeat", "%d", settings.repeatPlaylist ? 1 : 0);
   SetFormatted(document, "option", "volume", "%d", settings.volume);
+  SetFormatted(document, "option", "shuffle", "%d", settings.shuffle ? 1 : 0);
+  SetFormatted(document, "option", "resume", "%d", settings.resumePlayback ? 1 : 0);
   SaveSound(document, settings.sound);
   SavePresets(document, settings.equalizerPresets);
   const std::string text = document.Serialize();

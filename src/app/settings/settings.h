@@ -32,6 +32,8 @@ struct PlayerSettings {
   bool keepAspect = false;       // [option] aspect: a scaled movie keeps its aspect ratio
   bool repeatPlaylist = false;   // [option] repeat: the playlist starts again after its end
   int volume = kFullVolume;      // [option] volume: 1/100 dB of attenuation, 0 to kSilence
+  bool shuffle = false;          // [option] shuffle: the playlist plays in a shuffled order
+  bool resumePlayback = false;   // [option] resume: a start without files plays on where the last run was
   // [sound] replaygain (0 off, 1 track, 2 album), preamp, equalizer (0 or
   // 1), eq_preamp, eq_bands (ten numbers separated by commas), output (a
   // device's id, empty for the default); gains in 1/100 dB.
@@ -56,21 +58,21 @@ bool IsInstalledCopy();
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
 
-// Fills the nine fields; false when there is no file to read. Without a
+// Fills the eleven fields; false when there is no file to read. Without a
 // file (or with one larger than kLargestProfileSize, which is then neither
 // read nor written): one error-log line, player "default", movies fitted
 // with their aspect kept, no repetition, position 0,0, full volume, and
-// skinImagePath left as it was. With a file, a missing key reads as empty
-// text, "default" for the player, 0 for the numbers and the four options
-// (any non-zero number is on), and full volume; a volume outside its range
-// is brought into it.
+// skinImagePath left as it was; shuffle and resume are off. With a file, a
+// missing key reads as empty text, "default" for the player, 0 for the
+// numbers and the six options (any non-zero number is on), and full
+// volume; a volume outside its range is brought into it.
 bool LoadSettings(PlayerSettings& settings);
 
-// Writes the nine keys (the options as "0" or "1"; "volume" after the
-// others, so files read by older versions keep their order), then the
-// sound's, keeping every other line of the file. A sound key that is
-// missing, or out of its range, reads as its default or is brought into
-// the range. A write that fails leaves the previous file
+// Writes the eleven keys (the options as "0" or "1"; "volume", "shuffle" and
+// "resume" after the others, so files read by older versions keep their
+// order), then the sound's, keeping every other line of the file. A sound
+// key that is missing, or out of its range, reads as its default or is
+// brought into the range. A write that fails leaves the previous file
 // intact and is otherwise ignored; a file that may not be written
 // (read-only) is left alone with a line in the error log. A settings file
 // that is a link is written through to its target.

@@ -1,5 +1,7 @@
 #include "kit/mpris/mpris_adaptors.h"
 
+#include <QDBusMetaType>
+
 namespace {
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
@@ -32,3 +34,25 @@ CMprisRootAdaptor::CMprisRootAdaptor(QObject* parent, IMprisPlayer& player, cons
 
 CMprisPlayerAdaptor::CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player)
     : QDBusAbstractAdaptor(parent), player_(player) {}
+
+CMprisTrackListAdaptor::CMprisTrackListAdaptor(QObject* parent, IMprisPlayer& player)
+    : QDBusAbstractAdaptor(parent), player_(player) {}
+
+QList<QDBusObjectPath> CMprisTrackListAdaptor::Tracks() const {
+  QList<QDBusObjectPath> ids;
+  for (const std::string& id : player_.GetTrackIds()) ids << QDBusObjectPath(QString::fromStdString(id));
+  return ids;
+}
+
+QList<QVariantMap> CMprisTrackListAdaptor::GetTracksMetadata(const QList<QDBusObjectPath>& ids) {
+  std::vector<std::string> asked;
+  for (const QDBusObjectPath& id : ids) asked.push_back(id.path().toStdString());
+  QList<QVariantMap> metadata;
+  for (const MprisTrack& track : player_.GetTracksMetadata(asked)) metadata << MetadataOf(track);
+  return metadata;
+}
+
+void RegisterMprisTypes() {
+  qDBusRegisterMetaType<QList<QDBusObjectPath>>();
+  qDBusRegisterMetaType<QList<QVariantMap>>();
+}

@@ -1,4 +1,4 @@
-// The two MPRIS interfaces as Qt D-Bus adaptors over an IMprisPlayer:
+// The three MPRIS interfaces as Qt D-Bus adaptors over an IMprisPlayer:
 // properties read the player's state when asked, methods call it. Only
 // the kit's MPRIS service uses them.
 #pragma once
@@ -29,7 +29,7 @@ class CMprisRootAdaptor : public QDBusAbstractAdaptor {
 
   bool CanQuit() const { return true; }
   bool CanRaise() const { return true; }
-  bool HasTrackList() const { return false; }
+  bool HasTrackList() const { return true; }
   QString Identity() const { return identity_; }
   QString DesktopEntry() const { return desktopEntry_; }
   QStringList SupportedUriSchemes() const { return uriSchemes_; }
@@ -51,7 +51,7 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(QString PlaybackStatus READ PlaybackStatus)
   Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
   Q_PROPERTY(double Rate READ Rate)
-  Q_PROPERTY(bool Shuffle READ Shuffle)
+  Q_PROPERTY(bool Shuffle READ Shuffle WRITE SetShuffle)
   Q_PROPERTY(QVariantMap Metadata READ Metadata)
   Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
   Q_PROPERTY(qlonglong Position READ Position)
@@ -71,7 +71,8 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   QString LoopStatus() const { return QString::fromStdString(player_.GetState().loopStatus); }
   void SetLoopStatus(const QString& status) { player_.SetLoopStatus(status.toStdString()); }
   double Rate() const { return 1.0; }
-  bool Shuffle() const { return false; }
+  bool Shuffle() const { return player_.GetState().shuffle; }
+  void SetShuffle(bool shuffle) { player_.SetShuffle(shuffle); }
   QVariantMap Metadata() const { return MetadataOf(player_.GetState().track); }
   double Volume() const { return player_.GetState().volume; }
   void SetVolume(double volume) { player_.SetVolume(volume); }
@@ -102,3 +103,36 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
  private:
   IMprisPlayer& player_;
 };
+
+class CMprisTrackListAdaptor : public QDBusAbstractAdaptor {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.TrackList")
+  Q_PROPERTY(QList<QDBusObjectPath> Tracks READ Tracks)
+  Q_PROPERTY(bool CanEditTracks READ CanEditTracks)
+
+ public:
+  CMprisTrackListAdaptor(QObject* parent, IMprisPlayer& player);
+
+  QList<QDBusObjectPath> Tracks() const;
+  bool CanEditTracks() const { return true; }
+
+ public Q_SLOTS:
+  QList<QVariantMap> GetTracksMetadata(const QList<QDBusObjectPath>& ids);
+  void AddTrack(const QString& uri, const QDBusObjectPath& afterTrack, bool setAsCurrent) {
+    player_.AddTrack(uri.toStdString(), afterTrack.path().toStdString(), setAsCurrent);
+  }
+  void RemoveTrack(const QDBusObjectPath& trackId) { player_.RemoveTrack(trackId.path().toStdString()); }
+  void GoTo(const QDBusObjectPath& trackId) { player_.GoTo(trackId.path().toStdString()); }
+
+ Q_SIGNALS:
+  void TrackListReplaced(const QList<QDBusObjectPath>& Tracks, const QDBusObjectPath& CurrentTrack);
+  void TrackAdded(const QVariantMap& Metadata, const QDBusObjectPath& AfterTrack);
+  void TrackRemoved(const QDBusObjectPath& TrackId);
+  void TrackMetadataChanged(const QDBusObjectPath& TrackId, const QVariantMap& Metadata);
+
+ private:
+  IMprisPlayer& player_;
+};
+
+// Registers the track list's D-Bus types with Qt (once is enough).
+void RegisterMprisTypes();

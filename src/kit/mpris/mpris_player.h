@@ -19,9 +19,13 @@ struct MprisTrack {
   bool operator==(const MprisTrack&) const = default;
 };
 
+// The id of no track: where an added track goes first.
+inline constexpr char kMprisNoTrack[] = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
+
 struct MprisState {
   std::string playbackStatus = "Stopped";  // "Playing", "Paused" or "Stopped"
   std::string loopStatus = "None";         // "None", "Track" or "Playlist"
+  bool shuffle = false;
   double volume = 1.0;                     // 0.0 to 1.0
   MprisTrack track;
   bool canGoNext = false;
@@ -29,6 +33,10 @@ struct MprisState {
   bool canPlay = false;
   bool canPause = false;
   bool canSeek = false;
+  // Change with every change of the track list's tracks or their order,
+  // and of what is known of the tracks.
+  unsigned trackListRevision = 0;
+  unsigned tracksRevision = 0;
 
   bool operator==(const MprisState&) const = default;
 };
@@ -54,6 +62,17 @@ class IMprisPlayer {
   virtual void OpenUri(const std::string& uri) = 0;
   virtual void SetVolume(double volume) = 0;
   virtual void SetLoopStatus(const std::string& loopStatus) = 0;
+  virtual void SetShuffle(bool shuffle) = 0;
+
+  // The track list: the tracks' ids in order, their metadata (in the order
+  // asked; ids it does not hold are left out), and its edits. AddTrack puts
+  // the file of a file: URI after the track afterId (first after
+  // kMprisNoTrack) and plays it when asked.
+  virtual std::vector<std::string> GetTrackIds() = 0;
+  virtual std::vector<MprisTrack> GetTracksMetadata(const std::vector<std::string>& ids) = 0;
+  virtual void AddTrack(const std::string& uri, const std::string& afterId, bool setAsCurrent) = 0;
+  virtual void RemoveTrack(const std::string& id) = 0;
+  virtual void GoTo(const std::string& id) = 0;
 };
 
 // What the player says about itself on the bus.

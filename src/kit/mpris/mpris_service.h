@@ -1,11 +1,14 @@
 // CMprisService: the player's object /org/mpris/MediaPlayer2 on the
 // session bus, with the interfaces org.mpris.MediaPlayer2 (Raise, Quit,
-// who it is) and org.mpris.MediaPlayer2.Player (transport, position,
-// volume, loop status, metadata), so desktop media controls, lock
-// screens, headsets and command-line tools find and drive it. Reads and
-// calls go straight to the IMprisPlayer; the owner calls Publish after
-// each frame, which tells the bus what changed (PropertiesChanged) and,
-// after a jump, the new position (Seeked). Kit service; the Qt D-Bus code
+// who it is), org.mpris.MediaPlayer2.Player (transport, position,
+// volume, loop status, shuffle, metadata) and
+// org.mpris.MediaPlayer2.TrackList (the tracks, their metadata, adding,
+// removing and going to one), so desktop media controls, lock screens,
+// headsets and command-line tools find and drive it. Reads and calls go
+// straight to the IMprisPlayer; the owner calls Publish after each frame,
+// which tells the bus what changed (PropertiesChanged; TrackAdded,
+// TrackRemoved, TrackListReplaced and TrackMetadataChanged) and, after a
+// jump, the new position (Seeked). Kit service; the Qt D-Bus code
 // is mpris_service.cpp and mpris_adaptors.cpp.
 // UI thread only.
 #pragma once

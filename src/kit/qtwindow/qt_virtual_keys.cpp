@@ -52,10 +52,13 @@ int VirtualKeyOf(const QKeyEvent& event) {
 LPARAM ModifiersOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
   LPARAM modifiers = 0;
+  if (event.isAutoRepeat()) modifiers |= kKeyRepeat;
+  // A media key acts whatever is held: keyboards put Pause on the second
+  // level of their one play key, where it comes with Shift.
+  if (MediaKeyOf(event.key()) != 0) return modifiers;
   if (held & Qt::ShiftModifier || event.key() == Qt::Key_Backtab) modifiers |= kKeyShift;
   if (held & Qt::ControlModifier) modifiers |= kKeyControl;
   if (held & Qt::AltModifier) modifiers |= kKeyAlt;
-  if (event.isAutoRepeat()) modifiers |= kKeyRepeat;
   return modifiers;
 }
 

@@ -102,7 +102,7 @@ std::vector<RECT> CQtWindow::GetScreenAreas() const {
   return areas;
 }
 
-void CQtWindow::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
+void CQtWindow::ApplyCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
 
 void CQtWindow::SetClientSize(int width, int height) {
   if (fullScreen_) {

@@ -73,7 +73,6 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   IAccessibleControls* GetAccessibleControls() const override { return accessibleControls_; }
   QRect MapToScreen(const RECT& logicalRect) const override;
 
-  void SetCaption(const std::string& caption);
   bool IsTopmost() const { return topmost_; }
   bool IsFullScreen() const { return fullScreen_; }
 
@@ -102,6 +101,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   void OnWake();
 
  protected:
+  void ApplyCaption(const std::string& caption) override;
   void ApplyCursor(bool shown) override;
   void WakeUp() override;
 

@@ -14,6 +14,7 @@ constexpr int kStop = 10202;
 constexpr int kOpen = 10203;
 constexpr int kSavePlaylist = 10204;
 constexpr int kAddToPlaylist = 10205;
+constexpr int kOpenFolder = 10206;     // a folder's playable files become the playlist
 constexpr int kWindowMode = 10301;
 constexpr int kDesktopMode = 10302;
 constexpr int kMinimize = 10303;
@@ -26,12 +27,23 @@ constexpr int kOptionLoop = 10501;    // repeat the track
 constexpr int kOptionResize = 10502;  // fit the movie to the window
 constexpr int kOptionAspect = 10503;  // keep the movie's aspect ratio
 constexpr int kOptionRepeat = 10504;  // repeat the playlist
+constexpr int kOptionShuffle = 10505; // play the playlist in a shuffled order
+constexpr int kOptionResume = 10506;  // a start without files plays on where the last run was
 constexpr int kPlayCurrent = 10600;   // open and play the playlist's current file
 constexpr int kSkinImage = 20000;
 constexpr int kPlayerBase = 30000;  // + index in the player list
 constexpr int kPlayerEnd = 40000;   // first id past the player range
 constexpr int kVxaTool = 40000;
 constexpr int kRemoveFromList = 1211;  // the playlist's context menu
+
+// The playlist window's own editing commands.
+constexpr int kRemoveMissing = 1212;   // the entries whose files are gone
+constexpr int kSortByTitle = 1213;
+constexpr int kSortByArtist = 1214;
+constexpr int kSortByFileName = 1215;
+constexpr int kSortByLength = 1216;
+constexpr int kReverseOrder = 1217;
+constexpr int kPlayFocused = 1218;     // Enter: the focused entry plays
 
 // The keys' and the media keys' own commands (not in the menu).
 constexpr int kPlayPause = 10701;     // pause what plays, else play or resume
@@ -44,6 +56,11 @@ constexpr int kVolumeUp = 10707;      // a twentieth of the volume slider's rang
 constexpr int kVolumeDown = 10708;    // and down
 constexpr int kMute = 10709;          // mute or unmute, as the Mute button does
 constexpr int kPopupMenu = 10710;     // the popup menu, as a right click opens it
+
+// The recent files: the menu's items, the most recent first, and "Clear".
+constexpr int kRecentFile = 10800;     // + index, below kRecentFileEnd
+constexpr int kRecentFileEnd = 10810;
+constexpr int kClearRecentFiles = 10810;
 constexpr int kPlayOrResume = 10711;  // play or resume; with nothing open, the playlist's current entry
 constexpr int kQuit = 10712;          // end the frame loop, and so the program (the Exit button)
 // The sound for every file.

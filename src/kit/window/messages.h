@@ -38,6 +38,8 @@ constexpr UINT WM_APP_UPDATE = WM_USER + 101;   // 1125
 // Track information read on the tag reader's worker waits for the UI
 // thread (kit/tags/tag_reader.h).
 constexpr UINT WM_APP_TAGS_READ = WM_USER + 102;  // 1126
+// Names a worker has expanded into playlist entries are ready.
+constexpr UINT WM_APP_NAMES_EXPANDED = WM_USER + 103;
 
 // Private messages of the playlist window.
 constexpr UINT WM_PLAYLIST_SHOW_NEW = WM_USER + 200;  // 1224: flush the pending names

@@ -47,6 +47,12 @@ int CWindow::DeliverPostedMessages() {
   }
 }
 
+void CWindow::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  ApplyCaption(caption);
+}
+
 void CWindow::ShowCursorState(bool shown) {
   if (shown == cursorShown_) return;
   cursorShown_ = shown;

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "kit/base/rect.h"
@@ -45,6 +46,10 @@ class CWindow {
   // calling the platform only when the state changes.
   void ShowCursorState(bool shown);
   bool IsCursorShown() const { return cursorShown_; }
+  // The window's title (the taskbar, window switchers, screen readers);
+  // the platform is told only when it changes.
+  void SetCaption(const std::string& caption);
+  const std::string& GetCaption() const { return caption_; }
   // Assistive technology (kit/accessible): the controls the window draws
   // itself (not owned; null: none), and what changed about control index.
   virtual void SetAccessibleControls(IAccessibleControls*) {}
@@ -52,6 +57,7 @@ class CWindow {
 
  protected:
   virtual void ApplyCursor(bool shown) = 0;
+  virtual void ApplyCaption(const std::string& /*caption*/) {}
   virtual void WakeUp() {}
 
  private:
@@ -65,4 +71,5 @@ class CWindow {
   std::mutex queueLock_;
   std::deque<Posted> queue_;
   bool cursorShown_ = true;
+  std::string caption_;
 };
