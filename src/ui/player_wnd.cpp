@@ -23,7 +23,6 @@
 #include "ui/playlist_tags.h"
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
-#include "ui/location_intake.h"
 #include "ui/sound_choice.h"
 #include "ui/stream_watch.h"
 #include "ui/popup_menu.h"
@@ -183,8 +182,7 @@ void CPlayerWnd::OpenAsDropped(const std::vector<std::string>& names) { OnDropFi
 
 void CPlayerWnd::StartSession(const std::string& keptFolder, const std::vector<std::string>& fileNames) {
   session_->Start(keptFolder, fileNames.empty());
-  const std::vector<std::string> taken = TakeLocations(fileNames, *notices_);
-  if (!taken.empty()) session_->Open(taken, true, true);
+  if (!fileNames.empty()) session_->Open(fileNames, true, true);
 }
 
 void CPlayerWnd::KeepSession() { session_->Keep(); }
@@ -200,9 +198,7 @@ const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->G
 
 // Files dropped onto the player replace the playlist; the first one plays.
 // Classic skins among them are installed, and the first becomes the player.
-// Names that are no location are said and left out.
-void CPlayerWnd::OnDropFiles(const DropFiles& dropped) {
-  const DropFiles drop{TakeLocations(dropped.names, *notices_)};
+void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
   const DropFiles media = players_->InstallSkins(drop);
   if (media.names.empty()) return;
   session_->Open(media.names, true, true);

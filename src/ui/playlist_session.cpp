@@ -4,6 +4,7 @@
 #include "kit/window/commands.h"
 #include "ui/player_control.h"
 #include "ui/playlist.h"
+#include "ui/location_intake.h"
 #include "ui/playlist/expansion_worker.h"
 #include "ui/playlist/folder_scan.h"
 #include "ui/playlist_view.h"
@@ -95,7 +96,9 @@ void CPlaylistSession::OnFrame() {
   if (!keptFolder_.empty() && !keepTimer_.IsRunning() && !(TakeSnapshot() == kept_)) keepTimer_.Start(kKeepAfterMs);
 }
 
-void CPlaylistSession::Open(const std::vector<std::string>& names, bool replace, bool play, int at) {
+void CPlaylistSession::Open(const std::vector<std::string>& given, bool replace, bool play, int at) {
+  const std::vector<std::string> names = TakeLocations(given, notices_);
+  if (names.empty()) return;
   for (const std::string& name : names) recent_.Add(name);
   if (!keptFolder_.empty()) recent_.Save(RecentPath());
   // What a replaced list was still waiting for is no longer wanted.

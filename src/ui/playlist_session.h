@@ -7,8 +7,10 @@
 //     current entry, which then plays from its position ("Resume playback
 //     at start" plays on at once).
 //   Names in: the command line, drops, the second start, the open dialogs
-//     and the desktop's media controls all hand their names here; a
-//     folder among them is read on a worker (the window keeps drawing),
+//     and the desktop's media controls all hand their names here, files
+//     and streams' URLs (other names are said and left out: ui/
+//     location_intake.h); a folder among them is read on a worker (the
+//     window keeps drawing),
 //     and what each adds is said when it is nothing (a list naming no
 //     file, a folder without playable files) or cut short.
 //   Recent files: every name opened goes to the front of the recent
