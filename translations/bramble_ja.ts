@@ -830,6 +830,14 @@ Bramble will close.</source>
         <source>Bramble plays streams from the network only through GStreamer, which is not available</source>
         <translation>Bramble がネットワークのストリームを再生するには GStreamer が必要ですが、使えません</translation>
     </message>
+    <message>
+        <source>Cannot read the playlist %1: it is larger than %2 KiB.</source>
+        <translation>プレイリスト %1 を読めません（%2 KiB より大きいです）。</translation>
+    </message>
+    <message>
+        <source>Cannot read the playlist %1: %2.</source>
+        <translation>プレイリスト %1 を読めません（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>StreamTitle</name>

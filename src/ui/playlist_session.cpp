@@ -4,7 +4,9 @@
 #include "kit/window/commands.h"
 #include "ui/player_control.h"
 #include "ui/playlist.h"
+#include "kit/location/location.h"
 #include "ui/location_intake.h"
+#include "ui/stream_notices.h"
 #include "ui/playlist/expansion_worker.h"
 #include "ui/playlist/folder_scan.h"
 #include "ui/playlist_view.h"
@@ -103,7 +105,7 @@ void CPlaylistSession::Open(const std::vector<std::string>& given, bool replace,
   if (!keptFolder_.empty()) recent_.Save(RecentPath());
   // What a replaced list was still waiting for is no longer wanted.
   if (worker_ && replace) worker_->CancelAll();
-  if (!worker_ || !HoldsFolder(names)) return Take(ExpandNames(names), replace, play, at);
+  if (!worker_ || !TakesLong(names)) return Take(ExpandNames(names), replace, play, at);
   worker_->Expand(names, [this, replace, play, at](Expansion&& expansion) {
     Take(std::move(expansion), replace, play, at);
   });
@@ -122,6 +124,9 @@ void CPlaylistSession::Take(Expansion&& expansion, bool replace, bool play, int 
 }
 
 void CPlaylistSession::SayWhatCameOf(const Expansion& expansion) {
+  for (const FailedList& list : expansion.failedLists) notices_.Say(stream_notices::ListFailed(list));
+  for (const std::string& name : expansion.refusedEntries)
+    notices_.Say(stream_notices::Refused(name, location::ParseRemoteListEntry(name)));
   for (const std::string& folder : expansion.cutShort)
     notices_.Say(CUserNotices::OnlyFirstFiles(folder, FolderScanLimits{}.mostFiles));
   for (const std::string& folder : expansion.emptyFolders) notices_.Say(CUserNotices::NothingInFolder(folder));

@@ -1,6 +1,7 @@
 #include "ui/stream_notices.h"
 
 #include "kit/text/translated_text.h"
+#include "ui/playlist/remote_list.h"
 
 namespace stream_notices {
 
@@ -70,6 +71,16 @@ std::string Failed(const std::string& url, const StreamStatus& status) {
     return FillArguments(Translate("StreamNotices", "Cannot play %1: %2; it was tried %3 more times."),
                          {name, ReasonText(url, status), std::to_string(status.reconnectAttempt)});
   return FillArguments(Translate("StreamNotices", "Cannot play %1: %2."), {name, ReasonText(url, status)});
+}
+
+std::string ListFailed(const FailedList& list) {
+  const std::string name = location::DisplayName(list.url);
+  if (list.state == CUrlFetch::State::kTooLarge)
+    return FillArguments(Translate("StreamNotices", "Cannot read the playlist %1: it is larger than %2 KiB."),
+                         {name, std::to_string(RemoteList::kMaxBytes / 1024)});
+  const bool noGraph = list.status.problem == StreamProblem::kNone;  // nothing asked the network
+  return FillArguments(Translate("StreamNotices", "Cannot read the playlist %1: %2."),
+                       {name, noGraph ? WhyNoStream() : ReasonText(list.url, list.status)});
 }
 
 std::string Reconnecting(const std::string& url, const StreamStatus& status) {

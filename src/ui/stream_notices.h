@@ -8,6 +8,7 @@
 
 #include "kit/graph/stream_status.h"
 #include "kit/location/location.h"
+#include "ui/playlist/name_expansion.h"
 
 namespace stream_notices {
 
@@ -18,6 +19,9 @@ std::string Reconnecting(const std::string& url, const StreamStatus& status);
 // "Cannot open ftp://host/a.mp3: Bramble plays files and http: or https:
 // addresses, not ftp:."; null refusal: empty.
 std::string Refused(const std::string& name, const location::Location& refused);
+// "Cannot read the playlist radio.example.org/radio.pls: the server
+// answered 404."
+std::string ListFailed(const FailedList& list);
 // Why a URL did not open at all: the graph plays streams, and without it
 // nothing does.
 std::string WhyNoStream();

@@ -1,8 +1,9 @@
 // The real program playing streams from servers on loopback
 // (support/stream_server.h), as the desktop's media controls and notices
 // show it: a station named with the song on air, following each new song;
-// a dropped station that comes back on its own; a podcast that seeks; an
-// untrusted server refused with a message naming it.
+// a dropped station that comes back on its own; a radio directory's list
+// playing its first station; a podcast that seeks; an untrusted server
+// refused with a message naming it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -100,6 +101,16 @@ TEST_F(Streams, ADroppedStationComesBackOnItsOwnAndSaysSo) {
   EXPECT_FALSE(delays.empty()) << "the songs go on after the drop";
   EXPECT_GT(SongNumber(Ctl("metadata title")), before);
   EXPECT_GE(server_.Count("GET /drop.mp3?after=3 "), 2);
+}
+
+TEST_F(Streams, ARadioDirectorysListPlaysItsFirstStationAndLeavesOutLocalFiles) {
+  Start({server_.Url("/radio.pls")});
+  ASSERT_TRUE(Answers("metadata xesam:url", server_.Url("/live.mp3"))) << Log();
+  EXPECT_TRUE(Answers("metadata artist", kStation));
+  EXPECT_TRUE(Answers("status", "Playing"));
+  EXPECT_TRUE(services_->WasAsked("Notify Bramble: Left out /etc/hostname: a playlist from the network may name only "
+                                  "streams, not files of this computer."))
+      << services_->Calls();
 }
 
 TEST_F(Streams, APodcastSeeksAndHasItsLength) {
