@@ -12,6 +12,11 @@ std::string Host(const std::string& url) {
 
 }  // namespace
 
+StreamCredits CreditsOf(const StreamStatus& status) {
+  if (status.title.empty()) return {status.station, {}};
+  return {status.title, status.artist.empty() ? status.station : status.artist};
+}
+
 std::string StreamName(const StreamStatus& status, const std::string& url) {
   if (status.title.empty()) return status.station.empty() ? location::DisplayName(url) : status.station;
   const std::string song = status.artist.empty() ? status.title : status.artist + " - " + status.title;

@@ -7,6 +7,15 @@
 
 #include "kit/graph/stream_status.h"
 
+// The song on air as the title and, as the artist, the stream's own
+// artist or else the station; before a song is named the station is the
+// title (both empty while the stream has named nothing).
+struct StreamCredits {
+  std::string title;
+  std::string artist;
+};
+StreamCredits CreditsOf(const StreamStatus& status);
+
 // "Artist - Song (Station)", the song alone or the station alone when the
 // stream names only one, else the URL as a person reads it.
 std::string StreamName(const StreamStatus& status, const std::string& url);

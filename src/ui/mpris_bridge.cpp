@@ -80,15 +80,11 @@ MprisTrack CMprisBridge::TrackOf(const std::string& path, int lengthMs) {
   return track;
 }
 
-// The song on air is the title and the station the artist, unless the
-// stream names the artist itself; before the song is named, the station
-// or the address is the title.
+// Before the stream names anything its address is the title.
 void CMprisBridge::NameStream(const StreamStatus& stream, MprisTrack& track) const {
-  track.title = stream.title.empty() ? StreamName(stream, trackPath_) : stream.title;
-  if (!stream.artist.empty())
-    track.artists = {stream.artist};
-  else if (!stream.title.empty() && !stream.station.empty())
-    track.artists = {stream.station};
+  const StreamCredits credits = CreditsOf(stream);
+  track.title = credits.title.empty() ? StreamName(stream, trackPath_) : credits.title;
+  if (!credits.artist.empty()) track.artists = {credits.artist};
 }
 
 // The next GetState shows them, and the frame after it tells the bus.

@@ -44,6 +44,22 @@ TEST_F(StreamWatchTest, ALostStationIsSaidEachTimeItIsTriedAgainAndStoppedWhenGi
   EXPECT_EQ(player_->TakeLog(), "");  // stopped once
 }
 
+TEST_F(StreamWatchTest, TheWindowsTitleSaysHowFarItCameAndTheEntryNamesTheSong) {
+  Tune();
+  Frame(StreamPhase::kConnecting);
+  EXPECT_EQ(main_.GetCaption(), "127.0.0.1:8000 に接続しています... - Bramble");
+  player_->stream->bufferPercent = 40;
+  Frame(StreamPhase::kBuffering);
+  EXPECT_EQ(main_.GetCaption(), "バッファリング中 40 % - Bramble");
+  player_->stream->station = "Bramble Test FM";
+  player_->stream->title = "Test Artist - Song 3";
+  Frame(StreamPhase::kPlaying);
+  EXPECT_EQ(wnd_->GetPlaylist().DisplayTitle(0), "Bramble Test FM - Test Artist - Song 3");
+  EXPECT_EQ(main_.GetCaption(), "Bramble Test FM - Test Artist - Song 3 - Bramble");
+  Frame(StreamPhase::kReconnecting, StreamProblem::kDropped, 1);
+  EXPECT_EQ(main_.GetCaption(), "再接続しています（1 回目）... - Bramble");
+}
+
 TEST_F(StreamWatchTest, AStreamThatCannotStartSaysWhyNamingTheServer) {
   StreamStatus status;
   status.problem = StreamProblem::kCertificate;
