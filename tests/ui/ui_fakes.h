@@ -170,6 +170,7 @@ class ScriptedDialogs : public IUserDialogs {
   bool ChooseFolder(const FileDialogOptions& options, std::string& path) override {
     return Answer(options, "folder", path);
   }
+  bool AskLocation(std::string& location) override { return Answer({}, "location", location); }
   void ShowMessage(const std::string& caption, const std::string& text) override {
     messages.push_back(caption + "/" + text);
     events.push_back("message:" + caption + "/" + text);
