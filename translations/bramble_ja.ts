@@ -61,6 +61,57 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CGalleryModel</name>
+    <message>
+        <source>Cannot be loaded</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, by %2</source>
+        <translation>%1、作者 %2</translation>
+    </message>
+    <message>
+        <source>%1, cannot be loaded</source>
+        <translation>%1、読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, the player shown</source>
+        <translation>%1、表示中のプレイヤー</translation>
+    </message>
+    <message>
+        <source>It cannot be loaded:
+%1</source>
+        <translation>読み込めません:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CLocationDialog</name>
+    <message>
+        <source>Open location</source>
+        <translation>場所を開く</translation>
+    </message>
+    <message>
+        <source>The address of a stream or a playlist (http: or https:):</source>
+        <translation>ストリームまたはプレイリストのアドレス（http: または https:）:</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerGallery</name>
+    <message>
+        <source>Players</source>
+        <translation>プレイヤー一覧</translation>
+    </message>
+    <message>
+        <source>Installed players</source>
+        <translation>インストールされているプレイヤー</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded, so &quot;%2&quot; stays.</source>
+        <translation>「%1」を読み込めないため、「%2」のままです。</translation>
+    </message>
+</context>
+<context>
     <name>CPlaylistModel</name>
     <message>
         <source>Title</source>
@@ -269,6 +320,14 @@ Bramble will close.</source>
     <message>
         <source>Resume playback at start</source>
         <translation>起動時に再生を再開する</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>プレイヤー一覧...</translation>
+    </message>
+    <message>
+        <source>Open location...</source>
+        <translation>場所を開く...</translation>
     </message>
 </context>
 <context>
@@ -727,6 +786,29 @@ Bramble will close.</source>
         <source>visualiser</source>
         <translation>ビジュアライザー</translation>
     </message>
+    <message>
+        <source>there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)</source>
+        <translation>キャッシュフォルダがありません (XDG_CACHE_HOME も HOME も設定されていません)</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPreview</name>
+    <message>
+        <source>Its layout.txt cannot be read.</source>
+        <translation>layout.txt を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Its window of %1 x %2 pixels cannot have a picture.</source>
+        <translation>%1 x %2 ピクセルのウィンドウの画像を作れません。</translation>
+    </message>
+    <message>
+        <source>It cannot be imported.</source>
+        <translation>取り込めません。</translation>
+    </message>
+    <message>
+        <source>It is no longer in the player folders.</source>
+        <translation>プレイヤーフォルダにもうありません。</translation>
+    </message>
 </context>
 <context>
     <name>StreamNotices</name>
@@ -977,6 +1059,10 @@ Bramble will close.</source>
     <message>
         <source>open the popup menu</source>
         <translation>ポップアップメニューを開く</translation>
+    </message>
+    <message>
+        <source>open a stream&apos;s or a playlist&apos;s address</source>
+        <translation>ストリームやプレイリストのアドレスを開く</translation>
     </message>
 </context>
 </TS>

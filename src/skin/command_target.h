@@ -14,3 +14,12 @@ class ICommandTarget {
   virtual bool IsEnabled(int id) = 0;
   virtual bool IsChecked(int id) = 0;
 };
+
+// The commands of a player without a window (a headless tool, a preview):
+// what it sends goes nowhere, and nothing is enabled or checked.
+class CNoCommands : public ICommandTarget {
+ public:
+  void Send(int) override {}
+  bool IsEnabled(int) override { return false; }
+  bool IsChecked(int) override { return false; }
+};

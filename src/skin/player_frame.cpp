@@ -17,13 +17,6 @@ CPlayerFrame::CPlayerFrame(IAppServices* app, CSkinSession& skin, CPlayerTranspo
 
 CWindow* CPlayerFrame::MainWindow() const { return app_ ? app_->GetMainWindow() : nullptr; }
 
-int CPlayerFrame::ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener) {
-  if (!listener.IsEnabled()) return 3;
-  if (listener.WasClicked()) return 3;
-  if (!button.WasIn()) return 0;
-  return button.IsPushed() ? 2 : 1;
-}
-
 // The media facade answers with the last good position even after a file
 // failed to open; with nothing open the time shows zero.
 void CPlayerFrame::FeedControls() {
@@ -45,14 +38,7 @@ void CPlayerFrame::FeedControls(int position) {
 
 void CPlayerFrame::DrawControls(CDIB32* target, int position) {
   FeedControls(position);
-  skin_.DrawBackground(target);
-  for (const smart_ptr<CGUIButton>& button : skin_.GetButtons()) {
-    button->Draw(target);
-    auto* listener = static_cast<CGUIPlayerButtonLister*>(button->GetEvent());
-    listener->SetImageOffset(ImageOffsetOf(*button, *listener));
-  }
-  for (const smart_ptr<CGUISlider>& slider : skin_.GetSliders()) slider->Draw(target);
-  if (const smart_ptr<CPlayerDigit>& time = skin_.GetTimeDisplay()) time->Draw(target);
+  skin_.DrawPicture(target);
   // The keyboard focus shows while the window has the keyboard.
   RECT focused;
   CWindow* window = MainWindow();

@@ -11,8 +11,6 @@
 #include "app/settings/settings.h"
 
 class CDIB32;
-class CGUIButton;
-class CGUIPlayerButtonLister;
 class CPlayerTransport;
 class CSkinSession;
 class CWindow;
@@ -37,7 +35,6 @@ class CPlayerFrame {
   bool HandleMovieClick(int displayMode);
   void FollowGaplessTrack();
   void HandleEndOfTrack(int position);
-  static int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener);
   CWindow* MainWindow() const;
 
   IAppServices* app_;

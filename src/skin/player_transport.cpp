@@ -11,16 +11,6 @@
 #include "skin/stream_title.h"
 #include "skin/track_title.h"
 
-namespace {
-// Without a player window no command reaches anything.
-class CNoCommands : public ICommandTarget {
- public:
-  void Send(int) override {}
-  bool IsEnabled(int) override { return false; }
-  bool IsChecked(int) override { return false; }
-};
-}  // namespace
-
 CPlayerTransport::CPlayerTransport(IAppServices* app, const PlayerSettings& settings)
     : app_(app), settings_(settings) {}
 
@@ -180,6 +170,7 @@ void CPlayerTransport::ApplyMovieOptions(bool fit, bool keepAspect) {
   media_->ApplyMovieSettings();
 }
 
+// Without a player window no command reaches anything.
 ICommandTarget& CPlayerTransport::GetCommands() {
   static CNoCommands none;
   return commands_ ? *commands_ : none;

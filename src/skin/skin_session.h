@@ -17,6 +17,7 @@
 #include "skin/skin_access.h"
 #include "skin/skin_assembler.h"
 #include "skin/skin_description.h"
+#include "skin/skin_picture.h"
 
 class IAppServices;
 class IControlHost;
@@ -37,13 +38,17 @@ class CSkinSession {
   // The current layout into the skin description: 0, -1 or 2. A failed
   // read leaves the previous description (and what is drawn) untouched.
   int ReadPlayerLayout();
+  // The player's rules for a layout it takes: playerPath's layout read into
+  // description, which then has a window, a movie rectangle and a
+  // background (-1 without them); problems go to the log. Any thread.
+  static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
   std::vector<PlayerInfo>& GetPlayerInfoList();
   std::vector<std::string>& GetPlayerFolders();
 
   const std::string& GetPlayerName() const { return skin_.playerName; }
   const std::string& GetPlayerPath() const { return playerPath_; }
-  // The background, then the corner picture.
-  void DrawBackground(CDIB32* target) const { assembler_.DrawBackground(target); }
+  // The skin's picture of this frame (skin/skin_picture.h).
+  void DrawPicture(CDIB32* target) { DrawSkinPicture(assembler_, target); }
   // The window's picture and shape: the background and the corner picture.
   const CDIB32& GetMainPlane() const { return assembler_.GetMainPlane(); }
   const RECT& GetWindowRect() const { return skin_.windowRect; }  // (0, 0, W, H)
@@ -60,7 +65,6 @@ class CSkinSession {
   CSkinAccess& GetAccess() { return access_; }
 
  private:
-  static int ReadLayoutInto(const std::string& playerPath, SkinDescription& description);
 
   IAppServices* app_;
   PlayerSettings& settings_;

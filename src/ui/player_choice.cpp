@@ -17,30 +17,55 @@ int CPlayerChoice::ChangePlayer(int index) {
   const std::vector<std::string> names = player_.GetPlayerNames();
   const std::vector<std::string> folders = player_.GetPlayerFolders();
   if (index >= static_cast<int>(names.size()) || index >= static_cast<int>(folders.size())) return 0;
-  const std::string current = player_.GetPlayerFolder();
-  player_.SetPlayerFolder(folders[index]);
-  if (!player_.ApplyLayout()) {
-    player_.SetPlayerFolder(current);
-    return 1;
-  }
-  currentName_ = names[index];
+  if (Take(folders[index])) currentName_ = names[index];
   return 1;
+}
+
+bool CPlayerChoice::Take(const std::string& folder) {
+  const std::string current = player_.GetPlayerFolder();
+  player_.SetPlayerFolder(folder);
+  if (player_.ApplyLayout()) return true;
+  player_.SetPlayerFolder(current);
+  return false;
 }
 
 DropFiles CPlayerChoice::InstallSkins(const DropFiles& drop) {
   DropFiles others;
-  std::string firstSkin;
-  for (const std::string& name : drop.names) {
-    if (!IsClassicSkinFile(name)) {
-      others.names.push_back(name);
-      continue;
-    }
-    const std::string folder = player_.InstallPlayer(name);
-    if (firstSkin.empty()) firstSkin = folder;
-  }
-  if (!firstSkin.empty()) {
-    player_.SetPlayerFolder(firstSkin);
-    if (player_.ApplyLayout()) currentName_ = player_.GetPlayerName();
-  }
+  std::vector<std::string> skins;
+  for (const std::string& name : drop.names) (IsClassicSkinFile(name) ? skins : others.names).push_back(name);
+  const std::vector<std::string> installed = InstallSkins(skins);
+  if (!installed.empty() && Take(installed.front())) currentName_ = player_.GetPlayerName();
   return others;
+}
+
+std::vector<GalleryPlayer> CPlayerChoice::GetPlayers() {
+  const std::vector<std::string> names = player_.GetPlayerNames();
+  const std::vector<std::string> folders = player_.GetPlayerFolders();
+  std::vector<GalleryPlayer> players;
+  for (std::size_t i = 0; i < names.size() && i < folders.size(); ++i)
+    players.push_back({folders[i], path::ToDisplayText(names[i])});
+  return players;
+}
+
+std::string CPlayerChoice::GetCurrentFolder() { return player_.GetPlayerFolder(); }
+
+// As the player menu's item of that folder.
+bool CPlayerChoice::ChoosePlayer(const std::string& folder) {
+  const std::vector<std::string> folders = player_.GetPlayerFolders();
+  for (std::size_t i = 0; i < folders.size(); ++i)
+    if (folders[i] == folder) {
+      ChangePlayer(static_cast<int>(i));
+      return player_.GetPlayerFolder() == folder;
+    }
+  return false;
+}
+
+std::vector<std::string> CPlayerChoice::InstallSkins(const std::vector<std::string>& files) {
+  std::vector<std::string> installed;
+  for (const std::string& file : files) {
+    if (!IsClassicSkinFile(file)) continue;
+    const std::string folder = player_.InstallPlayer(file);
+    if (!folder.empty()) installed.push_back(folder);
+  }
+  return installed;
 }

@@ -1,9 +1,10 @@
 // CPlayerChoice: which player (skin folder) the window shows: the player
-// menu's items with the current one ticked, a change of player from it,
-// and classic skin files dropped onto the window, which are installed and
-// the first of which becomes the player. A player that cannot be loaded
-// is not taken: the current one stays, ticked in the menu and named in
-// the settings, so it is the one the next start loads.
+// menu's items with the current one ticked, a change of player from it or
+// from the player gallery, and classic skin files dropped onto the window,
+// which are installed and the first of which becomes the player, or onto
+// the gallery, which lists them. A player that cannot be loaded is not
+// taken: the current one stays, ticked in the menu and named in the
+// settings, so it is the one the next start loads.
 // UI thread only.
 #pragma once
 
@@ -12,10 +13,11 @@
 
 #include "kit/window/messages.h"
 #include "ui/command_table.h"
+#include "ui/gallery/gallery_host.h"
 
 class IPlayerControl;
 
-class CPlayerChoice {
+class CPlayerChoice : public IGalleryHost {
  public:
   explicit CPlayerChoice(IPlayerControl& player);
 
@@ -30,7 +32,16 @@ class CPlayerChoice {
 
   const std::string& GetCurrentName() const { return currentName_; }
 
+  // IGalleryHost: the same players and rules for the gallery.
+  std::vector<GalleryPlayer> GetPlayers() override;
+  std::string GetCurrentFolder() override;
+  bool ChoosePlayer(const std::string& folder) override;
+  std::vector<std::string> InstallSkins(const std::vector<std::string>& files) override;
+
  private:
+  // Loads the player folder; true when taken, else the one shown stays.
+  bool Take(const std::string& folder);
+
   IPlayerControl& player_;
   std::string currentName_;
 };

@@ -15,6 +15,7 @@
 #include "ui/desktop_controls.h"
 #include "ui/display_modes.h"
 #include "ui/file_commands.h"
+#include "ui/gallery/player_gallery.h"
 #include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_keys.h"
@@ -129,13 +130,15 @@ void CPlayerWnd::OnPopupMenuClosed() {
 }
 
 // The menu's items follow the display mode and whether a movie is open;
-// in full screen the playlist window goes.
+// in full screen the playlist window goes, and outside the window mode
+// the player gallery, as the player menu is grayed there.
 void CPlayerWnd::UpdateMenu() {
   if (!menu_) return;
   const int mode = control_->GetDisplayMode();
   if (mode < 0 || mode > 4) return;
   menu_->ShowStates(*commands_);
   if (mode >= 2 && playlistWindow_) playlistWindow_->ShowWindow(SW_HIDE);
+  if (mode != 0 && gallery_) gallery_->hide();
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }

@@ -30,6 +30,7 @@ class CDesktopControls;
 class CDisplayModes;
 class CFileCommands;
 class CPlayerChoice;
+class CPlayerGallery;
 class CPlaylistSession;
 class CPlaylistTags;
 class CPostedCommands;
@@ -93,6 +94,8 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int ShowPopupMenuForKeys();
   int TogglePlaylistWindow();
   bool IsPlaylistWindowShown() const;
+  // The window "Players" (ui/gallery/player_gallery.h), made on first use.
+  int ShowPlayerGallery();
   // The check mark says what the option was: the flag becomes the opposite.
   int ToggleOption(int id);
 
@@ -106,6 +109,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   CTagReader* GetTagReader() const { return tagReader_.get(); }
   CPopupMenu* GetMenu() const { return menu_.get(); }
   CPlaylistWindow* GetPlaylistDialog() const { return playlistWindow_.get(); }
+  CPlayerGallery* GetGallery() const { return gallery_.get(); }  // null until first shown
   bool IsDialogOpen() const;
   const std::string& GetCurrentPlayerName() const;
 
@@ -140,4 +144,5 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CTagReader> tagReader_;  // outlives its listeners below
   std::unique_ptr<CPlaylistTags> playlistTags_;
   std::unique_ptr<CDesktopControls> desktop_;
+  std::unique_ptr<CPlayerGallery> gallery_;  // asks players_: goes first
 };

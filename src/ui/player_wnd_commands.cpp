@@ -1,10 +1,14 @@
 // The player window's own commands: the dialogs and tools it runs, the
-// popup menu for the keys, the playlist window and the options.
+// popup menu for the keys, the playlist window, the player gallery and
+// the options.
 #include <QAction>
 
+#include "kit/app/main_widget.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "ui/command_dispatch.h"
+#include "ui/gallery/player_gallery.h"
+#include "ui/player_choice.h"
 #include "ui/player_control.h"
 #include "ui/player_wnd.h"
 #include "ui/playlist_window.h"
@@ -39,6 +43,12 @@ int CPlayerWnd::TogglePlaylistWindow() {
 }
 
 bool CPlayerWnd::IsPlaylistWindowShown() const { return playlistWindow_ && playlistWindow_->IsVisible(); }
+
+int CPlayerWnd::ShowPlayerGallery() {
+  if (!gallery_) gallery_ = std::make_unique<CPlayerGallery>(*players_, GetMainWidget(), CPreviewCache(CPreviewCache::UserFolder()));
+  gallery_->Open();
+  return 1;
+}
 
 int CPlayerWnd::ToggleOption(int id) {
   SetOption(id, !commands_->IsChecked(id));

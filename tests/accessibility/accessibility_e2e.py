@@ -7,7 +7,8 @@ through AT-SPI: the tree of buttons, sliders, label and movie with their
 roles, names, states and places; Play and Stop pressed through the action
 interface (the digits move); the volume set through the value interface;
 the popup menu's items in English and in Japanese; Tab moving the focus
-ring (the screen changes at the focused control only). Everything it
+ring (the screen changes at the focused control only); the player
+gallery as a list of named players that Tab leaves for its Close button. Everything it
 starts it stops, by process id."""
 import os
 import shutil
@@ -26,12 +27,14 @@ from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 BUILD = os.environ["BRAMBLE_BUILD_DIR"]
-ENGLISH_MENU = ["Open...", "Open folder...", "Recent files", "Play", "Stop", "Change skin image...", "Change player", "Playlist", "Window mode",
-                "Full screen", "Cover the desktop", "Minimize", "Options", "Equalizer...", "ReplayGain",
-                "Sound output", "Make VXA image...", "About", "Exit"]
-JAPANESE_MENU = ["開く...", "フォルダを開く...", "最近使ったファイル", "再生", "停止", "スキン変更", "プレイヤー変更", "プレイリスト", "ウィンドウモード",
-                 "フルスクリーン", "全画面化", "最小化", "オプション", "イコライザ...", "リプレイゲイン",
-                 "音声の出力先", "VXA形式を作成", "バージョン", "終了"]
+ENGLISH_MENU = ["Open...", "Open folder...", "Open location...", "Recent files", "Play", "Stop",
+                "Change skin image...", "Change player", "Players...", "Playlist", "Window mode", "Full screen",
+                "Cover the desktop", "Minimize", "Options", "Equalizer...", "ReplayGain", "Sound output",
+                "Make VXA image...", "About", "Exit"]
+JAPANESE_MENU = ["開く...", "フォルダを開く...", "場所を開く...", "最近使ったファイル", "再生", "停止", "スキン変更",
+                 "プレイヤー変更", "プレイヤー一覧...", "プレイリスト", "ウィンドウモード", "フルスクリーン", "全画面化",
+                 "最小化", "オプション", "イコライザ...", "リプレイゲイン", "音声の出力先", "VXA形式を作成", "バージョン",
+                 "終了"]
 
 
 def pump_events():
@@ -126,6 +129,14 @@ class Player:
                 return app
         return None
 
+    def window(self, name):
+        """The program's top-level window of that name, once it shows."""
+        for i in range(self.app.childCount):
+            window = self.app.getChildAtIndex(i)
+            if window is not None and window.name == name and "showing" in states(window):
+                return window
+        return None
+
     def controls(self):
         return [self.frame.getChildAtIndex(i) for i in range(self.frame.childCount)]
 
@@ -146,6 +157,20 @@ class Player:
 
 def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def descendant(accessible, role, name):
+    """The first of the accessible's descendants with that role and name."""
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.getRoleName() == role and child.name == name:
+            return child
+        found = descendant(child, role, name)
+        if found is not None:
+            return found
+    return None
 
 
 def press(accessible, action="Press"):
@@ -283,6 +308,26 @@ class EnglishDesktopTest(unittest.TestCase):
         self.assertTrue(box is not None and inside(box, extents(volume)), box)
         DESKTOP.run("xdotool", "key", "Right")
         self.assertTrue(wait_for(lambda: volume.queryValue().currentValue >= 44.5), "the arrow moves the slider")
+
+
+    def test_6_the_gallery_is_a_list_of_named_players(self):
+        events = FocusEvents()
+        x, y, _, _ = extents(self.player.frame)
+        DESKTOP.run("xdotool", "mousemove", str(x + 210), str(y + 246), "sleep", "0.2", "click", "3", "sleep", "0.5",
+                    *["key", "Down"] * 9, "key", "Return")
+        gallery = wait_for(lambda: self.player.window("Players"))
+        self.assertIsNotNone(gallery, "the gallery did not open")
+        players = wait_for(lambda: descendant(gallery, "list", "Installed players"))
+        self.assertIsNotNone(players, "the gallery has no list of players")
+        expected = ["Bramble, by Bramble, the player shown", "Compact, by Bramble", "Moss, by Bramble"]
+        names = wait_for(lambda: sorted(players.getChildAtIndex(i).name for i in range(players.childCount)
+                                        if players.getChildAtIndex(i).getRoleName() == "list item") == expected)
+        self.assertTrue(names, [players.getChildAtIndex(i).name for i in range(players.childCount)])
+        events.wait("Bramble, by Bramble, the player shown")  # the keyboard starts at the player shown
+        DESKTOP.run("xdotool", "key", "Tab")
+        events.wait("Close")
+        DESKTOP.run("xdotool", "key", "Escape")
+        self.assertTrue(wait_for(lambda: "showing" not in states(gallery)), "Esc closes the gallery")
 
 
 class JapaneseDesktopTest(unittest.TestCase):

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "skin/control_table.h"
+#include "skin/still_control_host.h"
 
 namespace {
 
@@ -71,25 +72,13 @@ TEST(TransportMachine, EveryEventInEveryState) {
 }
 
 // A control host over the machine alone, for the rules that read it.
-class MachineHost : public IControlHost {
+class MachineHost : public CStillControlHost {
  public:
   MachineHost(const CTransportMachine& machine, int lengthMs) : machine_(machine), lengthMs_(lengthMs) {}
   TransportFlags GetTransport() const override { return machine_.Flags(); }
-  ICommandTarget& GetCommands() override { return commands_; }
-  void Seek(int) override {}
-  void SetVolume(int) override {}
-  int GetVolume() const override { return 0; }
-  int GetPosition() const override { return 0; }
   int GetLength() const override { return lengthMs_; }
-  std::string GetTitleText() const override { return {}; }
-  std::vector<float> GetSoundSamples(int) const override { return {}; }
 
  private:
-  struct NoCommands : ICommandTarget {
-    void Send(int) override {}
-    bool IsEnabled(int) override { return false; }
-    bool IsChecked(int) override { return false; }
-  } commands_;
   const CTransportMachine& machine_;
   int lengthMs_;
 };

@@ -63,6 +63,18 @@ TEST_F(FileCommandTest, OpenThatCannotBePlayedStillListsTheFileAndSaysWhy) {
   EXPECT_EQ(NoticeLine(), "one.mp3 を再生できません（Bramble で再生できない形式です）。");  // the suite's locale
 }
 
+// Where nothing plays streams (no graph), a station is listed and the
+// reason said.
+TEST_F(FileCommandTest, WithoutTheGraphAStreamIsListedAndWhyItCannotPlayIsSaid) {
+  player_->openFails = true;
+  dialogs_->answers = {"http://radio.example.invalid/live"};
+  EXPECT_EQ(Command(command::kOpenLocation), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{"http://radio.example.invalid/live"});
+  EXPECT_EQ(NoticeLine(),
+            "radio.example.invalid/live を再生できません（Bramble がネットワークのストリームを再生するには GStreamer "
+            "が必要ですが、使えません）。");
+}
+
 TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
   const std::string empty = temp_.Put("songs/gone.pls", "[playlist]\nFile1=/nowhere.mp3\nmissing.mp3\n");
   dialogs_->answers = {empty};
@@ -208,6 +220,17 @@ TEST_F(FileCommandTest, ASkinDroppedAloneKeepsThePlaylist) {
   DropFiles broken{{"/skins/broken.wsz"}};
   main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&broken));
   EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/broken.wsz");  // nothing to switch to
+}
+
+// An installed skin that then fails to load is not taken: the settings
+// keep naming the player shown.
+TEST_F(FileCommandTest, ADroppedSkinThatCannotBeLoadedIsNotTaken) {
+  player_->layoutFails = true;
+  DropFiles drop{{"/skins/only.wsz"}};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  EXPECT_EQ(player_->TakeLog(), "InstallPlayer:/skins/only.wsz SetPlayerFolder:only.wsz ApplyLayout SetPlayerFolder:basic");
+  EXPECT_EQ(player_->GetPlayerFolder(), "basic");
+  EXPECT_EQ(wnd_->GetCurrentPlayerName(), "Basic");
 }
 
 }  // namespace

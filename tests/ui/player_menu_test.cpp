@@ -4,6 +4,8 @@
 
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
+#include "ui/gallery/gallery_model.h"
+#include "ui/gallery/player_gallery.h"
 #include "player_wnd_fixture.h"
 
 namespace {
@@ -25,6 +27,7 @@ std::vector<std::string> Describe(const QMenu* menu) {
 TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
   EXPECT_EQ(Describe(Menu().GetPopupMenu()), (std::vector<std::string>{"開く...=10203",
                                                                        "フォルダを開く...=10206",
+                                                                       "場所を開く...=10207",
                                                                        "最近使ったファイル>",
                                                                        "-",
                                                                        "再生=10201",
@@ -32,6 +35,7 @@ TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
                                                                        "-",
                                                                        "スキン変更=20000",
                                                                        "プレイヤー変更>",
+                                                                       "プレイヤー一覧...=20010",
                                                                        "プレイリスト=10400",
                                                                        "-",
                                                                        "ウィンドウモード=10301",
@@ -148,6 +152,24 @@ TEST_F(PlayerWndTest, PlayerMenuIsRefilledAfterAPlayerChange) {
   Menu().GetPopupMenu()->hide();
 }
 
+// "プレイヤー一覧..." opens the gallery of the player menu's players; the
+// previews are the user's cache's, here a test folder's.
+TEST_F(PlayerWndTest, PlayersOpensTheGalleryOfThePlayerMenusPlayers) {
+  ScopedEnvironment data("XDG_DATA_HOME", temp_.Path("data"));
+  ScopedEnvironment cache("XDG_CACHE_HOME", temp_.Path("cache"));
+  EXPECT_EQ(Command(command::kPlayerGallery), 1);
+  ASSERT_NE(wnd_->GetGallery(), nullptr);
+  EXPECT_TRUE(wnd_->GetGallery()->isVisible());
+  const CGalleryModel& players = *wnd_->GetGallery()->GetModel();
+  ASSERT_EQ(players.rowCount(), 2);
+  EXPECT_EQ(players.index(0).data().toString(), "Basic");
+  EXPECT_TRUE(players.index(0).data(CGalleryModel::kCurrentRole).toBool());
+  EXPECT_EQ(players.index(1).data().toString(), "Wide");
+  player_->displayMode = 2;  // full screen: as the player menu, the gallery is out of reach
+  wnd_->UpdateMenu();
+  EXPECT_FALSE(wnd_->GetGallery()->isVisible());
+}
+
 // A player that cannot be loaded is not taken: the current one stays
 // ticked and stays the one the settings name.
 TEST_F(PlayerWndTest, APlayerThatFailsToLoadIsNotTaken) {
@@ -166,7 +188,7 @@ struct ModeCase {
   int mode;
   bool video;
   // Enabled (E) or grayed (G): 10301, "フルスクリーン", 10302, 10303, 20000,
-  // "プレイヤー変更", 10400, 40000.
+  // "プレイヤー変更", 20010, 10400, 40000.
   const char* states;
   // 10310 to 10312: e enabled, c checked and grayed.
   const char* fullScreenItems;
@@ -184,6 +206,7 @@ class UpdateMenuTest : public PlayerWndTest, public testing::WithParamInterface<
     mark(Menu().FindItem(command::kMinimize));
     mark(Menu().FindItem(command::kSkinImage));
     mark(Menu().GetPlayerMenu()->menuAction());
+    mark(Menu().FindItem(command::kPlayerGallery));
     mark(Menu().FindItem(command::kPlaylistWindow));
     mark(Menu().FindItem(command::kVxaTool));
     return states;
@@ -217,10 +240,10 @@ TEST_P(UpdateMenuTest, ItemsFollowTheDisplayMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateMenuTest,
-    testing::Values(ModeCase{0, false, "GGGEEEEE", "eee", false}, ModeCase{0, true, "GEEEEEEE", "eee", false},
-                    ModeCase{1, false, "GGGEGGEE", "eee", false}, ModeCase{1, true, "EEGEGGEE", "eee", false},
-                    ModeCase{2, true, "EEGGGGGG", "cee", true}, ModeCase{3, false, "EGGGGGGG", "ece", true},
-                    ModeCase{4, true, "EEGGGGGG", "eec", true}));
+    testing::Values(ModeCase{0, false, "GGGEEEEEE", "eee", false}, ModeCase{0, true, "GEEEEEEEE", "eee", false},
+                    ModeCase{1, false, "GGGEGGGEE", "eee", false}, ModeCase{1, true, "EEGEGGGEE", "eee", false},
+                    ModeCase{2, true, "EEGGGGGGG", "cee", true}, ModeCase{3, false, "EGGGGGGGG", "ece", true},
+                    ModeCase{4, true, "EEGGGGGGG", "eec", true}));
 
 TEST_F(PlayerWndTest, ModeAboveFourChangesNothing) {
   player_->displayMode = 7;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <QImage>
 
@@ -17,10 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Enabled items from the top with nothing open: Open..., Open folder...,
-// Recent files, Play, Stop, Change skin image..., Change player, Playlist,
-// Minimize, Options.
-constexpr int kToPlaylist = 8;
-constexpr int kToOptions = 10;
+// Open location..., Recent files, Play, Stop, Change skin image...,
+// Change player, Players..., Playlist, Minimize, Options.
+constexpr int kToGallery = 9;
+constexpr int kToPlaylist = 10;
+constexpr int kToOptions = 12;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -122,8 +124,9 @@ TEST_F(PlayerWindowOnX, CommandLineFillsThePlaylistInOrder) {
 
 // With a movie open, the desktop mode is on the menu; from there the window
 // mode comes back. Enabled items with a movie in the window: Open...,
-// Play, Stop, Change skin image..., Change player, Playlist, Full screen,
-// Cover the desktop; on the desktop: Open..., Play, Stop, Playlist, Window mode.
+// Play, Stop, Change skin image..., Change player, Players..., Playlist,
+// Full screen, Cover the desktop; on the desktop: Open..., Play, Stop,
+// Playlist, Window mode.
 TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const std::string movie = temp_.Path() + "movie.avi";
   ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=5:size=160x120:rate=10 "
@@ -136,14 +139,14 @@ TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const Geometry window = ClientArea(window_);
   OpenPopupMenu();
   Screenshot("ui-menu-movie.png");
-  Keys(Down(10) + " key Return sleep 1");
+  Keys(Down(12) + " key Return sleep 1");
   const Geometry desktop = ClientArea(window_);
   EXPECT_EQ(desktop.width, 1024);
   EXPECT_EQ(desktop.height, 768);
 
   OpenPopupMenu();
   Screenshot("ui-menu-desktop.png");
-  Keys(Down(7) + " key Return sleep 1");
+  Keys(Down(8) + " key Return sleep 1");
   const Geometry back = ClientArea(window_);
   EXPECT_EQ(back.width, window.width);
   EXPECT_EQ(back.height, window.height);
@@ -157,13 +160,50 @@ TEST_F(PlayerWindowOnX, ChoosingAnotherPlayerReadsItsSkinAtOnce) {
   Launch();
   const Geometry first = ClientArea(window_);
   OpenPopupMenu();
-  Keys(Down(7) + " key Right sleep 0.3");
+  Keys(Down(8) + " key Right sleep 0.3");
   Screenshot("ui-menu-players.png");
   Keys("key Return sleep 1");
   Geometry now = ClientArea(window_);
   if (now.width == first.width && now.height == first.height) {
     OpenPopupMenu();
-    Keys(Down(7) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    Keys(Down(8) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    now = ClientArea(window_);
+  }
+  EXPECT_TRUE(now.width != first.width || now.height != first.height);
+  EXPECT_EQ(ExitFromTheMenu(), 0);
+  EXPECT_EQ(ReadFile(folder_ / "setting.ini").find("player=default"), std::string::npos);
+}
+
+// "Players..." opens the gallery over the player, whose tiles fill in with
+// the players' pictures (a window of tiles still to come has hardly any
+// colours); Home or End and Enter choose a player, as the player menu
+// does, and close the gallery.
+TEST_F(PlayerWindowOnX, ThePlayersItemOpensTheGalleryAndTheKeysChooseFromIt) {
+  Launch();
+  const Geometry first = ClientArea(window_);
+  auto openGallery = [&] {
+    OpenPopupMenu();
+    Keys(Down(kToGallery) + " key Return");
+    return x_->WaitForWindow("Players");
+  };
+  const std::string gallery = openGallery();
+  ASSERT_FALSE(gallery.empty()) << "the gallery did not open";
+  EXPECT_EQ(TransientFor(*x_, gallery), window_) << "the gallery is not transient for the player";
+  SleepMs(1500);
+  Screenshot("ui-gallery.png");
+  const QImage shot(QString::fromStdString(ShotFolder() + "/ui-gallery.png"));
+  const Geometry area = ClientArea(gallery);
+  std::set<QRgb> colours;
+  for (int y = area.y; y < area.y + area.height; y += 2)
+    for (int x = area.x; x < area.x + area.width; x += 2) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 500u) << "no previews in the gallery";
+
+  Keys("key Home sleep 0.2 key Return sleep 1");
+  EXPECT_TRUE(x_->Run("xdotool search --onlyvisible --name '^Players$'").empty()) << "Enter did not close it";
+  Geometry now = ClientArea(window_);
+  if (now.width == first.width && now.height == first.height) {  // the first was the player shown
+    ASSERT_FALSE(openGallery().empty());
+    Keys("key End sleep 0.2 key Return sleep 1");
     now = ClientArea(window_);
   }
   EXPECT_TRUE(now.width != first.width || now.height != first.height);

@@ -32,6 +32,7 @@ constexpr int kOptionShuffle = 10505; // play the playlist in a shuffled order
 constexpr int kOptionResume = 10506;  // a start without files plays on where the last run was
 constexpr int kPlayCurrent = 10600;   // open and play the playlist's current file
 constexpr int kSkinImage = 20000;
+constexpr int kPlayerGallery = 20010;  // the window of every player's preview
 constexpr int kPlayerBase = 30000;  // + index in the player list
 constexpr int kPlayerEnd = 40000;   // first id past the player range
 constexpr int kVxaTool = 40000;

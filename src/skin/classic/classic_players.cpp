@@ -1,12 +1,14 @@
 #include "skin/classic/classic_players.h"
 
 #include <filesystem>
+#include <mutex>
 
 #include "kit/base/error_log.h"
 #include "kit/base/restrict_warning.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
 #include "kit/file/user_folders.h"
+#include "kit/text/translated_text.h"
 #include "skin/classic/classic_converter.h"
 #include "skin/classic/classic_files.h"
 #include "skin/classic/classic_import.h"
@@ -43,8 +45,14 @@ bool IsClassicSkinFile(const std::string& name) {
 std::string ClassicSkinPlayerName(const std::string& fileName) { return ClassicPlayerName(Stem(fileName)); }
 
 std::string CachedClassicPlayer(const std::string& source) {
+  std::string why;  // the log has it
+  return CachedClassicPlayer(source, why);
+}
+
+std::string CachedClassicPlayer(const std::string& source, std::string& why) {
   const std::string cache = CacheFolder();
   if (cache.empty()) {
+    why = Translate("SkinImport", "there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)");
     CErrorLog::Out("classic skin %s: no cache folder (neither XDG_CACHE_HOME nor HOME is set)", source.c_str());
     return {};
   }
@@ -54,11 +62,14 @@ std::string CachedClassicPlayer(const std::string& source) {
   if (name.empty() || name[0] == '.') name.insert(0, "_");
   BRAMBLE_RESTRICT_WARNING_ON
   const std::string folder = cache + "/" + name;
+  static std::mutex importing;
+  const std::lock_guard lock(importing);
   if (ReadImportMark(folder) == ImportMarkOf(source)) return folder;
   const ImportResult result = ImportClassicSkin(source, folder, Stem(source));
   for (const std::string& note : result.notes) CErrorLog::Out("%s: %s", source.c_str(), note.c_str());
   if (result.imported) return folder;
   CErrorLog::Out("%s: %s", source.c_str(), result.error.c_str());
+  why = result.error;
   return {};
 }
 

@@ -15,8 +15,11 @@ bool IsClassicSkinFile(const std::string& name);
 std::string ClassicSkinPlayerName(const std::string& fileName);
 
 // The player folder imported from source, made now when it is missing or
-// stale. Empty when it cannot be made; the log says why.
+// stale. Empty when it cannot be made; the log says why, and so does why
+// (in the user's language). Any thread: imports run one at a time, so the
+// player and its gallery never write the same folder at once.
 std::string CachedClassicPlayer(const std::string& source);
+std::string CachedClassicPlayer(const std::string& source, std::string& why);
 
 // Copies the classic skin file into the player folder root, where the menu
 // finds it (an existing file of that name is replaced, but only by a skin
