@@ -48,6 +48,7 @@ TEST_F(StreamWatchTest, TheWindowsTitleSaysHowFarItCameAndTheEntryNamesTheSong) 
   Tune();
   Frame(StreamPhase::kConnecting);
   EXPECT_EQ(main_.GetCaption(), "127.0.0.1:8000 に接続しています... - Bramble");
+  EXPECT_EQ(wnd_->GetPlaylist().DisplayTitle(0), "127.0.0.1:8000/live");  // until it names itself
   player_->stream->bufferPercent = 40;
   Frame(StreamPhase::kBuffering);
   EXPECT_EQ(main_.GetCaption(), "バッファリング中 40 % - Bramble");
