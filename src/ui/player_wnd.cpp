@@ -193,7 +193,10 @@ void CPlayerWnd::StartSession(const std::string& keptFolder, const std::vector<s
   if (!fileNames.empty()) session_->Open(fileNames, true, true);
 }
 
-void CPlayerWnd::KeepSession() { session_->Keep(); }
+void CPlayerWnd::KeepSession() {
+  session_->Keep();
+  session_->WaitForWrites();
+}
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;

@@ -73,7 +73,7 @@ void CPlaylistSession::Keep() {
   kept.current = playlist_.CurrentIndex();
   kept.positionMs = PositionToKeep();
   if (view_) kept.selection = view_->GetSelectedRows();
-  KeepPlaylist(KeptPath(), kept);
+  writer_.Write(KeptPath(), KeptPlaylistText(kept));
   kept_ = TakeSnapshot();
 }
 
@@ -102,7 +102,7 @@ void CPlaylistSession::Open(const std::vector<std::string>& given, bool replace,
   const std::vector<std::string> names = TakeLocations(given, notices_);
   if (names.empty()) return;
   for (const std::string& name : names) recent_.Add(name);
-  if (!keptFolder_.empty()) recent_.Save(RecentPath());
+  if (!keptFolder_.empty()) writer_.Write(RecentPath(), recent_.Text());
   // What a replaced list was still waiting for is no longer wanted.
   if (worker_ && replace) worker_->CancelAll();
   if (!worker_ || !TakesLong(names)) return Take(ExpandNames(names), replace, play, at);
@@ -142,5 +142,5 @@ void CPlaylistSession::OpenRecent(int index) {
 
 void CPlaylistSession::ClearRecent() {
   recent_.Clear();
-  if (!keptFolder_.empty()) recent_.Save(RecentPath());
+  if (!keptFolder_.empty()) writer_.Write(RecentPath(), recent_.Text());
 }

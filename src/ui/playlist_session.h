@@ -15,6 +15,9 @@
 //     file, a folder without playable files) or cut short.
 //   Recent files: every name opened goes to the front of the recent
 //     files, kept beside the settings too.
+//   Both files are written on a thread of their own (kit/file/
+//   background_writer.h): opening a file or a stream never waits for the
+//   disk.
 // UI thread only.
 #pragma once
 
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/file/background_writer.h"
 #include "kit/interval_timer/interval_timer.h"
 #include "ui/playlist/kept_playlist.h"
 #include "ui/playlist/name_expansion.h"
@@ -56,8 +60,10 @@ class CPlaylistSession {
   // The kept files live in keptFolder; restore brings the kept playlist
   // back (a start without files).
   void Start(const std::string& keptFolder, bool restore);
-  // Writes the kept playlist now.
+  // Writes the kept playlist now (on the writer's thread).
   void Keep();
+  // Returns once the kept files asked for are written (at the end).
+  void WaitForWrites() { writer_.Flush(); }
 
   // The names become the playlist (replace) or go before the entry at
   // index at (at the end when at is outside the list); with play, the
@@ -99,6 +105,7 @@ class CPlaylistSession {
   std::unique_ptr<CExpansionWorker> worker_;
   std::string keptFolder_;  // empty until Start: nothing is kept
   CRecentFiles recent_;
+  CBackgroundWriter writer_;
   CAppIntervalTimer keepTimer_;
   Snapshot kept_;
   // The position the current entry plays from once it starts; -1: none.

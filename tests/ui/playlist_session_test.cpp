@@ -41,6 +41,7 @@ class SessionTest : public PlayerWndTest {
     main_.DeliverPostedMessages();
   }
   KeptPlaylist Kept() {
+    Session().WaitForWrites();
     KeptPlaylist kept;
     RestorePlaylist(kept_ + kKeptPlaylistName, kept);
     return kept;

@@ -5,7 +5,6 @@
 
 #include "kit/file/file.h"
 #include "kit/location/location.h"
-#include "ui/playlist/kept_list_file.h"
 #include "ui/playlist/media_extensions.h"
 
 namespace {
@@ -30,11 +29,15 @@ void CRecentFiles::Load(const std::string& file) {
   });
 }
 
-int CRecentFiles::Save(const std::string& file) const {
+KeptList CRecentFiles::List() const {
   KeptList list;
   for (const std::string& item : items_) list.entries.push_back(ListFileEntry{item});
-  return WriteKeptList(file, kKind, list);
+  return list;
 }
+
+std::string CRecentFiles::Text() const { return KeptListText(kKind, List()); }
+
+int CRecentFiles::Save(const std::string& file) const { return WriteKeptList(file, kKind, List()); }
 
 CRecentFiles::Kind CRecentFiles::KindOf(const std::string& path) {
   if (location::IsUrl(path)) return Kind::kStream;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/playlist/kept_list_file.h"
+
 inline constexpr char kRecentFilesName[] = "recent-files.m3u";
 
 class CRecentFiles {
@@ -25,11 +27,15 @@ class CRecentFiles {
   void Load(const std::string& file);
   // 0 when written.
   int Save(const std::string& file) const;
+  // What Save writes, for a writer of its own.
+  std::string Text() const;
 
   // What a path names now: a folder, a playlist file, another file, a
   // stream, or nothing any more (shown greyed).
   static Kind KindOf(const std::string& path);
 
  private:
+  KeptList List() const;
+
   std::vector<std::string> items_;
 };
