@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <functional>
-#include <regex>
 
 #include "desktop_helpers.h"
 #include "player_on_x.h"
@@ -17,12 +16,6 @@
 namespace {
 
 constexpr char kStation[] = "Bramble Test FM";
-
-int SongNumber(const std::string& title) {
-  std::smatch match;
-  static const std::regex song("Test Artist - Song ([0-9]+)");
-  return std::regex_match(title, match, song) ? std::stoi(match[1]) : -1;
-}
 
 class Streams : public PlayerOnX {
  protected:

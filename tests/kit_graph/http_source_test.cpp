@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -20,12 +19,6 @@ constexpr char kStation[] = "Bramble Test FM";
 StreamServer& Server() {
   static StreamServer server;
   return server;
-}
-
-int SongNumber(const std::string& title) {
-  std::smatch match;
-  static const std::regex song("Test Artist - Song ([0-9]+)");
-  return std::regex_match(title, match, song) ? std::stoi(match[1]) : -1;
 }
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -137,8 +130,11 @@ TEST_F(HttpSource, AFileOverHttpHasItsLengthAndSeeksByRange) {
   ASSERT_EQ(podcast.Graph().SeekMs(15000), 0);
   ASSERT_TRUE(podcast.RunUntil([&] { return podcast.Graph().GetPositionMs() >= 15000; }, 3000));
   bool ranged = false;
-  for (const std::string& line : Server().Requests())
-    ranged = ranged || std::regex_search(line, std::regex("^GET /podcast.mp3 .*range=bytes=[1-9][0-9]*-"));
+  for (const std::string& line : Server().Requests()) {
+    const std::size_t range = line.find("range=bytes=");
+    const char from = range != std::string::npos && range + 12 < line.size() ? line[range + 12] : ' ';
+    ranged = ranged || (line.rfind("GET /podcast.mp3 ", 0) == 0 && from >= '1' && from <= '9');  // past byte 0
+  }
   EXPECT_TRUE(ranged);
 }
 

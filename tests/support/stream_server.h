@@ -20,6 +20,15 @@
 
 #include "support/temp_folder.h"
 
+// n of the stations' "Test Artist - Song n"; -1 for any other text.
+inline int SongNumber(const std::string& title) {
+  const std::string prefix = "Test Artist - Song ";
+  if (title.size() <= prefix.size() || title.size() > prefix.size() + 6 || title.compare(0, prefix.size(), prefix) != 0)
+    return -1;
+  const std::string digits = title.substr(prefix.size());
+  return digits.find_first_not_of("0123456789") == std::string::npos ? std::stoi(digits) : -1;
+}
+
 class StreamServer {
  public:
   enum class Transport { kPlain, kTls };
