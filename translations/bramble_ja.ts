@@ -364,6 +364,10 @@ Bramble will close.</source>
         <source>The playlist is empty.</source>
         <translation>プレイリストは空です。</translation>
     </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>ファイルのヘッダーが壊れています</translation>
+    </message>
 </context>
 <context>
     <name>CVersionDialog</name>
@@ -507,6 +511,13 @@ Bramble will close.</source>
     <message>
         <source>Visualiser</source>
         <translation>ビジュアライザー</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Bramble cannot save its settings in %1: %2.</source>
+        <translation>Bramble は設定を %1 に保存できません: %2。</translation>
     </message>
 </context>
 <context>
@@ -789,6 +800,62 @@ Bramble will close.</source>
     <message>
         <source>there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)</source>
         <translation>キャッシュフォルダがありません (XDG_CACHE_HOME も HOME も設定されていません)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the ZIP module (bramble-zip.so) is missing</source>
+        <translation>%1 を読めません: ZIP モジュール (bramble-zip.so) がありません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB, more than a classic skin</source>
+        <translation>%1 は 64 MiB を超えていて、クラシックスキンにしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 cannot name a player: %2</source>
+        <translation>%1 はプレイヤーの名前にできません: %2</translation>
+    </message>
+    <message>
+        <source>it names no folder of its own</source>
+        <translation>独自のフォルダを指していません</translation>
+    </message>
+    <message>
+        <source>The classic skin %1 cannot be installed: %2.</source>
+        <translation>クラシックスキン %1 をインストールできません: %2。</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>%1.bmp is larger than 8 MiB, more than a skin&apos;s picture: %2</source>
+        <translation>%1.bmp は 8 MiB を超えていて、スキンの画像にしては大きすぎます: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp unpacks to another size than the archive says: %2</source>
+        <translation>%1.bmp を展開するとアーカイブの記載と違う大きさになります: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp is not where the archive says it is: %2</source>
+        <translation>%1.bmp がアーカイブの記載の位置にありません: %2</translation>
+    </message>
+    <message>
+        <source>%1.bmp cannot be unpacked: %2</source>
+        <translation>%1.bmp を展開できません: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it holds a control character</source>
+        <translation>制御文字を含んでいます</translation>
+    </message>
+    <message>
+        <source>it holds a &apos;\&apos;, which the player reads as a &apos;/&apos;</source>
+        <translation>「\」を含んでいます。プレイヤーはこれを「/」として読みます</translation>
+    </message>
+    <message>
+        <source>it is longer than 255 bytes</source>
+        <translation>255 バイトを超えています</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 // executable's full path with every '/' replaced by '+'. A second start
 // hands its files to the running copy, which takes them as files dropped
 // onto the player (the playlist is replaced and the first one plays); a
-// second start without files asks it to come to the front. Either way the
+// list longer than one request holds goes in several, the later ones
+// added to the playlist. A second start without files asks it to come to
+// the front. Either way the
 // running copy's window is shown normally, raised and active, and the
 // second start ends. A copy started from another path has a guard of its
 // own.

@@ -26,7 +26,7 @@ bool HasReadableLayout(const std::string& playerPath) {
 
 bool IsPlayerIn(const std::string& root, const std::string& name) {
   const std::string entry = root + "/" + name;
-  return IsClassicSkinFile(name) ? CFile::Exists(entry) : HasReadableLayout(entry);
+  return IsClassicSkinFile(name) ? LooksLikeClassicSkin(entry) : HasReadableLayout(entry);
 }
 
 std::string UserPlayerRoot() {

@@ -8,7 +8,8 @@
 // The catalogue is every entry of those folders whose layout.txt can be
 // read (and is no larger than a layout may be), with the name and author
 // it declares, and every classic skin file
-// (".wsz") there, under the name of its file; such a player is imported on
+// (".wsz") there that looks like one (LooksLikeClassicSkin), under the
+// name of its file, ".wsz" included; such a player is imported on
 // first use (skin/classic/classic_players.h). The info list and the folder
 // list always describe the same players in the same order (the player menu
 // pairs them by index).

@@ -2,6 +2,7 @@
 
 #include "kit/app/app_services.h"
 #include "kit/base/error_log.h"
+#include "kit/base/user_notice.h"
 #include "kit/surface/vxa_conversion.h"
 #include "kit/text/translated_text.h"
 #include "skin/check/layout_check.h"
@@ -25,7 +26,7 @@ bool CSkinSession::LoadFallbackPlayer() {
     if (app_)
       app_->ShowMessage("Bramble", FillArguments(Translate("Player", "The player \"%1\" cannot be loaded, so "
                                                                      "\"%2\" is shown instead."),
-                                                 {saved, folder}));
+                                                 {user_notice::ShortName(saved), user_notice::ShortName(folder)}));
     return true;
   }
   settings_.playerFolder = saved;

@@ -209,7 +209,12 @@ const std::string& CPlayerWnd::GetCurrentPlayerName() const { return players_->G
 
 // Files dropped onto the player replace the playlist; the first one plays.
 // Classic skins among them are installed, and the first becomes the player.
+// Files to append go to the end of the playlist as a drop onto the list.
 void CPlayerWnd::OnDropFiles(const DropFiles& drop) {
+  if (drop.append) {
+    session_->Open(drop.names, false, false);
+    return;
+  }
   const DropFiles media = players_->InstallSkins(drop);
   if (media.names.empty()) return;
   session_->Open(media.names, true, true);

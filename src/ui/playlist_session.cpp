@@ -105,7 +105,10 @@ void CPlaylistSession::Open(const std::vector<std::string>& given, bool replace,
   if (!keptFolder_.empty()) writer_.Write(RecentPath(), recent_.Text());
   // What a replaced list was still waiting for is no longer wanted.
   if (worker_ && replace) worker_->CancelAll();
-  if (!worker_ || !TakesLong(names)) return Take(ExpandNames(names), replace, play, at);
+  // Names given while a folder or a remote list is still being read wait
+  // their turn, so they land after it (the later parts of a long hand-over).
+  if (!worker_ || (!TakesLong(names) && worker_->GetPendingCount() == 0))
+    return Take(ExpandNames(names), replace, play, at);
   worker_->Expand(names, [this, replace, play, at](Expansion&& expansion) {
     Take(std::move(expansion), replace, play, at);
   });

@@ -1,5 +1,6 @@
 #include "ui/stream_notices.h"
 
+#include "kit/base/user_notice.h"
 #include "kit/text/translated_text.h"
 #include "ui/playlist/remote_list.h"
 
@@ -9,9 +10,12 @@ namespace {
 
 constexpr char kContext[] = "StreamNotices";
 
+// A stream as a notice names it, kept to a line however long its address.
+std::string Named(const std::string& url) { return user_notice::ShortName(location::DisplayName(url)); }
+
 std::string Host(const std::string& url) {
   const std::string name = location::DisplayName(url);
-  return name.substr(0, name.find('/'));
+  return user_notice::ShortName(name.substr(0, name.find('/')));
 }
 
 const char* CertificateReason(CertificateProblem problem) {
@@ -66,7 +70,7 @@ std::string ReasonText(const std::string& url, const StreamStatus& status) {
 }  // namespace
 
 std::string Failed(const std::string& url, const StreamStatus& status) {
-  const std::string name = location::DisplayName(url);
+  const std::string name = Named(url);
   if (status.reconnectAttempt > 0)
     return FillArguments(Translate("StreamNotices", "Cannot play %1: %2; it was tried %3 more times."),
                          {name, ReasonText(url, status), std::to_string(status.reconnectAttempt)});
@@ -74,7 +78,7 @@ std::string Failed(const std::string& url, const StreamStatus& status) {
 }
 
 std::string ListFailed(const FailedList& list) {
-  const std::string name = location::DisplayName(list.url);
+  const std::string name = Named(list.url);
   if (list.state == CUrlFetch::State::kTooLarge)
     return FillArguments(Translate("StreamNotices", "Cannot read the playlist %1: it is larger than %2 KiB."),
                          {name, std::to_string(RemoteList::kMaxBytes / 1024)});
@@ -85,11 +89,11 @@ std::string ListFailed(const FailedList& list) {
 
 std::string Reconnecting(const std::string& url, const StreamStatus& status) {
   return FillArguments(Translate("StreamNotices", "The connection to %1 was lost (%2): trying again (%3)."),
-                       {location::DisplayName(url), ReasonText(url, status), std::to_string(status.reconnectAttempt)});
+                       {Named(url), ReasonText(url, status), std::to_string(status.reconnectAttempt)});
 }
 
 std::string Refused(const std::string& name, const location::Location& refused) {
-  const std::string shown = name.size() > 80 ? name.substr(0, 80) + "..." : name;
+  const std::string shown = user_notice::ShortName(name);
   switch (refused.refusal) {
     case location::Refusal::kNone:
       return {};

@@ -7,6 +7,7 @@
 #include "kit/file/file.h"
 #include "kit/file/path.h"
 #include "kit/location/location.h"
+#include "kit/mediafile/header_check.h"
 #include "kit/text/translated_text.h"
 #include "ui/stream_notices.h"
 
@@ -15,7 +16,8 @@ namespace {
 constexpr char kContext[] = "CUserNotices";
 
 std::string DisplayName(const std::string& path) {
-  return location::IsUrl(path) ? location::DisplayName(path) : path::ToDisplayText(path::FileName(path));
+  const std::string name = location::IsUrl(path) ? location::DisplayName(path) : path::ToDisplayText(path::FileName(path));
+  return user_notice::ShortName(name);
 }
 
 const char* WhyNotPlayable(const std::string& entry) {
@@ -24,6 +26,7 @@ const char* WhyNotPlayable(const std::string& entry) {
   if (stat(path.c_str(), &info) != 0) return QT_TRANSLATE_NOOP("CUserNotices", "the file does not exist");
   if (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) != 0)
     return QT_TRANSLATE_NOOP("CUserNotices", "the file cannot be read");
+  if (!media_header::FindProblem(path).empty()) return QT_TRANSLATE_NOOP("CUserNotices", "its header is damaged");
   return QT_TRANSLATE_NOOP("CUserNotices", "it is not in a format Bramble can play");
 }
 

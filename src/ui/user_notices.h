@@ -24,7 +24,8 @@ class CUserNotices {
 
   void Say(const std::string& text);
 
-  // The texts, in the user interface's language, naming the file.
+  // The texts, in the user interface's language, naming the file (a long
+  // name shortened in its middle).
   // path as the playlist has it (relative ones against the program's folder)
   static std::string CannotPlay(const std::string& path);  // and why
   static std::string NothingInPlaylist(const std::string& path);

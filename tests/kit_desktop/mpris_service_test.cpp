@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 
 #include "bus_test_support.h"
@@ -149,6 +153,86 @@ TEST_F(MprisService, CallsAndWritesReachThePlayer) {
                                       "LoopStatus Playlist", "Raise", "Shuffle on",
                                       "AddTrack file:///y.ogg /test/track/2 current", "RemoveTrack /test/track/3",
                                       "GoTo /test/track/2"}));
+}
+
+// A text longer than any path or URI of one is refused at once with an
+// error, whichever method brings it, and a property write that brings one
+// is dropped; one of that length still reaches the player.
+TEST_F(MprisService, TextsLongerThanAnyPathAreRefusedWithAnError) {
+  const QString longest = QStringLiteral("file:///") + QString(kMprisLongestText - 8, QLatin1Char('a'));
+  const QString tooLong = longest + QLatin1Char('a');
+  const QString longPath = QStringLiteral("/") + QString(kMprisLongestText, QLatin1Char('t'));
+  auto trackList = [&](const char* method, const QVariantList& arguments) {
+    return Call(Name(), kPath, kTrackList, QString::fromLatin1(method), arguments);
+  };
+  auto loopStatus = [&](const QString& status) {
+    return Call(Name(), kPath, kProperties, QStringLiteral("Set"),
+                {kPlayer, QStringLiteral("LoopStatus"), QVariant::fromValue(QDBusVariant(status))});
+  };
+  const struct {
+    const char* what;
+    std::function<QDBusMessage()> call;
+  } cases[] = {
+      {"OpenUri", [&] { return CallPlayer("OpenUri", {tooLong}); }},
+      {"OpenUri of multi-byte characters", [&] {
+         return CallPlayer("OpenUri", {QStringLiteral("file:///") + QString(kMprisLongestText / 2, QChar(0x97F3))});
+       }},
+      {"SetPosition",
+       [&] {
+         return CallPlayer("SetPosition",
+                           {QVariant::fromValue(QDBusObjectPath(longPath)), QVariant::fromValue<qlonglong>(1)});
+       }},
+      {"AddTrack", [&] { return trackList("AddTrack", {tooLong, QVariant::fromValue(QDBusObjectPath("/t")), false}); }},
+      {"AddTrack after a long id",
+       [&] {
+         return trackList("AddTrack",
+                              {QStringLiteral("file:///y.ogg"), QVariant::fromValue(QDBusObjectPath(longPath)), false});
+       }},
+      {"RemoveTrack", [&] { return trackList("RemoveTrack", {QVariant::fromValue(QDBusObjectPath(longPath))}); }},
+      {"GoTo", [&] { return trackList("GoTo", {QVariant::fromValue(QDBusObjectPath(longPath))}); }},
+      {"GetTracksMetadata",
+       [&] {
+         const QList<QDBusObjectPath> ids{QDBusObjectPath("/test/track/1"), QDBusObjectPath(longPath)};
+         return trackList("GetTracksMetadata", {QVariant::fromValue(ids)});
+       }},
+  };
+  for (const auto& c : cases) {
+    const QDBusMessage reply = c.call();
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << c.what;
+    EXPECT_EQ(reply.errorName(), "org.freedesktop.DBus.Error.InvalidArgs") << c.what;
+  }
+  loopStatus(QString(kMprisLongestText + 1, QLatin1Char('N')));
+  EXPECT_TRUE(player_.calls.empty());
+  EXPECT_EQ(CallPlayer("OpenUri", {longest}).type(), QDBusMessage::ReplyMessage);
+  EXPECT_EQ(player_.calls, std::vector<std::string>{"OpenUri " + longest.toStdString()});
+}
+
+// A call of 70 MB, more than libdbus lets a connection hold before it
+// stops reading (63 MiB), is refused, and the calls after it are answered:
+// the bus is not left unanswered for good.
+TEST_F(MprisService, AHugeCallLeavesTheBusAnswering) {
+  const QDBusMessage refused = CallPlayer("OpenUri", {QStringLiteral("file:///") + QString(70000000, QLatin1Char('a'))});
+  EXPECT_EQ(refused.errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
+  EXPECT_EQ(CallPlayer("Play").type(), QDBusMessage::ReplyMessage);
+  EXPECT_EQ(player_.calls, std::vector<std::string>{"Play"});
+}
+
+// Ten thousand calls sent at once, as a runaway client does: each reaches
+// the player once, in order, and the bus answers the next call.
+TEST_F(MprisService, AFloodOfCallsIsServedInOrder) {
+  constexpr int kCalls = 10000;
+  std::vector<QDBusPendingCall> pending;
+  for (int i = 0; i < kCalls; ++i) {
+    QDBusMessage call = QDBusMessage::createMethodCall(Name(), kPath, kPlayer, QStringLiteral("Seek"));
+    call.setArguments({QVariant::fromValue<qlonglong>(i)});
+    pending.push_back(DesktopConnection().asyncCall(call, 60000));
+  }
+  for (const QDBusPendingCall& call : pending)
+    while (!call.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_EQ(player_.calls.size(), static_cast<std::size_t>(kCalls));
+  EXPECT_EQ(player_.calls.front(), "Seek 0");
+  EXPECT_EQ(player_.calls.back(), "Seek " + std::to_string(kCalls - 1));
+  EXPECT_EQ(CallPlayer("Play").type(), QDBusMessage::ReplyMessage);
 }
 
 TEST_F(MprisService, PublishSendsOnlyWhatChangedAndSeekedAfterAJump) {

@@ -2,11 +2,15 @@
 // other user reaches, and requests that reach the holder whole.
 #include "kit/mutex/mutex.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +24,7 @@
 #include "kit/mutex/guard_request.h"
 #include "kit/mutex/private_folder.h"
 #include "support/private_runtime_folder.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -111,6 +116,158 @@ TEST_F(Guard, AnotherUserCannotTakeOrBlockTheGuard) {
   EXPECT_EQ(guard.Create(), CMutex::kCreated);
 }
 
+// Floods of connections from another process of the user, as a broken or
+// hostile program could send them. The holder keeps to its bounds (its
+// descriptors, the peers it buffers) and a second start's request still
+// arrives.
+enum class Flood { kIdle, kOversized, kDribbling };
+
+// How many connections a flood opens: more than the holder keeps.
+constexpr int kFloodConnections = 300;
+
+int OpenDescriptors() {
+  int count = 0;
+  if (DIR* folder = opendir("/proc/self/fd")) {
+    while (readdir(folder)) ++count;
+    closedir(folder);
+  }
+  return count;
+}
+
+// Connects one stream socket to path, without waiting for a full backlog
+// for long; -1 when it cannot.
+int Connect(const std::string& path) {
+  const sockaddr_un address = AddressOf(path);
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    close(fd);
+    if (errno != EAGAIN) return -1;
+    usleep(5000);
+  }
+  return -1;
+}
+
+// A child process that opens the flood's connections, says so through
+// `ready`, and keeps at them until it is killed.
+pid_t StartFlood(const std::string& path, Flood flood, int& ready) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  const pid_t child = fork();
+  if (child != 0) {
+    close(pipeFds[1]);
+    ready = pipeFds[0];
+    return child;
+  }
+  close(pipeFds[0]);
+  std::vector<int> connections;
+  const std::string big(1 << 20, 'x');  // a request line that never ends
+  for (int i = 0; i < kFloodConnections; ++i) {
+    const int fd = Connect(path);
+    if (fd < 0) continue;
+    connections.push_back(fd);
+    if (flood == Flood::kOversized) (void)!send(fd, ("+" + big).data(), big.size(), MSG_NOSIGNAL);
+    if (flood == Flood::kDribbling) (void)!send(fd, "+open\n+/a", 9, MSG_NOSIGNAL);
+  }
+  (void)!write(pipeFds[1], "r", 1);
+  for (;;) {
+    for (int fd : connections)
+      if (flood == Flood::kDribbling) (void)!send(fd, "b", 1, MSG_NOSIGNAL);
+    usleep(100000);
+  }
+}
+
+void StopFlood(pid_t child) {
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+// Runs the holder's events until done() or 15 s have passed (a bound
+// against a hang, not a measurement).
+template <typename Done>
+bool ServeUntil(Done done) {
+  for (int i = 0; i < 1500; ++i) {
+    if (done()) return true;
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+class GuardFlood : public Guard, public testing::WithParamInterface<Flood> {};
+
+TEST_P(GuardFlood, TheHolderKeepsToItsBoundsAndAValidRequestArrives) {
+  CMutex holder(UniqueName("flood")), sender(UniqueName("flood"));
+  ASSERT_EQ(holder.Create(), CMutex::kCreated);
+  std::vector<CMutex::Request> received;
+  holder.SetOnRequest([&](const CMutex::Request& r) { received.push_back(r); });
+  const int idle = OpenDescriptors();
+  int ready = -1;
+  const pid_t flood = StartFlood(holder.SocketPath(), GetParam(), ready);
+  ASSERT_GT(flood, 0);
+  int most = idle;
+  char signal;
+  pollfd waiting{ready, POLLIN, 0};
+  ASSERT_TRUE(ServeUntil([&] {
+    most = std::max(most, OpenDescriptors());
+    return poll(&waiting, 1, 0) == 1 && read(ready, &signal, 1) == 1;
+  }));
+  close(ready);
+  const CMutex::Request request{"open", "/music/a.mp3"};
+  auto sent = std::async(std::launch::async, [&] { return sender.SendToOwner(request, 5000); });
+  ServeUntil([&] {
+    most = std::max(most, OpenDescriptors());
+    return sent.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+  });
+  EXPECT_EQ(sent.get(), CMutex::kDelivered);
+  EXPECT_EQ(received, std::vector<CMutex::Request>{request});
+  // Sockets of the sender and the test's own pipe come and go beside the peers.
+  EXPECT_LE(most, idle + static_cast<int>(CMutex::kMaxPeers) + 2);
+  // Peers whose request never comes are dropped in time, while the flood goes on.
+  EXPECT_TRUE(ServeUntil([&] { return OpenDescriptors() <= idle; })) << OpenDescriptors() << " open, " << idle;
+  StopFlood(flood);
+}
+
+std::string FloodName(const testing::TestParamInfo<Flood>& info) {
+  static const char* const kNames[] = {"Idle", "Oversized", "Dribbling"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuardFlood, testing::Values(Flood::kIdle, Flood::kOversized, Flood::kDribbling),
+                         FloodName);
+
+// Even with no descriptor left in the process, a second start is answered
+// and the holder does not spin on connections it cannot take.
+TEST_F(Guard, WithNoDescriptorLeftAValidRequestIsStillAnswered) {
+  CMutex holder(UniqueName("full")), sender(UniqueName("full"));
+  ASSERT_EQ(holder.Create(), CMutex::kCreated);
+  std::vector<CMutex::Request> received;
+  holder.SetOnRequest([&](const CMutex::Request& r) { received.push_back(r); });
+  int ready = -1;
+  const pid_t flood = StartFlood(holder.SocketPath(), Flood::kIdle, ready);
+  ASSERT_GT(flood, 0);
+  char signal;
+  ASSERT_EQ(read(ready, &signal, 1), 1);  // all its connections wait in the backlog
+  close(ready);
+  rlimit limits{};
+  getrlimit(RLIMIT_NOFILE, &limits);
+  const rlimit saved = limits;
+  limits.rlim_cur = OpenDescriptors() + 1;  // room for two peers at most, the reserve counted in
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limits), 0);
+  const pid_t second = fork();
+  if (second == 0) {
+    setrlimit(RLIMIT_NOFILE, &saved);
+    _exit(sender.SendToOwner({"open", "/music/b.mp3"}, 5000));
+  }
+  int status = -1;
+  ServeUntil([&] { return waitpid(second, &status, WNOHANG) == second; });
+  setrlimit(RLIMIT_NOFILE, &saved);
+  StopFlood(flood);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == CMutex::kDelivered) << status;
+  EXPECT_EQ(received, (std::vector<CMutex::Request>{{"open", "/music/b.mp3"}}));
+}
+
 TEST(PrivateFolder, OnlyARealFolderOfThisUserClosedToOthersIsPrivate) {
   TempFolder temp;
   const std::string closed = temp.Path() + "closed", open = temp.Path() + "open", link = temp.Path() + "link";
@@ -127,6 +284,24 @@ TEST(PrivateFolder, OnlyARealFolderOfThisUserClosedToOthersIsPrivate) {
   if (getuid() != 0) return;  // only root can make a folder of another user
   ASSERT_EQ(chown(closed.c_str(), kNobody, kNobody), 0);
   EXPECT_FALSE(private_folder::IsPrivate(closed));
+}
+
+// A runtime folder others may write into, or another user's, is never
+// where the guard lives: it falls back to the user's own in /tmp.
+TEST(PrivateFolder, AForeignOrWorldWritableRuntimeFolderIsPassedOver) {
+  TempFolder temp;
+  const std::string open = temp.Path() + "open", foreign = temp.Path() + "foreign";
+  mkdir(open.c_str(), 0777);
+  chmod(open.c_str(), 01777);
+  mkdir(foreign.c_str(), 0700);
+  const bool asRoot = getuid() == 0 && chown(foreign.c_str(), kNobody, kNobody) == 0;
+  const std::string fallback = "/tmp/bramble-" + std::to_string(getuid());
+  for (const std::string& runtime : asRoot ? std::vector<std::string>{open, foreign} : std::vector<std::string>{open}) {
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", runtime);
+    const std::string folder = private_folder::ForGuards();
+    EXPECT_NE(folder, runtime);
+    EXPECT_TRUE(folder.empty() || folder == fallback) << folder;
+  }
 }
 
 TEST(GuardRequest, OnlyWholeWellFormedRequestsAreTaken) {

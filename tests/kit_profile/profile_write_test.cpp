@@ -1,12 +1,10 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <gtest/gtest.h>
 
 #include "kit/profile/profile.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -123,15 +121,12 @@ TEST(ProfileWrite, AFailedWriteLeavesTheOldFileIntact) {
   const std::string file = folder.Put("setting.ini", old);
   // The system refuses files beyond 16 bytes: the new content cannot be
   // written completely, as on a full disk.
-  rlimit previous;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit tiny = previous;
-  tiny.rlim_cur = 16;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool written = Write(file, "skin", "player", "a much longer value than before");
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  bool written;
+  {
+    FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.IsSet());
+    written = Write(file, "skin", "player", "a much longer value than before");
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(folder.Get("setting.ini"), old);

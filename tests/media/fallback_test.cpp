@@ -3,6 +3,7 @@
 // dummy driver.
 #include <gtest/gtest.h>
 
+#include "kit/sdl_audio/audio_device_spec.h"
 #include "kit/sound/midi_output.h"
 #include "kit/sound/stream_sound.h"
 #include "media/media.h"
@@ -99,6 +100,22 @@ void CheckStopCount(const std::string& file) {
   EXPECT_FALSE(sound.IsPlaying());
   sound.Resume();
   EXPECT_TRUE(sound.IsPlaying());
+}
+
+// A device period lasts about 23 ms whatever the rate, so a WAVE file or
+// an AVI's sound of a few hertz (fuzzing made them) does not leave the
+// silent driver asleep for minutes that closing the device waits through.
+TEST(FallbackAudioPeriod, LastsTensOfMillisecondsAtAnyRate) {
+  for (int rate : {7, 1000, 8000, 22050, 44100, 48000, 96000, 192000, 1000000}) {
+    const int frames = AudioPeriodFrames(rate);
+    EXPECT_GE(frames, 1) << rate;
+    EXPECT_EQ(frames & (frames - 1), 0) << rate << ": " << frames << " frames is no power of two";
+    EXPECT_LE(frames * 1000.0 / rate, 200.0) << rate << " Hz: " << frames << " frames";
+    if (rate >= 1000) {
+      EXPECT_GE(frames * 1000.0 / rate, 8.0) << rate << " Hz: " << frames << " frames";
+    }
+  }
+  EXPECT_EQ(AudioPeriodFrames(44100), 1024);
 }
 
 TEST(FallbackStopCount, StreamSoundAndMidiOutput) {

@@ -7,8 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "kit/base/user_notice.h"
 #include "kit/file/file.h"
+#include "support/file_size_limit.h"
 #include "support/log_file.h"
 #include "support/temp_folder.h"
 
@@ -157,6 +160,31 @@ TEST(Settings, AFolderThatCannotBeWrittenAndAnInstalledCopySendThemToTheUsersCon
     setenv("HOME", home.Path().c_str(), 1);
     EXPECT_EQ(SettingsFilePath(), home.Path() + ".config/bramble/setting.ini");
   }
+}
+
+// A save the disk refuses (here the system's file size limit, as a full
+// disk would; it stops the log's writes too): the old file stays, and the
+// user is told why once, however often the player saves.
+TEST(Settings, ASaveTheDiskRefusesIsLoggedAndTheUserToldOnce) {
+  TempFolder base;
+  CFile::SetBaseDirectory(base.Path());
+  const std::string old = "[skin]\r\nplayer=mine\r\n";
+  base.Put("setting.ini", old);
+  std::vector<std::string> told;
+  user_notice::SetHandler([&](const std::string& text) { told.push_back(text); });
+  {
+    FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.IsSet());
+    PlayerSettings settings;
+    settings.playerFolder = "another";
+    SaveSettings(settings);
+    SaveSettings(settings);
+  }
+  user_notice::SetHandler({});
+
+  EXPECT_EQ(base.Get("setting.ini"), old);
+  const std::string file = user_notice::ShortName(base.Path() + "setting.ini");
+  EXPECT_EQ(told, std::vector<std::string>{"Bramble cannot save its settings in " + file + ": File too large."});
 }
 
 // A file made read-only, and one far larger than settings are (a sparse

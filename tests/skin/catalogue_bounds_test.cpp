@@ -47,7 +47,11 @@ std::size_t CountInLog(const std::string& text) {
 TEST(CatalogueBounds, HostileEntriesAreLeftOutWithoutBeingRead) {
   SkinTestFolder folder;
   folder.Put("player/good/layout.txt", "#name Good\r\n");
-  folder.Put("player/classic.wsz", "PK");
+  folder.Put("player/classic.wsz", "PK\x03\x04");
+  // No classic skin: a sparse 3 GiB archive, and a file that is no ZIP.
+  folder.Put("player/huge.wsz", "PK\x03\x04");
+  MakeSparse(folder.Path("player/huge.wsz"), off_t{3} << 30);
+  folder.Put("player/text.wsz", "PK is not enough");
   // A sparse 3 GiB layout: 4 KB on disk.
   folder.Put("player/huge/layout.txt", "#name Huge\r\n");
   MakeSparse(folder.Path("player/huge/layout.txt"), off_t{3} << 30);
@@ -63,7 +67,8 @@ TEST(CatalogueBounds, HostileEntriesAreLeftOutWithoutBeingRead) {
   std::filesystem::create_symlink("/dev/zero", folder.Path("player/device/layout.txt"));
 
   CPlayerCatalogue catalogue;
-  EXPECT_EQ(Scan(catalogue, folder), (std::map<std::string, std::string>{{"classic.wsz", "classic"}, {"good", "Good"}}));
+  EXPECT_EQ(Scan(catalogue, folder),
+            (std::map<std::string, std::string>{{"classic.wsz", "classic.wsz"}, {"good", "Good"}}));
   EXPECT_LT(PeakResidentMiB(), 1024) << "a huge file was read";
 }
 

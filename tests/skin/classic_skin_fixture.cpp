@@ -158,6 +158,7 @@ void WriteFolder(const std::string& folder, const Options& options) {
   };
   text("viscolor.txt", "10,20,30 // the box\r\n40,50,60\r\n");
   text("pledit.txt", "[Text]\r\nNormal=#00FF00\r\nCurrent=#FFFFFF\r\nNormalBG=#000000\r\nSelectedBG=#0000FF\r\n");
+  if (options.mainBytes) fs::resize_file(at + Name("main.bmp", options), options.mainBytes);
   text("region.txt", options.region);
   if (options.pointer) WriteCursor(at + Name("normal.cur", options));
   text("skin.hints", options.hints);

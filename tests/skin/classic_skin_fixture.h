@@ -7,6 +7,7 @@
 // piece, state or digit it came from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,6 +57,7 @@ struct Options {
   bool inSubfolder = false;       // the members under "Skin/" in the archive
   bool upperCase = false;         // MAIN.BMP, CBUTTONS.BMP, ...
   const char* leaveOut = nullptr;  // a file the skin does not have ("cbuttons.bmp")
+  std::size_t mainBytes = 0;       // main.bmp padded with zeros to this size
   const char* hints = nullptr;     // skin.hints, when given
   int mainWidth = 275, mainHeight = 116;  // main.bmp's size
   bool volumeWithoutThumb = false;  // volume.bmp holds the 28 bars alone

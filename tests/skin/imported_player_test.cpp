@@ -8,6 +8,7 @@
 #include <set>
 
 #include "classic_skin_fixture.h"
+#include "kit/base/user_notice.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
@@ -261,12 +262,12 @@ TEST_F(ClassicSkinFileTest, IsListedUnderItsNameAndImportedWhenChosen) {
   const std::vector<PlayerInfo> infos = player->GetPlayerInfoList();
   const auto at = std::find(folders.begin(), folders.end(), "Blue Steel.wsz");
   ASSERT_NE(at, folders.end());
-  EXPECT_EQ(infos[at - folders.begin()].name, "Blue_Steel");
+  EXPECT_EQ(infos[at - folders.begin()].name, "Blue_Steel.wsz");  // not the folder "Blue Steel"
   EXPECT_FALSE(std::filesystem::exists(Cached()));  // listing imports nothing
 
   player->SetPlayerFolder("Blue Steel.wsz");
   ASSERT_TRUE(player->ApplyLayout());
-  EXPECT_EQ(player->GetPlayerName(), "Blue_Steel");  // what the menu showed
+  EXPECT_EQ(player->GetPlayerName(), "Blue_Steel.wsz");  // what the menu showed
   EXPECT_EQ(player->Skin().GetPlayerPath(), Cached());
   EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
   Frame();
@@ -304,6 +305,27 @@ TEST_F(ClassicSkinFileTest, InstallingCopiesAndImportsButNeverReplacesASkinWithJ
   ClassicSkinFiles files;
   ClassicSkin skin;
   EXPECT_TRUE(files.Open(folder.Path("player/Blue Steel.wsz")) && LoadClassicSkin(files, skin, notes));
+}
+
+// A dropped skin that cannot be installed is not only logged: the user
+// is told why, the skin's name shortened when it is long.
+TEST_F(ClassicSkinFileTest, AnInstallThatFailsIsToldWithItsReason) {
+  std::vector<std::string> told;
+  user_notice::SetHandler([&](const std::string& text) { told.push_back(text); });
+  const std::string longName = std::string(100, 'x') + ".wsz";
+  folder.Put("downloads/" + longName, "no archive");
+  EXPECT_EQ(InstallClassicSkin(folder.Path("downloads/" + longName), folder.Path("player")), "");
+  ASSERT_TRUE(WriteArchive(folder.Path("downloads/Drop.wsz")));
+  folder.Put("cache/bramble/players", "a file where the cache's folder should be, as good as a full disk");
+  EXPECT_EQ(InstallClassicSkin(folder.Path("downloads/Drop.wsz"), folder.Path("player")), "");
+  user_notice::SetHandler({});
+  const std::string shortName = user_notice::ShortName(longName);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "The classic skin " + shortName + " cannot be installed: " + shortName +
+                          " is neither a folder nor a ZIP archive.",
+                      "The classic skin Drop.wsz cannot be installed: Not a directory.",
+                  }));
+  EXPECT_LT(shortName.size(), longName.size());
 }
 
 }  // namespace

@@ -41,6 +41,24 @@ TEST(Catalogue, ListsReadablePlayersInStepAndSkipsTheRest) {
   EXPECT_EQ(byFolder["epsilon"].name, "Two");
 }
 
+// A classic skin file is listed by its file name, so the menu tells it
+// from a player folder of the same stem, and "..wsz" shows as what it is.
+TEST(Catalogue, ClassicSkinFilesAreListedByTheirFileNames) {
+  SkinTestFolder folder;
+  folder.Put("player/good/layout.txt", "#name good\r\n");
+  for (const char* file : {"player/good.wsz", "player/..wsz", "player/My Skin.WSZ"}) folder.Put(file, "PK\x03\x04");
+  std::vector<PlayerInfo> infos;
+  std::vector<std::string> folders;
+  ScanPlayerCatalogue(folder.Path("player"), infos, folders);
+  ASSERT_EQ(infos.size(), folders.size());
+  std::map<std::string, std::string> names;
+  for (std::size_t i = 0; i < folders.size(); ++i) names[folders[i]] = infos[i].name;
+  EXPECT_EQ(names, (std::map<std::string, std::string>{{"good", "good"},
+                                                       {"good.wsz", "good.wsz"},
+                                                       {"..wsz", "..wsz"},
+                                                       {"My Skin.WSZ", "My_Skin.WSZ"}}));
+}
+
 TEST(Catalogue, AMissingPlayerFolderGivesEmptyLists) {
   SkinTestFolder folder;
   std::vector<PlayerInfo> infos{{"old", "old"}};

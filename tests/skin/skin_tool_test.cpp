@@ -49,6 +49,14 @@ ToolRun RunProgram(const std::string& program, const std::string& arguments, con
 
 ToolRun Tool(const std::string& arguments) { return RunProgram("bramble-skin", arguments); }
 
+// A copy of bramble-skin in a program folder of the test's own, so it
+// writes players there.
+void CopyTool(const SkinTestFolder& folder, const std::string& programFolder) {
+  std::filesystem::create_directories(folder.Path(programFolder));
+  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
+                             folder.Path(programFolder + "/bramble-skin"));
+}
+
 // The picture a render wrote; empty (0 x 0) when there is none.
 BmpImage ReadFrame(const std::string& file) {
   CFile bmp;
@@ -430,7 +438,8 @@ TEST(SkinTool, ImportMakesAPlayerThatChecksCleanAndRenders) {
 }
 
 // The ZIP reader is a module: without it a .wsz cannot be imported, the
-// log says why, and nothing is made; an unpacked skin still imports.
+// tool and the log say why, and nothing is made; an unpacked skin still
+// imports.
 TEST(SkinTool, ImportWithoutTheZipModuleRefusesAnArchiveAndSaysWhy) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
@@ -438,7 +447,10 @@ TEST(SkinTool, ImportWithoutTheZipModuleRefusesAnArchiveAndSaysWhy) {
   std::filesystem::create_directories(folder.Path("no-modules"));
   const std::string without = std::string(kEnglish) + " BRAMBLE_MODULE_DIR=no-modules BRAMBLE_LOG=log.txt";
   EXPECT_EQ(RunProgram("bramble-skin", "import Blue.wsz players/a/ 2>/dev/null", folder.Path("")).exitCode, 0);
-  EXPECT_NE(RunProgram("bramble-skin", "import Blue.wsz players/b/ 2>/dev/null", folder.Path(""), without).exitCode, 0);
+  const ToolRun noModule = RunProgram("bramble-skin", "import Blue.wsz players/b/ 2>&1", folder.Path(""), without);
+  EXPECT_NE(noModule.exitCode, 0);
+  EXPECT_EQ(noModule.output, "bramble-skin: " + folder.Path("Blue.wsz") +
+                                 " cannot be read: the ZIP module (bramble-zip.so) is missing\n");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("players/b")));
   CFile log;
   ASSERT_EQ(log.Read(folder.Path("log.txt")), 0);
@@ -455,8 +467,7 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   SkinTestFolder folder;
   ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("Blue.wsz")));
   std::filesystem::create_directories(folder.Path("program/player"));
-  std::filesystem::copy_file(std::string(std::getenv("BRAMBLE_BUILD_DIR")) + "/bramble-skin",
-                             folder.Path("program/bramble-skin"));
+  CopyTool(folder, "program");
   auto import = [&folder](const std::string& arguments) {
     return RunProgram("../program/bramble-skin", "import " + arguments + " 2>/dev/null", folder.Path("data"));
   };
@@ -474,6 +485,60 @@ TEST(SkinTool, ImportChoosesThePlayerFolderOfTheProgramOrTheUser) {
   const ToolRun refused = import("../Blue.wsz Own");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_FALSE(CFile::Exists(folder.Path("data/bramble/player/Own/background.bmp")));
+}
+
+// A NAME that names no folder of its own, or that the file layer would
+// write elsewhere, is refused with the reason before anything is written;
+// the players beside it stay as they were. (An import named "." once made
+// the player folder itself a player, and the next one removed it whole.)
+TEST(SkinTool, ImportRefusesANameThatIsNoFolderOfItsOwn) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("program/Blue.wsz")));
+  CopyTool(folder, "program");
+  folder.Put("program/player/handmade/layout.txt", "#name Mine\r\n");
+  const struct {
+    const char* name;  // as the shell passes it
+    const char* says;
+  } cases[] = {
+      {"''", "\"\" cannot name a player: it is empty"},
+      {".", ". cannot name a player: it names no folder of its own"},
+      {"..", ".. cannot name a player: it names no folder of its own"},
+      {"player/.", "player/. cannot name a player: it names no folder of its own"},
+      {"player/../", "player/../ cannot name a player: it names no folder of its own"},
+      {"\"$(printf 'a\\tb')\"", "a\tb cannot name a player: it holds a control character"},
+      {"'my\\skin'", "my\\skin cannot name a player: it holds a '\\', which the player reads as a '/'"},
+      {"x" "$(printf '%0256d' 0)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string arguments = std::string("import Blue.wsz ") + c.name + " 2>&1";
+    const ToolRun run = RunProgram("../program/bramble-skin", arguments, folder.Path("program"));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string tooLong = "cannot name a player: it is longer than 255 bytes";
+    if (c.says) {
+      EXPECT_EQ(run.output, std::string("bramble-skin: ") + c.says + "\n");
+    } else {
+      EXPECT_NE(run.output.find(tooLong), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("program/player")),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(CFile::Exists(folder.Path("program/player/handmade/layout.txt")));
+  }
+}
+
+// A name taken from the skin's file is made one the file layer writes as
+// it is: a '\\' (or a control character) becomes '_'.
+TEST(SkinTool, ImportMakesAFileNameSafeForItsFolder) {
+  SkinTestFolder folder;
+  ASSERT_TRUE(classic_fixture::WriteArchive(folder.Path("program/my\\skin.wsz")));
+  CopyTool(folder, "program");
+  std::filesystem::create_directories(folder.Path("program/player"));
+  const ToolRun run =
+      RunProgram("../program/bramble-skin", "import 'my\\skin.wsz' 2>/dev/null", folder.Path("program"));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, folder.Path("program/player/my_skin") + "\n");
+  EXPECT_TRUE(CFile::Exists(folder.Path("program/player/my_skin/layout.txt")));
 }
 
 }  // namespace

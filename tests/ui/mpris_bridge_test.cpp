@@ -3,8 +3,10 @@
 #include "ui/mpris_bridge.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -111,6 +113,26 @@ TEST_F(BridgeTest, PositionsAreMicrosecondsAndStayInsideTheTrack) {
   Bridge().SetPosition(id, 11000000);  // past the end
   Bridge().SetPosition(id, -1);
   EXPECT_EQ(player_->TakeLog(), "Seek:7000 Seek:0 Seek:9000");
+}
+
+// What a broken or hostile client may send: the ends of the 64-bit range,
+// infinities and not-a-number leave the position and the volume inside
+// their ranges.
+TEST_F(BridgeTest, ExtremeNumbersStayInsideTheirRanges) {
+  Opened("/a.mp3", "playing", 10000);
+  player_->playback.position = 4000;
+  Bridge().Seek(LLONG_MAX);
+  Bridge().Seek(LLONG_MIN);
+  const std::string id = Bridge().GetState().track.id;
+  Bridge().SetPosition(id, LLONG_MAX);
+  Bridge().SetPosition(id, LLONG_MIN);
+  EXPECT_EQ(player_->TakeLog(), "Seek:10000 Seek:0");  // jumps end at the track's ends; positions outside go
+  for (double level : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(), -0.0}) {
+    Bridge().SetVolume(level);
+    const double volume = Bridge().GetState().volume;
+    EXPECT_TRUE(volume >= 0.0 && volume <= 1.0) << level << " gave " << volume;
+  }
 }
 
 TEST_F(BridgeTest, LoopStatusIsTheTwoRepeatOptionsWithTheirCheckMarks) {

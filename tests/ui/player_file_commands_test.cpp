@@ -199,6 +199,18 @@ TEST_F(FileCommandTest, DropOntoThePlayerReplacesTheListAndPlaysTheFirst) {
   EXPECT_EQ(player_->TakeLog(), "Open:" + InSongs("two.wav") + " Stop Play");
 }
 
+// The later parts of a long hand-over from a second start are added to the
+// list, as files dropped onto it are: what plays keeps playing.
+TEST_F(FileCommandTest, FilesToAppendGoToTheEndOfTheListAndNothingElseChanges) {
+  std::vector<std::string> expected = wnd_->GetPlaylist().Entries();
+  expected.insert(expected.end(), {song_, InSongs("one.mp3"), InSongs("two.wav")});
+  DropFiles drop{{song_, list_}, true};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), expected);
+  EXPECT_EQ(ListItems(), expected);
+  EXPECT_EQ(player_->TakeLog(), "");
+}
+
 // A classic skin dropped with songs becomes the player; the songs play.
 TEST_F(FileCommandTest, DroppedClassicSkinsAreInstalledAndTheFirstBecomesThePlayer) {
   player_->playerName = "Blue_Steel";

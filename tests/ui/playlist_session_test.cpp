@@ -93,6 +93,20 @@ TEST_F(SessionTest, FoldersComeFromEveryWayIn) {
   EXPECT_EQ(ListItems()[1], Album()[0]);
 }
 
+// A second start's long list comes in parts, a folder first: the parts
+// added while the folder is still being read follow it, in order.
+TEST_F(SessionTest, NamesAddedWhileAFolderIsReadFollowIt) {
+  const std::string song = temp_.Put("song.mp3", "x");
+  DropFiles first{{temp_.Path("album")}}, rest{{song}, true};
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&first));
+  main_.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&rest));
+  WaitForReading();
+  std::vector<std::string> expected = Album();
+  expected.push_back(song);
+  EXPECT_EQ(ListItems(), expected);
+  EXPECT_EQ(player_->TakeLog(), "Open:" + Album()[0] + " Stop Play");
+}
+
 TEST_F(SessionTest, FolderWithoutPlayableFilesIsSaid) {
   temp_.Put("pictures/a.jpg", "x");
   wnd_->StartSession(kept_, {temp_.Path("pictures")});

@@ -141,6 +141,21 @@ TEST_F(TransportTest, AnEntryThatCannotBeOpenedIsSaidAndForgotten) {
   EXPECT_EQ(shown_, std::vector<std::string>{"b.mp3 を再生できません（ファイルがありません）。"});  // the suite's locale
 }
 
+// Why an entry cannot play, as the user is told it: a damaged header is
+// named as such, and a long name is shortened in its middle.
+TEST_F(TransportTest, TheNoticeSaysWhyAndShortensALongName) {
+  const std::string longName = std::string(70, 'n') + ".wav";
+  const std::string format("\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\0\x01\x10\0", 16);  // block_align 256, 16-bit mono
+  temp_.Put(longName, std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20) + format + "data\x04\0\0\0abcd");
+  On(1, 0, "playing");
+  playlist_.AddToPlaylist(longName);
+  player_.openFails = true;
+  transport_.Next();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0], std::string(30, 'n') + "\u2026" + std::string(25, 'n') +
+                           ".wav を再生できません（ファイルのヘッダーが壊れています）。");
+}
+
 TEST_F(TransportTest, PlayPauseTogglesAndPlayStartsThePlaylistWhenNothingIsOpen) {
   playlist_.AddToPlaylist("a.mp3");
   transport_.PlayPause();

@@ -22,6 +22,8 @@ constexpr const char* kUsage =
     "import  makes a player of a classic skin: player/NAME beside the program, or\n"
     "        $XDG_DATA_HOME/bramble/player/NAME when that cannot be written; a NAME\n"
     "        with a '/' is the folder itself. NAME defaults to the skin's file name.\n"
+    "        A NAME that is empty, '.' or '..' (or a path ending in one), or holds a\n"
+    "        control character or a '\\', is refused.\n"
     "check   reads PLAYERDIR/layout.txt as the player does: the description as JSON,\n"
     "        one line per problem on standard error; exit 1 when the player would\n"
     "        refuse the layout.\n"
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   LoadToolTranslations();
   const std::string command = argv[1];
-  if (command == "import" && (argc == 3 || argc == 4)) return ImportSkin(argv[2], argc == 4 ? argv[3] : "");
+  if (command == "import" && argc == 3) return ImportSkin(argv[2], std::nullopt);
+  if (command == "import" && argc == 4) return ImportSkin(argv[2], std::string(argv[3]));
   if (command == "check" && argc == 3) return CheckPlayer(argv[2]);
   if (command == "list" && argc == 3) return ListPlayers(argv[2]);
   if (command == "render") return Render(argc, argv);

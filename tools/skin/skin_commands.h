@@ -1,11 +1,12 @@
 // The commands of bramble-skin. Each returns the process exit code.
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Makes a player folder of the classic skin SKIN (a .wsz or a folder);
-// name as on the command line, empty for the skin's own name.
-int ImportSkin(const std::string& skin, const std::string& name);
+// name as on the command line, none for the skin's own name.
+int ImportSkin(const std::string& skin, const std::optional<std::string>& name);
 // Reads PLAYERDIR/layout.txt and prints the skin description as JSON, and
 // its problems on standard error.
 int CheckPlayer(const std::string& playerDir);

@@ -7,25 +7,31 @@
 
 #include "kit/file/path.h"
 #include "skin/classic/classic_import.h"
+#include "skin/classic/player_folder_name.h"
 #include "skin/player_catalogue.h"
 #include "skin_commands.h"
 
 namespace {
 
-// The skin's file or folder name, without ".wsz".
+// The skin's file or folder name, without ".wsz", as a folder's name.
 std::string SkinName(const std::filesystem::path& skin) {
   std::filesystem::path named = skin.filename().empty() ? skin.parent_path() : skin;
   const std::string name = named.filename().string();
-  return path::ToLowerAscii(path::Extension(name)) == "wsz" ? std::string(path::StripExtension(name)) : name;
+  const bool archive = path::ToLowerAscii(path::Extension(name)) == "wsz";
+  return player_folder_name::FromFileName(archive ? std::string(path::StripExtension(name)) : name);
 }
 
 }  // namespace
 
-int ImportSkin(const std::string& skin, const std::string& name) {
+int ImportSkin(const std::string& skin, const std::optional<std::string>& name) {
+  if (const std::string problem = name ? player_folder_name::FindProblem(*name) : ""; !problem.empty()) {
+    std::fprintf(stderr, "bramble-skin: %s\n", problem.c_str());
+    return 1;
+  }
   const std::filesystem::path source = std::filesystem::absolute(skin).lexically_normal();
-  const bool isFolder = name.find('/') != std::string::npos;
-  const std::string playerName = name.empty() || isFolder ? SkinName(source) : name;
-  std::filesystem::path folder = isFolder ? std::filesystem::absolute(name).lexically_normal()
+  const bool isFolder = name && name->find('/') != std::string::npos;
+  const std::string playerName = !name || isFolder ? SkinName(source) : *name;
+  std::filesystem::path folder = isFolder ? std::filesystem::absolute(*name).lexically_normal()
                                           : std::filesystem::path(PlayerRootForNewPlayers()) / playerName;
   if (folder.filename().empty()) folder = folder.parent_path();
   const ImportResult result = ImportClassicSkin(source.string(), folder.string(), playerName);

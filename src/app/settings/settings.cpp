@@ -5,17 +5,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "kit/base/error_log.h"
+#include "kit/base/user_notice.h"
 #include "kit/file/file.h"
 #include "kit/file/user_folders.h"
 #include "kit/profile/ini_document.h"
 #include "kit/profile/profile.h"
+#include "kit/text/translated_text.h"
 
 namespace {
 
@@ -203,6 +207,16 @@ void SaveSettings(const PlayerSettings& settings) {
   SaveSound(document, settings.sound);
   SavePresets(document, settings.equalizerPresets);
   const std::string text = document.Serialize();
-  if (CFile::WriteAtomically(file, text.data(), text.size()) == 5)
+  const int written = CFile::WriteAtomically(file, text.data(), text.size());
+  if (written == 5) {
     CErrorLog::Out("%s may not be written: left as it was", file.c_str());
+  } else if (written != 0) {
+    // A full disk, most likely: the old file stays, and the user hears of
+    // it once, since every later save will fail the same way.
+    const std::string why = std::strerror(errno);
+    CErrorLog::Out("%s cannot be saved: %s", file.c_str(), why.c_str());
+    user_notice::SayOnce("settings not saved",
+                         FillArguments(Translate("Settings", "Bramble cannot save its settings in %1: %2."),
+                                       {user_notice::ShortName(file), why}));
+  }
 }

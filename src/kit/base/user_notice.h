@@ -19,6 +19,13 @@ void Say(const std::string& text);
 // Says text only the first time the key is used in this process.
 void SayOnce(const std::string& key, const std::string& text);
 
+// A name (a file's, a player's) as a notice shows it: one of more than
+// kShortNameLength characters keeps its start and its end, joined by
+// "…", so a notice stays a line however long the name; never cut inside
+// a UTF-8 character.
+inline constexpr std::size_t kShortNameLength = 60;
+std::string ShortName(const std::string& name);
+
 // A back-end module holds a copy of this service of its own: it passes its
 // notices on to the program's Say, which the module loader hands it
 // (kit/module/module.h).

@@ -2,10 +2,6 @@
 #include "kit/base/error_log.h"
 #include "kit/directsound/direct_sound.h"
 
-namespace {
-constexpr int kDeviceFrames = 1024;  // one device period, about 23 ms at 44.1 kHz
-}  // namespace
-
 int CDirectSound::CreateSoundBuffer(const DSBUFFERDESC& desc, std::unique_ptr<CDirectSoundBuffer>& buffer) {
   buffer.reset();
   const WAVEFORMATEX* f = desc.lpwfxFormat;
@@ -25,7 +21,7 @@ unsigned CDirectSound::OpenOutput(const WAVEFORMATEX& format, CDirectSoundBuffer
   want.rate = static_cast<int>(format.nSamplesPerSec);
   want.format = format.wBitsPerSample == 8 ? AudioSampleFormat::kU8 : AudioSampleFormat::kS16LE;
   want.channels = format.nChannels;
-  want.frames = kDeviceFrames;
+  want.frames = AudioPeriodFrames(want.rate);
   want.callback = [](void* self, unsigned char* stream, int len) {
     static_cast<CDirectSoundBuffer*>(self)->OnOutput(stream, len);
   };

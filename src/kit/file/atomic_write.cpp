@@ -91,13 +91,18 @@ int Replace(const std::string& target, const void* data, std::size_t size) {
   struct stat old;
   if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
   const bool written = WriteAll(fd, static_cast<const std::uint8_t*>(data), size) && fsync(fd) == 0;
+  int error = errno;
   const bool closed = close(fd) == 0;
   if (!written || !closed) {
+    if (written) error = errno;
     unlink(temporary.c_str());
+    errno = error;  // why it failed, for the caller
     return written ? 3 : 2;
   }
   if (rename(temporary.c_str(), target.c_str()) != 0) {
+    error = errno;
     unlink(temporary.c_str());
+    errno = error;
     return 4;
   }
   SyncFolderOf(target);

@@ -61,7 +61,7 @@ class CFile {
   // file, whose permissions it keeps. A link is written through to its
   // target, so the link stays. A file this process may not write, or
   // whose permissions let nobody write it, is left alone. On failure the
-  // old file is untouched and no temporary file is left.
+  // old file is untouched, no temporary file is left, and errno says why.
   // 0 done, 1 no temporary file can be created there, 2 the write or the
   // flush failed, 3 closing failed, 4 the rename failed, 5 the file may
   // not be written.

@@ -16,6 +16,7 @@
 #include "kit/graph/preroll_watch.h"
 #include "kit/location/location.h"
 #include "kit/mediafile/adts.h"
+#include "kit/mediafile/header_check.h"
 #include "kit/mediafile/media_sniff.h"
 #include "kit/mediafile/mpeg_audio.h"
 #include "kit/file/regular_file.h"
@@ -66,6 +67,7 @@ void LogBusError(const char* when, GstMessage* message) {
 int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int timeoutMs) {
   if (location::IsUrl(path)) return OpenStream(path, video);
   if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
+  if (!media_header::MayOpen(path, "graph")) return -1;
   std::string uri = UriFor(path);
   if (uri.empty() || Build(uri, video) != 0 || Preroll(timeoutMs) != 0 || InspectStreams() != 0) return -1;
   HoldOutputFormat();

@@ -1,6 +1,9 @@
 #include "kit/mpris/mpris_adaptors.h"
 
+#include <QDBusError>
 #include <QDBusMetaType>
+
+#include "kit/mpris/mpris_service.h"
 
 namespace {
 
@@ -32,11 +35,20 @@ CMprisRootAdaptor::CMprisRootAdaptor(QObject* parent, IMprisPlayer& player, cons
       uriSchemes_(ToStringList(identity.uriSchemes)),
       mimeTypes_(ToStringList(identity.mimeTypes)) {}
 
-CMprisPlayerAdaptor::CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player)
-    : QDBusAbstractAdaptor(parent), player_(player) {}
+CMprisPlayerAdaptor::CMprisPlayerAdaptor(CMprisObject* parent, IMprisPlayer& player)
+    : QDBusAbstractAdaptor(parent), object_(*parent), player_(player) {}
 
-CMprisTrackListAdaptor::CMprisTrackListAdaptor(QObject* parent, IMprisPlayer& player)
-    : QDBusAbstractAdaptor(parent), player_(player) {}
+// Counted in characters first, so a huge text costs no conversion.
+bool RefusedText(CMprisObject& object, const QString& text) {
+  if (text.size() <= kMprisLongestText && text.toUtf8().size() <= kMprisLongestText) return false;
+  const QString why = QStringLiteral("a text of %1 characters: no path or URI is longer than %2 bytes");
+  if (object.calledFromDBus())
+    object.sendErrorReply(QDBusError::InvalidArgs, why.arg(text.size()).arg(kMprisLongestText));
+  return true;
+}
+
+CMprisTrackListAdaptor::CMprisTrackListAdaptor(CMprisObject* parent, IMprisPlayer& player)
+    : QDBusAbstractAdaptor(parent), object_(*parent), player_(player) {}
 
 QList<QDBusObjectPath> CMprisTrackListAdaptor::Tracks() const {
   QList<QDBusObjectPath> ids;
@@ -46,7 +58,10 @@ QList<QDBusObjectPath> CMprisTrackListAdaptor::Tracks() const {
 
 QList<QVariantMap> CMprisTrackListAdaptor::GetTracksMetadata(const QList<QDBusObjectPath>& ids) {
   std::vector<std::string> asked;
-  for (const QDBusObjectPath& id : ids) asked.push_back(id.path().toStdString());
+  for (const QDBusObjectPath& id : ids) {
+    if (Refused(id.path())) return {};
+    asked.push_back(id.path().toStdString());
+  }
   QList<QVariantMap> metadata;
   for (const MprisTrack& track : player_.GetTracksMetadata(asked)) metadata << MetadataOf(track);
   return metadata;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -45,6 +46,18 @@ class CMprisRootAdaptor : public QDBusAbstractAdaptor {
   QStringList uriSchemes_, mimeTypes_;
 };
 
+// The object on the bus whose interfaces the adaptors are: Qt D-Bus gives
+// it the context of the call being served, so an adaptor can answer with
+// an error.
+class CMprisObject : public QObject, public QDBusContext {
+  Q_OBJECT
+};
+
+// True, and the caller answered with an error, when text is longer than
+// any path or URI of one: such a text never reaches the player.
+bool RefusedText(CMprisObject& object, const QString& text);
+
+// Texts longer than any path or URI of one are answered with an error.
 class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -65,11 +78,13 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanControl READ CanControl)
 
  public:
-  CMprisPlayerAdaptor(QObject* parent, IMprisPlayer& player);
+  CMprisPlayerAdaptor(CMprisObject* parent, IMprisPlayer& player);
 
   QString PlaybackStatus() const { return QString::fromStdString(player_.GetState().playbackStatus); }
   QString LoopStatus() const { return QString::fromStdString(player_.GetState().loopStatus); }
-  void SetLoopStatus(const QString& status) { player_.SetLoopStatus(status.toStdString()); }
+  void SetLoopStatus(const QString& status) {
+    if (!Refused(status)) player_.SetLoopStatus(status.toStdString());
+  }
   double Rate() const { return 1.0; }
   bool Shuffle() const { return player_.GetState().shuffle; }
   void SetShuffle(bool shuffle) { player_.SetShuffle(shuffle); }
@@ -93,17 +108,24 @@ class CMprisPlayerAdaptor : public QDBusAbstractAdaptor {
   void Play() { player_.Play(); }
   void Seek(qlonglong offset) { player_.Seek(offset); }
   void SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
-    player_.SetPosition(trackId.path().toStdString(), position);
+    if (!Refused(trackId.path())) player_.SetPosition(trackId.path().toStdString(), position);
   }
-  void OpenUri(const QString& uri) { player_.OpenUri(uri.toStdString()); }
+  void OpenUri(const QString& uri) {
+    if (!Refused(uri)) player_.OpenUri(uri.toStdString());
+  }
 
  Q_SIGNALS:
   void Seeked(qlonglong Position);
 
  private:
+  bool Refused(const QString& text) { return RefusedText(object_, text); }
+
+  CMprisObject& object_;
   IMprisPlayer& player_;
 };
 
+// Track ids and URIs longer than any path or URI of one are answered with
+// an error.
 class CMprisTrackListAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.TrackList")
@@ -111,7 +133,7 @@ class CMprisTrackListAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanEditTracks READ CanEditTracks)
 
  public:
-  CMprisTrackListAdaptor(QObject* parent, IMprisPlayer& player);
+  CMprisTrackListAdaptor(CMprisObject* parent, IMprisPlayer& player);
 
   QList<QDBusObjectPath> Tracks() const;
   bool CanEditTracks() const { return true; }
@@ -119,10 +141,15 @@ class CMprisTrackListAdaptor : public QDBusAbstractAdaptor {
  public Q_SLOTS:
   QList<QVariantMap> GetTracksMetadata(const QList<QDBusObjectPath>& ids);
   void AddTrack(const QString& uri, const QDBusObjectPath& afterTrack, bool setAsCurrent) {
-    player_.AddTrack(uri.toStdString(), afterTrack.path().toStdString(), setAsCurrent);
+    if (!Refused(uri) && !Refused(afterTrack.path()))
+      player_.AddTrack(uri.toStdString(), afterTrack.path().toStdString(), setAsCurrent);
   }
-  void RemoveTrack(const QDBusObjectPath& trackId) { player_.RemoveTrack(trackId.path().toStdString()); }
-  void GoTo(const QDBusObjectPath& trackId) { player_.GoTo(trackId.path().toStdString()); }
+  void RemoveTrack(const QDBusObjectPath& trackId) {
+    if (!Refused(trackId.path())) player_.RemoveTrack(trackId.path().toStdString());
+  }
+  void GoTo(const QDBusObjectPath& trackId) {
+    if (!Refused(trackId.path())) player_.GoTo(trackId.path().toStdString());
+  }
 
  Q_SIGNALS:
   void TrackListReplaced(const QList<QDBusObjectPath>& Tracks, const QDBusObjectPath& CurrentTrack);
@@ -131,6 +158,9 @@ class CMprisTrackListAdaptor : public QDBusAbstractAdaptor {
   void TrackMetadataChanged(const QDBusObjectPath& TrackId, const QVariantMap& Metadata);
 
  private:
+  bool Refused(const QString& text) { return RefusedText(object_, text); }
+
+  CMprisObject& object_;
   IMprisPlayer& player_;
 };
 

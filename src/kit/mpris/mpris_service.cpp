@@ -1,5 +1,6 @@
 #include "kit/mpris/mpris_service.h"
 
+#include <dbus/dbus.h>
 #include <unistd.h>
 
 #include <QDBusConnection>
@@ -44,6 +45,17 @@ bool TakeName(const QString& name) {
   return QDBusConnection::sessionBus().registerService(name);
 }
 
+// libdbus stops reading a connection while the messages it received and
+// nobody has freed hold more than 63 MiB, and Qt D-Bus never has it read
+// again: one call that large (a 70 MB URI) left the bus unanswered for
+// good. With room for two of the largest messages the protocol allows, the
+// connection always reads on; such a call is refused at once and its
+// memory goes back.
+void MakeRoomForTheLargestMessages(const QDBusConnection& bus) {
+  if (auto* connection = static_cast<DBusConnection*>(bus.internalPointer()))
+    dbus_connection_set_max_received_size(connection, 2L * DBUS_MAXIMUM_MESSAGE_LENGTH);
+}
+
 QDBusObjectPath PathOf(const std::string& id) { return QDBusObjectPath(QString::fromStdString(id)); }
 
 QList<QDBusObjectPath> PathsOf(const std::vector<std::string>& ids) {
@@ -84,7 +96,7 @@ struct CMprisService::Objects {
   void PublishTrackMetadata();
 
   IMprisPlayer& player;
-  QObject root;
+  CMprisObject root;
   CMprisPlayerAdaptor* playerAdaptor = nullptr;
   CMprisTrackListAdaptor* trackListAdaptor = nullptr;
   MprisState published;
@@ -142,6 +154,7 @@ std::unique_ptr<CMprisService> CMprisService::Start(IMprisPlayer& player, const 
   objects->trackListAdaptor = new CMprisTrackListAdaptor(&objects->root, player);
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.registerObject(kObjectPath, &objects->root, QDBusConnection::ExportAdaptors)) return nullptr;
+  MakeRoomForTheLargestMessages(bus);
   QString name = QStringLiteral("org.mpris.MediaPlayer2.") + QString::fromStdString(identity.busName);
   if (!TakeName(name)) {
     name += QStringLiteral(".instance") + QString::number(getpid());

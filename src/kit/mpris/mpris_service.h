@@ -10,13 +10,24 @@
 // TrackRemoved, TrackListReplaced and TrackMetadataChanged) and, after a
 // jump, the new position (Seeked). Kit service; the Qt D-Bus code
 // is mpris_service.cpp and mpris_adaptors.cpp.
+//
+// A text a call brings (a URI, a track id, a loop status) that is longer
+// than kMprisLongestText never reaches the player: no path, and no URI
+// that names one, is as long. A method call is answered at once with the
+// D-Bus error org.freedesktop.DBus.Error.InvalidArgs; a property write is
+// dropped (Qt D-Bus answers those itself).
 // UI thread only.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 
 #include "kit/mpris/mpris_player.h"
+
+// The longest file:// URI of a path: every byte of the longest path
+// escaped (%XX), the scheme and a host name.
+inline constexpr int kMprisLongestText = 3 * PATH_MAX + 64;
 
 class CMprisService {
  public:

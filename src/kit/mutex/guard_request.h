@@ -1,7 +1,9 @@
 // The request a second start sends to the copy that holds the guard: a
 // list of texts (any bytes). On the wire each text is one line, "+" and
 // the text with every byte outside printable ASCII, and '%', written as
-// %XX; an empty line ends the request. Plain C++; any thread.
+// %XX; an empty line ends the request. A request is at most kMaxBytes on
+// the wire (a few hundred file names): the holder drops a longer one, so
+// a longer list goes in several. Plain C++; any thread.
 #pragma once
 
 #include <string>
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace guard_request {
+
+inline constexpr std::size_t kMaxBytes = 64 << 10;
 
 std::string Encode(const std::vector<std::string>& items);
 

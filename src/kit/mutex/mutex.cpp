@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include <algorithm>
+#include <chrono>
 
 #include <QCryptographicHash>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "kit/base/error_log.h"
 #include "kit/mutex/guard_request.h"
@@ -19,8 +21,14 @@
 
 namespace {
 
-constexpr std::size_t kMaxRequest = 1 << 20;  // a few thousand file names
+using Clock = std::chrono::steady_clock;
+
 constexpr char kAcknowledgement[] = "ok\n";
+constexpr int kAcceptsPerTurn = 16;      // then the event loop has its turn
+constexpr int kOverdueCheckMs = 250;
+constexpr int kPauseWithoutDescriptorsMs = 100;
+
+bool IsOutOfDescriptors(int error) { return error == EMFILE || error == ENFILE; }
 
 }  // namespace
 
@@ -28,6 +36,7 @@ struct CMutex::Peer {
   int fd = -1;
   QSocketNotifier* readable = nullptr;  // a child of the listening notifier
   std::string received;
+  Clock::time_point accepted;
 };
 
 CMutex::CMutex(std::string name) : name_(std::move(name)) {}
@@ -79,13 +88,25 @@ CMutex::Result CMutex::Create() {
   listening_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
   listening_->setEnabled(false);  // connections wait in the backlog until SetOnRequest
   QObject::connect(listening_.get(), &QSocketNotifier::activated, listening_.get(), [this] { AcceptPending(); });
+  overdue_ = std::make_unique<QTimer>();
+  overdue_->setInterval(kOverdueCheckMs);
+  QObject::connect(overdue_.get(), &QTimer::timeout, overdue_.get(), [this] { DropOverdue(); });
+  HoldReserve();
   return kCreated;
+}
+
+// Taken again once the handlers that may have used it are done.
+void CMutex::HoldReserve() {
+  if (reserveFd_ < 0 && listener_ >= 0) reserveFd_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 void CMutex::Release() {
   for (const std::unique_ptr<Peer>& peer : peers_) close(peer->fd);
   peers_.clear();
+  overdue_.reset();
   listening_.reset();  // and the peers' notifiers with it
+  if (reserveFd_ >= 0) close(reserveFd_);
+  reserveFd_ = -1;
   if (listener_ >= 0) {
     close(listener_);
     unlink(SocketPath().c_str());
@@ -103,16 +124,56 @@ void CMutex::SetOnRequest(std::function<void(const Request&)> onRequest) {
 
 void CMutex::AcceptPending() {
   if (!IsOwner() || !onRequest_) return;  // they wait until the holder is ready
-  for (int fd; (fd = local_socket::Accept(listener_)) >= 0;) {
+  for (int taken = 0, fd; taken < kAcceptsPerTurn && (fd = AcceptOne()) >= 0; ++taken) {
+    if (peers_.size() >= kMaxPeers) Drop(*peers_.front());
     auto peer = std::make_unique<Peer>();
     peer->fd = fd;
+    peer->accepted = Clock::now();
     peer->readable = new QSocketNotifier(fd, QSocketNotifier::Read, listening_.get());
     Peer* served = peer.get();
-    QObject::connect(served->readable, &QSocketNotifier::activated, served->readable,
-                     [this, served] { Serve(*served); });
+    QObject::connect(served->readable, &QSocketNotifier::activated, served->readable, [this, served] {
+      Serve(*served);
+      HoldReserve();
+    });
     peers_.push_back(std::move(peer));
+    if (!overdue_->isActive()) overdue_->start();
     Serve(*served);  // what it sent while it waited
   }
+  HoldReserve();
+}
+
+// The next waiting connection, or -1. Without a descriptor to take it,
+// the oldest peer, or else the reserve, makes room; when even that fails
+// the listener rests a moment instead of waking the loop again at once.
+int CMutex::AcceptOne() {
+  int fd = local_socket::Accept(listener_);
+  if (fd >= 0 || !IsOutOfDescriptors(errno)) return fd;
+  if (!peers_.empty()) {
+    Drop(*peers_.front());
+  } else if (reserveFd_ >= 0) {
+    close(reserveFd_);
+    reserveFd_ = -1;
+  }
+  fd = local_socket::Accept(listener_);
+  if (fd < 0 && IsOutOfDescriptors(errno)) PauseListening();
+  return fd;
+}
+
+void CMutex::PauseListening() {
+  CErrorLog::Out("CMutex: no descriptor left for a connection; listening again in %d ms", kPauseWithoutDescriptorsMs);
+  listening_->setEnabled(false);
+  QTimer::singleShot(kPauseWithoutDescriptorsMs, listening_.get(), [this] {
+    listening_->setEnabled(static_cast<bool>(onRequest_));
+    AcceptPending();
+  });
+}
+
+// A peer whose whole request has not come in time goes.
+void CMutex::DropOverdue() {
+  const Clock::time_point due = Clock::now() - std::chrono::milliseconds(kPeerDeadlineMs);
+  while (!peers_.empty() && peers_.front()->accepted <= due) Drop(*peers_.front());
+  if (peers_.empty()) overdue_->stop();
+  HoldReserve();
 }
 
 // Reads what has arrived; answers and hands on a whole request.
@@ -121,7 +182,7 @@ void CMutex::Serve(Peer& peer) {
   ssize_t n;
   while ((n = read(peer.fd, chunk, sizeof chunk)) > 0) {
     peer.received.append(chunk, static_cast<std::size_t>(n));
-    if (peer.received.size() > kMaxRequest) return Drop(peer);
+    if (peer.received.size() > guard_request::kMaxBytes) return Drop(peer);
   }
   const bool ended = n == 0 || (errno != EAGAIN && errno != EINTR);
   Request request;

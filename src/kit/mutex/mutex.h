@@ -8,6 +8,15 @@
 // made from a hash of the guard's name (names may be long paths). Nobody
 // else can take, fill or answer them: the folder is closed to other users.
 //
+// The holder keeps its peers within bounds, whatever connects: at most
+// kMaxPeers connections open at once (a new one makes the oldest go),
+// each dropped when its whole request has not come within kPeerDeadlineMs
+// or grows past guard_request::kMaxBytes, and a few connections taken per
+// turn of the event loop. One descriptor is kept in reserve: when the
+// process has none left, it makes room for the next connection (and the
+// oldest peer for the one after), so a full descriptor table neither
+// spins the loop nor keeps a second start from being answered.
+//
 // UI thread only; requests arrive through the Qt event loop, and wait in
 // the socket until the holder says it is ready for them (SetOnRequest).
 #pragma once
@@ -18,11 +27,15 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 class CMutex {
  public:
   enum Result { kCreated = 0, kExisted = 1, kFailed = -1 };
   using Request = std::vector<std::string>;
+
+  static constexpr std::size_t kMaxPeers = 8;
+  static constexpr int kPeerDeadlineMs = 2000;
 
   explicit CMutex(std::string name);
   ~CMutex();
@@ -57,13 +70,19 @@ class CMutex {
   std::string FileBase() const;
   Result TakeLock(const std::string& lockPath);
   void AcceptPending();
+  int AcceptOne();
+  void PauseListening();
   void Serve(Peer& peer);
   void Drop(Peer& peer);
+  void DropOverdue();
+  void HoldReserve();
 
   std::string name_;
   int lockFd_ = -1;
   int listener_ = -1;
   std::unique_ptr<QSocketNotifier> listening_;  // enabled once the holder is ready for requests
   std::vector<std::unique_ptr<Peer>> peers_;
+  std::unique_ptr<QTimer> overdue_;           // runs while there are peers
+  int reserveFd_ = -1;
   std::function<void(const Request&)> onRequest_;
 };

@@ -23,7 +23,7 @@ int CAudioOutput::Open(int rate, int channels, Render render) {
   want.rate = rate;
   want.format = AudioSampleFormat::kFloat;
   want.channels = channels;
-  want.frames = 1024;  // about 23 ms at 44.1 kHz
+  want.frames = AudioPeriodFrames(rate);
   want.callback = &CAudioOutput::Callback;
   want.userdata = this;
   rate_ = rate;

@@ -29,7 +29,8 @@ class CSampleSource {
 };
 
 // The kit's sources, each from its back-end module (kit/module); null when
-// the file is not one the source reads or the module is missing.
+// the file is not one the source reads, its header fails the kit's own
+// check (kit/mediafile/header_check.h), or the module is missing.
 // A sound file decoded by libsndfile (module "sndfile"): WAV in its forms
 // (PCM of any width and channel count, ADPCM, big-endian RIFX), MP3 and
 // the like.

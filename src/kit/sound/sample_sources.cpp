@@ -1,4 +1,5 @@
 // The kit's sample sources, opened by their modules' entry points.
+#include "kit/mediafile/header_check.h"
 #include "kit/module/module.h"
 #include "kit/sound/sample_source.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<CSampleSource> OpenFrom(const char* moduleName, const char* entr
 }  // namespace
 
 std::unique_ptr<CSampleSource> OpenSoundFileSource(const std::string& path) {
+  if (!media_header::MayOpen(path, "sound")) return nullptr;
   return OpenFrom("sndfile", "bramble_open_sound_file_source", path);
 }
 

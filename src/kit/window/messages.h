@@ -67,4 +67,5 @@ inline LPARAM MAKELPARAM(int low, int high) {
 // WM_DROPFILES: wParam points to the dropped files, valid during the call.
 struct DropFiles {
   std::vector<std::string> names;  // in the drop's order, local paths
+  bool append = false;             // added to the playlist, as a drop onto the list is
 };

@@ -15,16 +15,27 @@ class CZipArchive {
  public:
   virtual ~CZipArchive() = default;
 
+  // How reading a member went.
+  enum class Read {
+    kDone,
+    kNoMember,      // the archive has no member of that name
+    kTooLarge,      // it says it unpacks to more than maxSize
+    kWrongSize,     // it unpacks to another size than it says
+    kNotWhereSaid,  // its data is not where the archive's directory says
+    kCannotUnpack,  // damaged data, encryption or a method libzip does not know
+  };
+
   // The member files as stored ("folder/name.ext"), folders left out, in
   // archive order.
   virtual std::vector<std::string> MemberNames() const = 0;
-  // A member's whole content. False when there is no such member, it is
-  // larger than maxSize, or it cannot be unpacked (damaged, encrypted, a
-  // method libzip does not know).
-  virtual bool ReadMember(const std::string& name, std::vector<std::uint8_t>& bytes, std::size_t maxSize) const = 0;
+  // A member's whole content; empty unless kDone.
+  virtual Read ReadMember(const std::string& name, std::vector<std::uint8_t>& bytes, std::size_t maxSize) const = 0;
 };
 
-// Null when the file is no regular file, is larger than largest bytes
-// (nothing of it is read then), cannot be read as a ZIP archive, or the
-// module is missing.
-std::unique_ptr<CZipArchive> OpenZipArchive(const std::string& path, std::size_t largest);
+// How opening an archive went.
+enum class ZipOpen { kOpened, kNoModule, kNoRegularFile, kTooLarge, kNoZip };
+
+// Null, with the reason in why (when given), when the module is missing,
+// the file is no regular file, is larger than largest bytes (nothing of
+// it is read then) or cannot be read as a ZIP archive.
+std::unique_ptr<CZipArchive> OpenZipArchive(const std::string& path, std::size_t largest, ZipOpen* why = nullptr);

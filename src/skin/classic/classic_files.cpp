@@ -37,29 +37,33 @@ bool ClassicSkinFiles::ListFolder(const std::string& folder) {
   return !error;
 }
 
-bool ClassicSkinFiles::Open(const std::string& path) {
+bool ClassicSkinFiles::Open(const std::string& path, ZipOpen* why) {
   stored_.clear();
   folder_.clear();
   zip_.reset();
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     folder_ = path;
+    if (why) *why = ZipOpen::kNoZip;
     return ListFolder(path);
   }
-  zip_ = OpenZipArchive(path, kLargestArchive);
+  zip_ = OpenZipArchive(path, kLargestArchive, why);
   if (!zip_) return false;
   const std::vector<std::string> members = zip_->MemberNames();
   for (std::size_t i = 0; i < members.size() && i < static_cast<std::size_t>(kMostEntries); ++i) Add(members[i]);
   return true;
 }
 
-bool ClassicSkinFiles::Read(const std::string& name, std::vector<std::uint8_t>& bytes) const {
+CZipArchive::Read ClassicSkinFiles::Read(const std::string& name, std::vector<std::uint8_t>& bytes) const {
+  using Read = CZipArchive::Read;
   bytes.clear();
   const auto found = stored_.find(path::ToLowerAscii(name));
-  if (found == stored_.end()) return false;
-  if (folder_.empty()) return zip_ && zip_->ReadMember(found->second, bytes, kLargestFile);
+  if (found == stored_.end()) return Read::kNoMember;
+  if (folder_.empty()) return zip_ ? zip_->ReadMember(found->second, bytes, kLargestFile) : Read::kNoMember;
   CFile file;
-  if (file.Read(folder_ + "/" + found->second, kLargestFile) != 0) return false;
+  constexpr int kLargerThanAccepted = 6;
+  if (const int read = file.Read(folder_ + "/" + found->second, kLargestFile); read != 0)
+    return read == kLargerThanAccepted ? Read::kTooLarge : Read::kCannotUnpack;
   bytes.assign(file.GetMemory(), file.GetMemory() + file.GetSize());
-  return true;
+  return Read::kDone;
 }

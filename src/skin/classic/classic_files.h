@@ -22,11 +22,13 @@ class ClassicSkinFiles {
   static constexpr std::size_t kLargestArchive = 64u << 20;
 
   // False when path is neither a folder nor a readable ZIP archive of at
-  // most kLargestArchive bytes.
-  bool Open(const std::string& path);
-  // The content of the file called name ("main.bmp"); false when the skin
-  // has none, or it is too large or cannot be read.
-  bool Read(const std::string& name, std::vector<std::uint8_t>& bytes) const;
+  // most kLargestArchive bytes; why (when given) says which, and whether
+  // the ZIP module is missing.
+  bool Open(const std::string& path, ZipOpen* why = nullptr);
+  // The content of the file called name ("main.bmp"); anything but kDone
+  // says why there is none: the skin has no such file, it is larger than
+  // kLargestFile, or it cannot be read as the archive says it can.
+  CZipArchive::Read Read(const std::string& name, std::vector<std::uint8_t>& bytes) const;
 
  private:
   void Add(const std::string& stored);

@@ -6,35 +6,61 @@
 
 namespace {
 
-enum class Found { kNone, kUnreadable, kRead };
+using Read = CZipArchive::Read;
 
-Found ReadPictureFile(const ClassicSkinFiles& files, const std::string& stem, CDIB32& picture) {
+// How reading a picture went: the file's answer, or kNotAPicture.
+enum class Found { kRead, kNotAPicture, kFileUnread };
+
+struct PictureRead {
+  Found found = Found::kFileUnread;
+  Read file = Read::kNoMember;  // why, when the file was not read
+};
+
+PictureRead ReadPictureFile(const ClassicSkinFiles& files, const std::string& stem, CDIB32& picture) {
   std::vector<std::uint8_t> bytes;
   for (const char* extension : {".bmp", ".png"}) {
-    if (!files.Read(stem + extension, bytes)) continue;
-    if (!ReadPicture(bytes.data(), bytes.size(), picture)) return Found::kUnreadable;
+    const Read read = files.Read(stem + extension, bytes);
+    if (read == Read::kNoMember) continue;
+    if (read != Read::kDone) return {Found::kFileUnread, read};
+    if (!ReadPicture(bytes.data(), bytes.size(), picture)) return {Found::kNotAPicture, read};
     classic::KeepVisible(picture);
-    return Found::kRead;
+    return {Found::kRead, read};
   }
-  return Found::kNone;
+  return {};
 }
 
-// Reads stem.bmp (or .png); a note names what is missing and what that
-// leaves out of the player.
+// What is wrong with a picture that is there but was not read, as the
+// note says it.
+const char* WhyUnread(const PictureRead& read) {
+  if (read.found == Found::kNotAPicture) return QT_TRANSLATE_NOOP("SkinImport", "%1.bmp cannot be read: %2");
+  switch (read.file) {
+    case Read::kNoMember:
+      return QT_TRANSLATE_NOOP("SkinImport", "the skin has no %1.bmp: %2");
+    case Read::kTooLarge:
+      return QT_TRANSLATE_NOOP("SkinImport", "%1.bmp is larger than 8 MiB, more than a skin's picture: %2");
+    case Read::kWrongSize:
+      return QT_TRANSLATE_NOOP("SkinImport", "%1.bmp unpacks to another size than the archive says: %2");
+    case Read::kNotWhereSaid:
+      return QT_TRANSLATE_NOOP("SkinImport", "%1.bmp is not where the archive says it is: %2");
+    default:
+      return QT_TRANSLATE_NOOP("SkinImport", "%1.bmp cannot be unpacked: %2");
+  }
+}
+
+// Reads stem.bmp (or .png); a note names what is missing or wrong and
+// what that leaves out of the player.
 bool ReadOne(const ClassicSkinFiles& files, const std::string& stem, const char* without, CDIB32& picture,
              std::vector<std::string>& notes) {
-  const Found found = ReadPictureFile(files, stem, picture);
-  if (found == Found::kRead) return true;
-  const char* text = found == Found::kNone ? QT_TRANSLATE_NOOP("SkinImport", "the skin has no %1.bmp: %2")
-                                           : QT_TRANSLATE_NOOP("SkinImport", "%1.bmp cannot be read: %2");
-  notes.push_back(FillArguments(Translate("SkinImport", text), {stem, Translate("SkinImport", without)}));
+  const PictureRead read = ReadPictureFile(files, stem, picture);
+  if (read.found == Found::kRead) return true;
+  notes.push_back(FillArguments(Translate("SkinImport", WhyUnread(read)), {stem, Translate("SkinImport", without)}));
   return false;
 }
 
 // The text file called name, empty when the skin has none.
 std::string ReadText(const ClassicSkinFiles& files, const char* name, bool* found = nullptr) {
   std::vector<std::uint8_t> bytes;
-  const bool read = files.Read(name, bytes);
+  const bool read = files.Read(name, bytes) == Read::kDone;
   if (found) *found = read;
   return std::string(bytes.begin(), bytes.end());
 }
@@ -45,8 +71,8 @@ void ReadPictures(const ClassicSkinFiles& files, ClassicSkin& skin, std::vector<
           skin.controlButtons, notes);
   ReadOne(files, "posbar", QT_TRANSLATE_NOOP("SkinImport", "no position slider"), skin.positionBar, notes);
   ReadOne(files, "volume", QT_TRANSLATE_NOOP("SkinImport", "no volume slider"), skin.volume, notes);
-  if (ReadPictureFile(files, "balance", skin.balance) != Found::kRead) skin.balance = skin.volume;
-  skin.numbersExtended = ReadPictureFile(files, "nums_ex", skin.numbers) == Found::kRead;
+  if (ReadPictureFile(files, "balance", skin.balance).found != Found::kRead) skin.balance = skin.volume;
+  skin.numbersExtended = ReadPictureFile(files, "nums_ex", skin.numbers).found == Found::kRead;
   if (!skin.numbersExtended)
     ReadOne(files, "numbers", QT_TRANSLATE_NOOP("SkinImport", "no time display"), skin.numbers, notes);
   ReadOne(files, "shufrep", QT_TRANSLATE_NOOP("SkinImport", "no shuffle, repeat, equalizer or playlist button"),
@@ -65,7 +91,7 @@ bool LoadClassicSkin(const ClassicSkinFiles& files, ClassicSkin& skin, std::vect
   if (!ReadOne(files, "main", QT_TRANSLATE_NOOP("SkinImport", "nothing to import"), skin.main, notes)) return false;
   ReadPictures(files, skin, notes);
   std::vector<std::uint8_t> pointer;
-  if (files.Read("normal.cur", pointer)) ReadPictureWithAlpha(pointer.data(), pointer.size(), skin.pointer);
+  if (files.Read("normal.cur", pointer) == Read::kDone) ReadPictureWithAlpha(pointer.data(), pointer.size(), skin.pointer);
   skin.region = ReadText(files, "region.txt", &skin.hasRegion);
   skin.hints = SkinHints::Read(ReadText(files, "skin.hints"));
   skin.playlistColours = ReadPlaylistColours(ReadText(files, "pledit.txt"));

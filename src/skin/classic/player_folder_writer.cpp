@@ -44,18 +44,18 @@ std::string MakeFolderBeside(const fs::path& target, const char* purpose) {
 }  // namespace
 
 bool WritePlayerFolder(const ImportedPlayer& player, const std::string& folder, const std::string& layoutComment,
-                       const std::string& importMark, std::string& error) {
+                       const std::string& importMark, WriteFailure& failure) {
   fs::path target = fs::path(folder).lexically_normal();
   if (target.filename().empty()) target = target.parent_path();  // written with a trailing '/'
   std::error_code code;
   fs::create_directories(target.parent_path(), code);
   const std::string fresh = MakeFolderBeside(target, ".new-");
   if (fresh.empty()) {
-    error = target.parent_path().string() + ": " + std::generic_category().message(errno);
+    failure = {target.parent_path().string(), std::generic_category().message(errno)};
     return false;
   }
   if (!WriteFiles(player, fresh, layoutComment, importMark)) {
-    error = fresh + ": " + std::generic_category().message(errno);
+    failure = {fresh, std::generic_category().message(errno)};
     fs::remove_all(fresh, code);
     return false;
   }
@@ -66,7 +66,7 @@ bool WritePlayerFolder(const ImportedPlayer& player, const std::string& folder, 
     old = MakeFolderBeside(target, ".old-");
     if (!old.empty()) fs::rename(target, fs::path(old) / "player", code);
     if (old.empty() || code) {
-      error = target.string() + ": " + (code ? code.message() : std::generic_category().message(errno));
+      failure = {target.string(), code ? code.message() : std::generic_category().message(errno)};
       fs::remove_all(fresh, code);
       if (!old.empty()) fs::remove_all(old, code);
       return false;
@@ -74,12 +74,12 @@ bool WritePlayerFolder(const ImportedPlayer& player, const std::string& folder, 
   }
   fs::rename(fresh, target, code);
   if (code) {
-    error = target.string() + ": " + code.message();
+    failure = {target.string(), code.message()};
     if (!old.empty()) fs::rename(fs::path(old) / "player", target, code);
     fs::remove_all(fresh, code);
   }
   if (!old.empty()) fs::remove_all(old, code);
-  return error.empty();
+  return failure.why.empty();
 }
 
 std::string ReadImportMark(const std::string& folder) {

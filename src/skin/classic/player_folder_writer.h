@@ -12,9 +12,15 @@
 // The file that marks a folder as made by an import, and so replaceable.
 inline constexpr const char* kImportMarkName = "import.txt";
 
-// False, with the reason in error, when the folder cannot be written.
+// Where writing failed and the system's words for why.
+struct WriteFailure {
+  std::string where;
+  std::string why;  // "No space left on device", ...
+};
+
+// False, with the failure, when the folder cannot be written.
 bool WritePlayerFolder(const ImportedPlayer& player, const std::string& folder, const std::string& layoutComment,
-                       const std::string& importMark, std::string& error);
+                       const std::string& importMark, WriteFailure& failure);
 
 // The content of folder's import.txt; empty when it has none.
 std::string ReadImportMark(const std::string& folder);

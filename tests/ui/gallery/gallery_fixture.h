@@ -27,7 +27,8 @@ inline void WritePlayers(const SkinTestFolder& folder) {
   fixture::WritePlayer(folder, "second", fixture::Layout("Second"));
   folder.Put("player/broken/layout.txt", kBrokenLayout);
   classic_fixture::WriteArchive(folder.Path("player/Blue.wsz"));
-  folder.Put("player/Fake.wsz", "not an archive");
+  // Begins as a ZIP archive does, so the menu lists it, but is none.
+  folder.Put("player/Fake.wsz", std::string("PK\x03\x04 not an archive"));
 }
 
 // The players as the catalogue lists them; loads what can be drawn.
