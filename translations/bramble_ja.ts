@@ -302,6 +302,14 @@ Bramble will close.</source>
         <translation>既定の出力先</translation>
     </message>
     <message>
+        <source>Save for this file</source>
+        <translation>このファイル用に保存</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a preset.</source>
+        <translation>「%1」はプリセットの名前にできません。</translation>
+    </message>
+    <message>
         <source>Open folder...</source>
         <translation>フォルダを開く...</translation>
     </message>
@@ -512,6 +520,118 @@ Bramble will close.</source>
         <source>Visualiser</source>
         <translation>ビジュアライザー</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>モノラル</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ステレオ</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>ストリーム</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>イコライザー</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>シェード</translation>
+    </message>
+    <message>
+        <source>Equalizer on</source>
+        <translation>イコライザーのオン</translation>
+    </message>
+    <message>
+        <source>Automatic presets</source>
+        <translation>自動プリセット</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>イコライザーの曲線</translation>
+    </message>
+    <message>
+        <source>Preamp</source>
+        <translation>プリアンプ</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>170 Hz</source>
+        <translation>170 Hz</translation>
+    </message>
+    <message>
+        <source>310 Hz</source>
+        <translation>310 Hz</translation>
+    </message>
+    <message>
+        <source>600 Hz</source>
+        <translation>600 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>3 kHz</source>
+        <translation>3 kHz</translation>
+    </message>
+    <message>
+        <source>6 kHz</source>
+        <translation>6 kHz</translation>
+    </message>
+    <message>
+        <source>12 kHz</source>
+        <translation>12 kHz</translation>
+    </message>
+    <message>
+        <source>14 kHz</source>
+        <translation>14 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Playlist entries</source>
+        <translation>プレイリストの項目</translation>
+    </message>
+    <message>
+        <source>Playlist editor</source>
+        <translation>プレイリストエディター</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>長さ</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -649,6 +769,14 @@ Bramble will close.</source>
     <message>
         <source>%1 at %2, %3 (%4 x %5) reaches outside the %6 x %7 window: what lies outside is not drawn</source>
         <translation>%2, %3 の %1 (%4 x %5) は %6 x %7 のウィンドウからはみ出します: はみ出した所は描かれません</translation>
+    </message>
+    <message>
+        <source>%1 names no layout: the line is ignored</source>
+        <translation>%1 にレイアウトの名前がありません: この行は無視されます</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the player goes without it</source>
+        <translation>%1 を読めません: プレイヤーはそれなしで動きます</translation>
     </message>
 </context>
 <context>
@@ -798,8 +926,68 @@ Bramble will close.</source>
         <translation>ビジュアライザー</translation>
     </message>
     <message>
+        <source>stream</source>
+        <translation>ストリーム</translation>
+    </message>
+    <message>
+        <source>bit rate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>sample rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>イコライザー</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>eqmain.bmp has no sliders: the equalizer has none</source>
+        <translation>eqmain.bmp にスライダーがありません: イコライザーにスライダーはありません</translation>
+    </message>
+    <message>
+        <source>eqmain.bmp is smaller than the equalizer window: no equalizer window</source>
+        <translation>eqmain.bmp がイコライザーのウィンドウより小さいため、イコライザーのウィンドウはありません</translation>
+    </message>
+    <message>
         <source>there is no cache folder (neither XDG_CACHE_HOME nor HOME is set)</source>
         <translation>キャッシュフォルダがありません (XDG_CACHE_HOME も HOME も設定されていません)</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>pledit.bmp is too small for the playlist editor&apos;s frame: no playlist editor</source>
+        <translation>pledit.bmp がプレイリストエディターの枠より小さいため、プレイリストエディターはありません</translation>
+    </message>
+    <message>
+        <source>lengths</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>シェード</translation>
     </message>
     <message>
         <source>%1 cannot be read: the ZIP module (bramble-zip.so) is missing</source>

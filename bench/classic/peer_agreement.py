@@ -16,9 +16,9 @@ reference  runs the peer (Debian's audacious, in its classic skinned
            audacious-plugins-data); the project does not depend on it.
 compare    imports each skin of REFERENCE with BUILD's `bramble-skin import`,
            runs the player itself on a private Xvfb in the same states (the
-           same file at the same second), its playlist window shown as the
-           peer's playlist editor is, screenshots it and prints, per skin
-           and window, how many
+           same file at the same second), its playlist window and its
+           equalizer window shown as the peer's are, screenshots its windows
+           and prints, per skin and window, how many
            of the compared pixels agree exactly. The moving parts are left
            out of the comparison: the song title, the time and, while
            playing, the visualiser. A window Bramble does not draw agrees
@@ -284,33 +284,51 @@ class BramblePlayer:
         self.sitting.x(*mpris, 'org.mpris.MediaPlayer2.Player.Seek', f'int64:{microseconds - now}')
 
     def shoot(self, player, tone, out):
-        """The main window, stopped with nothing open (no tone) or playing
-        the tone at SEEK_S, with the playlist window shown (the peer's
-        playlist editor is open) and moved out of the way."""
+        """The main window, the playlist editor and the equalizer window
+        (OUT-WINDOW.png), stopped with nothing open (no tone) or playing the
+        tone at SEEK_S (a player without a playlist editor shows its
+        playlist window, moved out of the way, as the peer's editor is
+        open); the pictures taken, by window."""
         target = os.path.join(self.folder, 'player', 'classic')
         shutil.rmtree(target, ignore_errors=True)
         shutil.copytree(player, target)
         with open(os.path.join(self.folder, 'setting.ini'), 'w') as f:
-            f.write('[skin]\r\nplayer=classic\r\n[position]\r\nx=0\r\ny=0\r\n')
+            f.write('[skin]\r\nplayer=classic\r\n[position]\r\nx=0\r\ny=0\r\n'
+                    '[windows]\r\nequalizer=1\r\nequalizer_x=0\r\nequalizer_y=400\r\n'
+                    'playlist=1\r\nplaylist_x=600\r\nplaylist_y=0\r\n')
+        kept = os.path.join(self.folder, 'kept-playlist.m3u')  # the last run's list would come back
+        if os.path.exists(kept):
+            os.remove(kept)
         process = subprocess.Popen([os.path.join(self.folder, 'bramble')] + ([tone] if tone else []),
                                    env=self.sitting.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            window = wait_for(lambda: next((w for w in self.sitting.windows() if w[1] == 'Bramble'), None), 15)
+            window = wait_for(lambda: next((w for w in self.sitting.windows() if w[1] == 'Bramble'
+                                            or w[1].endswith(' - Bramble')), None), 15)
             if not window:
-                return None
+                return {}
             time.sleep(1.5)
             if tone:
                 self.seek_to(SEEK_S * 1000000)
             self.sitting.x('xdotool', 'windowmove', window[0], '0', '0')
             self.sitting.x('xdotool', 'windowfocus', '--sync', window[0])
-            self.sitting.x('xdotool', 'key', '--window', window[0], 'ctrl+l')
-            playlist = wait_for(lambda: next((w for w in self.sitting.windows() if w[0] != window[0]), None), 5)
+            playlist = wait_for(lambda: next((w for w in self.sitting.windows() if w[1] == 'Bramble Playlist'), None), 2)
+            if not playlist:  # no playlist editor: the playlist window
+                self.sitting.x('xdotool', 'key', '--window', window[0], 'ctrl+l')
+                playlist = wait_for(lambda: next((w for w in self.sitting.windows() if w[1] == 'Playlist'), None), 5)
             if playlist:
                 self.sitting.x('xdotool', 'windowmove', playlist[0], '600', '0')
+            equalizer = next((w for w in self.sitting.windows() if w[1] == 'Bramble Equalizer'), None)
+            if equalizer:
+                self.sitting.x('xdotool', 'windowmove', equalizer[0], '0', '400')
             self.sitting.x('xdotool', 'mousemove', '1010', '760')
             time.sleep(0.7)
-            self.sitting.shoot(window[0], out)
-            return out
+            shots = {}
+            editor = playlist if playlist and playlist[1] == 'Bramble Playlist' else None
+            for name, shown in (('main', window), ('playlist', editor), ('equalizer', equalizer)):
+                if shown:
+                    shots[name] = f'{out}-{name}.png'
+                    self.sitting.shoot(shown[0], shots[name])
+            return shots
         finally:
             stop(process)
 
@@ -334,14 +352,14 @@ def compare(args):
             cells = []
             for state in STATES:
                 ours = player.shoot(folder, tone if state == 'playing' else None,
-                                    os.path.join(keep, f'{skin}-{state}-main.png'))
+                                    os.path.join(keep, f'{skin}-{state}'))
                 for window in WINDOWS:
                     peer = os.path.join(args.reference, skin, f'{state}-{window}.png')
                     if not os.path.exists(peer):
                         cells.append('no picture')
                         continue
                     excluded = moving_parts(source, state) if window == 'main' else []
-                    agree, total = agreement(peer, ours if window == 'main' else None, excluded)
+                    agree, total = agreement(peer, ours.get(window), excluded)
                     cells.append(f'{100.0 * agree / total:.1f} % ({agree}/{total})')
             print(f'| {skin} | ' + ' | '.join(cells) + ' |', flush=True)
     finally:

@@ -51,6 +51,10 @@ void CApp::ShowMessage(const std::string& caption, const std::string& text) {
   message_box::Show(text, caption, MB_OK | MB_ICONINFORMATION);
 }
 
+std::unique_ptr<CMainWindow> CApp::CreateToolWindow(const std::string& caption) {
+  return appBase_->MakeToolWindow(caption);
+}
+
 void CApp::Run() {
   if (StartUp()) FrameLoop();
   end_requests::Stop();

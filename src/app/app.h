@@ -40,6 +40,7 @@ class CApp : public CAppFrame, public CWinHook, public CAppLoopState {
   void CloseApplication() override;
   void PlaceWindow(POINT topLeft) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
+  std::unique_ptr<CMainWindow> CreateToolWindow(const std::string& caption) override;
   int PollKeys();               // the key map; 1 when Alt+F4 ended the loop
 
   CDirectDraw* GetDisplay() const { return display_.get(); }

@@ -32,21 +32,28 @@ class CButtonAccess : public IAccessibleControl {
 class CSliderAccess : public IAccessibleControl {
  public:
   CSliderAccess(const ControlRow& row, CGUISlider& slider, const RECT& rect)
-      : name_(row.name), slider_(slider), rect_(rect), unitsPerValue_(row.unitsPerValue), step_(row.step) {}
+      : name_(row.name),
+        slider_(slider),
+        rect_(rect),
+        unitsPerValue_(row.unitsPerValue),
+        origin_(row.valueOrigin),
+        step_(row.step) {}
 
   ControlRole GetRole() const override { return ControlRole::kSlider; }
   std::string GetName() const override { return Name(name_); }
   RECT GetRect() const override { return rect_; }
   bool IsEnabled() const override { return slider_.GetEvent() != nullptr && !slider_.GetEvent()->IsLocked(); }
-  double GetValue() const override { return slider_.value / unitsPerValue_; }
-  double GetMaximum() const override { return slider_.max / unitsPerValue_; }
+  double GetValue() const override { return slider_.value / unitsPerValue_ + origin_; }
+  double GetMinimum() const override { return origin_; }
+  double GetMaximum() const override { return slider_.max / unitsPerValue_ + origin_; }
   double GetStep() const override { return step_; }
 
   // As a drag that ends at the value.
   void SetValue(double value) override {
     CGUISliderEventListener* listener = slider_.GetEvent();
     if (listener == nullptr || listener->IsLocked() || !std::isfinite(value)) return;
-    const double units = std::clamp(std::round(value * unitsPerValue_), 0.0, static_cast<double>(slider_.max));
+    const double units =
+        std::clamp(std::round((value - origin_) * unitsPerValue_), 0.0, static_cast<double>(slider_.max));
     slider_.value = static_cast<unsigned int>(units);
     listener->OnValueChanging(slider_.value);
     listener->OnValueChanged(slider_.value);
@@ -57,6 +64,7 @@ class CSliderAccess : public IAccessibleControl {
   CGUISlider& slider_;
   RECT rect_;
   double unitsPerValue_;
+  double origin_;
   double step_;
 };
 

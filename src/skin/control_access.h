@@ -24,8 +24,8 @@ using AccessibleControl = std::unique_ptr<IAccessibleControl>;
 AccessibleControl MakeButtonAccess(const ControlRow& row, CGUIButton& button, const RECT& rect,
                                    const CGUIPlayerButtonLister& listener);
 // A slider whose value shows as value / the row's unitsPerValue of the
-// user's unit (1000 ms a second, 10 steps a percent); one arrow key moves
-// it by the row's step of that unit.
+// user's unit (1000 ms a second, 10 steps a percent), from the row's
+// valueOrigin on; one arrow key moves it by the row's step of that unit.
 AccessibleControl MakeSliderAccess(const ControlRow& row, CGUISlider& slider, const RECT& rect);
 // The time display as a label: "1:05 of 3:20".
 AccessibleControl MakeTimeAccess(const CPlayerDigit& display, const RECT& rect);

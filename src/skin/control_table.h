@@ -16,7 +16,7 @@
 // and, if it draws in a way of its own, one drawing class for the assembly
 // to build. New rows go at the end, so the parts they add follow the ones
 // stored skins know. For example a shuffle toggle:
-//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 9, .command = command::kShuffle,
+//   {.stem = "#btn_shuffle", .kind = ControlKind::kToggle, .order = 10, .command = command::kOptionShuffle,
 //    .checked = CommandChecked, .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"), .doc = "..."},
 #pragma once
 
@@ -40,10 +40,15 @@ enum class ControlKind {
   kToggle,          // six images, on and off; held from a press to a release over it (Mute)
   kReleaseButton,   // six images, the last three drawn; acts on any release over it (Open)
   kPlayStateMark,   // three images: playing, paused, stopped
-  kVolumeBars,      // one of a column of pictures, chosen by the volume
+  kBars,            // one of a column of pictures, chosen by the row's level
   kClockDigits,     // a minus sign and four digits, each at its own place; a click switches to the time left
-  kTitleText,       // what plays, in a font of glyphs, scrolling when it is wider than its box
+  kText,            // the row's text in a font of glyphs, scrolling when it is wider than its box
   kVisualiser,      // a spectrum or an oscilloscope of what plays; a click changes which
+  kBalanceSlider,   // sets the balance while it is dragged, the centre in the middle
+  kIndicator,       // two images: off, and on while the row's checked rule holds
+  kBandSlider,      // a vertical slider of the equalizer: a band (the row's index) or the preamp
+  kEqualizerCurve,  // the equalizer's gains as a curve through its bands, over the preamp's line
+  kPlaylistRows,    // the playlist's entries, one a row, with their lengths; a click selects, a second plays
 };
 
 // How a kind's parts are named after the row's stem.
@@ -68,6 +73,10 @@ struct ControlKindRow {
 // A rule of a control: whether it is enabled (or checked), read every
 // frame from the player; command is the row's.
 using ControlRule = bool (*)(IControlHost& host, int command);
+// What a text control shows (UTF-8), read every frame.
+using ControlText = std::string (*)(IControlHost& host);
+// How far a bars control goes, 0 (its first picture) to 1 (its last).
+using ControlLevel = double (*)(IControlHost& host);
 
 struct ControlRow {
   const char* stem;  // its part names' common start (PartNaming)
@@ -82,7 +91,11 @@ struct ControlRow {
   // of one arrow key in that unit.
   double unitsPerValue = 1;
   double step = 1;
-  const char* doc = nullptr;  // what it becomes, for the guide
+  double valueOrigin = 0;  // the accessible value at the slider's start
+  int index = 0;           // kBandSlider: the band, 0 to 9, or -1 for the preamp
+  ControlText text = nullptr;    // kText: what it shows
+  ControlLevel level = nullptr;  // kBars: which picture
+  const char* doc = nullptr;     // what it becomes, for the guide
 };
 
 // The rules.
@@ -95,6 +108,35 @@ inline bool CanSeek(IControlHost& host, int) { return host.GetTransport().active
 inline bool IsPlaying(IControlHost& host, int) { return host.GetTransport().IsPlaying(); }
 inline bool IsMuted(IControlHost& host, int) { return host.GetTransport().muted; }
 inline bool IsNotMuted(IControlHost& host, int) { return !host.GetTransport().muted; }
+// While something plays or is paused, from its file's headers.
+inline bool IsMono(IControlHost& host, int) {
+  return host.GetTransport().active && host.GetAudioFormat().channels == 1;
+}
+inline bool IsStereo(IControlHost& host, int) {
+  return host.GetTransport().active && host.GetAudioFormat().channels >= 2;
+}
+
+// "m:ss", or "h:mm:ss" from an hour on; empty for 0 ms or less.
+std::string LengthText(int lengthMs);
+
+// The texts (control_table.cpp). What plays: "1. Artist - Title (3:20)".
+std::string TitleOf(IControlHost& host);
+// The length of what is open and of the whole playlist, "3:20/45:10"
+// ("0:00" for none); the position of what plays or is paused, " 3:20",
+// blank otherwise.
+std::string PlaylistTimesOf(IControlHost& host);
+std::string PlaylistPositionOf(IControlHost& host);
+// While something plays or is paused: the bit rate in kbit/s, three
+// characters ("128", " 64"; from 1000 on, hundreds and 'H': "14H"), the
+// sample rate in kHz, two (" 8", "44"), and both with the channels in
+// words ("128 kbit/s, 44 kHz, stereo"); blank otherwise.
+std::string BitRateOf(IControlHost& host);
+std::string SampleRateOf(IControlHost& host);
+std::string StreamInfoOf(IControlHost& host);
+// The levels: the volume as its slider shows it; how far the balance is off
+// the centre, to either side.
+double VolumeLevel(IControlHost& host);
+double BalanceLevel(IControlHost& host);
 
 inline constexpr int kPressButtonType = kButtonTwoState | kButtonPixelExact | kButtonActsOnPress;
 
@@ -116,13 +158,23 @@ inline constexpr ControlKindRow kControlKinds[] = {
      "the button's place (the first part's); negative: nothing subtracted"},
     {ControlKind::kPlayStateMark, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
      "the mark's place (the first part's); negative: nothing subtracted"},
-    {ControlKind::kVolumeBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
+    {ControlKind::kBars, PartNaming::kStem, 1, {}, kButtonInert, ControlRole::kGraphic,
      "the first picture's place; negative: nothing subtracted"},
     {ControlKind::kClockDigits, PartNaming::kNumbered, 5, {1, 2, 3, 4}, kButtonOwnerImage, ControlRole::kButton,
      "each part at its own place (negative places are not fixed up)"},
-    {ControlKind::kTitleText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
+    {ControlKind::kText, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kLabel,
      "the box's top-left; negative: nothing subtracted"},
     {ControlKind::kVisualiser, PartNaming::kNumbered, 2, {1}, kButtonOwnerImage, ControlRole::kGraphic,
+     "the box's top-left; negative: nothing subtracted"},
+    {ControlKind::kBalanceSlider, PartNaming::kTrackAndBoxes, 5, {1, 2, 3}, kPressButtonType, ControlRole::kSlider,
+     "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
+    {ControlKind::kIndicator, PartNaming::kNumbered, 2, {1}, kButtonInert, ControlRole::kGraphic,
+     "the picture's place (the first part's); negative: nothing subtracted"},
+    {ControlKind::kBandSlider, PartNaming::kTrackAndBoxes, 5, {1, 2}, kPressButtonType, ControlRole::kSlider,
+     "the track's top-left; negative: nothing subtracted; boxes: see Box numbers"},
+    {ControlKind::kEqualizerCurve, PartNaming::kNumbered, 3, {1, 2}, kButtonInert, ControlRole::kGraphic,
+     "the box's top-left; negative: nothing subtracted"},
+    {ControlKind::kPlaylistRows, PartNaming::kNumbered, 2, {1}, kButtonOwnerImage, ControlRole::kLabel,
      "the box's top-left; negative: nothing subtracted"},
 };
 
@@ -216,9 +268,10 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Play state"),
      .doc = "the play state: 1 playing, 2 paused, 3 stopped, each drawn at the first part's place"},
     {.stem = "#volume_bars",
-     .kind = ControlKind::kVolumeBars,
+     .kind = ControlKind::kBars,
      .order = 10,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Volume"),
+     .level = VolumeLevel,
      .doc = "the volume's picture: the rectangle, or one of the rectangles of its size below it down to the "
             "picture's bottom edge, the first for silence and the last for full volume"},
     {.stem = "#btn_repeat",
@@ -250,9 +303,10 @@ inline constexpr ControlRow kControlTable[] = {
      .doc = "a picture of the play state, as #playstate: 1 playing, 2 paused, 3 stopped (classic skins show their "
             "position bar only while something plays or is paused)"},
     {.stem = "#title",
-     .kind = ControlKind::kTitleText,
+     .kind = ControlKind::kText,
      .order = 15,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Title"),
+     .text = TitleOf,
      .doc = "what plays, \"1. Artist - Title (3:20)\": 1 the box (its picture is drawn under the text), 2 the "
             "font, 31 x 3 glyphs as a classic text.bmp lays them out; text wider than the box scrolls"},
     {.stem = "#visualiser",
@@ -262,6 +316,233 @@ inline constexpr ControlRow kControlTable[] = {
      .doc = "a picture of what plays: 1 the box (drawn under it), 2 its 24 colours side by side as a classic "
             "viscolor.txt orders them; bars of the spectrum, then an oscilloscope, then nothing, a click for the "
             "next; nothing while nothing plays"},
+    {.stem = "#balance",
+     .kind = ControlKind::kBalanceSlider,
+     .order = 23,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Balance"),
+     .unitsPerValue = 5,  // percent to either side, 10 % a key
+     .step = 10,
+     .valueOrigin = -100,
+     .doc = "the balance slider, as the volume's: the left channel alone at the start, both in the middle, the right "
+            "alone at the end"},
+    {.stem = "#balance_bars",
+     .kind = ControlKind::kBars,
+     .order = 17,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Balance"),
+     .level = BalanceLevel,
+     .doc = "the balance's picture, as #volume_bars: the first for the centre, the last for one channel alone"},
+    {.stem = "#mono",
+     .kind = ControlKind::kIndicator,
+     .order = 18,
+     .checked = IsMono,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Mono"),
+     .doc = "1 off, 2 on while what plays has one channel"},
+    {.stem = "#stereo",
+     .kind = ControlKind::kIndicator,
+     .order = 19,
+     .checked = IsStereo,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Stereo"),
+     .doc = "1 off, 2 on while what plays has two channels or more"},
+    {.stem = "#bitrate",
+     .kind = ControlKind::kText,
+     .order = 20,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Bit rate"),
+     .text = BitRateOf,
+     .doc = "the bit rate of what plays in kbit/s, three characters in a font as #title's (\" 64\", \"128\"; from "
+            "1000 on hundreds and H: \"14H\"); blank while nothing plays"},
+    {.stem = "#samplerate",
+     .kind = ControlKind::kText,
+     .order = 21,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Sample rate"),
+     .text = SampleRateOf,
+     .doc = "the sample rate of what plays in kHz, two characters in a font as #title's (\"44\"); blank while nothing "
+            "plays"},
+    {.stem = "#stream_info",
+     .kind = ControlKind::kText,
+     .order = 22,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Stream"),
+     .text = StreamInfoOf,
+     .doc = "the format of what plays in words, \"128 kbit/s, 44 kHz, stereo\", in a font as #title's; blank while "
+            "nothing plays"},
+    {.stem = "#btn_equalizer",
+     .kind = ControlKind::kToggle,
+     .order = 24,
+     .command = command::kEqualizerWindow,
+     .enabled = CommandEnabled,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Equalizer"),
+     .doc = "Equalizer, as Mute: on while the player's equalizer window (#equalizer) shows; shows or hides it"},
+    {.stem = "#btn_shade",
+     .kind = ControlKind::kButton,
+     .order = 25,
+     .command = command::kShade,
+     .enabled = CommandEnabled,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Shade"),
+     .doc = "Shade, as Play: the main window in its shaded form (#shaded), or back"},
+    {.stem = "#eq_on",
+     .kind = ControlKind::kToggle,
+     .order = 26,
+     .command = command::kEqualizerOn,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Equalizer on"),
+     .doc = "On, as Mute: on while the equalizer is; turns it on or off"},
+    {.stem = "#eq_auto",
+     .kind = ControlKind::kToggle,
+     .order = 27,
+     .command = command::kEqualizerAuto,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Automatic presets"),
+     .doc = "Auto, as Mute: on while each file that opens takes the user's preset of its name, when there is one"},
+    {.stem = "#eq_presets",
+     .kind = ControlKind::kButton,
+     .order = 28,
+     .command = command::kEqualizerPresets,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Presets"),
+     .doc = "Presets, as Play: the menu of the equalizer's presets"},
+    {.stem = "#eq_close",
+     .kind = ControlKind::kButton,
+     .order = 29,
+     .command = command::kEqualizerWindow,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Close"),
+     .doc = "Close, as Play: hides the equalizer window"},
+    {.stem = "#eq_curve",
+     .kind = ControlKind::kEqualizerCurve,
+     .order = 31,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Equalizer curve"),
+     .doc = "the equalizer's gains: 1 the box (drawn under it), 2 a column of colours, one for each row of the box "
+            "from the top, in which the curve through the bands is drawn, 3 the line drawn at the preamp's gain"},
+    {.stem = "#eq_preamp",
+     .kind = ControlKind::kBandSlider,
+     .order = 32,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Preamp"),
+     .unitsPerValue = 10,  // dB, 1 dB a key
+     .valueOrigin = -12,
+     .index = -1,
+     .doc = "the equalizer's preamp, a vertical slider: +12 dB at the top, -12 dB at the bottom. The track is the "
+            "first of a column of pictures of its size down to its picture's bottom edge, as #volume_bars: the first "
+            "for -12 dB, the last for +12 dB; box1 and box2 the thumb, normal and pressed; box1's x, y where the "
+            "thumb's centre is at the top, box2's x how far down it runs"},
+    {.stem = "#eq_60",
+     .kind = ControlKind::kBandSlider,
+     .order = 33,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "60 Hz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 0,
+     .doc = "the equalizer's 60 Hz band, as #eq_preamp"},
+    {.stem = "#eq_170",
+     .kind = ControlKind::kBandSlider,
+     .order = 34,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "170 Hz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 1,
+     .doc = "the equalizer's 170 Hz band, as #eq_preamp"},
+    {.stem = "#eq_310",
+     .kind = ControlKind::kBandSlider,
+     .order = 35,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "310 Hz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 2,
+     .doc = "the equalizer's 310 Hz band, as #eq_preamp"},
+    {.stem = "#eq_600",
+     .kind = ControlKind::kBandSlider,
+     .order = 36,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "600 Hz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 3,
+     .doc = "the equalizer's 600 Hz band, as #eq_preamp"},
+    {.stem = "#eq_1k",
+     .kind = ControlKind::kBandSlider,
+     .order = 37,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "1 kHz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 4,
+     .doc = "the equalizer's 1 kHz band, as #eq_preamp"},
+    {.stem = "#eq_3k",
+     .kind = ControlKind::kBandSlider,
+     .order = 38,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "3 kHz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 5,
+     .doc = "the equalizer's 3 kHz band, as #eq_preamp"},
+    {.stem = "#eq_6k",
+     .kind = ControlKind::kBandSlider,
+     .order = 39,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "6 kHz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 6,
+     .doc = "the equalizer's 6 kHz band, as #eq_preamp"},
+    {.stem = "#eq_12k",
+     .kind = ControlKind::kBandSlider,
+     .order = 40,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "12 kHz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 7,
+     .doc = "the equalizer's 12 kHz band, as #eq_preamp"},
+    {.stem = "#eq_14k",
+     .kind = ControlKind::kBandSlider,
+     .order = 41,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "14 kHz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 8,
+     .doc = "the equalizer's 14 kHz band, as #eq_preamp"},
+    {.stem = "#eq_16k",
+     .kind = ControlKind::kBandSlider,
+     .order = 42,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "16 kHz"),
+     .unitsPerValue = 10,
+     .valueOrigin = -12,
+     .index = 9,
+     .doc = "the equalizer's 16 kHz band, as #eq_preamp"},
+    {.stem = "#btn_shuffle",
+     .kind = ControlKind::kToggle,
+     .order = 10,  // before Repeat, which classic skins draw over its last column
+     .command = command::kOptionShuffle,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Shuffle"),
+     .doc = "Shuffle, as Mute: on while the playlist plays in a shuffled order; turns it on or off"},
+    {.stem = "#pl_rows",
+     .kind = ControlKind::kPlaylistRows,
+     .order = 44,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist entries"),
+     .doc = "the playlist's entries, one a 13-pixel row from the box's top, \"1. Artist - Title\" and the length at "
+            "the right: 1 the box (drawn under them), 2 three colours side by side, an entry's text, the playing "
+            "entry's and the selected entry's background. The rows move to keep the current entry in view; a click "
+            "selects an entry, a second click on it within half a second plays it"},
+    {.stem = "#pl_close",
+     .kind = ControlKind::kButton,
+     .order = 45,
+     .command = command::kPlaylistEditor,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Close"),
+     .doc = "Close, as Play: hides the playlist editor"},
+    {.stem = "#pl_times",
+     .kind = ControlKind::kText,
+     .order = 47,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Lengths"),
+     .text = PlaylistTimesOf,
+     .doc = "the length of what is open and of the whole playlist, \"3:20/45:10\", in a font as #title's"},
+    {.stem = "#pl_time",
+     .kind = ControlKind::kText,
+     .order = 48,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Time"),
+     .text = PlaylistPositionOf,
+     .doc = "the position of what plays, \" 3:20\", in a font as #title's; blank while nothing plays"},
+    {.stem = "#btn_editor",
+     .kind = ControlKind::kToggle,
+     .order = 46,
+     .command = command::kPlaylistEditor,
+     .enabled = CommandEnabled,
+     .checked = CommandChecked,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist editor"),
+     .doc = "Playlist editor, as Mute: on while the player's playlist editor (#playlist) shows; shows or hides it"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -108,6 +108,12 @@ bool CLayoutTextReader::ReadLine(LayoutLine& line) {
     description_.dummySkinB = n[1];
   } else if (line.MatchKey("#shape")) {
     return ReadShape(line);
+  } else if (line.MatchKey("#equalizer")) {
+    description_.equalizerLayout = line.ReadWord();
+  } else if (line.MatchKey("#playlist")) {
+    description_.playlistLayout = line.ReadWord();
+  } else if (line.MatchKey("#shaded")) {
+    description_.shadedLayout = line.ReadWord();
   } else if (line.MatchKey("#name")) {
     description_.playerName = line.ReadWord();
     if (description_.playerName.empty()) description_.playerName = "NoName";
@@ -145,12 +151,13 @@ LayoutReadResult ReadLayoutText(const std::uint8_t* data, std::size_t size, cons
   }
 }
 
-int ReadLayoutBytes(const std::string& playerPath, CFile& file) {
-  return file.Read(playerPath + "/layout.txt", kLargestLayoutSize);
+int ReadLayoutBytes(const std::string& playerPath, CFile& file, const std::string& fileName) {
+  return file.Read(playerPath + "/" + fileName, kLargestLayoutSize);
 }
 
-LayoutReadResult ReadLayoutFile(const std::string& playerPath, SkinDescription& description) {
+LayoutReadResult ReadLayoutFile(const std::string& playerPath, SkinDescription& description,
+                                const std::string& fileName) {
   CFile file;
-  if (ReadLayoutBytes(playerPath, file) != 0) return {-1, 0};
+  if (ReadLayoutBytes(playerPath, file, fileName) != 0) return {-1, 0};
   return ReadLayoutText(file.GetMemory(), file.GetSize(), playerPath, description);
 }

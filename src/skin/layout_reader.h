@@ -28,14 +28,19 @@ struct LayoutReadResult {
 LayoutReadResult ReadLayoutText(const std::uint8_t* data, std::size_t size, const std::string& playerPath,
                                 SkinDescription& description);
 
-// Reads playerPath + "/layout.txt" whole into file, through the file
+// The layout of a player's main window; the layouts of its other windows
+// and forms are named by it (SkinDescription).
+inline constexpr char kLayoutFileName[] = "layout.txt";
+
+// Reads playerPath + "/" + fileName whole into file, through the file
 // layer, when it is no larger than kLargestLayoutSize: the file layer's
 // result (6 for a larger file).
-int ReadLayoutBytes(const std::string& playerPath, CFile& file);
+int ReadLayoutBytes(const std::string& playerPath, CFile& file, const std::string& fileName = kLayoutFileName);
 
-// Reads playerPath + "/layout.txt" through the file layer; -1 without a
+// Reads playerPath + "/" + fileName through the file layer; -1 without a
 // line when it cannot be read.
-LayoutReadResult ReadLayoutFile(const std::string& playerPath, SkinDescription& description);
+LayoutReadResult ReadLayoutFile(const std::string& playerPath, SkinDescription& description,
+                                const std::string& fileName = kLayoutFileName);
 
 // A UTF-8 byte-order mark at the start of a text file is not part of its
 // first line.

@@ -19,6 +19,9 @@ std::string WriteLayoutText(const SkinDescription& d, const std::string& comment
   text += "#movie " + Numbers({m.left, m.top, m.right, m.bottom}) + "\r\n";
   if (!d.shapeFileName.empty())
     text += "#shape " + d.shapeFileName + ", " + Numbers({d.shapePlace.x, d.shapePlace.y}) + "\r\n";
+  if (!d.equalizerLayout.empty()) text += "#equalizer " + d.equalizerLayout + "\r\n";
+  if (!d.playlistLayout.empty()) text += "#playlist " + d.playlistLayout + "\r\n";
+  if (!d.shadedLayout.empty()) text += "#shaded " + d.shadedLayout + "\r\n";
   for (int i = 0; i < kPartCount; ++i) {
     const PartRecord& p = d.partTable[i];
     if (!p.defined) continue;

@@ -5,12 +5,6 @@
 #include "skin/draw_part.h"
 #include "skin/glyph_font.h"
 
-namespace {
-
-constexpr unsigned int kSliderMax = 1000;  // the volume slider's range
-
-}  // namespace
-
 int CPlayStateMarkListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   if (!Host()) return 0;
   const TransportFlags transport = Host()->GetTransport();
@@ -56,19 +50,20 @@ int CClockDigitsListener::DrawState(CDIB32* target, int, int, bool, bool) {
   return 0;
 }
 
-int CTitleTextListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
+int CTextListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   const PartRecord& box = Record(0);
   const PartRecord& font = Record(1);
   DrawPart(target, planeLoader_.get(), box, box, x, y);
   CDIB32* glyphs = PlaneOf(planeLoader_.get(), font);
   const int glyphWidth = font.width / kFontColumns, glyphHeight = font.height / kFontRows;
-  if (!Host() || !glyphs || !target || glyphWidth <= 0 || glyphHeight <= 0) return 0;
-  const std::string title = Host()->GetTitleText();
-  if (title != shown_) {
-    shown_ = title;
+  const ControlRow* row = GetControl();
+  if (!Host() || !row || !row->text || !glyphs || !target || glyphWidth <= 0 || glyphHeight <= 0) return 0;
+  const std::string shown = row->text(*Host());
+  if (shown != shown_) {
+    shown_ = shown;
     scroll_ = 0;
   }
-  std::u32string text = DecodeUtf8(title);
+  std::u32string text = DecodeUtf8(shown);
   const bool scrolls = static_cast<int>(text.size()) * glyphWidth > box.width;
   if (scrolls) text += U"  ***  ";
   const int width = static_cast<int>(text.size()) * glyphWidth;
@@ -92,17 +87,25 @@ int CTitleTextListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   return 0;
 }
 
-int CVolumeBarsListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
+int CBarsListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   const PartRecord& first = Record(0);
   CDIB32* plane = PlaneOf(planeLoader_.get(), first);
-  if (!Host() || !plane || first.height <= 0) return 0;
+  const ControlRow* row = GetControl();
+  if (!Host() || !row || !row->level || !plane || first.height <= 0) return 0;
   const int count = std::max(1, (plane->GetHeight() - first.srcY) / first.height);
-  const unsigned int value = slider_.Map(Host()->GetVolume(), kSliderMax);
+  // Each picture stands for an equal stretch of the level, the last for its end.
+  const double level = std::clamp(row->level(*Host()), 0.0, 1.0);
+  const int dy = static_cast<int>(level * (count - 1) + 1e-9) * first.height;
   PartRecord bar = first;
-  const int dy = static_cast<int>(value * static_cast<unsigned int>(count - 1) / kSliderMax) * first.height;
   bar.srcY += dy;
   bar.srcRect.top += dy;
   bar.srcRect.bottom += dy;
   DrawPart(target, planeLoader_.get(), bar, bar, x, y);
+  return 0;
+}
+
+int CIndicatorListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
+  const PartRecord& record = Record(IsChecked() ? 1 : 0);
+  DrawPart(target, planeLoader_.get(), record, record, x, y);
   return 0;
 }

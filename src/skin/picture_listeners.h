@@ -5,7 +5,6 @@
 #include <string>
 
 #include "skin/gui_player_button_lister.h"
-#include "skin/volume_mapping.h"
 
 // ControlKind::kPlayStateMark: record 0 while playing, 1 while paused, 2
 // while stopped (or with nothing open), each its own key record.
@@ -31,27 +30,30 @@ class CClockDigitsListener : public CGUIPlayerButtonLister {
   bool showsLeft_ = false;
 };
 
-// ControlKind::kTitleText: record 0 is the box, drawn as it is, record 1
-// the font (skin/glyph_font.h); the host's title is drawn in it from the
-// box's left edge, and when wider than the box it scrolls a pixel a
-// frame, its end followed by "  ***  " and its start again.
-class CTitleTextListener : public CGUIPlayerButtonLister {
+// ControlKind::kText: record 0 is the box, drawn as it is, record 1 the
+// font (skin/glyph_font.h); the row's text is drawn in it from the box's
+// left edge, and when wider than the box it scrolls a pixel a frame, its
+// end followed by "  ***  " and its start again.
+class CTextListener : public CGUIPlayerButtonLister {
  public:
   int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
 
  private:
-  std::string shown_;  // the title being scrolled
+  std::string shown_;  // the text being scrolled
   int scroll_ = 0;     // pixels
 };
 
-// ControlKind::kVolumeBars: the record's rectangle is the first of a
-// column of pictures of its size that runs down to the bottom of its
-// picture; the one drawn follows the volume as the volume slider shows it,
-// the first for silence and the last for full volume.
-class CVolumeBarsListener : public CGUIPlayerButtonLister {
+// ControlKind::kBars: the record's rectangle is the first of a column of
+// pictures of its size that runs down to the bottom of its picture; the
+// row's level chooses the one drawn, 0 the first and 1 the last.
+class CBarsListener : public CGUIPlayerButtonLister {
  public:
   int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
+};
 
- private:
-  VolumeToSlider slider_;  // the volume slider's scale
+// ControlKind::kIndicator: record 1 while the row's checked rule holds,
+// else record 0, each its own key record.
+class CIndicatorListener : public CGUIPlayerButtonLister {
+ public:
+  int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
 };

@@ -11,8 +11,10 @@ CPlayer::CPlayer(IAppServices* app, PlayerWindowFactory makeWindow)
       transport_(app, settings_.Values()),
       skin_(app, settings_.Values(), &transport_),
       frame_(app, skin_, transport_, settings_.Values()),
-      sound_(settings_.Values(), transport_) {
+      sound_(settings_.Values(), transport_),
+      windows_(app, &transport_, settings_.Values()) {
   SetMediator(app);
+  transport_.SetEqualizer(&sound_.GetEqualizer());
 }
 
 CPlayer::~CPlayer() {
@@ -24,7 +26,8 @@ CPlayer::~CPlayer() {
 // window stands and the volume.
 void CPlayer::SaveSettings() {
   settings_.KeepWindowPosition(MainWindow(), displayMode_);
-  settings_.Save(transport_.GetVolume());
+  windows_.KeepPlaces();
+  settings_.Save(transport_.GetVolume(), transport_.GetBalance());
   if (playerWindow_) playerWindow_->KeepSession();
 }
 
@@ -45,6 +48,7 @@ bool CPlayer::Init() {
   const PlayerSettings& settings = settings_.Values();
   if (app) app->SetDisplayMode(displayMode_);
   if (app && settings_.WasFound() && displayMode_ == 0) app->PlaceWindow({settings.positionX, settings.positionY});
+  LoadWindows();
   // The menu was made for window mode; a start in another mode must not
   // wait for the first opened file to gray and enable the right items.
   if (playerWindow_) playerWindow_->UpdateMenu();
@@ -62,6 +66,7 @@ int CPlayer::RunFirstStart() {
 int CPlayer::Update(CDIB32* target) {
   if (!target) return 1;
   frame_.Draw(target, displayMode_);
+  windows_.Draw();
   if (playerWindow_) playerWindow_->OnFrameDrawn();
   return 0;
 }
@@ -73,6 +78,7 @@ int CPlayer::Update(CDIB32* target) {
 bool CPlayer::ApplyLayout() {
   IAppServices* app = GetMediator();
   if (skin_.LoadSkin() != 0) return false;
+  LoadWindows();
   if (app && app->SetDisplayMode(displayMode_) != 0) return false;
   const PlayerSettings& settings = settings_.Values();
   const POINT display = app ? app->GetDisplaySize() : POINT{};
@@ -93,6 +99,7 @@ int CPlayer::Play() {
 int CPlayer::Open(const char* path) {
   if (!path || !transport_.GetMedia()) return -1;
   const int r = transport_.Open(path);
+  if (r == 0) sound_.GetEqualizer().ApplyPresetOf(path);
   frame_.FeedControls();
   if (playerWindow_) playerWindow_->UpdateMenu();
   // Audio has nothing to show full screen: back to the window.

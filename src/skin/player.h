@@ -2,10 +2,11 @@
 // over its concerns: the
 // settings (CSettingsKeeper), the skin session (CSkinSession: catalogue,
 // loading, fallback, assembly), the media and its transport state machine
-// (CPlayerTransport) and the frame (CPlayerFrame: update, pointer, movie
-// click, end of track). It owns them, the player window and the display
-// mode, and offers the player's operations that the application, the
-// player window and the tools call.
+// (CPlayerTransport), the frame (CPlayerFrame: update, pointer, movie
+// click, end of track) and the skinned windows beside the main one
+// (CSkinWindows). It owns them, the player window and the display mode,
+// and offers the player's operations that the application, the player
+// window and the tools call.
 //
 // The skin's controls read the transport through their control table
 // rules, so the transport buttons follow one state machine:
@@ -27,6 +28,7 @@
 #include "skin/player_window.h"
 #include "skin/settings_keeper.h"
 #include "skin/skin_session.h"
+#include "skin/skin_windows.h"
 
 class CPlayer : public mediator<IAppServices> {
  public:
@@ -60,7 +62,7 @@ class CPlayer : public mediator<IAppServices> {
   void Exit();  // stops, then closes the application
   int SetMode(int mode);
   int GetDisplayMode() const { return displayMode_; }
-  bool* GetOption(int id) { return settings_.Option(id); }  // command::kOptionLoop to kOptionResume, else null
+  bool* GetOption(int id) { return settings_.Option(id); }  // command::kOptionLoop to kOptionResume, kShade; else null
   void ApplyMovieOptions();
   bool HasVideo() { return transport_.HasVideo(); }
 
@@ -78,9 +80,13 @@ class CPlayer : public mediator<IAppServices> {
   // The sound for every file (ReplayGain, equalizer, output) and the
   // equalizer's model.
   CPlayerSound& Sound() { return sound_; }
+  // The skinned windows beside the main one (the equalizer window).
+  CSkinWindows& Windows() { return windows_; }
 
  private:
   CWindow* MainWindow() const { return GetMediator() ? GetMediator()->GetMainWindow() : nullptr; }
+  // After the main layout loaded: the windows it names.
+  void LoadWindows() { windows_.Load(skin_.GetPlayerPath(), skin_.GetDescription()); }
 
   PlayerWindowFactory makeWindow_;
   std::unique_ptr<IPlayerWindow> playerWindow_;
@@ -89,6 +95,7 @@ class CPlayer : public mediator<IAppServices> {
   CSkinSession skin_;
   CPlayerFrame frame_;
   CPlayerSound sound_;
+  CSkinWindows windows_;
   int displayMode_ = 0;
   bool firstStart_ = true;
   std::vector<std::string> commandLine_;  // file names

@@ -6,9 +6,9 @@
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/draw_part.h"
-#include "skin/gui_player_slider_lister.h"
 #include "skin/player_transport.h"
 #include "skin/player_window.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_session.h"
 
 CPlayerFrame::CPlayerFrame(IAppServices* app, CSkinSession& skin, CPlayerTransport& transport,
@@ -27,13 +27,8 @@ void CPlayerFrame::FeedControls() {
 void CPlayerFrame::FeedControls(int position) {
   transport_.SetFramePosition(position);
   CMedia* media = transport_.GetMedia();
-  const FrameValues values{position, transport_.GetLength(), media ? media->GetVolume() : 0};
-  if (const smart_ptr<CPlayerDigit>& time = skin_.GetTimeDisplay()) {
-    time->position = values.position;
-    time->length = values.length;
-  }
-  for (const smart_ptr<CGUISlider>& slider : skin_.GetSliders())
-    static_cast<CGUIPlayerSliderLister*>(slider->GetEvent())->Follow(*slider, values);
+  FeedSkinControls(skin_.GetAssembler().Controls(),
+                   {position, transport_.GetLength(), media ? media->GetVolume() : 0});
 }
 
 void CPlayerFrame::DrawControls(CDIB32* target, int position) {

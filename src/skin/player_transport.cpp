@@ -4,6 +4,7 @@
 
 #include "kit/app/app_services.h"
 #include "kit/base/error_log.h"
+#include "kit/location/location.h"
 #include "kit/window/messages.h"
 #include "kit/window/window.h"
 #include "media/media.h"
@@ -27,6 +28,7 @@ void CPlayerTransport::Start(const RECT& movie) {
   media_->fit = settings_.fitMovie;
   media_->keepAspect = settings_.keepAspect;
   media_->SetVolume(settings_.volume);
+  media_->SetBalance(settings_.balance / 100.0);
 }
 
 // With no file open (none yet, or the last Open failed) nothing plays and
@@ -93,19 +95,64 @@ int CPlayerTransport::Open(const char* path) {
   }
   CErrorLog::Out("player: opened %s", path);
   machine_.Open(true);
-  openedPath_ = path;
-  openedName_.clear();
+  infoPath_.clear();  // read again: the file may have changed
   return 0;
+}
+
+// The media's path follows a file that began without a gap.
+const tags::TrackInfo& CPlayerTransport::PlayingInfo() const {
+  const std::string& path = media_->GetPath();
+  if (path != infoPath_) {
+    info_ = location::IsUrl(path) ? tags::TrackInfo{} : tags::ReadTrackInfo(path);  // a stream has no file
+    infoPath_ = path;
+  }
+  return info_;
 }
 
 // A stream names itself as it plays, and says how far it came meanwhile.
 std::string CPlayerTransport::GetTitleText() const {
-  if (!machine_.Flags().fileOpened || openedPath_.empty()) return {};
+  if (!machine_.Flags().fileOpened || !media_) return {};
   const int entry = window_ ? window_->GetCurrentEntryNumber() : 0;
   if (const StreamStatus* stream = media_->GetStreamStatus())
-    return TitleText(entry, StreamTitle(*stream, openedPath_), mediaLength_);  // not cached: it moves on
-  if (openedName_.empty()) openedName_ = TrackName(openedPath_);
-  return TitleText(entry, openedName_, mediaLength_);
+    return TitleText(entry, StreamTitle(*stream, media_->GetPath()), mediaLength_);  // it moves on
+  return TitleText(entry, TrackName(PlayingInfo(), media_->GetPath()), mediaLength_);
+}
+
+tags::AudioFormat CPlayerTransport::GetAudioFormat() const {
+  if (!machine_.Flags().fileOpened || !media_) return {};
+  return PlayingInfo().format;
+}
+
+double CPlayerTransport::GetBalance() const { return media_ ? media_->GetBalance() : 0; }
+
+void CPlayerTransport::SetBalance(double balance) {
+  if (media_) media_->SetBalance(balance);
+}
+
+std::vector<PlaylistRow> CPlayerTransport::GetPlaylistRows(int first, int count) const {
+  return window_ ? window_->GetPlaylistRows(first, count) : std::vector<PlaylistRow>{};
+}
+
+int CPlayerTransport::GetPlaylistSize() const { return window_ ? window_->GetPlaylistSize() : 0; }
+
+int CPlayerTransport::GetPlaylistCurrent() const { return window_ ? window_->GetCurrentEntryNumber() - 1 : -1; }
+
+int CPlayerTransport::GetPlaylistLengthMs() const { return window_ ? window_->GetPlaylistLengthMs() : 0; }
+
+void CPlayerTransport::PlayPlaylistEntry(int index) {
+  if (window_) window_->PlayPlaylistEntry(index);
+}
+
+std::vector<float> CPlayerTransport::GetSoundSamples(int count) const {
+  AudioTap tap;
+  if (!media_ || count <= 0 || !media_->ReadAudioTap(tap)) return {};
+  const int frames = std::min(count, kAudioTapFrames);
+  std::vector<float> mono(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) {
+    const int at = kAudioTapFrames - frames + i;  // the latest
+    mono[static_cast<std::size_t>(i)] = (tap.left[at] + tap.right[at]) / 2;
+  }
+  return mono;
 }
 
 // A failed Open has already lost the previous file (the media facade let

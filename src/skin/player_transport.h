@@ -10,7 +10,6 @@
 // UI thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +36,11 @@ class CPlayerTransport : public IControlHost {
   CMedia* GetMedia() { return media_.get(); }
   // The player window's commands, which the controls send (null: none).
   void SetCommands(ICommandTarget* commands) { commands_ = commands; }
-  // The player window, whose playlist numbers the title (null: none).
-  void SetPlayerWindow(const IPlayerWindow* window) { window_ = window; }
+  // The equalizer's model the controls set (null: none).
+  void SetEqualizer(CEqualizer* equalizer) { equalizer_ = equalizer; }
+  // The player window, whose playlist numbers the title and the playlist
+  // editor shows and plays from (null: none).
+  void SetPlayerWindow(IPlayerWindow* window) { window_ = window; }
   // The position the frame feeds its controls.
   void SetFramePosition(int ms) { framePosition_ = ms; }
 
@@ -78,17 +80,24 @@ class CPlayerTransport : public IControlHost {
   void SetVolume(int volume) override;
   int GetPosition() const override { return framePosition_; }
   std::string GetTitleText() const override;
-  std::vector<float> GetSoundSamples(int count) const override {
-    return soundSamples_ ? soundSamples_(count) : std::vector<float>();
-  }
-  // Where the samples of what plays come from: a tap on the sound, which
-  // the audio graph does not offer yet (empty: none).
-  using SoundSamples = std::function<std::vector<float>(int count)>;
-  void SetSoundSamples(SoundSamples source) { soundSamples_ = std::move(source); }
+  double GetBalance() const override;
+  void SetBalance(double balance) override;
+  tags::AudioFormat GetAudioFormat() const override;
+  CEqualizer* GetEqualizer() override { return equalizer_; }
+  // Mixed to mono from the media's tap on what it sends to the output.
+  std::vector<float> GetSoundSamples(int count) const override;
+  std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override;
+  int GetPlaylistSize() const override;
+  int GetPlaylistCurrent() const override;
+  int GetPlaylistLengthMs() const override;
+  void PlayPlaylistEntry(int index) override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting
   void ShowNothingOpened();    // after a failed Open
+  // What the file that plays says about itself, read when a control first
+  // asks and again when another file plays.
+  const tags::TrackInfo& PlayingInfo() const;
   CWindow* MainWindow() const;
 
   IAppServices* app_;
@@ -96,12 +105,10 @@ class CPlayerTransport : public IControlHost {
   std::unique_ptr<CMedia> media_;
   CTransportMachine machine_;
   ICommandTarget* commands_ = nullptr;
-  const IPlayerWindow* window_ = nullptr;
+  IPlayerWindow* window_ = nullptr;
+  CEqualizer* equalizer_ = nullptr;
   int mediaLength_ = 0;
   int framePosition_ = 0;
-  std::string openedPath_;
-  // What the opened file's tags call it, else its name; read when a title
-  // display first asks.
-  mutable std::string openedName_;
-  SoundSamples soundSamples_;
+  mutable std::string infoPath_;  // whose PlayingInfo is read
+  mutable tags::TrackInfo info_;
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "skin/playlist_row.h"
+
 class CPlayer;
 class CWindow;
 class ICommandTarget;
@@ -37,6 +39,13 @@ class IPlayerWindow {
   virtual ICommandTarget& GetCommandTarget() = 0;
   // The playlist's current entry, counted from 1; 0 for an empty playlist.
   virtual int GetCurrentEntryNumber() const = 0;
+  // The playlist's entries from first on, count at most, how many it holds
+  // and their known lengths added up (none, the default: no playlist).
+  virtual std::vector<PlaylistRow> GetPlaylistRows(int /*first*/, int /*count*/) const { return {}; }
+  virtual int GetPlaylistSize() const { return 0; }
+  virtual int GetPlaylistLengthMs() const { return 0; }
+  // The entry at index (from 0) becomes current and plays.
+  virtual void PlayPlaylistEntry(int /*index*/) {}
   // Gapless playback: the file that follows the current one at the end of
   // a track, by the playlist's rule ("" none, the default: no playlist);
   // and the playlist moved on to it, when it began to play without a gap.

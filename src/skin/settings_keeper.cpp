@@ -1,5 +1,7 @@
 #include "skin/settings_keeper.h"
 
+#include <cmath>
+
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 
@@ -13,6 +15,7 @@ bool* CSettingsKeeper::Option(int id) {
     case command::kOptionRepeat: return &settings_.repeatPlaylist;
     case command::kOptionShuffle: return &settings_.shuffle;
     case command::kOptionResume: return &settings_.resumePlayback;
+    case command::kShade: return &settings_.shaded;
     default: return nullptr;
   }
 }
@@ -24,7 +27,8 @@ void CSettingsKeeper::KeepWindowPosition(CWindow* window, int displayMode) {
   settings_.positionY = frame.top;
 }
 
-void CSettingsKeeper::Save(int volume) {
+void CSettingsKeeper::Save(int volume, double balance) {
   settings_.volume = volume;
+  settings_.balance = static_cast<int>(std::lround(balance * 100));
   SaveSettings(settings_);
 }

@@ -16,11 +16,13 @@ class CSettingsKeeper {
   const PlayerSettings& Values() const { return settings_; }
   // The settings file existed when the player was made.
   bool WasFound() const { return found_; }
-  // The flag of command::kOptionLoop to kOptionResume, else null.
+  // The flag of command::kOptionLoop to kOptionResume and of kShade (the
+  // main window in its shaded form), else null.
   bool* Option(int id);
   // Only a shown window in window mode has a place of its own to keep.
   void KeepWindowPosition(CWindow* window, int displayMode);
-  void Save(int volume);
+  // volume in 1/100 dB, balance -1 to 1.
+  void Save(int volume, double balance);
 
  private:
   PlayerSettings settings_;

@@ -5,6 +5,8 @@
 #include "kit/base/error_log.h"
 #include "kit/file/file.h"
 #include "skin/button_listeners.h"
+#include "skin/equalizer_curve_listener.h"
+#include "skin/playlist_rows_listener.h"
 #include "skin/picture_listeners.h"
 #include "skin/reading_order.h"
 #include "skin/slider_listeners.h"
@@ -117,12 +119,17 @@ void CSkinAssembler::BuildControls() {
       case ControlKind::kToggle: BuildButton<CToggleButtonListener>(*row); break;
       case ControlKind::kReleaseButton: BuildButton<CReleaseButtonListener>(*row); break;
       case ControlKind::kPlayStateMark: BuildButton<CPlayStateMarkListener>(*row); break;
-      case ControlKind::kVolumeBars: BuildButton<CVolumeBarsListener>(*row); break;
+      case ControlKind::kBars: BuildButton<CBarsListener>(*row); break;
+      case ControlKind::kIndicator: BuildButton<CIndicatorListener>(*row); break;
       case ControlKind::kClockDigits: BuildButton<CClockDigitsListener>(*row); break;
-      case ControlKind::kTitleText: BuildButton<CTitleTextListener>(*row); break;
+      case ControlKind::kText: BuildButton<CTextListener>(*row); break;
       case ControlKind::kVisualiser: BuildButton<CVisualiserListener>(*row); break;
       case ControlKind::kPositionSlider: BuildSlider<CPlaySliderEventListener>(*row); break;
       case ControlKind::kVolumeSlider: BuildSlider<CVolumeSliderEventListener>(*row); break;
+      case ControlKind::kBalanceSlider: BuildSlider<CBalanceSliderListener>(*row); break;
+      case ControlKind::kBandSlider: BuildSlider<CBandSliderListener>(*row); break;
+      case ControlKind::kEqualizerCurve: BuildButton<CEqualizerCurveListener>(*row); break;
+      case ControlKind::kPlaylistRows: BuildButton<CPlaylistRowsListener>(*row); break;
       case ControlKind::kTimeDisplay: BuildTimeDisplay(*row); break;
       case ControlKind::kBackground:
       case ControlKind::kPointer: break;  // the assembly and the player draw them

@@ -6,4 +6,7 @@ void SkinDescription::ClearPartsAndImages() {
   shapeFileName.clear();
   shapeImage = -1;
   shapePlace = {};
+  equalizerLayout.clear();
+  playlistLayout.clear();
+  shadedLayout.clear();
 }

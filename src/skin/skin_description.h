@@ -28,6 +28,13 @@ struct SkinDescription {
   std::string shapeFileName;
   int shapeImage = -1;
   POINT shapePlace;
+  // The layouts of the player's other windows and forms, files of its
+  // folder (empty: none): "#equalizer FILE" the equalizer window,
+  // "#playlist FILE" the playlist editor, "#shaded FILE" the main window's
+  // shaded form, which its shade button switches to and back.
+  std::string equalizerLayout;
+  std::string playlistLayout;
+  std::string shadedLayout;
 
   // Keeps the persisting fields, forgets the images and parts.
   void ClearPartsAndImages();

@@ -16,6 +16,15 @@ int ImageOffsetOf(const CGUIButton& button, CGUIPlayerButtonLister& listener) {
 
 }  // namespace
 
+void FeedSkinControls(const SkinControls& controls, const FrameValues& values) {
+  if (const smart_ptr<CPlayerDigit>& time = controls.timeDisplay) {
+    time->position = values.position;
+    time->length = values.length;
+  }
+  for (const smart_ptr<CGUISlider>& slider : controls.sliders)
+    static_cast<CGUIPlayerSliderLister*>(slider->GetEvent())->Follow(*slider, values);
+}
+
 void DrawSkinPicture(CSkinAssembler& skin, CDIB32* target) {
   skin.DrawBackground(target);
   SkinControls& controls = skin.Controls();

@@ -10,7 +10,6 @@
 #include "skin/skin_assembler.h"
 #include "skin/skin_picture.h"
 #include "skin/skin_session.h"
-#include "skin/still_control_host.h"
 
 namespace {
 
@@ -48,17 +47,18 @@ std::string AuthorOf(const std::string& playerPath) {
 
 }  // namespace
 
-SkinPreview RenderSkinPreview(const std::string& playerPath) {
+SkinPreview RenderSkinPreview(const std::string& playerPath, const PreviewState& state) {
   SkinPreview preview;
   SkinDescription description;
   if (CSkinSession::ReadLayoutInto(playerPath, description) != 0) {
     preview.problem = LayoutErrors(playerPath);
     return preview;
   }
-  CStillControlHost still;  // the player as it starts
-  CMouseEx mouse;  // never over the window
+  CPreviewControlHost host(state);
+  CMouseEx mouse;
   mouse.SetGuardTime(0);
-  CSkinAssembler skin(&still, &mouse);
+  mouse.OnMove(state.mouseOver ? state.mouse.x : -1, state.mouseOver ? state.mouse.y : -1);
+  CSkinAssembler skin(&host, &mouse);
   CDIB32& frame = preview.picture;
   if (skin.Assemble(description, "") != 0 ||
       frame.CreateSurface(description.windowRect.right, description.windowRect.bottom) != 0) {
@@ -68,10 +68,14 @@ SkinPreview RenderSkinPreview(const std::string& playerPath) {
     frame.Release();
     return preview;
   }
-  // A button shows the state of one frame on the next: draw twice.
-  for (int i = 0; i < 2; ++i) {
+  // A button shows the state of one frame on the next: draw twice, and
+  // once before when the mouse goes down over it (a press starts over a
+  // button).
+  for (int i = state.pressed ? -1 : 0; i < 2; ++i) {
+    if (i == 0 && state.pressed) mouse.OnButton(CMouseEx::kLeft, true);
     mouse.Poll();
     frame.Clear();
+    FeedSkinControls(skin.Controls(), {host.GetPosition(), host.GetLength(), host.GetVolume()});
     DrawSkinPicture(skin, &frame);
   }
   CutToTheWindow(skin.GetMainPlane(), frame);

@@ -38,6 +38,7 @@ int CSkinSession::LoadSkin() {
   const std::string path = ResolvePlayerPath(settings_.playerFolder);
   SkinDescription fresh = skin_;
   if (ReadLayoutInto(path, fresh) != 0) return -1;
+  if (settings_.shaded && !fresh.shadedLayout.empty()) ReadShadedForm(path, fresh);
   // Missing vxa images are made from their "_b.bmp" / "_w.bmp" pairs; the
   // file layer finds the names as the loader will.
   vxa_conversion::MakeMissingVxaImages(fresh.imageList);
@@ -57,6 +58,22 @@ int CSkinSession::ReadLayoutInto(const std::string& playerPath, SkinDescription&
   const bool complete = description.windowDefined && description.movieDefined &&
                         description.partTable[FindPart("#main_window")].defined;
   return complete ? 0 : -1;
+}
+
+// The shaded form takes the main layout's place, naming the same player
+// and other windows; one that cannot be read leaves the main layout.
+void CSkinSession::ReadShadedForm(const std::string& playerPath, SkinDescription& description) {
+  SkinDescription shaded = description;
+  const LayoutReadResult read = ReadLayoutFile(playerPath, shaded, description.shadedLayout);
+  if (read.result != 0 || !shaded.windowDefined || !shaded.partTable[FindPart("#main_window")].defined) {
+    CErrorLog::Out("the shaded form %s cannot be read: the player is shown whole", description.shadedLayout.c_str());
+    return;
+  }
+  shaded.playerName = description.playerName;
+  shaded.equalizerLayout = description.equalizerLayout;
+  shaded.playlistLayout = description.playlistLayout;
+  shaded.shadedLayout = description.shadedLayout;
+  description = std::move(shaded);
 }
 
 // Read into a fresh description: the controls keep drawing from the old

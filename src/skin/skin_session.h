@@ -47,6 +47,8 @@ class CSkinSession {
 
   const std::string& GetPlayerName() const { return skin_.playerName; }
   const std::string& GetPlayerPath() const { return playerPath_; }
+  // The layout as read (the other windows' layouts it names among it).
+  const SkinDescription& GetDescription() const { return skin_; }
   // The skin's picture of this frame (skin/skin_picture.h).
   void DrawPicture(CDIB32* target) { DrawSkinPicture(assembler_, target); }
   // The window's picture and shape: the background and the corner picture.
@@ -63,8 +65,11 @@ class CSkinSession {
   const smart_ptr<CPlayerDigit>& GetTimeDisplay() const { return assembler_.Controls().timeDisplay; }
   // The controls as the keyboard and assistive technology reach them.
   CSkinAccess& GetAccess() { return access_; }
+  const CSkinAssembler& GetAssembler() const { return assembler_; }
 
  private:
+  // settings.shaded: the layout's "#shaded" form in its place.
+  static void ReadShadedForm(const std::string& playerPath, SkinDescription& description);
 
   IAppServices* app_;
   PlayerSettings& settings_;

@@ -1,7 +1,8 @@
 // CStillControlHost: the controls' host (skin/control_host.h) of a player
-// that plays nothing: nothing open, nothing sounding, full volume, and no
-// window whose commands the controls could reach (CNoCommands). A preview
-// draws a skin with it; a test overrides what it needs to.
+// that plays nothing: nothing open, nothing sounding, full volume, the
+// balance centred, no equalizer, an empty playlist, and no window whose commands the controls
+// could reach (CNoCommands). A preview draws a skin with it; a test
+// overrides what it needs to.
 #pragma once
 
 #include "skin/control_host.h"
@@ -16,7 +17,16 @@ class CStillControlHost : public IControlHost {
   int GetPosition() const override { return 0; }
   int GetLength() const override { return 0; }
   std::string GetTitleText() const override { return {}; }
+  double GetBalance() const override { return 0; }
+  void SetBalance(double) override {}
+  CEqualizer* GetEqualizer() override { return nullptr; }
+  tags::AudioFormat GetAudioFormat() const override { return {}; }
   std::vector<float> GetSoundSamples(int) const override { return {}; }
+  std::vector<PlaylistRow> GetPlaylistRows(int, int) const override { return {}; }
+  int GetPlaylistSize() const override { return 0; }
+  int GetPlaylistCurrent() const override { return -1; }
+  int GetPlaylistLengthMs() const override { return 0; }
+  void PlayPlaylistEntry(int) override {}
 
  private:
   CNoCommands commands_;

@@ -4,9 +4,11 @@
 
 #include <string>
 
-// "Artist - Title" from the file's tags, the title alone without an artist,
-// else the file's name as the desktop shows it.
-std::string TrackName(const std::string& path);
+#include "kit/tags/track_info.h"
+
+// "Artist - Title" from the file's tags (info), the title alone without an
+// artist, else the file's name as the desktop shows it.
+std::string TrackName(const tags::TrackInfo& info, const std::string& path);
 
 // "entry. name (m:ss)": no "entry. " for 0, no length for 0 ms; hours
 // show as h:mm:ss.

@@ -5,6 +5,7 @@
 #include "kit/file/path.h"
 #include "kit/text/translated_text.h"
 #include "kit/window/commands.h"
+#include "skin/skin_windows.h"
 #include "ui/command_rooms.h"
 #include "ui/display_modes.h"
 #include "ui/file_commands.h"
@@ -38,9 +39,41 @@ bool IsOptionOn(CommandRooms& r, int id) {
   return option != nullptr && *option;
 }
 
+// The skin's windows beside the main one, by the command that shows them.
+CSkinWindows::Which SkinWindowOf(int id) {
+  return id == kPlaylistEditor ? CSkinWindows::kPlaylist : CSkinWindows::kEqualizer;
+}
+bool HasSkinWindow(CommandRooms& r, int id) {
+  const CSkinWindows* windows = r.player.GetSkinWindows();
+  return windows && windows->Has(SkinWindowOf(id));
+}
+bool IsSkinWindowShown(CommandRooms& r, int id) {
+  const CSkinWindows* windows = r.player.GetSkinWindows();
+  return windows && windows->IsShown(SkinWindowOf(id));
+}
+
 // The handlers.
 
+int ToggleSkinWindow(CommandRooms& r, int id) {
+  if (!HasSkinWindow(r, id)) return 0;
+  r.player.GetSkinWindows()->Show(SkinWindowOf(id), !IsSkinWindowShown(r, id));
+  return 1;
+}
+
 int ToggleOption(CommandRooms& r, int id) { return r.window.ToggleOption(id); }
+
+// The main window in its shaded form, or back; a form that cannot be shown
+// leaves it as it was.
+int ToggleShade(CommandRooms& r, int id) {
+  bool* shaded = r.player.GetOption(id);
+  if (!shaded) return 0;
+  *shaded = !*shaded;
+  if (!r.player.ApplyLayout()) {
+    *shaded = !*shaded;
+    r.player.ApplyLayout();
+  }
+  return 1;
+}
 int EnterFullScreen(CommandRooms& r, int id) { return r.modes.EnterFullScreen(id - kFullScreenBase); }
 
 // An item of the "フルスクリーン" submenu and one of "オプション".
@@ -302,6 +335,17 @@ const std::vector<CommandRow>& CommandTable() {
        .text = QT_TRANSLATE_NOOP("CPopupMenu", "Equalizer..."),
        .menu = MenuId::kPopup,
        .run = [](CommandRooms& r, int) { return r.sound.RunEqualizerDialog(); }},
+      // The skin's equalizer window and its buttons.
+      {.id = kEqualizerWindow, .enabled = HasSkinWindow, .checked = IsSkinWindowShown, .run = ToggleSkinWindow},
+      {.id = kPlaylistEditor, .enabled = HasSkinWindow, .checked = IsSkinWindowShown, .run = ToggleSkinWindow},
+      {.id = kShade, .enabled = InWindow, .run = ToggleShade},
+      {.id = kEqualizerOn,
+       .checked = [](CommandRooms& r, int) { return r.sound.IsEqualizerOn(); },
+       .run = [](CommandRooms& r, int) { return r.sound.ToggleEqualizer(); }},
+      {.id = kEqualizerAuto,
+       .checked = [](CommandRooms& r, int) { return r.sound.IsEqualizerAutomatic(); },
+       .run = [](CommandRooms& r, int) { return r.sound.ToggleEqualizerAutomatic(); }},
+      {.id = kEqualizerPresets, .run = [](CommandRooms& r, int) { return r.sound.RunPresetsMenu(); }},
       {.text = QT_TRANSLATE_NOOP("CPopupMenu", "ReplayGain"), .menu = MenuId::kPopup, .submenu = MenuId::kReplayGain},
       ReplayGainRow(kReplayGainOff, QT_TRANSLATE_NOOP("CPopupMenu", "Off")),
       ReplayGainRow(kReplayGainTrack, QT_TRANSLATE_NOOP("CPopupMenu", "By track")),

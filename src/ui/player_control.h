@@ -14,6 +14,7 @@
 
 class CEqualizer;
 class CPlayer;
+class CSkinWindows;
 class IAccessibleControls;
 class IAppServices;
 
@@ -32,7 +33,7 @@ class IPlayerControl {
   virtual void SetMode(int mode) = 0;
   virtual int GetDisplayMode() const = 0;
   virtual bool ApplyLayout() = 0;       // true = done
-  virtual bool* GetOption(int id) = 0;  // command::kOptionLoop to kOptionResume, else null
+  virtual bool* GetOption(int id) = 0;  // command::kOptionLoop to kOptionResume, kShade; else null
   virtual void ApplyMovieOptions() = 0;
   virtual std::vector<std::string> GetPlayerNames() = 0;
   virtual std::vector<std::string> GetPlayerFolders() = 0;
@@ -56,6 +57,8 @@ class IPlayerControl {
   virtual void SetMute(bool mute) = 0;  // as the Mute button does, which shows it
   // The skin's controls as the keyboard reaches them; null: none.
   virtual IAccessibleControls* GetControls() { return nullptr; }
+  // The player's skinned windows beside the main one; null: none.
+  virtual CSkinWindows* GetSkinWindows() { return nullptr; }
   // The sound for every file (ReplayGain, output; kept in the settings) and
   // the equalizer's model.
   virtual SoundOptions GetSoundOptions() const = 0;

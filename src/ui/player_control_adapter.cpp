@@ -52,3 +52,4 @@ void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->Sou
 CEqualizer& CPlayerControl::GetEqualizer() { return player_->Sound().GetEqualizer(); }
 std::vector<AudioOutput> CPlayerControl::ListAudioOutputs() { return ::ListAudioOutputs(); }
 const StreamStatus* CPlayerControl::GetStreamStatus() { return player_->Transport().GetStreamStatus(); }
+CSkinWindows* CPlayerControl::GetSkinWindows() { return &player_->Windows(); }

@@ -36,6 +36,7 @@ class CPlayerControl : public IPlayerControl {
   void SetVolume(int volume) override;
   void SetMute(bool mute) override;
   IAccessibleControls* GetControls() override;
+  CSkinWindows* GetSkinWindows() override;
   SoundOptions GetSoundOptions() const override;
   void SetSoundOptions(const SoundOptions& options) override;
   CEqualizer& GetEqualizer() override;

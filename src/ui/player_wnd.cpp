@@ -2,7 +2,9 @@
 
 #include <QMenu>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
@@ -142,6 +144,19 @@ void CPlayerWnd::UpdateMenu() {
 }
 
 CWindow* CPlayerWnd::GetPlaylistWindow() { return playlistWindow_.get(); }
+
+int CPlayerWnd::GetPlaylistLengthMs() const {
+  long long total = 0;
+  for (int i = 0; i < playlist_.Count(); ++i) total += std::max(playlist_.LengthMs(i), 0);
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+std::vector<PlaylistRow> CPlayerWnd::GetPlaylistRows(int first, int count) const {
+  std::vector<PlaylistRow> rows;
+  for (int i = std::max(first, 0); i < playlist_.Count() && static_cast<int>(rows.size()) < count; ++i)
+    rows.push_back({playlist_.DisplayTitle(i), playlist_.LengthMs(i), i == playlist_.CurrentIndex()});
+  return rows;
+}
 
 void CPlayerWnd::OnFrameDrawn() {
   streams_->OnFrame();

@@ -63,6 +63,10 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int GetCurrentEntryNumber() const override {
     return playlist_.Count() > 0 ? playlist_.CurrentIndex() + 1 : 0;
   }
+  std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override;
+  int GetPlaylistSize() const override { return playlist_.Count(); }
+  int GetPlaylistLengthMs() const override;
+  void PlayPlaylistEntry(int index) override { playlist_.PlayEntry(index); }
   void OnFrameDrawn() override;
   std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
   void OnEntryFollowed(bool repeatList) override { playlist_.Advance(repeatList); }

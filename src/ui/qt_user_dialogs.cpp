@@ -2,12 +2,15 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "kit/app/ui_font.h"
 #include "kit/text/translated_text.h"
@@ -159,4 +162,15 @@ void CQtUserDialogs::RunVersionDialog() {
 void CQtUserDialogs::RunEqualizerDialog(CEqualizer& equalizer) {
   CEqualizerDialog dialog(owner_, equalizer);
   dialog.exec();
+}
+
+int CQtUserDialogs::ChooseFromMenu(const std::vector<std::string>& items) {
+  QMenu menu(owner_);
+  menu.setFont(UiFont());
+  std::vector<QAction*> actions;
+  for (const std::string& item : items)
+    actions.push_back(item.empty() ? menu.addSeparator() : menu.addAction(QString::fromStdString(item)));
+  QAction* chosen = menu.exec(QCursor::pos());
+  const auto found = std::find(actions.begin(), actions.end(), chosen);
+  return chosen && found != actions.end() ? static_cast<int>(found - actions.begin()) : -1;
 }

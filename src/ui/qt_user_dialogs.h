@@ -20,6 +20,7 @@ class CQtUserDialogs : public IUserDialogs {
   void ShowMessage(const std::string& caption, const std::string& text) override;
   void RunVersionDialog() override;
   void RunEqualizerDialog(CEqualizer& equalizer) override;
+  int ChooseFromMenu(const std::vector<std::string>& items) override;
 
  private:
   QWidget* owner_;

@@ -1,8 +1,10 @@
-// CSoundChoice: the popup menu's choices about the sound for every file:
-// ReplayGain (off, by track, by album), the output ("Default", then the
-// outputs the player says the sound server offers, listed when the menu
-// opens, the chosen one ticked), and the equalizer's dialog. The player keeps the choices in
-// the settings and hands them to the media. UI thread only.
+// CSoundChoice: the choices about the sound for every file, from the popup
+// menu and a skin's equalizer window: ReplayGain (off, by track, by
+// album), the output ("Default", then the outputs the player says the
+// sound server offers, listed when the menu opens, the chosen one ticked),
+// the equalizer's dialog, the equalizer on or off and automatic, and the
+// menu of its presets. The player keeps the choices in the settings and
+// hands them to the media. UI thread only.
 #pragma once
 
 #include <vector>
@@ -28,6 +30,15 @@ class CSoundChoice {
   int ChooseOutput(int index);
 
   int RunEqualizerDialog();  // 1
+  bool IsEqualizerOn() const;
+  int ToggleEqualizer();  // 1
+  bool IsEqualizerAutomatic() const;
+  int ToggleEqualizerAutomatic();  // 1
+  // The presets to apply (the built-in ones, then the user's), then "Save
+  // for this file" (the user's preset of the name of what plays, which
+  // Auto applies when the file opens) and "Equalizer..." (the dialog,
+  // which saves and deletes presets by name). 1.
+  int RunPresetsMenu();
 
  private:
   IPlayerControl& player_;

@@ -49,4 +49,7 @@ class IUserDialogs {
   virtual void RunVersionDialog() = 0;
   // The equalizer's dialog, modal; what it sets takes effect at once.
   virtual void RunEqualizerDialog(CEqualizer& equalizer) = 0;
+  // A menu of items at the pointer (an empty item: a separator); the
+  // index of the one chosen, -1 for none.
+  virtual int ChooseFromMenu(const std::vector<std::string>& items) = 0;
 };

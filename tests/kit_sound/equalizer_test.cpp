@@ -53,11 +53,28 @@ TEST(EqualizerModel, PresetsBuiltInAndTheUsersOwn) {
   EXPECT_TRUE(equalizer.GetUserPresets().empty());
 }
 
+// A file's preset is the user's of its name, applied only while automatic.
+TEST(EqualizerModel, AutomaticAppliesTheUsersPresetNamedAfterTheFile) {
+  EXPECT_EQ(CEqualizer::PresetNameOf("/music/Night Owl.flac"), "Night Owl");
+  EXPECT_EQ(CEqualizer::PresetNameOf("no-extension"), "no-extension");
+  EXPECT_EQ(CEqualizer::PresetNameOf("/a.b/.hidden"), ".hidden");
+  CEqualizer equalizer;
+  equalizer.SetBand(3, 6);
+  ASSERT_TRUE(equalizer.SavePreset("Night Owl"));
+  equalizer.SetBand(3, 0);
+  EXPECT_FALSE(equalizer.ApplyPresetOf("/music/Night Owl.flac"));  // not automatic
+  equalizer.SetAutomatic(true);
+  EXPECT_FALSE(equalizer.ApplyPresetOf("/music/Rock.mp3"));  // a built-in preset's name is not the file's
+  EXPECT_EQ(equalizer.GetSettings().bandsDb[3], 0);
+  EXPECT_TRUE(equalizer.ApplyPresetOf("/music/Night Owl.flac"));
+  EXPECT_EQ(equalizer.GetSettings().bandsDb[3], 6);
+}
+
 TEST(EqualizerModel, LoadBringsValuesIntoRangeAndDropsUnusableNames) {
   CEqualizer equalizer;
   int told = 0;
   equalizer.SetListener([&](const CEqualizer&) { ++told; });
-  equalizer.Load({true, 40, {-99, 3}}, {{"Mine", 1, {50}}, {"Flat", 0, {}}, {"bad=name", 0, {}}});
+  equalizer.Load({true, 40, {-99, 3}, false}, {{"Mine", 1, {50}}, {"Flat", 0, {}}, {"bad=name", 0, {}}});
   EXPECT_EQ(equalizer.GetSettings().preampDb, 12);
   EXPECT_EQ(equalizer.GetSettings().bandsDb[0], -12);
   EXPECT_EQ(equalizer.GetSettings().bandsDb[1], 3);

@@ -77,7 +77,7 @@ struct Case {
 };
 
 TrackInfo Tagged(ReplayGain gain = {}) {
-  return {true, "Nachtlied – Über", "Owl", "Woods", 7, 1500, gain};
+  return {true, "Nachtlied – Über", "Owl", "Woods", 7, 1500, gain, {}};
 }
 
 const ReplayGain kFullGain{-3.5, 0.912, 1.25, 0.99};
@@ -96,6 +96,7 @@ TEST_P(TrackInfoTable, ReadsTagsLengthAndReplayGain) {
   // Encoders pad MP3 and AAC frames: the length is the stream's, within a frame or two.
   EXPECT_NEAR(read.lengthMs, c.expected.lengthMs, 60) << c.name;
   read.lengthMs = c.expected.lengthMs;
+  read.format = {};  // AudioFormatTable's
   EXPECT_EQ(read, c.expected) << c.name;
 }
 
@@ -111,12 +112,34 @@ INSTANTIATE_TEST_SUITE_P(
              Tagged({3.0, 0.912, 5.5, 0.99})},
         Case{"items.m4a", std::string(kTags) + "-c:a aac", Tagged()},
         Case{"info.wav", kTags, Tagged()},
-        Case{"untagged.mp3", "", TrackInfo{true, "", "", "", 0, 1500, {}}}),
+        Case{"untagged.mp3", "", TrackInfo{true, "", "", "", 0, 1500, {}, {}}}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name = info.param.name;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+// The sound's format as a classic skin shows it beside the title: the bit
+// rate (the average of a variable one), the rate and the channels.
+TEST(TrackInfo, AudioFormatComesFromTheStreamHeaders) {
+  TempFolder folder;
+  const struct {
+    const char* name;
+    const char* arguments;
+    tags::AudioFormat expected;
+  } cases[] = {
+      {"cbr.mp3", "-ac 2 -ar 44100 -b:a 128k", {128, 44100, 2}},
+      {"mono.mp3", "-ac 1 -ar 22050 -b:a 32k", {32, 22050, 1}},
+      {"pcm.wav", "-ac 2 -ar 48000 -c:a pcm_s16le", {1536, 48000, 2}},
+  };
+  for (const auto& c : cases) {
+    const tags::AudioFormat read = tags::ReadTrackInfo(Tone(folder, c.name, c.arguments)).format;
+    // An MP3's average counts its header and padding: a few percent over a second and a half.
+    EXPECT_NEAR(read.bitRateKbps, c.expected.bitRateKbps, c.expected.bitRateKbps / 20) << c.name;
+    EXPECT_EQ(read.sampleRate, c.expected.sampleRate) << c.name;
+    EXPECT_EQ(read.channels, c.expected.channels) << c.name;
+  }
+}
 
 // An MP3 whose ID3v2 tag names only the title, followed by an APEv2 tag
 // with the album and its gain and an ID3v1 tag with artist and track:

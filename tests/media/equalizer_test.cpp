@@ -32,7 +32,7 @@ double PlayedLevelDb(const std::string& file, const EqualizerSettings& equalizer
 }
 
 EqualizerSettings Band(size_t band, double db, double preampDb = 0) {
-  EqualizerSettings equalizer{true, preampDb, {}};
+  EqualizerSettings equalizer{true, preampDb, {}, false};
   equalizer.bandsDb[band] = db;
   return equalizer;
 }

@@ -24,16 +24,28 @@ PlayerSettings Settings(std::string skin, std::string player, int x, int y, bool
                         bool aspect, bool repeat, int volume = kFullVolume, SoundOptions sound = {},
                         std::vector<EqualizerPreset> presets = {}, bool shuffle = false, bool resume = false) {
   return {std::move(skin), std::move(player), x, y, fit, loop, aspect, repeat, volume, shuffle, resume,
-          std::move(sound), std::move(presets)};
+          std::move(sound), std::move(presets), 0, {}, {}, false};
+}
+
+PlayerSettings WithWindows(PlayerSettings settings, int balance, WindowPlace equalizer, WindowPlace playlist,
+                           bool shaded) {
+  settings.balance = balance;
+  settings.equalizerWindow = equalizer;
+  settings.playlistWindow = playlist;
+  settings.shaded = shaded;
+  return settings;
 }
 
 // The sound's keys as a file without them is saved: after the others.
 #define DEFAULT_SOUND \
-  "[sound]\r\nreplaygain=0\r\npreamp=0\r\nequalizer=0\r\neq_preamp=0\r\neq_bands=0,0,0,0,0,0,0,0,0,0\r\noutput=\r\n"
+  "[sound]\r\nreplaygain=0\r\npreamp=0\r\nequalizer=0\r\neq_preamp=0\r\neq_bands=0,0,0,0,0,0,0,0,0,0\r\noutput=\r\neq_auto=0\r\n"
+
+// The windows' keys of a file without them: none shown, none placed.
+#define DEFAULT_WINDOWS "[windows]\r\nequalizer=0\r\nplaylist=0\r\nshaded=0\r\n"
 
 SoundOptions Sound(ReplayGainMode mode, double preamp, bool equalizer, double eqPreamp,
                    std::array<double, kEqualizerBands> bands, std::string output) {
-  return {{mode, preamp}, {equalizer, eqPreamp, bands}, std::move(output)};
+  return {{mode, preamp}, {equalizer, eqPreamp, bands, false}, std::move(output)};
 }
 
 struct SettingsCase {
@@ -48,17 +60,17 @@ const SettingsCase kCases[] = {
      Settings("preset", "default", 0, 0, true, false, true, false),
      "[skin]\r\nskin=preset\r\nplayer=default\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=0\r\nresize=1\r\naspect=1\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"only the player key", "[skin]\r\nplayer=foo\r\n",
      Settings("", "foo", 0, 0, false, false, false, false),
      "[skin]\r\nplayer=foo\r\nskin=\r\n"
      "[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"resize 7 reads as on", "[option]\r\nresize=7\r\n",
      Settings("", "default", 0, 0, true, false, false, false),
-     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"
+     "[option]\r\nresize=1\r\nloop=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
-     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
+     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"a hand-edited position survives",
      "[skin]\r\nskin=corner.bmp\r\nplayer=blue\r\n"
      "[position]\r\n; moved by hand\r\nx = -40\r\ny=1200\r\n"
@@ -66,32 +78,32 @@ const SettingsCase kCases[] = {
      Settings("corner.bmp", "blue", -40, 1200, true, true, false, true),
      "[skin]\r\nskin=corner.bmp\r\nplayer=blue\r\n"
      "[position]\r\n; moved by hand\r\nx = -40\r\ny=1200\r\n"
-     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=1\r\nresize=1\r\naspect=0\r\nrepeat=1\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"a kept volume",
      "[option]\r\nvolume=-1234\r\nloop=1\r\n[skin]\r\nplayer=default\r\n",
      Settings("", "default", 0, 0, false, true, false, false, -1234),
-     "[option]\r\nvolume=-1234\r\nloop=1\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\n"
+     "[option]\r\nvolume=-1234\r\nloop=1\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n"
      "[skin]\r\nplayer=default\r\nskin=\r\n"
-     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
+     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"too quiet a volume is silence", "[option]\r\nvolume=-99999\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kSilence),
-     "[option]\r\nvolume=-10000\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\n"
+     "[option]\r\nvolume=-10000\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
-     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
+     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"shuffle and resume, any non-zero number on", "[option]\r\nshuffle=1\r\nresume=5\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume, {}, {}, true, true),
-     "[option]\r\nshuffle=1\r\nresume=1\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\n"
+     "[option]\r\nshuffle=1\r\nresume=1\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nbalance=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n"
-     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
+     "[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
     {"the sound kept",
      "[sound]\r\nreplaygain=2\r\npreamp=-650\r\nequalizer=1\r\neq_preamp=300\r\n"
      "eq_bands=100,-200,0,0,0,0,0,0,0,1200\r\noutput=alsa_output.usb\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume,
               Sound(ReplayGainMode::kAlbum, -6.5, true, 3, {1, -2, 0, 0, 0, 0, 0, 0, 0, 12}, "alsa_output.usb")),
      "[sound]\r\nreplaygain=2\r\npreamp=-650\r\nequalizer=1\r\neq_preamp=300\r\n"
-     "eq_bands=100,-200,0,0,0,0,0,0,0,1200\r\noutput=alsa_output.usb\r\n"
+     "eq_bands=100,-200,0,0,0,0,0,0,0,1200\r\noutput=alsa_output.usb\r\neq_auto=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_WINDOWS},
     {"the user's equalizer presets, a short one filled with 0",
      "[equalizer presets]\r\nMy room=-300,100,200,300,400,500,600,700,800,900,1000\r\nshort=50,100\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume, {},
@@ -99,14 +111,28 @@ const SettingsCase kCases[] = {
      "[equalizer presets]\r\nMy room=-300,100,200,300,400,500,600,700,800,900,1000\r\n"
      "short=50,100,0,0,0,0,0,0,0,0,0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n" DEFAULT_SOUND},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND DEFAULT_WINDOWS},
+    {"the balance (too far left) and the windows kept; a place needs both its keys",
+     "[option]\r\nbalance=-250\r\n[windows]\r\nequalizer=1\r\nequalizer_x=300\r\nequalizer_y=-20\r\nshaded=1\r\n"
+     "playlist=1\r\nplaylist_x=275\r\nplaylist_y=0\r\n",
+     WithWindows(Settings("", "default", 0, 0, false, false, false, false), -100, {true, true, 300, -20},
+                 {true, true, 275, 0}, true),
+     "[option]\r\nbalance=-100\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"
+     "[windows]\r\nequalizer=1\r\nequalizer_x=300\r\nequalizer_y=-20\r\nshaded=1\r\n"
+     "playlist=1\r\nplaylist_x=275\r\nplaylist_y=0\r\n"
+     "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n" DEFAULT_SOUND},
+    {"a place without its y", "[windows]\r\nequalizer_x=300\r\n",
+     Settings("", "default", 0, 0, false, false, false, false),
+     "[windows]\r\nequalizer_x=300\r\nequalizer=0\r\nplaylist=0\r\nshaded=0\r\n"
+     "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_SOUND},
     {"sound out of range, and bands missing", "[sound]\r\nreplaygain=7\r\npreamp=-9999\r\neq_bands=5000,-50\r\n",
      Settings("", "default", 0, 0, false, false, false, false, kFullVolume,
               Sound(ReplayGainMode::kOff, -15, false, 0, {12, -0.5, 0, 0, 0, 0, 0, 0, 0, 0}, "")),
      "[sound]\r\nreplaygain=0\r\npreamp=-1500\r\neq_bands=1200,-50,0,0,0,0,0,0,0,0\r\nequalizer=0\r\n"
-     "eq_preamp=0\r\noutput=\r\n"
+     "eq_preamp=0\r\noutput=\r\neq_auto=0\r\n"
      "[skin]\r\nskin=\r\nplayer=default\r\n[position]\r\nx=0\r\ny=0\r\n"
-     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\n"},
+     "[option]\r\nloop=0\r\nresize=0\r\naspect=0\r\nrepeat=0\r\nvolume=0\r\nshuffle=0\r\nresume=0\r\nbalance=0\r\n" DEFAULT_WINDOWS},
 };
 
 TEST(Settings, LoadAndSaveFollowTheFileAndItsDefaults) {

@@ -42,9 +42,9 @@ class ClassicImportTest : public ::testing::Test {
   }
   std::string Player() const { return temp_.Path() + "player"; }
 
-  SkinDescription Layout() const {
+  SkinDescription Layout(const std::string& file = kLayoutFileName) const {
     SkinDescription d;
-    EXPECT_EQ(ReadLayoutFile(Player(), d).result, 0);
+    EXPECT_EQ(ReadLayoutFile(Player(), d, file).result, 0) << file;
     return d;
   }
   Picture Read(const std::string& name) const {
@@ -106,8 +106,8 @@ TEST_P(ClassicImportSources, TheMainWindowBecomesAPlayer) {
   const std::uint32_t repeat[] = {kRepeatOn, kRepeatOn, kRepeatOnPressed, kRepeatOff, kRepeatOff, kRepeatOffPressed};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(ArtOf(d, ("#btn_repeat" + std::to_string(i + 1)).c_str()), repeat[i]) << i;
-  EXPECT_EQ(ArtOf(d, "#btn_playlist1"), kPlaylistOn);
-  EXPECT_EQ(ArtOf(d, "#btn_playlist4"), kPlaylistOff);
+  EXPECT_EQ(ArtOf(d, "#btn_editor1"), kPlaylistOn);  // the skin has its playlist editor
+  EXPECT_EQ(ArtOf(d, "#btn_editor4"), kPlaylistOff);
   EXPECT_EQ(ArtOf(d, "#btn_next1"), kNext);
   EXPECT_EQ(d.partTable[FindPart("#btn_next1")].x, 107);
   EXPECT_EQ(ArtOf(d, "#btn_open4"), kEject);
@@ -142,15 +142,61 @@ TEST_F(ClassicImportTest, TheBackgroundShowsEveryOtherPieceAtRest) {
   } pieces[] = {
       {"menu button", 6, 3, kMenu},          {"minimise button", 248, 7, kMinimise},
       {"shade button", 258, 7, kShade},      {"small buttons", 12, 40, kClutterBar},
-      {"shuffle off", 170, 95, kShuffleOff}, {"equalizer off", 222, 62, kEqualizerOff},
-      {"balance centre", 180, 60, kBalanceCentre}, {"balance thumb", 195, 64, kBalanceThumb},
-      {"mono dark", 220, 45, kMonoOff},      {"stereo dark", 245, 45, kStereoOff},
       {"visualiser box", 25, 43, kVisBox},   {"visualiser dot", 24, 44, kVisDots},
       {"between the dots", 25, 44, kVisBox},
   };
   for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
-  EXPECT_EQ(background.At(128, 64), kMain);  // the volume's bars and play state are controls
-  EXPECT_EQ(background.At(30, 32), kMain);
+  // The volume's and the balance's bars, the play state, mono, stereo and the equalizer's and shuffle's
+  // toggles are controls.
+  for (const POINT control : {POINT{128, 64}, POINT{30, 32}, POINT{180, 60}, POINT{220, 45}, POINT{245, 45},
+                              POINT{222, 62}, POINT{170, 95}})
+    EXPECT_EQ(background.At(control.x, control.y), kMain) << control.x << ", " << control.y;
+}
+
+// The balance as the volume (its bars from balance.bmp, the centre
+// first); the stream's figures: the bit rate and sample rate boxes in
+// text.bmp's font, mono and stereo dark and lit.
+TEST_F(ClassicImportTest, TheBalanceAndTheStreamsFiguresBecomeTheirParts) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription d = Layout();
+  const PartRecord& bars = d.partTable[FindPart("#balance_bars")];
+  EXPECT_EQ(std::pair(bars.x, bars.y), std::pair(176, 56));
+  const Picture column = Read(bars.fileName);
+  EXPECT_EQ(column.image.height, 28 * 14);
+  EXPECT_EQ(column.At(20, 6), kBalanceCentre);
+  EXPECT_EQ(column.At(20, 5 * 14 + 6), kOtherBalanceBars);
+  EXPECT_EQ(ArtOf(d, "#balance_box1"), kBalanceThumb);
+  EXPECT_TRUE(d.partTable[FindPart("#balance_slider")].defined);
+  EXPECT_EQ(ArtOf(d, "#mono1"), kMonoOff);
+  EXPECT_EQ(ArtOf(d, "#mono2"), kMonoStereoOther);  // lit, above the dark one
+  EXPECT_EQ(ArtOf(d, "#stereo1"), kStereoOff);
+  EXPECT_EQ(std::pair(d.partTable[FindPart("#stereo1")].x, d.partTable[FindPart("#stereo1")].y), std::pair(238, 40));
+  const struct {
+    const char* part;
+    int x, width;
+  } texts[] = {{"#bitrate1", 111, 15}, {"#samplerate1", 156, 10}};
+  for (const auto& t : texts) {
+    const PartRecord& box = d.partTable[FindPart(t.part)];
+    EXPECT_EQ(box.fileName, "background.bmp") << t.part;
+    EXPECT_EQ(std::pair(box.x, box.y), std::pair(t.x, 43)) << t.part;
+    EXPECT_EQ(std::pair(box.width, box.height), std::pair(t.width, 6)) << t.part;
+  }
+  EXPECT_EQ(d.partTable[FindPart("#bitrate2")].srcRect, d.partTable[FindPart("#title2")].srcRect);  // one font
+  EXPECT_FALSE(d.partTable[FindPart("#stream_info1")].defined);  // only when the hints ask for it
+}
+
+// Hints that hide the figures and ask for the line in words instead (as
+// skins for the peers' own format do), moved by the info bar's hint.
+TEST_F(ClassicImportTest, HintsTradeTheStreamsFiguresForALineInWords) {
+  ASSERT_TRUE(Import({.hints = "[skin]\r\nmainwinStreaminfoVisible=0\r\nmainwinOthertextVisible=1\r\n"
+                               "mainwinInfobarX=200\r\nmainwinInfobarY=44\r\n"})
+                  .imported);
+  const SkinDescription d = Layout();
+  for (const char* part : {"#bitrate1", "#samplerate1", "#mono1", "#stereo1"})
+    EXPECT_FALSE(d.partTable[FindPart(part)].defined) << part;
+  const PartRecord& line = d.partTable[FindPart("#stream_info1")];
+  EXPECT_EQ(std::pair(line.x, line.y), std::pair(200, 44));
+  EXPECT_EQ(line.width, 75);  // as wide as the title, up to the window's edge
 }
 
 // The volume's 28 bars, framed in a column of their own, the first the
@@ -202,10 +248,11 @@ TEST_F(ClassicImportTest, TheVolumeBarsAndThePlayStateBecomeTheirParts) {
     return parts.At(p.srcX + 1 + x, p.srcY + 5);
   };
   EXPECT_EQ(art("#playstate1", 0), kPlayingColumn);
+  EXPECT_EQ(art("#playstate1", 2), kPlayingColumn);  // over the first column of the mark
   EXPECT_EQ(art("#playstate1", 5), kPlayMark);
-  EXPECT_EQ(art("#playstate2", 0), 0xFF00FFu);  // paused and stopped: nothing left of the mark
+  EXPECT_EQ(art("#playstate2", 0), kPlayStatusOther);  // paused and stopped: the idle column left of the mark
   EXPECT_EQ(art("#playstate2", 5), kPauseMark);
-  EXPECT_EQ(art("#playstate3", 0), 0xFF00FFu);
+  EXPECT_EQ(art("#playstate3", 0), kPlayStatusOther);
   EXPECT_EQ(art("#playstate3", 5), kStopMark);
 }
 
@@ -219,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A skin of its own size, 425 x 100 as Debian's wide skins, whose
 // skin.hints places its pieces: every piece goes where its hint says, and
-// one its hints leave at a 275 x 116 place that the window cannot hold is
-// left out and said.
+// those its hints leave at a 275 x 116 place that the window cannot hold
+// are left out and said.
 TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
   const ImportResult result = Import(
       {.hints = "[skin]\r\nmainwinWidth=425\r\nmainwinHeight=100\r\nmainwinPlayX=33\r\nmainwinPlayY=48\r\n"
@@ -233,8 +280,10 @@ TEST_F(ClassicImportTest, ASkinOfItsOwnSizeHasItsPiecesWhereItsHintsPutThem) {
        .mainWidth = 425,
        .mainHeight = 100});
   ASSERT_TRUE(result.imported) << result.error;
-  ASSERT_EQ(result.notes.size(), 1u);  // Eject, at 136, 89, would reach row 105
+  // Eject at 136, 89 would reach row 105, Shuffle at 164, 89 row 104.
+  ASSERT_EQ(result.notes.size(), 2u);
   EXPECT_NE(result.notes[0].find("136, 89"), std::string::npos) << result.notes[0];
+  EXPECT_NE(result.notes[1].find("164, 89"), std::string::npos) << result.notes[1];
   const SkinDescription d = Layout();
   EXPECT_EQ(d.windowRect, (RECT{0, 0, 425, 100}));
   EXPECT_FALSE(d.partTable[FindPart("#btn_open1")].defined);
@@ -278,11 +327,105 @@ TEST_F(ClassicImportTest, AWindowSizeHintThatIsNotPositiveKeepsThePicturesSize) 
   EXPECT_EQ(Layout().windowRect, (RECT{0, 0, 275, 116}));
 }
 
+// eqmain.bmp becomes a layout of its own that the main layout names: the
+// window with its focused title bar and the curve's box, the buttons in
+// their states, eleven sliders whose track is the first of a column of the
+// 28 pictures, and the curve's colours and preamp line.
+TEST_F(ClassicImportTest, TheEqualizerWindowBecomesALayoutOfItsOwn) {
+  ASSERT_TRUE(Import().imported);
+  EXPECT_EQ(Layout().equalizerLayout, "equalizer.txt");
+  const SkinDescription d = Layout("equalizer.txt");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 116}));
+  const Picture background = Read("eq_background.bmp");
+  EXPECT_EQ(background.At(100, 5), kEqTitleBar);
+  EXPECT_EQ(background.At(100, 80), kEqMain);
+  EXPECT_EQ(background.At(90, 20), kEqGraph);  // the curve's box
+  const std::pair<const char*, std::uint32_t> arts[] = {
+      {"#eq_on1", kEqOnOn},   {"#eq_on4", kEqOnOff}, {"#eq_auto1", kEqAutoOn}, {"#eq_auto4", kEqAutoOff},
+      {"#eq_presets1", kEqPresets}, {"#eq_close1", kEqClose}, {"#eq_preamp_box1", kEqThumb}};
+  for (const auto& [part, colour] : arts) EXPECT_EQ(ArtOf(d, part), colour) << part;
+  const PartRecord& track = d.partTable[FindPart("#eq_60_slider")];
+  EXPECT_EQ(std::pair(track.x, track.y), std::pair(77, 37));
+  EXPECT_EQ(d.partTable[FindPart("#eq_16k_slider")].x, 78 + 9 * 18 - 1);
+  EXPECT_EQ(d.partTable[FindPart("#eq_preamp_slider")].x, 20);
+  const PartRecord& box1 = d.partTable[FindPart("#eq_60_box1")];
+  EXPECT_EQ(std::pair(box1.x, box1.y), std::pair(7, 6));  // the thumb's centre at the top
+  EXPECT_EQ(d.partTable[FindPart("#eq_60_box2")].x, 50);  // and how far it runs
+  const Picture bars = Read(track.fileName);
+  EXPECT_EQ(bars.image.height, 28 * track.height);
+  EXPECT_EQ(bars.At(7, 30), kEqBarFirst);
+  EXPECT_EQ(bars.At(7, 13 * track.height + 30), kEqBarMiddle);
+  EXPECT_EQ(bars.At(7, 27 * track.height + 30), kEqBarLast);
+  const PartRecord& colours = d.partTable[FindPart("#eq_curve2")];
+  const Picture parts = Read(colours.fileName);
+  EXPECT_EQ(std::pair(colours.width, colours.height), std::pair(1, 19));
+  EXPECT_EQ(parts.At(colours.srcX, colours.srcY + 18), kEqCurveRow0 + 18);
+  const PartRecord& line = d.partTable[FindPart("#eq_curve3")];
+  EXPECT_EQ(parts.At(line.srcX, line.srcY), kEqPreampLine);
+}
+
+// The playlist editor: pledit.bmp's frame round the list's box in
+// pledit.txt's background, the entries' two colours, Close held.
+TEST_F(ClassicImportTest, ThePlaylistEditorBecomesALayoutOfItsOwn) {
+  ASSERT_TRUE(Import().imported);
+  EXPECT_EQ(Layout().playlistLayout, "playlist.txt");
+  const SkinDescription d = Layout("playlist.txt");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 232}));
+  const Picture background = Read("pl_background.bmp");
+  const struct {
+    const char* piece;
+    int x, y;
+    std::uint32_t colour;
+  } pieces[] = {
+      {"top-left corner", 3, 3, kPlTopLeft},      {"title, centred", 137, 10, kPlTitle},
+      {"top edge", 30, 10, kPlTopTile},           {"top edge right of the title", 190, 10, kPlTopTile},
+      {"top-right corner", 252, 18, kPlTopRight}, {"left edge", 5, 100, kPlLeftTile},
+      {"right edge", 258, 190, kPlRightTile},     {"bottom-left corner", 10, 200, kPlBottomLeft},
+      {"bottom-right corner", 270, 230, kPlBottomRight}, {"scroll thumb", 262, 25, kPlThumb},
+      {"the list's box", 100, 100, kPlBackground}, {"the box's last pixel", 254, 193, kPlBackground},
+  };
+  for (const auto& p : pieces) EXPECT_EQ(background.At(p.x, p.y), p.colour) << p.piece;
+  // Its black box is inside the window.
+  EXPECT_EQ(Read(d.shapeFileName).At(100, 100), 0xFFFFFFu);
+  const PartRecord& box = d.partTable[FindPart("#pl_rows1")];
+  EXPECT_EQ((RECT{box.x, box.y, box.x + box.width, box.y + box.height}), (RECT{12, 20, 255, 194}));
+  const PartRecord& colours = d.partTable[FindPart("#pl_rows2")];
+  const Picture parts = Read(colours.fileName);
+  EXPECT_EQ(parts.At(colours.srcX, colours.srcY), kPlNormal);
+  EXPECT_EQ(parts.At(colours.srcX + 1, colours.srcY), kPlCurrent);
+  EXPECT_EQ(parts.At(colours.srcX + 2, colours.srcY), kPlSelected);
+  EXPECT_EQ(ArtOf(d, "#pl_close3"), kPlClosePressed);
+  EXPECT_EQ(d.partTable[FindPart("#pl_close1")].x, 263);
+}
+
+// The shaded form: titlebar.bmp's shaded bar with its buttons; the whole
+// window's Shade button becomes a control.
+TEST_F(ClassicImportTest, TheShadedFormBecomesALayoutOfItsOwn) {
+  ASSERT_TRUE(Import().imported);
+  const SkinDescription main = Layout();
+  EXPECT_EQ(main.shadedLayout, "shaded.txt");
+  EXPECT_EQ(ArtOf(main, "#btn_shade1"), kShade);
+  const SkinDescription d = Layout("shaded.txt");
+  EXPECT_EQ(d.windowRect, (RECT{0, 0, 275, 14}));
+  const Picture background = Read("sh_background.bmp");
+  EXPECT_EQ(background.At(100, 7), kShadedBar);
+  EXPECT_EQ(background.At(8, 5), kMenu);
+  EXPECT_EQ(ArtOf(d, "#btn_shade1"), kUnshade);
+  EXPECT_EQ(ArtOf(d, "#btn_shade3"), kUnshadePressed);
+  EXPECT_EQ(ArtOf(d, "#btn_exit3"), kClosePressed);
+}
+
+TEST_F(ClassicImportTest, WithoutEqmainBmpThereIsNoEqualizerWindow) {
+  ASSERT_TRUE(Import({.leaveOut = "eqmain.bmp"}).imported);
+  EXPECT_EQ(Layout().equalizerLayout, "");
+  EXPECT_FALSE(std::filesystem::exists(Player() + "/equalizer.txt"));
+}
+
 TEST_F(ClassicImportTest, WithoutBalanceBmpTheBalanceComesFromVolumeBmp) {
   ASSERT_TRUE(Import({.leaveOut = "balance.bmp"}).imported);
-  const Picture background = Read("background.bmp");
-  EXPECT_EQ(background.At(180, 60), kFirstVolumeBar);  // the first bar, from its tenth column
-  EXPECT_EQ(background.At(195, 64), kVolumeThumb);
+  const SkinDescription d = Layout();
+  EXPECT_EQ(ArtOf(d, "#balance_bars"), kFirstVolumeBar);  // the first bar, from its tenth column
+  EXPECT_EQ(ArtOf(d, "#balance_box1"), kVolumeThumb);
 }
 
 // A volume picture of 28 bars and no thumb (as Debian's own skin has):

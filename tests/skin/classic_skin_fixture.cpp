@@ -43,7 +43,8 @@ TestPicture Pieces(int width, int height, std::uint32_t base, std::initializer_l
 TestPicture TitleBar() {
   return Pieces(344, 87, kTitleBarOther,
                 {{27, 0, 275, 14, kTitleBar}, {18, 0, 9, 9, kClose}, {18, 9, 9, 9, kClosePressed}, {0, 0, 9, 9, kMenu},
-                 {9, 0, 9, 9, kMinimise}, {0, 18, 9, 9, kShade}, {312, 0, 8, 43, kClutterBar}});
+                 {9, 0, 9, 9, kMinimise}, {0, 18, 9, 9, kShade}, {312, 0, 8, 43, kClutterBar},
+                 {27, 29, 275, 14, kShadedBar}, {0, 27, 9, 9, kUnshade}, {9, 27, 9, 9, kUnshadePressed}});
 }
 
 // Each transport button at rest above its pressed picture.
@@ -73,13 +74,32 @@ TestPicture Balance() {
 
 TestPicture ShuffleRepeat() {
   return Pieces(92, 85, kToggleOther,
-                {{28, 0, 47, 15, kShuffleOff}, {0, 0, 28, 15, kRepeatOff}, {0, 15, 28, 15, kRepeatOffPressed},
+                {{28, 0, 47, 15, kShuffleOff}, {28, 30, 47, 15, kShuffleOn}, {0, 0, 28, 15, kRepeatOff}, {0, 15, 28, 15, kRepeatOffPressed},
                  {0, 30, 28, 15, kRepeatOn}, {0, 45, 28, 15, kRepeatOnPressed}, {0, 61, 23, 12, kEqualizerOff},
                  {23, 61, 23, 12, kPlaylistOff}, {23, 73, 23, 12, kPlaylistOn}});
 }
 
 TestPicture MonoStereo() {
   return Pieces(58, 24, kMonoStereoOther, {{29, 12, 27, 12, kMonoOff}, {0, 12, 29, 12, kStereoOff}});
+}
+
+TestPicture Equalizer() {
+  TestPicture eq = Pieces(275, 315, kEqBarOther,
+                          {{0, 0, 275, 116, kEqMain}, {0, 134, 275, 14, kEqTitleBar}, {0, 116, 9, 18, kEqClose},
+                           {10, 119, 25, 12, kEqOnOff}, {69, 119, 25, 12, kEqOnOn}, {35, 119, 33, 12, kEqAutoOff},
+                           {94, 119, 33, 12, kEqAutoOn}, {224, 164, 44, 24, kEqPresets}, {13, 164, 14, 63, kEqBarFirst},
+                           {13 + 13 * 15, 164, 14, 63, kEqBarMiddle}, {13 + 13 * 15, 229, 14, 63, kEqBarLast},
+                           {0, 164, 11, 23, kEqThumb}, {0, 294, 113, 19, kEqGraph}, {0, 314, 113, 1, kEqPreampLine}});
+  for (int row = 0; row < 19; ++row) eq.Set(115, 294 + row, kEqCurveRow0 + static_cast<std::uint32_t>(row));
+  return eq;
+}
+
+TestPicture PlaylistEditor() {
+  return Pieces(280, 186, kPlOther,
+                {{0, 0, 25, 20, kPlTopLeft}, {26, 0, 100, 20, kPlTitle}, {127, 0, 25, 20, kPlTopTile},
+                 {153, 0, 25, 20, kPlTopRight}, {0, 42, 12, 29, kPlLeftTile}, {31, 42, 20, 29, kPlRightTile},
+                 {0, 72, 125, 38, kPlBottomLeft}, {126, 72, 150, 38, kPlBottomRight}, {179, 0, 25, 38, kPlBottomTile},
+                 {52, 53, 8, 18, kPlThumb}, {52, 42, 9, 9, kPlClosePressed}});
 }
 
 TestPicture PlayStatus() {
@@ -151,8 +171,8 @@ void WriteFolder(const std::string& folder, const Options& options) {
   WriteBmp(at + Name("monoster.bmp", options), MonoStereo());
   WriteBmp(at + Name("playpaus.bmp", options), PlayStatus());
   WriteBmp(at + Name("text.bmp", options), TestPicture(155, 18, kText));
-  WriteBmp(at + Name("pledit.bmp", options), TestPicture(280, 186, 0x203040));
-  WriteBmp(at + Name("eqmain.bmp", options), TestPicture(275, 315, 0x304050));
+  WriteBmp(at + Name("pledit.bmp", options), PlaylistEditor());
+  WriteBmp(at + Name("eqmain.bmp", options), Equalizer());
   const auto text = [&](const char* name, const char* content) {
     if (content) std::ofstream(at + Name(name, options), std::ios::binary) << content;
   };

@@ -18,6 +18,7 @@ constexpr std::uint32_t kTitleBar = 0xC0A000;      // the focused bar
 constexpr std::uint32_t kTitleBarOther = 0x777777;  // the rest of titlebar.bmp
 constexpr std::uint32_t kClose = 0x00C0C0, kClosePressed = 0x006060;
 constexpr std::uint32_t kMenu = 0x10C0C0, kMinimise = 0x20C0C0, kShade = 0x30C0C0, kClutterBar = 0x40C0C0;
+constexpr std::uint32_t kShadedBar = 0x50C0C0, kUnshade = 0x60C0C0, kUnshadePressed = 0x70C0C0;
 constexpr std::uint32_t kPrevious = 0xA000A0, kNext = 0xA040A0;
 constexpr std::uint32_t kPlay = 0xA00000, kPlayPressed = 0x500000;
 constexpr std::uint32_t kPause = 0x00A000, kPausePressed = 0x005000;
@@ -29,7 +30,7 @@ constexpr std::uint32_t kBalanceCentre = 0x602060, kOtherBalanceBars = 0x606020,
 constexpr std::uint32_t kShuffleOff = 0xC06000, kRepeatOff = 0xC06010, kEqualizerOff = 0xC06020,
                         kPlaylistOff = 0xC06030, kToggleOther = 0x303030;
 constexpr std::uint32_t kRepeatOn = 0xC06040, kRepeatOnPressed = 0xC06050, kRepeatOffPressed = 0xC06060;
-constexpr std::uint32_t kPlaylistOn = 0xC06070;
+constexpr std::uint32_t kPlaylistOn = 0xC06070, kShuffleOn = 0xC06080;
 constexpr std::uint32_t kMonoOff = 0x0060C0, kStereoOff = 0x1060C0, kMonoStereoOther = 0x505050;
 constexpr std::uint32_t kPlayMark = 0x6020C0, kPauseMark = 0x6030C0, kStopMark = 0x6000C0,
                         kPlayingColumn = 0x6010C0, kPlayStatusOther = 0x404040;
@@ -38,6 +39,22 @@ constexpr std::uint32_t kText = 0x102030;  // text.bmp, every glyph
 // viscolor.txt's first two colours: the visualiser's box and its dots.
 constexpr std::uint32_t kVisBox = 0x0A141E, kVisDots = 0x28323C;
 constexpr std::uint32_t kVolumeThumb = 0x20C020, kVolumeThumbPressed = 0x206020;
+// eqmain.bmp: the window, its focused title bar, its buttons off and on,
+// the sliders' first, fourteenth and last pictures (the others all
+// alike), their thumb, and the curve's box; row r of the curve's colours
+// is kEqCurveRow0 + r.
+constexpr std::uint32_t kEqMain = 0x405060, kEqTitleBar = 0x506070, kEqClose = 0x607080, kEqOnOff = 0x708090,
+                        kEqOnOn = 0x8090A0, kEqAutoOff = 0x90A0B0, kEqAutoOn = 0xA0B0C0, kEqPresets = 0xB0C0D0,
+                        kEqBarFirst = 0x102000, kEqBarMiddle = 0x103000, kEqBarLast = 0x104000,
+                        kEqBarOther = 0x105000, kEqThumb = 0xD0E0F0, kEqGraph = 0x202020, kEqCurveRow0 = 0x300000,
+                        kEqPreampLine = 0x00FFFF;
+// pledit.bmp: the frame's corners, title, tiles and the scroll bar's thumb;
+// pledit.txt's colours.
+constexpr std::uint32_t kPlTopLeft = 0x110011, kPlTitle = 0x220022, kPlTopTile = 0x330033, kPlTopRight = 0x440044,
+                        kPlLeftTile = 0x550055, kPlRightTile = 0x660066, kPlBottomLeft = 0x770077,
+                        kPlBottomRight = 0x880088, kPlBottomTile = 0x990099, kPlThumb = 0xAA00AA,
+                        kPlClosePressed = 0xBB00BB, kPlOther = 0x203040;
+constexpr std::uint32_t kPlNormal = 0x00FF00, kPlCurrent = 0xFFFFFF, kPlBackground = 0x000000, kPlSelected = 0x0000FF;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
 // one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.
 constexpr std::uint32_t kInk = 0x00FF00;

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "classic_skin_fixture.h"
 #include "kit/base/user_notice.h"
+#include "kit/window/headless_main_window.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
@@ -117,15 +119,17 @@ TEST_F(ImportedPlayerTest, PreviousAndNextSendTheirCommands) {
   EXPECT_EQ(Pixel(112, 96), kNext);
 }
 
-// Repeat and Playlist show whether their commands are on, and a click
-// sends them.
+// Shuffle, Repeat and Playlist show whether their commands are on, and a
+// click sends them.
 TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
   ASSERT_TRUE(Start());
   Frame();
+  EXPECT_EQ(Pixel(170, 95), kShuffleOff);
   EXPECT_EQ(Pixel(220, 95), kRepeatOff);
   EXPECT_EQ(Pixel(250, 62), kPlaylistOff);
-  window->commands.checked = {command::kOptionRepeat, command::kPlaylistWindow};
+  window->commands.checked = {command::kOptionShuffle, command::kOptionRepeat, command::kPlaylistEditor};
   Frame();
+  EXPECT_EQ(Pixel(170, 95), kShuffleOn);
   EXPECT_EQ(Pixel(220, 95), kRepeatOn);
   EXPECT_EQ(Pixel(250, 62), kPlaylistOn);
   Frame(220, 95);
@@ -133,7 +137,9 @@ TEST_F(ImportedPlayerTest, TheTogglesShowAndSendTheirCommands) {
   Frame(220, 95, true);
   EXPECT_EQ(Pixel(220, 95), kRepeatOnPressed);
   Frame(220, 95);
-  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kOptionRepeat});
+  Frame(170, 95, true);
+  Frame(170, 95);
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kOptionRepeat, command::kOptionShuffle}));
 }
 
 // The play state's mark and the position bar follow the transport; the
@@ -142,7 +148,7 @@ TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   ASSERT_TRUE(Start());
   Frame();
   EXPECT_EQ(Pixel(30, 32), kStopMark);
-  EXPECT_EQ(Pixel(25, 32), kMain);
+  EXPECT_EQ(Pixel(25, 32), kPlayStatusOther);  // the idle column
   EXPECT_EQ(Pixel(150, 60), kLoudestVolumeBar);
   EXPECT_EQ(Pixel(200, 76), kMain);  // no position bar while stopped
   OpenAndPlay();
@@ -153,7 +159,7 @@ TEST_F(ImportedPlayerTest, ThePlayStateAndTheVolumeBarsFollowThePlayer) {
   player->Pause();
   Frame();
   EXPECT_EQ(Pixel(30, 32), kPauseMark);
-  EXPECT_EQ(Pixel(25, 32), kMain);
+  EXPECT_EQ(Pixel(25, 32), kPlayStatusOther);
   player->Transport().SetVolume(-9999);  // the slider's bottom: the first bar
   Frame();
   EXPECT_EQ(Pixel(150, 60), kFirstVolumeBar);
@@ -174,8 +180,8 @@ TEST_F(ImportedPlayerTest, TheNewControlsAreInTheAccessibleTree) {
   }
   const std::pair<const char*, ControlRole> expected[] = {
       {"Previous", ControlRole::kButton},     {"Next", ControlRole::kButton},
-      {"Repeat", ControlRole::kToggleButton}, {"Playlist", ControlRole::kToggleButton},
-      {"Play state", ControlRole::kGraphic},
+      {"Repeat", ControlRole::kToggleButton}, {"Playlist editor", ControlRole::kToggleButton},
+      {"Shuffle", ControlRole::kToggleButton}, {"Play state", ControlRole::kGraphic},
   };
   for (const auto& [name, role] : expected) {
     ASSERT_TRUE(roles.count(name)) << name;
@@ -202,16 +208,57 @@ TEST_F(ImportedPlayerTest, TheTitleShowsWhatPlays) {
   EXPECT_EQ(Pixel(111, 33), kMain);  // six rows high
 }
 
+// The stream's figures in text.bmp's font, and mono lit, from what the
+// playing file's headers say (a mono 22.05 kHz WAVE: 353 kbit/s); blank
+// and dark again once it stops.
+TEST_F(ImportedPlayerTest, TheStreamsFiguresShowWhatPlays) {
+  ASSERT_TRUE(Start());
+  const std::string song = folder.Path("mono.wav");
+  const std::string make = "ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -ac 1 -ar 22050 '" + song + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const auto shown = [this] {
+    return std::tuple(Pixel(111, 45) == kText, Pixel(125, 45) == kText, Pixel(156, 45) == kText,
+                      Pixel(220, 45) == kMonoStereoOther, Pixel(245, 45) == kMonoStereoOther);
+  };
+  Frame();
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false, false));
+  ASSERT_EQ(player->Open(song.c_str()), 0);
+  ASSERT_EQ(player->Play(), 0);
+  Frame();
+  EXPECT_EQ(player->Transport().GetAudioFormat(), (tags::AudioFormat{353, 22050, 1}));
+  EXPECT_EQ(shown(), std::tuple(true, true, true, true, false));  // "353", "22", mono
+  player->Stop();
+  Frame();
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false, false));
+}
+
+// Dragging the balance to its left end leaves the left channel alone and
+// shows the balance's last picture; the centre shows its first.
+TEST_F(ImportedPlayerTest, TheBalanceSliderSetsTheBalance) {
+  ASSERT_TRUE(Start());
+  OpenAndPlay();
+  Frame();
+  EXPECT_EQ(Pixel(205, 60), kBalanceCentre);
+  for (const auto& [x, held] : {std::pair(196, false), std::pair(196, true), std::pair(150, true), std::pair(150, false)})
+    Frame(x, 63, held);
+  Frame();
+  EXPECT_EQ(media.state->balance, -1.0);
+  EXPECT_EQ(Pixel(205, 60), kOtherBalanceBars);
+  EXPECT_EQ(Pixel(180, 64), kBalanceThumb);  // at the start of the bar
+  player->Transport().SetBalance(0);
+  Frame();
+  EXPECT_EQ(Pixel(205, 60), kBalanceCentre);
+}
+
 // The visualiser draws nothing while stopped; playing, bars in the skin's
 // colours, after a click an oscilloscope, after another nothing.
 TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
   ASSERT_TRUE(Start());
-  // A full-scale 1 kHz tone, as a tap on the sound would hand it over.
-  player->Transport().SetSoundSamples([](int count) {
-    std::vector<float> samples(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) samples[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
-    return samples;
-  });
+  // A full-scale 1 kHz tone in both channels, as the media's tap hands it over.
+  AudioTap tone;
+  for (int i = 0; i < kAudioTapFrames; ++i)
+    tone.left[i] = tone.right[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 1000.0 * i / 44100));
+  media.state->tap = tone;
   const VisColours colours = DefaultVisColours();
   const auto count = [this](int row, std::uint32_t colour) {
     int n = 0;
@@ -235,6 +282,182 @@ TEST_F(ImportedPlayerTest, TheVisualiserShowsWhatPlaysInTheSkinsColours) {
   for (bool held : {false, true, true, false}) Frame(60, 50, held);
   Frame(0, 0);
   EXPECT_EQ(count(7, kVisBox) + count(7, kVisDots), 76);  // nothing over the box
+}
+
+// The skin's equalizer window and playlist editor, each polled through
+// its own mouse.
+class EqualizerWindowTest : public ImportedPlayerTest {
+ protected:
+  CSkinWindows& Windows() { return player->Windows(); }
+  CSkinWindow& Equalizer() { return Windows().Get(CSkinWindows::kEqualizer); }
+  CSkinWindow& Editor() { return Windows().Get(CSkinWindows::kPlaylist); }
+  std::uint32_t EqualizerPixel(int x, int y) { return Equalizer().GetFrame()->GetPixel(x, y) & 0xFFFFFF; }
+  // A frame of every window, the mouse over over.
+  void FrameOver(CSkinWindow& over, int x, int y, bool left = false) {
+    CMouseEx& mouse = *static_cast<CHeadlessMainWindow&>(*over.GetWindow()).GetMouse();
+    mouse.OnMove(x, y);
+    if (left != leftHeld_) mouse.OnButton(CMouseEx::kLeft, left);
+    leftHeld_ = left;
+    Frame();
+  }
+  void EqualizerFrame(int x, int y, bool left = false) { FrameOver(Equalizer(), x, y, left); }
+
+ private:
+  bool leftHeld_ = false;
+};
+
+// Shown, it draws each slider at its gain (0 dB: the thumb half way, the
+// fourteenth picture) and the curve through the bands; dragging a band's
+// thumb up sets +12 dB there, which the slider and the curve then show;
+// On sends its command.
+TEST_F(EqualizerWindowTest, ShowsAndSetsTheEqualizer) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Windows().Has(CSkinWindows::kEqualizer));
+  EXPECT_FALSE(Windows().IsShown(CSkinWindows::kEqualizer));
+  Windows().Show(CSkinWindows::kEqualizer, true);
+  for (int i = 0; i < 3; ++i) EqualizerFrame(-1, -1);  // past the mouse's first guard time
+  EXPECT_EQ(EqualizerPixel(100, 5), kEqTitleBar);
+  EXPECT_EQ(EqualizerPixel(84, 68), kEqThumb);  // band 60 Hz at 0 dB
+  EXPECT_EQ(EqualizerPixel(84, 40), kEqBarMiddle);
+  EXPECT_EQ(EqualizerPixel(86 + 50, 17 + 9), kEqCurveRow0 + 9);
+  for (const auto& [y, held] : {std::pair(68, false), std::pair(68, true), std::pair(20, true), std::pair(20, false)})
+    EqualizerFrame(84, y, held);
+  EXPECT_EQ(player->Sound().GetEqualizer().GetSettings().bandsDb[0], 12.0);
+  EqualizerFrame(-1, -1);
+  EXPECT_EQ(EqualizerPixel(84, 43), kEqThumb);  // at the top
+  EXPECT_EQ(EqualizerPixel(84, 80), kEqBarLast);
+  EXPECT_EQ(EqualizerPixel(88, 17), kEqCurveRow0);  // the curve's top row at the first band
+  for (bool held : {false, true, false}) EqualizerFrame(26, 24, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kEqualizerOn});
+}
+
+// It stands below the main window when first shown and moves with it while
+// they touch; let go near the main window it snaps to it, further away it
+// stays where it is. Whether it shows, and where, is kept.
+TEST_F(EqualizerWindowTest, DocksToTheMainWindowAndIsKept) {
+  app.Window().SetScreenRect({100, 100, 375, 216});
+  ASSERT_TRUE(Start());
+  Windows().Show(CSkinWindows::kEqualizer, true);
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{100, 216, 375, 332}));
+  app.PlaceWindow({300, 50});
+  Frame();
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{300, 166, 575, 282}));
+  Equalizer().MoveTo({306, 174});
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{300, 166, 575, 282}));
+  Equalizer().MoveTo({700, 600});
+  app.PlaceWindow({0, 0});
+  Frame();
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{700, 600, 975, 716}));
+  player->SaveSettings();
+  player.reset();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Windows().IsShown(CSkinWindows::kEqualizer));
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{700, 600, 975, 716}));
+}
+
+// Shown for the first time, each window goes below the main window and
+// those already in a column under it.
+TEST_F(EqualizerWindowTest, WindowsShownFirstStackBelowTheMainWindow) {
+  app.Window().SetScreenRect({100, 100, 375, 216});
+  ASSERT_TRUE(Start());
+  Windows().Show(CSkinWindows::kEqualizer, true);
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  EXPECT_EQ(Equalizer().GetScreenRect(), (RECT{100, 216, 375, 332}));
+  EXPECT_EQ(Editor().GetScreenRect(), (RECT{100, 332, 375, 564}));
+}
+
+// The playlist editor lists the playlist in its frame, one row an entry,
+// the playing one in its own colour; Close sends its command.
+TEST_F(EqualizerWindowTest, ThePlaylistEditorListsThePlaylist) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Windows().Has(CSkinWindows::kPlaylist));
+  window->rows = {{"Alpha", 61000, false}, {"Beta", 5000, true}};
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  for (int i = 0; i < 3; ++i) FrameOver(Editor(), -1, -1);
+  const CDIB32& frame = *Editor().GetFrame();
+  EXPECT_EQ(frame.GetPixel(137, 10) & 0xFFFFFF, kPlTitle);
+  // How many pixels of a row of the list's box have colour.
+  const auto count = [&](int row, std::uint32_t colour) {
+    int n = 0;
+    for (int y = 20 + row * 13; y < 33 + row * 13; ++y)
+      for (int x = 12; x < 255; ++x) n += (frame.GetPixel(x, y) & 0xFFFFFF) == colour;
+    return n;
+  };
+  EXPECT_GT(count(0, kPlNormal), 20);
+  EXPECT_EQ(count(0, kPlCurrent), 0);
+  EXPECT_GT(count(1, kPlCurrent), 20);
+  EXPECT_EQ(count(1, kPlNormal), 0);
+  EXPECT_EQ(count(2, kPlBackground), 243 * 13);  // no third entry
+  // The lengths, "0:00/1:06" in text.bmp's font (nothing open), and no
+  // position while nothing plays.
+  const auto ink = [&](int left, int top, int width) {
+    int n = 0;
+    for (int y = top; y < top + 6; ++y)
+      for (int x = left; x < left + width; ++x) n += (frame.GetPixel(x, y) & 0xFFFFFF) == kText;
+    return n;
+  };
+  EXPECT_EQ(ink(132, 204, 55), 9 * 5 * 6);
+  EXPECT_EQ(ink(198, 217, 25), 0);
+  for (bool held : {false, true, false}) FrameOver(Editor(), 267, 7, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kPlaylistEditor});
+}
+
+// A click selects the entry under it (its row in the selection's colour),
+// a second click on it plays it; a click below the last entry does nothing.
+TEST_F(EqualizerWindowTest, AClickSelectsAnEntryAndASecondPlaysIt) {
+  ASSERT_TRUE(Start());
+  window->rows = {{"Alpha", 61000, false}, {"Beta", 5000, true}};
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  for (int i = 0; i < 3; ++i) FrameOver(Editor(), -1, -1);
+  const auto selected = [&](int row) { return Editor().GetFrame()->GetPixel(13, 21 + row * 13) & 0xFFFFFF; };
+  EXPECT_EQ(selected(0), kPlBackground);
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 37, held);  // the second entry
+  FrameOver(Editor(), -1, -1);
+  EXPECT_EQ(selected(1), kPlSelected);
+  EXPECT_EQ(selected(0), kPlBackground);
+  EXPECT_TRUE(window->entriesPlayed.empty());
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 37, held);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 120, held);
+  FrameOver(Editor(), -1, -1);
+  EXPECT_EQ(selected(1), kPlSelected);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+}
+
+// A current entry beyond the 13 rows the box holds is shown in the last
+// row: the first row is then the fifth entry of twenty.
+TEST_F(EqualizerWindowTest, TheRowsFollowTheCurrentEntry) {
+  ASSERT_TRUE(Start());
+  window->rows.assign(20, {"Entry", 1000, false});
+  window->entryNumber = 17;
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  for (int i = 0; i < 3; ++i) FrameOver(Editor(), -1, -1);
+  for (int i = 0; i < 2; ++i)
+    for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{4});
+}
+
+// Shaded, the main window is titlebar.bmp's shaded bar, whose Shade
+// button sends the command back; the other windows stay the player's. The
+// whole window's Shade button sends it too.
+TEST_F(EqualizerWindowTest, TheShadedFormTakesTheMainWindowsPlace) {
+  ASSERT_TRUE(Start());
+  for (bool held : {false, true, false}) Frame(258, 7, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kShade});
+  *player->GetOption(command::kShade) = true;
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 14}));
+  EXPECT_EQ(player->Skin().GetPlayerName(), "skin");
+  EXPECT_TRUE(Windows().Has(CSkinWindows::kEqualizer));
+  EXPECT_TRUE(Windows().Has(CSkinWindows::kPlaylist));
+  Frame();
+  EXPECT_EQ(Pixel(100, 7), kShadedBar);
+  window->commands.sent.clear();
+  for (bool held : {false, true, false}) Frame(258, 7, held);
+  EXPECT_EQ(window->commands.sent, std::vector<int>{command::kShade});
+  *player->GetOption(command::kShade) = false;
+  ASSERT_TRUE(player->ApplyLayout());
+  EXPECT_EQ(player->Skin().GetWindowRect(), (RECT{0, 0, 275, 116}));
 }
 
 TEST_F(ImportedPlayerTest, TheWindowTakesTheShapeOfRegionTxt) {

@@ -4,8 +4,10 @@
 // recording media back end that CMedia is made to choose.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -65,7 +67,20 @@ class FakePlayerWindow : public IPlayerWindow {
   void OnEntryFollowed(bool) override { ++entriesFollowed; }
   ICommandTarget& GetCommandTarget() override { return commands; }
   int GetCurrentEntryNumber() const override { return entryNumber; }
+  std::vector<PlaylistRow> GetPlaylistRows(int first, int count) const override {
+    const int from = std::clamp(first, 0, GetPlaylistSize());
+    return {rows.begin() + from, rows.begin() + std::min(from + count, GetPlaylistSize())};
+  }
+  int GetPlaylistSize() const override { return static_cast<int>(rows.size()); }
+  int GetPlaylistLengthMs() const override {
+    int total = 0;
+    for (const PlaylistRow& row : rows) total += std::max(row.lengthMs, 0);
+    return total;
+  }
+  void PlayPlaylistEntry(int index) override { entriesPlayed.push_back(index); }
   int entryNumber = 0;
+  std::vector<PlaylistRow> rows;  // the playlist
+  std::vector<int> entriesPlayed;
 
   CHeadlessWindow playlist;
   std::string following;  // the playlist's next entry
@@ -97,6 +112,8 @@ class RecordingSound : public CMovieBase {
     int stopResult = 0;
     bool noBackEnd = false;  // the chooser finds none for the next file
     std::string begun;       // a file that followed without a gap, until taken
+    std::optional<AudioTap> tap;  // what it "plays", for a visualiser
+    double balance = 0;
   };
   explicit RecordingSound(std::shared_ptr<State> state) : s(std::move(state)) {}
 
@@ -134,6 +151,11 @@ class RecordingSound : public CMovieBase {
     path = std::exchange(s->begun, {});
     return !path.empty();
   }
+  bool ReadAudioTap(AudioTap& tap) override {
+    if (s->tap) tap = *s->tap;
+    return s->tap.has_value();
+  }
+  void SetBalance(double balance) override { s->balance = balance; }
 
  private:
   int Log(std::string call, int result = 0) {

@@ -29,4 +29,19 @@ TEST_F(PlayerSoundTest, ChoicesReachTheMediaAndTheNextStart) {
   EXPECT_EQ(player->Sound().GetEqualizer().PresetNames().back(), "Mine");
 }
 
+// Automatic: a file that opens takes the user's preset of its name.
+TEST_F(PlayerSoundTest, AutomaticGivesAFileItsOwnPreset) {
+  ASSERT_TRUE(Start());
+  CEqualizer& equalizer = player->Sound().GetEqualizer();
+  equalizer.SetBand(5, -7);
+  ASSERT_TRUE(equalizer.SavePreset("song"));
+  equalizer.SetBand(5, 0);
+  equalizer.SetAutomatic(true);
+  ASSERT_EQ(player->Open("other.wav"), 0);
+  EXPECT_EQ(equalizer.GetSettings().bandsDb[5], 0);
+  ASSERT_EQ(player->Open("song.wav"), 0);
+  EXPECT_EQ(equalizer.GetSettings().bandsDb[5], -7);
+  EXPECT_EQ(player->Transport().GetMedia()->GetSoundOptions().equalizer.bandsDb[5], -7);
+}
+
 }  // namespace

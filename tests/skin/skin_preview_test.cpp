@@ -28,6 +28,32 @@ TEST_F(PreviewTest, APreviewIsThePlayersFirstPicture) {
   EXPECT_EQ(preview.author, "Tests");
 }
 
+// In a chosen state the buttons follow it as the player's do: 0 normal,
+// 2 held, 3 disabled.
+TEST_F(PreviewTest, APreviewShowsTheStateItIsAskedFor) {
+  using Transport = PreviewState::Transport;
+  const struct {
+    const char* what;
+    PreviewState state;
+    int play, stop, pause;
+  } cases[] = {
+      {"stopped, nothing open", {}, 3, 3, 3},
+      {"playing", {.transport = Transport::kPlaying, .positionMs = 83000}, 3, 0, 0},
+      {"paused", {.transport = Transport::kPaused, .positionMs = 83000}, 0, 0, 3},
+      {"playing, Stop held",
+       {.transport = Transport::kPlaying, .mouseOver = true, .mouse = {kStopX + 4, kButtonY + 4}, .pressed = true},
+       3, 2, 0},
+  };
+  for (const auto& c : cases) {
+    const SkinPreview preview = RenderSkinPreview(folder.Path("player/default"), c.state);
+    ASSERT_TRUE(preview.problem.empty()) << preview.problem;
+    const auto at = [&](int x) { return preview.picture.GetPixel(x + 4, kButtonY + 4) & 0xFFFFFF; };
+    EXPECT_EQ(at(kPlayX), kState[c.play]) << c.what;
+    EXPECT_EQ(at(kStopX), kState[c.stop]) << c.what;
+    EXPECT_EQ(at(kPauseX), kState[c.pause]) << c.what;
+  }
+}
+
 // Where the window has no pixels (pure black in its background) or shows
 // what lies beneath it (magenta), the picture is transparent.
 TEST_F(PreviewTest, APreviewIsSeeThroughWhereTheWindowIs) {

@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"PlaylistNext", WM_PLAYLIST_NEXT, {}, 0, ""}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
+// Shade flips the kept flag and lays the player out again; a shaded form
+// that cannot be laid out leaves the window as it was.
+TEST_F(PlayerWndTest, ShadeSwitchesTheFormAndUndoesAFailure) {
+  EXPECT_EQ(Command(command::kShade), 1);
+  EXPECT_TRUE(player_->shaded);
+  EXPECT_EQ(player_->TakeLog(), "ApplyLayout");
+  player_->layoutFails = true;
+  EXPECT_EQ(Command(command::kShade), 1);
+  EXPECT_TRUE(player_->shaded);
+  EXPECT_EQ(player_->TakeLog(), "ApplyLayout ApplyLayout");
+}
+
 TEST_F(PlayerWndTest, FailedFullScreenEndsTheProgram) {
   player_->layoutFails = true;
   EXPECT_EQ(Command(command::kFullScreen800), 0);

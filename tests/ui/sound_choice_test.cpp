@@ -7,6 +7,7 @@
 
 #include "kit/window/commands.h"
 #include "player_wnd_fixture.h"
+#include "skin/command_target.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -26,6 +27,41 @@ TEST_F(PlayerWndTest, TheEqualizerItemOpensTheDialogOnThePlayersModel) {
   EXPECT_EQ(Command(command::kEqualizer), 1);
   ASSERT_EQ(dialogs_->equalizerDialogs.size(), 1u);
   EXPECT_EQ(dialogs_->equalizerDialogs[0], &player_->equalizer);
+}
+
+// The skin's equalizer window's buttons: On and Auto toggle the model and
+// show it checked; Presets opens the menu of every preset, then "Save for
+// this file" (while a file is open) and the dialog.
+TEST_F(PlayerWndTest, TheEqualizerWindowsButtonsToggleAndChooseFromTheModel) {
+  for (const int id : {command::kEqualizerOn, command::kEqualizerAuto}) {
+    EXPECT_FALSE(wnd_->GetCommandTarget().IsChecked(id)) << id;
+    EXPECT_EQ(Command(id), 1);
+    EXPECT_TRUE(wnd_->GetCommandTarget().IsChecked(id)) << id;
+  }
+  const EqualizerSettings& model = player_->equalizer.GetSettings();
+  EXPECT_TRUE(model.enabled);
+  EXPECT_TRUE(model.automatic);
+  dialogs_->menuAnswers = {2};  // the third built-in preset
+  EXPECT_EQ(Command(command::kEqualizerPresets), 1);
+  const std::vector<std::string> names = CEqualizer().PresetNames();
+  std::vector<std::string> items = names;
+  items.insert(items.end(), {"", "イコライザ..."});
+  ASSERT_EQ(dialogs_->menus.size(), 1u);
+  EXPECT_EQ(dialogs_->menus[0], items);
+  EXPECT_EQ(model.bandsDb, CEqualizer::BuiltInPresets()[2].bandsDb);
+
+  player_->machine.Open(true);
+  player_->playback.path = "/music/Song One.mp3";
+  player_->equalizer.SetBand(0, 4);
+  dialogs_->menuAnswers = {static_cast<int>(names.size()) + 1};  // past the separator
+  EXPECT_EQ(Command(command::kEqualizerPresets), 1);
+  EXPECT_EQ(dialogs_->menus[1][names.size() + 1], "このファイル用に保存");
+  ASSERT_EQ(player_->equalizer.GetUserPresets().size(), 1u);
+  EXPECT_EQ(player_->equalizer.GetUserPresets()[0].name, "Song One");
+  dialogs_->menuAnswers = {static_cast<int>(names.size()) + 3};  // the saved preset is listed now
+  EXPECT_EQ(Command(command::kEqualizerPresets), 1);
+  EXPECT_EQ(dialogs_->menus[2].back(), "イコライザ...");
+  EXPECT_EQ(dialogs_->equalizerDialogs.size(), 1u);
 }
 
 TEST(SoundChoice, OutputsAsListedTheChosenOneTickedAMissingOneNot) {

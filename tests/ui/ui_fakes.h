@@ -71,6 +71,7 @@ class RecordingPlayer : public IPlayerControl {
     return !layoutFails;
   }
   bool* GetOption(int id) override {
+    if (id == command::kShade) return &shaded;
     if (id < command::kOptionLoop || id > command::kOptionResume) return nullptr;
     return &options[id - command::kOptionLoop];
   }
@@ -130,6 +131,7 @@ class RecordingPlayer : public IPlayerControl {
   bool video = false;
   bool openFails = false;
   bool layoutFails = false;
+  bool shaded = false;
   std::string playerName = "Basic";
   std::string playerFolder = "basic";
   std::vector<std::string> names{"Basic", "Wide"};
@@ -183,6 +185,13 @@ class ScriptedDialogs : public IUserDialogs {
     equalizerDialogs.push_back(&equalizer);
     if (onDialog) onDialog();
   }
+  int ChooseFromMenu(const std::vector<std::string>& items) override {
+    menus.push_back(items);
+    if (menuAnswers.empty()) return -1;
+    const int chosen = menuAnswers.front();
+    menuAnswers.pop_front();
+    return chosen;
+  }
 
   struct Asked {
     std::string kind;
@@ -195,6 +204,8 @@ class ScriptedDialogs : public IUserDialogs {
   std::vector<std::string> events;  // messages and dialogs in order
   int versionDialogs = 0;
   std::vector<CEqualizer*> equalizerDialogs;
+  std::vector<std::vector<std::string>> menus;  // the items of each menu shown
+  std::deque<int> menuAnswers;                  // what is chosen from them; none left: nothing
   std::function<void()> onDialog;  // runs while a dialog is "open"
 
  private:

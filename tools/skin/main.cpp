@@ -3,10 +3,13 @@
 //   bramble-skin check PLAYERDIR
 //   bramble-skin list BASEDIR
 //   bramble-skin render PLAYERDIR OUT.bmp [--skin-image FILE] [--mouse X,Y]
+//                       [--state stopped|playing|paused] [--at SECONDS] [--press X,Y]
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "skin_commands.h"
 #include "tool_language.h"
@@ -18,6 +21,7 @@ constexpr const char* kUsage =
     "       bramble-skin check PLAYERDIR\n"
     "       bramble-skin list BASEDIR\n"
     "       bramble-skin render PLAYERDIR OUT.bmp [--skin-image FILE] [--mouse X,Y]\n"
+    "                           [--state stopped|playing|paused] [--at SECONDS] [--press X,Y]\n"
     "\n"
     "import  makes a player of a classic skin: player/NAME beside the program, or\n"
     "        $XDG_DATA_HOME/bramble/player/NAME when that cannot be written; a NAME\n"
@@ -28,28 +32,54 @@ constexpr const char* kUsage =
     "        one line per problem on standard error; exit 1 when the player would\n"
     "        refuse the layout.\n"
     "list    the player menu of the program folder BASEDIR, as JSON.\n"
-    "render  one frame of the assembled player as a BMP.\n";
+    "render  one frame of the assembled player as a BMP. With --state, --at or --press,\n"
+    "        its preview (without the corner picture) in that state: a four-minute\n"
+    "        track playing or paused at SECONDS, the mouse held down at X,Y.\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
   return 2;
 }
 
+// "stopped", "playing" or "paused" into transport; false for anything else.
+bool ReadTransport(const char* word, PreviewState::Transport& transport) {
+  const std::pair<const char*, PreviewState::Transport> words[] = {{"stopped", PreviewState::Transport::kStopped},
+                                                                   {"playing", PreviewState::Transport::kPlaying},
+                                                                   {"paused", PreviewState::Transport::kPaused}};
+  for (const auto& [name, value] : words)
+    if (std::strcmp(word, name) == 0) return transport = value, true;
+  return false;
+}
+
 int Render(int argc, char** argv) {
   if (argc < 4) return Usage();
   std::string skinImage;
-  bool withMouse = false;
-  int x = 0, y = 0;
+  bool withMouse = false, inState = false;
+  int x = 0, y = 0, seconds = 0;
+  PreviewState state;
   for (int i = 4; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--skin-image") == 0 && i + 1 < argc) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--skin-image") == 0 && hasValue) {
       skinImage = argv[++i];
-    } else if (std::strcmp(argv[i], "--mouse") == 0 && i + 1 < argc && std::sscanf(argv[++i], "%d,%d", &x, &y) == 2) {
+    } else if (std::strcmp(argv[i], "--mouse") == 0 && hasValue && std::sscanf(argv[++i], "%d,%d", &x, &y) == 2) {
       withMouse = true;
+    } else if (std::strcmp(argv[i], "--state") == 0 && hasValue && ReadTransport(argv[++i], state.transport)) {
+      inState = true;
+    } else if (std::strcmp(argv[i], "--at") == 0 && hasValue && std::sscanf(argv[++i], "%d", &seconds) == 1 &&
+               seconds >= 0) {
+      inState = true;
+    } else if (std::strcmp(argv[i], "--press") == 0 && hasValue &&
+               std::sscanf(argv[++i], "%d,%d", &state.mouse.x, &state.mouse.y) == 2) {
+      inState = state.mouseOver = state.pressed = true;
     } else {
       return Usage();
     }
   }
-  return RenderPlayer(argv[2], argv[3], skinImage, withMouse, x, y);
+  if (!inState) return RenderPlayer(argv[2], argv[3], skinImage, withMouse, x, y);
+  if (!skinImage.empty()) return Usage();  // a preview has no corner picture
+  if (withMouse && !state.mouseOver) state.mouseOver = true, state.mouse = {x, y};
+  state.positionMs = std::min(seconds, CPreviewControlHost::kLengthMs / 1000) * 1000;
+  return RenderPlayerInState(argv[2], argv[3], state);
 }
 
 }  // namespace

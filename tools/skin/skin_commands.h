@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "skin/preview_control_host.h"
+
 // Makes a player folder of the classic skin SKIN (a .wsz or a folder);
 // name as on the command line, none for the skin's own name.
 int ImportSkin(const std::string& skin, const std::optional<std::string>& name);
@@ -15,3 +17,5 @@ int ListPlayers(const std::string& baseDir);
 // Assembles the player and writes one frame in window mode as a BMP.
 int RenderPlayer(const std::string& playerDir, const std::string& outFile, const std::string& skinImage,
                  bool withMouse, int mouseX, int mouseY);
+// The player's preview in state (skin/skin_preview.h), as a BMP.
+int RenderPlayerInState(const std::string& playerDir, const std::string& outFile, const PreviewState& state);

@@ -3,7 +3,9 @@
 // folder (its "player/preview" is a copy of PLAYERDIR, "player/preview.dat"
 // a link to the archive beside it), so the settings and the players of a
 // real installation are neither read nor written: a vxa image made at load
-// lands in the copy, not in the author's folder.
+// lands in the copy, not in the author's folder. In a chosen state
+// (--state, --at, --press) the player's preview is drawn instead, without
+// the corner picture.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "kit/file/file.h"
 #include "kit/surface/bmp_decoder.h"
 #include "skin/player.h"
+#include "skin/skin_preview.h"
 #include "skin_commands.h"
 
 namespace {
@@ -74,15 +77,15 @@ bool CopyPlayer(const std::string& playerDir, const std::filesystem::path& progr
   return !error;
 }
 
-// What lies outside the window's shape is black, as the layout rules say.
-int WriteFrame(const CDIB32& frame, const CDIB32& shape, const std::string& outFile) {
-  // The frame's alpha bytes mean nothing once drawn: write it opaque, so
-  // viewers show what the screen would.
+// The pixels written opaque, so viewers show what the screen would; those
+// outside the window (outside(x, y)) black, as the layout rules say.
+template <class Outside>
+int WriteOpaque(const CDIB32& frame, Outside outside, const std::string& outFile) {
   std::vector<std::uint32_t> opaque(frame.GetPtr(), frame.GetPtr() + frame.GetWidth() * frame.GetHeight());
   for (int y = 0; y < frame.GetHeight(); ++y)
     for (int x = 0; x < frame.GetWidth(); ++x) {
       std::uint32_t& pixel = opaque[static_cast<std::size_t>(y) * frame.GetWidth() + x];
-      pixel = (shape.GetPixel(x, y) & 0xFFFFFFu) == 0 ? 0xFF000000u : pixel | 0xFF000000u;
+      pixel = outside(x, y) ? 0xFF000000u : pixel | 0xFF000000u;
     }
   const std::vector<std::uint8_t> bmp = EncodeBmp32(frame.GetWidth(), frame.GetHeight(), opaque.data());
   if (CFile::Write(outFile, bmp.data(), bmp.size()) != 0) {
@@ -121,5 +124,16 @@ int RenderPlayer(const std::string& playerDir, const std::string& outFile, const
     frame.Clear();
     player.Update(&frame);
   }
-  return WriteFrame(frame, player.Skin().GetMainPlane(), out);
+  const CDIB32& shape = player.Skin().GetMainPlane();
+  return WriteOpaque(frame, [&shape](int x, int y) { return (shape.GetPixel(x, y) & 0xFFFFFFu) == 0; }, out);
+}
+
+int RenderPlayerInState(const std::string& playerDir, const std::string& outFile, const PreviewState& state) {
+  const SkinPreview preview = RenderSkinPreview(Absolute(playerDir), state);
+  if (!preview.problem.empty()) {
+    std::fprintf(stderr, "bramble-skin: %s\n", preview.problem.c_str());
+    return 1;
+  }
+  const CDIB32& picture = preview.picture;
+  return WriteOpaque(picture, [&picture](int x, int y) { return (picture.GetPixel(x, y) >> 24) == 0; }, Absolute(outFile));
 }

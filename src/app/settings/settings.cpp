@@ -121,6 +121,7 @@ void LoadSound(const std::string& file, SoundOptions& sound) {
   sound.equalizer.preampDb = GainDb(file, "eq_preamp", kEqualizerRangeDb);
   ReadGains(ReadText(file, "sound", "eq_bands", ""), sound.equalizer.bandsDb);
   sound.output = ReadText(file, "sound", "output", "");
+  sound.equalizer.automatic = GetPrivateProfileInt("sound", "eq_auto", 0, file.c_str()) != 0;
 }
 
 void SaveSound(CIniDocument& document, const SoundOptions& sound) {
@@ -130,6 +131,25 @@ void SaveSound(CIniDocument& document, const SoundOptions& sound) {
   SetGain(document, "eq_preamp", sound.equalizer.preampDb);
   document.Set("sound", "eq_bands", WriteGains(sound.equalizer.bandsDb));
   document.Set("sound", "output", sound.output);
+  SetFormatted(document, "sound", "eq_auto", "%d", sound.equalizer.automatic ? 1 : 0);
+}
+
+constexpr char kWindowSection[] = "windows";
+
+WindowPlace LoadPlace(const std::string& file, const std::string& name) {
+  const std::string x = ReadText(file, kWindowSection, (name + "_x").c_str(), "");
+  const std::string y = ReadText(file, kWindowSection, (name + "_y").c_str(), "");
+  const bool shown = GetPrivateProfileInt(kWindowSection, name.c_str(), 0, file.c_str()) != 0;
+  if (x.empty() || y.empty()) return {shown, false, 0, 0};
+  return {shown, true, std::atoi(x.c_str()), std::atoi(y.c_str())};
+}
+
+// A place is written once there is one.
+void SavePlace(CIniDocument& document, const std::string& name, const WindowPlace& place) {
+  SetFormatted(document, kWindowSection, name.c_str(), "%d", place.shown ? 1 : 0);
+  if (!place.placed) return;
+  SetFormatted(document, kWindowSection, (name + "_x").c_str(), "%d", place.x);
+  SetFormatted(document, kWindowSection, (name + "_y").c_str(), "%d", place.y);
 }
 
 }  // namespace
@@ -165,6 +185,10 @@ bool LoadSettings(PlayerSettings& settings) {
     settings.resumePlayback = false;
     settings.sound = SoundOptions{};
     settings.equalizerPresets.clear();
+    settings.balance = 0;
+    settings.equalizerWindow = {};
+    settings.playlistWindow = {};
+    settings.shaded = false;
     return false;
   }
   settings.skinImagePath = ReadText(file, "skin", "skin", "");
@@ -181,6 +205,10 @@ bool LoadSettings(PlayerSettings& settings) {
   settings.resumePlayback = GetPrivateProfileInt("option", "resume", 0, file.c_str()) != 0;
   LoadSound(file, settings.sound);
   settings.equalizerPresets = LoadPresets(file);
+  settings.balance = std::clamp(GetPrivateProfileInt("option", "balance", 0, file.c_str()), -100, 100);
+  settings.equalizerWindow = LoadPlace(file, "equalizer");
+  settings.playlistWindow = LoadPlace(file, "playlist");
+  settings.shaded = GetPrivateProfileInt(kWindowSection, "shaded", 0, file.c_str()) != 0;
   return true;
 }
 
@@ -204,8 +232,12 @@ void SaveSettings(const PlayerSettings& settings) {
   SetFormatted(document, "option", "volume", "%d", settings.volume);
   SetFormatted(document, "option", "shuffle", "%d", settings.shuffle ? 1 : 0);
   SetFormatted(document, "option", "resume", "%d", settings.resumePlayback ? 1 : 0);
+  SetFormatted(document, "option", "balance", "%d", settings.balance);
   SaveSound(document, settings.sound);
   SavePresets(document, settings.equalizerPresets);
+  SavePlace(document, "equalizer", settings.equalizerWindow);
+  SavePlace(document, "playlist", settings.playlistWindow);
+  SetFormatted(document, kWindowSection, "shaded", "%d", settings.shaded ? 1 : 0);
   const std::string text = document.Serialize();
   const int written = CFile::WriteAtomically(file, text.data(), text.size());
   if (written == 5) {

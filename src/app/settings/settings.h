@@ -22,6 +22,17 @@
 inline constexpr int kFullVolume = 0;
 inline constexpr int kSilence = -10000;
 
+// A skinned window beside the main one: whether it shows, and where its
+// top-left corner was (placed: a place was kept).
+struct WindowPlace {
+  bool shown = false;
+  bool placed = false;
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const WindowPlace&) const = default;
+};
+
 struct PlayerSettings {
   std::string skinImagePath;     // [skin] skin: the corner picture, empty = none
   std::string playerFolder;      // [skin] player: folder under "player/"
@@ -40,6 +51,13 @@ struct PlayerSettings {
   SoundOptions sound;
   // [equalizer presets] NAME=preamp,ten bands (1/100 dB): the user's own.
   std::vector<EqualizerPreset> equalizerPresets;
+  int balance = 0;               // [option] balance: percent, -100 the left channel alone to 100 the right alone
+  // [windows] equalizer (0 or 1), equalizer_x, equalizer_y: the skin's
+  // equalizer window; playlist, playlist_x, playlist_y: its playlist
+  // editor; shaded (0 or 1): the main window in its shaded form.
+  WindowPlace equalizerWindow;
+  WindowPlace playlistWindow;
+  bool shaded = false;
 
   bool operator==(const PlayerSettings&) const = default;
 };
@@ -58,21 +76,23 @@ bool IsInstalledCopy();
 // The full path of the settings file, by the rule above.
 std::string SettingsFilePath();
 
-// Fills the eleven fields; false when there is no file to read. Without a
+// Fills the fields; false when there is no file to read. Without a
 // file (or with one larger than kLargestProfileSize, which is then neither
 // read nor written): one error-log line, player "default", movies fitted
 // with their aspect kept, no repetition, position 0,0, full volume, and
 // skinImagePath left as it was; shuffle and resume are off. With a file, a
 // missing key reads as empty text, "default" for the player, 0 for the
 // numbers and the six options (any non-zero number is on), and full
-// volume; a volume outside its range is brought into it.
+// volume; a volume or balance outside its range is brought into it. A
+// window without both of its place's keys is not placed.
 bool LoadSettings(PlayerSettings& settings);
 
-// Writes the eleven keys (the options as "0" or "1"; "volume", "shuffle" and
-// "resume" after the others, so files read by older versions keep their
-// order), then the sound's, keeping every other line of the file. A sound
-// key that is missing, or out of its range, reads as its default or is
-// brought into the range. A write that fails leaves the previous file
+// Writes the keys (the options as "0" or "1"; "volume", "shuffle",
+// "resume" and "balance" after the others, so files read by older versions
+// keep their order), then the sound's and the windows' (a window's place
+// once it has one), keeping every other line of the file. A sound key that
+// is missing, or out of its range, reads as its default or is brought into
+// the range. A write that fails leaves the previous file
 // intact and is otherwise ignored; a file that may not be written
 // (read-only) is left alone with a line in the error log. A settings file
 // that is a link is written through to its target.

@@ -96,6 +96,11 @@ void CAccessibleSlider::setCurrentValue(const QVariant& value) {
   if (control != nullptr && number && control->IsEnabled()) control->SetValue(wanted);
 }
 
+QVariant CAccessibleSlider::minimumValue() const {
+  const IAccessibleControl* control = Control();
+  return control != nullptr ? control->GetMinimum() : 0.0;
+}
+
 QVariant CAccessibleSlider::maximumValue() const {
   const IAccessibleControl* control = Control();
   return control != nullptr ? control->GetMaximum() : 0.0;
@@ -121,5 +126,6 @@ void CAccessibleSlider::doAction(const QString& name) {
   }
   if (!control->IsEnabled()) return;
   if (name == increaseAction()) control->SetValue(control->GetValue() + control->GetStep());
-  if (name == decreaseAction()) control->SetValue(std::max(0.0, control->GetValue() - control->GetStep()));
+  if (name == decreaseAction())
+    control->SetValue(std::max(control->GetMinimum(), control->GetValue() - control->GetStep()));
 }

@@ -59,7 +59,7 @@ class CAccessibleSlider : public CAccessibleControlBase,
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
-  QVariant minimumValue() const override { return 0.0; }
+  QVariant minimumValue() const override;
   QVariant minimumStepSize() const override;
   QStringList actionNames() const override;
   void doAction(const QString& name) override;

@@ -32,11 +32,12 @@ class IAccessibleControl {
   // Buttons: what a click on it does.
   virtual void Press() {}
 
-  // Sliders: the value in the unit the user knows (seconds, percent).
+  // Sliders: the value in the unit the user knows (seconds, percent, dB).
   virtual double GetValue() const { return 0; }
+  virtual double GetMinimum() const { return 0; }
   virtual double GetMaximum() const { return 0; }
   virtual double GetStep() const { return 1; }  // one arrow key
-  virtual void SetValue(double) {}              // clamped to 0 .. maximum
+  virtual void SetValue(double) {}              // clamped to minimum .. maximum
 };
 
 // The window's controls in reading order, with the keyboard focus.

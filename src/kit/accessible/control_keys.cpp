@@ -27,12 +27,13 @@ int NextFocus(const IAccessibleControls& controls, bool backwards) {
 bool MoveSlider(IAccessibleControl& slider, int key) {
   const double value = slider.GetValue();
   const double step = slider.GetStep();
+  const double minimum = slider.GetMinimum();
   switch (key) {
-    case VK_LEFT: case VK_DOWN: slider.SetValue(std::max(0.0, value - step)); return true;
+    case VK_LEFT: case VK_DOWN: slider.SetValue(std::max(minimum, value - step)); return true;
     case VK_RIGHT: case VK_UP: slider.SetValue(value + step); return true;
-    case VK_NEXT: slider.SetValue(std::max(0.0, value - 10 * step)); return true;
+    case VK_NEXT: slider.SetValue(std::max(minimum, value - 10 * step)); return true;
     case VK_PRIOR: slider.SetValue(value + 10 * step); return true;
-    case VK_HOME: slider.SetValue(0); return true;
+    case VK_HOME: slider.SetValue(minimum); return true;
     case VK_END: slider.SetValue(slider.GetMaximum()); return true;
     default: return false;
   }

@@ -47,6 +47,25 @@ LRESULT CAppBase::WndProc(HWND, UINT message, WPARAM, LPARAM) {
   return 0;
 }
 
+namespace {
+
+// A tool window whose posted messages the pump delivers.
+class CToolWindow : public CQtWindow {
+ public:
+  explicit CToolWindow(const CQtWindow* owner) : CQtWindow(owner) { CAppManager::RegisterWindow(this); }
+  ~CToolWindow() override { CAppManager::UnregisterWindow(this); }
+};
+
+}  // namespace
+
+std::unique_ptr<CMainWindow> CAppBase::MakeToolWindow(const std::string& caption) const {
+  if (!window_) return nullptr;
+  auto window = std::make_unique<CToolWindow>(window_.get());
+  window->SetCaption(caption);
+  window->GetWidget()->setObjectName(QString::fromStdString(options_.className));
+  return window;
+}
+
 void CAppBase::Close() {
   valid_ = false;
   if (window_) window_->Wake();  // a sleeping frame loop sees it at once

@@ -55,6 +55,9 @@ class CAppBase : public CWinHook {
   void SetCommandLine(std::vector<std::string> fileNames) { commandLine_ = std::move(fileNames); }
   const std::vector<std::string>& GetCommandLine() const { return commandLine_; }
   const WindowOptions& GetOptions() const { return options_; }
+  // A tool window of the main window (CQtWindow with the main one as its
+  // owner), hidden; it must go before the main window does.
+  std::unique_ptr<CMainWindow> MakeToolWindow(const std::string& caption) const;
 
  protected:
   virtual int OnPreCreate(WindowOptions& options) { return 0; }  // non-zero: do not run

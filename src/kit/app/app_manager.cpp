@@ -17,6 +17,17 @@ void CAppManager::Register(CAppBase* app) {
 
 void CAppManager::Unregister(CAppBase* app) { Apps().erase(std::remove(Apps().begin(), Apps().end(), app), Apps().end()); }
 
+std::vector<CWindow*>& CAppManager::Windows() {
+  static std::vector<CWindow*> windows;
+  return windows;
+}
+
+void CAppManager::RegisterWindow(CWindow* window) { Windows().push_back(window); }
+
+void CAppManager::UnregisterWindow(CWindow* window) {
+  Windows().erase(std::remove(Windows().begin(), Windows().end(), window), Windows().end());
+}
+
 CAppBase* CAppManager::GetMainApp() { return Apps().empty() ? nullptr : Apps().front(); }
 
 bool CAppManager::Pump() {
@@ -25,6 +36,7 @@ bool CAppManager::Pump() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (CAppBase* app : std::vector<CAppBase*>(Apps()))
     if (CMainWindow* window = app->GetMyWindow()) window->DeliverPostedMessages();
+  for (CWindow* window : std::vector<CWindow*>(Windows())) window->DeliverPostedMessages();
   CAppBase* main = GetMainApp();
   return main && main->IsValid();
 }

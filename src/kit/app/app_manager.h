@@ -13,6 +13,7 @@
 #include <vector>
 
 class CAppBase;
+class CWindow;
 
 class CAppManager {
  public:
@@ -21,9 +22,15 @@ class CAppManager {
   // The first registered application, or null.
   static CAppBase* GetMainApp();
 
+  // Windows besides the applications' main windows whose posted messages
+  // the pump delivers too (tool windows), from their making to their end.
+  static void RegisterWindow(CWindow* window);
+  static void UnregisterWindow(CWindow* window);
+
   static bool Pump();
   static void WaitMessage();
 
  private:
   static std::vector<CAppBase*>& Apps();
+  static std::vector<CWindow*>& Windows();
 };

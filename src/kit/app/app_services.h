@@ -5,11 +5,13 @@
 // UI thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "kit/base/rect.h"
 #include "kit/input/mouse.h"
 
+class CMainWindow;
 class CWindow;
 
 class IAppServices {
@@ -30,6 +32,10 @@ class IAppServices {
   // Asks the kit to close the application (the menu's exit): the frame
   // loop ends at its next turn.
   virtual void CloseApplication() = 0;
+  // A second top-level window that belongs to the main one (a skinned
+  // window beside it), hidden until shown; the caption names it to the
+  // desktop. Null when the application cannot make one.
+  virtual std::unique_ptr<CMainWindow> CreateToolWindow(const std::string& caption) = 0;
   // Tells the user something (UTF-8 texts): the kit's message box on the
   // screen, the error log without one. Returns when it has been read.
   virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;

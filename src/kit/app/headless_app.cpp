@@ -1,6 +1,7 @@
 #include "kit/app/headless_app.h"
 
 #include "kit/base/error_log.h"
+#include "kit/window/headless_main_window.h"
 
 int CHeadlessApp::UpdateFrame() {
   ++updates_;
@@ -28,4 +29,8 @@ void CHeadlessApp::PlaceWindow(POINT topLeft) {
 void CHeadlessApp::ShowMessage(const std::string& caption, const std::string& text) {
   CErrorLog::Out("%s: %s", caption.c_str(), text.c_str());
   messages_.push_back(text);
+}
+
+std::unique_ptr<CMainWindow> CHeadlessApp::CreateToolWindow(const std::string&) {
+  return std::make_unique<CHeadlessMainWindow>();
 }

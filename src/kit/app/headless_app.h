@@ -25,6 +25,8 @@ class CHeadlessApp : public CAppLoopState {
   // The window goes exactly there: a headless screen has no edges.
   void PlaceWindow(POINT topLeft) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
+  // A CHeadlessMainWindow.
+  std::unique_ptr<CMainWindow> CreateToolWindow(const std::string& caption) override;
 
   CHeadlessWindow& Window() { return window_; }
   // What the application answers.

@@ -35,8 +35,17 @@ void LogFirstPaint() {
 
 }  // namespace
 
-CQtWindow::CQtWindow() : widget_(std::make_unique<CQtWindowWidget>(*this)) {
+CQtWindow::CQtWindow(const CQtWindow* owner)
+    : owner_(owner), widget_(std::make_unique<CQtWindowWidget>(*this, owner != nullptr)) {
   qt_accessible::Expose(widget_.get(), this);
+}
+
+void CQtWindow::BelongToOwner() {
+  if (!owner_) return;
+  widget_->winId();
+  QWindow* handle = widget_->windowHandle();
+  QWindow* owner = owner_->GetWidget()->windowHandle();
+  if (handle && owner && handle->transientParent() != owner) handle->setTransientParent(owner);
 }
 
 CQtWindow::~CQtWindow() { qt_accessible::Withdraw(widget_.get()); }
@@ -52,11 +61,13 @@ void CQtWindow::ShowWindow(int command) {
       widget_->showMinimized();
       return;
     case SW_SHOWNA:
+      BelongToOwner();
       widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
       widget_->show();
       widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
       return;
     default:  // SW_SHOWNORMAL, SW_RESTORE: back from minimized, to the front
+      BelongToOwner();
       if (fullScreen_) widget_->showFullScreen();
       else widget_->showNormal();
       widget_->raise();

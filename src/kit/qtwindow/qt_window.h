@@ -15,6 +15,10 @@
 // there the window is translucent, paints only inside the shape and takes
 // the shape as its input region (qt_translucent_paint.h).
 //
+// A window made with an owner belongs to it, as a tool window: the window
+// system keeps it above its owner and out of the task bar; it moves on its
+// own (WM_MOVE tells each window that it moved).
+//
 // UI thread only, except PostMessage (see CWindow).
 #pragma once
 
@@ -37,7 +41,8 @@ class CQtWindowWidget;
 
 class CQtWindow : public CMainWindow, public IAccessibleHost {
  public:
-  CQtWindow();
+  // owner (may be null) must outlive the window.
+  explicit CQtWindow(const CQtWindow* owner = nullptr);
   ~CQtWindow() override;
 
   // CWindow's platform part.
@@ -94,6 +99,7 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   void OnLeave();
   void OnExposed();
   void OnClose();
+  void OnMoved() { SendMessage(WM_MOVE); }
   void OnActivation(bool active);
   void OnDrop(const std::vector<std::string>& names);
   void OnKey(const QKeyEvent& event);
@@ -106,6 +112,9 @@ class CQtWindow : public CMainWindow, public IAccessibleHost {
   void WakeUp() override;
 
  private:
+  void BelongToOwner();  // once the native window exists
+
+  const CQtWindow* owner_;
   std::unique_ptr<CQtWindowWidget> widget_;
   CMouseEx* mouse_ = nullptr;
   IAccessibleControls* accessibleControls_ = nullptr;

@@ -12,7 +12,8 @@
 #include "kit/qtwindow/qt_window.h"
 #include "kit/window/keys.h"
 
-CQtWindowWidget::CQtWindowWidget(CQtWindow& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
+CQtWindowWidget::CQtWindowWidget(CQtWindow& owner, bool tool)
+    : QWidget(nullptr, (tool ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   // Wayland has no window shapes: the cut-out pixels, which the mask keeps
@@ -94,6 +95,8 @@ void CQtWindowWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   owner_.OnClose();
 }
+
+void CQtWindowWidget::moveEvent(QMoveEvent*) { owner_.OnMoved(); }
 
 void CQtWindowWidget::keyPressEvent(QKeyEvent* event) { owner_.OnKey(*event); }
 

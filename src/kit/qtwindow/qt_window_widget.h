@@ -11,7 +11,8 @@ class CQtWindowWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CQtWindowWidget(CQtWindow& owner);
+  // tool: a window that belongs to another (CQtWindow's owner).
+  CQtWindowWidget(CQtWindow& owner, bool tool);
 
   // The event type that CQtWindow posts to wake the UI thread.
   static QEvent::Type WakeEventType();
@@ -26,6 +27,7 @@ class CQtWindowWidget : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -41,7 +41,7 @@ const std::vector<EqualizerPreset>& CEqualizer::BuiltInPresets() {
 
 void CEqualizer::Load(const EqualizerSettings& settings, const std::vector<EqualizerPreset>& userPresets) {
   const EqualizerPreset gains = ClampedPreset({"", settings.preampDb, settings.bandsDb});
-  settings_ = {settings.enabled, gains.preampDb, gains.bandsDb};
+  settings_ = {settings.enabled, gains.preampDb, gains.bandsDb, settings.automatic};
   userPresets_.clear();
   for (const EqualizerPreset& preset : userPresets)
     if (IsUsableName(preset.name) && Trimmed(preset.name) == preset.name) userPresets_.push_back(ClampedPreset(preset));
@@ -53,6 +53,11 @@ void CEqualizer::Changed() {
 
 void CEqualizer::SetEnabled(bool on) {
   settings_.enabled = on;
+  Changed();
+}
+
+void CEqualizer::SetAutomatic(bool on) {
+  settings_.automatic = on;
   Changed();
 }
 
@@ -114,4 +119,19 @@ bool CEqualizer::DeletePreset(const std::string& name) {
   userPresets_.erase(found);
   Changed();
   return true;
+}
+
+std::string CEqualizer::PresetNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+bool CEqualizer::ApplyPresetOf(const std::string& path) {
+  if (!settings_.automatic) return false;
+  const std::string name = PresetNameOf(path);
+  const bool mine = std::any_of(userPresets_.begin(), userPresets_.end(), [&](const auto& p) { return p.name == name; });
+  return mine && ApplyPreset(name);
 }

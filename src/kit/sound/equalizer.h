@@ -1,5 +1,6 @@
 // CEqualizer: the equalizer as the user sets it, for every player: on or
-// off, a preamp and ten bands, each within +-12 dB; presets to start from
+// off, a preamp and ten bands, each within +-12 dB, and whether each file
+// takes the user's preset of its name; presets to start from
 // (flat and the usual ones) and the user's own, saved by name. The dialog
 // of the popup menu and a classic skin's equalizer window drive this one
 // model; its listener hands each change on (the player sends it to the
@@ -25,6 +26,7 @@ class CEqualizer {
   const std::vector<EqualizerPreset>& GetUserPresets() const { return userPresets_; }
 
   void SetEnabled(bool on);
+  void SetAutomatic(bool on);
   void SetPreamp(double db);
   void SetBand(int band, double db);  // a band outside 0 to 9 is ignored
 
@@ -40,6 +42,12 @@ class CEqualizer {
   // control character (the settings file keeps presets as keys).
   bool SavePreset(const std::string& name);
   bool DeletePreset(const std::string& name);  // the user's only
+  // The name of the user's preset for a file: its name without folder and
+  // extension ("/music/Song.mp3": "Song").
+  static std::string PresetNameOf(const std::string& path);
+  // While automatic: the user's preset of the file's name, when there is
+  // one; true when it was applied.
+  bool ApplyPresetOf(const std::string& path);
   static bool IsUsableName(const std::string& name);
 
  private:

@@ -26,6 +26,9 @@ struct EqualizerSettings {
   bool enabled = false;
   double preampDb = 0;
   std::array<double, kEqualizerBands> bandsDb{};
+  // Each file that opens takes the user's preset named after it, when
+  // there is one (CEqualizer::ApplyPresetOf).
+  bool automatic = false;
 
   bool operator==(const EqualizerSettings&) const = default;
 };

@@ -1,6 +1,7 @@
-// What a media file says about itself for a playlist and the desktop's
-// media controls: its tags (title, artist, album, track number), its play
-// time and its ReplayGain fields. Kit service, read in the module
+// What a media file says about itself for a playlist, the desktop's media
+// controls and a classic skin's stream figures: its tags (title, artist,
+// album, track number), its play time, its sound's format and its
+// ReplayGain fields. Kit service, read in the module
 // "taglib" (track_info_taglib.cpp) from ID3v1, ID3v2 (2.3 and 2.4) and
 // APEv2 tags of MP3 files, the Vorbis comments of FLAC, Ogg Vorbis and
 // Opus files, MP4 items and the RIFF INFO or id3 chunk of WAVE files.
@@ -27,6 +28,15 @@ struct ReplayGain {
   bool operator==(const ReplayGain&) const = default;
 };
 
+// The sound's format as the file's headers give it; 0: unknown.
+struct AudioFormat {
+  int bitRateKbps = 0;  // the average, for a variable bit rate
+  int sampleRate = 0;   // Hz
+  int channels = 0;
+
+  bool operator==(const AudioFormat&) const = default;
+};
+
 struct TrackInfo {
   // The reader knew the file's format and read it; false for a file that
   // is missing, no regular file, not media, damaged, or when the module
@@ -38,6 +48,7 @@ struct TrackInfo {
   int trackNumber = 0;  // 0: not tagged
   int lengthMs = 0;     // 0: unknown
   ReplayGain replayGain;
+  AudioFormat format;
 
   bool operator==(const TrackInfo&) const = default;
 };

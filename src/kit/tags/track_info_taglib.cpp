@@ -122,6 +122,8 @@ BRAMBLE_MODULE_ENTRY void bramble_read_track_info(const char* path, tags::TrackI
   info->artist = TextField(tag ? tag->artist() : none, maps, "ARTIST");
   info->album = TextField(tag ? tag->album() : none, maps, "ALBUM");
   info->trackNumber = TrackNumberOf(tag, maps);
-  info->lengthMs = std::max(0, ref.audioProperties()->lengthInMilliseconds());
+  const TagLib::AudioProperties& sound = *ref.audioProperties();
+  info->lengthMs = std::max(0, sound.lengthInMilliseconds());
+  info->format = {std::max(0, sound.bitrate()), sound.sampleRate(), std::max(0, sound.channels())};
   info->replayGain = ReplayGainOf(file, maps);
 }

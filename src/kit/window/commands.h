@@ -70,6 +70,13 @@ constexpr int kEqualizer = 10713;         // the equalizer's dialog
 constexpr int kReplayGainOff = 10714;     // + ReplayGainMode: off, track, album
 constexpr int kReplayGainTrack = 10715;
 constexpr int kReplayGainAlbum = 10716;
+// A player's skinned windows beside the main one, and its shaded form.
+constexpr int kEqualizerWindow = 10901;   // show or hide the skin's equalizer window
+constexpr int kEqualizerOn = 10902;       // the equalizer on or off
+constexpr int kEqualizerAuto = 10903;     // each file played with its own preset, when it has one
+constexpr int kEqualizerPresets = 10904;  // the menu of the equalizer's presets
+constexpr int kShade = 10905;             // the main window in its shaded form, or back
+constexpr int kPlaylistEditor = 10906;    // show or hide the skin's playlist editor
 constexpr int kOutputBase = 50000;  // the default output, then + index in the output list
 constexpr int kOutputEnd = 50100;   // first id past the output range
 

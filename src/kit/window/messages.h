@@ -16,6 +16,7 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
 constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_MOVE = 0x0003;  // the window moved on the screen
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;

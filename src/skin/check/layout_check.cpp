@@ -49,6 +49,7 @@ class LineChecker {
   bool Numbers(LayoutLine& line, const char* key, int count, int* values);
   void Part(int index, LayoutLine& line);
   void Shape(LayoutLine& line);
+  void OtherLayout(LayoutLine& line, const char* key);
   void CheckWindowSize(int width, int height);
   void NoKey(std::string_view text);
 
@@ -135,6 +136,17 @@ void LineChecker::Shape(LayoutLine& line) {
   if (Numbers(line, "#shape", 2, n)) facts_.pictures.emplace(playerPath_ + "/" + fileName, PictureUse{line_, fileName});
 }
 
+// Another window's or form's layout, a file of the player's folder.
+void LineChecker::OtherLayout(LayoutLine& line, const char* key) {
+  const std::string fileName = line.ReadWord();
+  CFile file;
+  if (fileName.empty())
+    Add(Severity::kWarning, Text(QT_TRANSLATE_NOOP("SkinCheck", "%1 names no layout: the line is ignored"), {key}));
+  else if (ReadLayoutBytes(playerPath_, file, fileName) != 0)
+    Add(Severity::kWarning, Text(QT_TRANSLATE_NOOP("SkinCheck", "%1 cannot be read: the player goes without it"),
+                                 {fileName}));
+}
+
 void LineChecker::NoKey(std::string_view text) {
   const std::string word = Token(text);
   const std::string nearest = NearestKey(word);
@@ -173,6 +185,8 @@ void LineChecker::Check(int number, std::string_view text) {
     return;
   }
   if (Key(line, "#shape")) return Shape(line);
+  for (const char* key : {"#equalizer", "#playlist", "#shaded"})
+    if (Key(line, key)) return OtherLayout(line, key);
   if (Key(line, "#name") || Key(line, "#author")) return;
   NoKey(text);
 }

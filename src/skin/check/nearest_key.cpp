@@ -26,7 +26,7 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 std::string NearestKey(std::string_view word) {
   constexpr std::size_t kMostEdits = 2;
   if (word.size() > 64) return {};
-  std::vector<std::string> keys{"#window", "#movie", "#dummyskin", "#shape", "#name", "#author"};
+  std::vector<std::string> keys{"#window", "#movie", "#dummyskin", "#shape", "#equalizer", "#playlist", "#shaded", "#name", "#author"};
   keys.insert(keys.end(), PartNames().begin(), PartNames().end());
   const std::string lower = path::ToLowerAscii(word);
   std::string best;

@@ -18,6 +18,12 @@ bool Fits(const CDIB32& picture, const Area& area) {
          area.x <= picture.GetWidth() - area.width && area.y <= picture.GetHeight() - area.height;
 }
 
+void DrawArea(CDIB32& into, const CDIB32& picture, const Area& area, POINT at) {
+  if (!Fits(picture, area)) return;
+  const RECT source = area.Rect();
+  into.BltFast(picture, at.x, at.y, &source);
+}
+
 CDIB32 Crop(const CDIB32& picture, const Area& area) {
   CDIB32 piece;
   piece.CreateSurface(area.width, area.height);

@@ -15,6 +15,8 @@ namespace classic {
 inline constexpr std::uint32_t kKeyColour = 0xFF00FF;
 
 bool Fits(const CDIB32& picture, const Area& area);
+// The area of picture copied into into at at, when it fits picture.
+void DrawArea(CDIB32& into, const CDIB32& picture, const Area& area, POINT at);
 // The area of picture as a picture of its own (the area must fit).
 CDIB32 Crop(const CDIB32& picture, const Area& area);
 // A picture of the area's size in the key colour alone: drawn, it shows

@@ -6,9 +6,12 @@
 #include "skin/classic/classic_art.h"
 #include "skin/classic/classic_sprites.h"
 #include "skin/classic/digit_strip.h"
+#include "skin/classic/equalizer_converter.h"
 #include "skin/classic/main_window_art.h"
-#include "skin/classic/picture_sheet.h"
+#include "skin/classic/part_writer.h"
+#include "skin/classic/playlist_converter.h"
 #include "skin/classic/region_shape.h"
+#include "skin/classic/shaded_converter.h"
 
 namespace {
 
@@ -18,20 +21,18 @@ constexpr const char* kBackground = "background.bmp";
 constexpr const char* kParts = "parts.bmp";
 constexpr const char* kShape = "shape.bmp";
 constexpr const char* kVolumeBars = "volume_bars.bmp";
+constexpr const char* kBalanceBars = "balance_bars.bmp";
 
-std::string Note(const char* text, std::initializer_list<std::string> arguments) {
-  return FillArguments(Translate("SkinImport", text), arguments);
-}
-
-class Converter {
+class Converter : public PartWriter {
  public:
   Converter(const ClassicSkin& skin, ImportedPlayer& player, std::vector<std::string>& notes)
-      : skin_(skin), description_(player.description), notes_(notes) {}
+      : PartWriter(player.description, notes, kParts), skin_(skin), description_(player.description),
+        notes_(notes) {}
 
   CDIB32 Background();
   // The window's shape when the background's black would cut holes in it
   // or region.txt cuts one: white inside, black outside; else empty.
-  CDIB32 Shape() const { return shape_; }
+  CDIB32 ShapePicture() const { return shape_; }
   // stem: the control's row (skin/control_table.h), whose kind says its parts.
   void Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label);
   void Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, const char* label);
@@ -40,73 +41,42 @@ class Converter {
   void PlayState();
   void PositionBar();
   void Title();
+  // The figures of the stream: bit rate, sample rate, mono and stereo, or
+  // the line that says them in words.
+  void StreamInfo();
   void Visualiser();
-  // The volume's bars, framed one above the other in a picture of their own.
-  CDIB32 VolumeBars();
+  // A slider's bars (the volume's, the balance's), framed one above the
+  // other in a picture of their own, file.
+  CDIB32 Bars(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* file,
+              const char* label);
   void Pointer();
-  CDIB32 Parts() const { return sheet_.Compose(); }
 
  private:
-  void SetPart(const std::string& name, const char* file, const RECT& source, int x, int y);
-  void ButtonParts(const ControlRow& row, const CDIB32& picture, const std::vector<Area>& states, POINT place);
-  // False, with a note when it has one too small, for a missing picture or
-  // one that lacks some of the areas.
-  bool Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label);
-  // False, with a note, when the area at place reaches outside the window.
-  bool Inside(const Area& area, POINT place, const char* label);
-  CDIB32 Shape(const CDIB32& background);
+  // The background's shape: region.txt's, with black art kept.
+  CDIB32 MainShape(const CDIB32& background);
+  // A text control: its box of the background at place, and the font.
+  void TextBox(const char* stem, POINT place, int width, const char* label);
+  // A picture that lights up: off and on, each framed.
+  void Indicator(const char* stem, const Area& off, const Area& on, POINT place);
 
   const ClassicSkin& skin_;
   SkinDescription& description_;
   std::vector<std::string>& notes_;
-  PictureSheet sheet_;
   CDIB32 shape_;
 };
 
-void Converter::SetPart(const std::string& name, const char* file, const RECT& source, int x, int y) {
-  PartRecord& record = description_.partTable[FindPart(name)];
-  record.fileName = file;
-  record.srcX = source.left;
-  record.srcY = source.top;
-  record.width = source.Width();
-  record.height = source.Height();
-  record.srcRect = source;
-  record.x = x;
-  record.y = y;
-  record.defined = true;
-}
-
-bool Converter::Inside(const Area& area, POINT place, const char* label) {
-  const RECT& window = description_.windowRect;
-  if (place.x >= 0 && place.y >= 0 && place.x + area.width <= window.right && place.y + area.height <= window.bottom)
-    return true;  // hints are at most SkinHints::kLargestHint: no sum overflows
-  notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "the %1 at %2, %3 lies outside the %4 x %5 window: left out"),
-                        {Translate("SkinImport", label), std::to_string(place.x), std::to_string(place.y),
-                         std::to_string(window.right), std::to_string(window.bottom)}));
-  return false;
-}
-
-// Pure black leaves a Bramble window's shape, so a background with black
-// art gets a shape of its own, which only region.txt cuts.
-CDIB32 Converter::Shape(const CDIB32& background) {
-  const int width = background.GetWidth(), height = background.GetHeight();
-  const std::uint32_t* pixels = background.GetPtr();
-  const bool black = std::any_of(pixels, pixels + width * height, [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
-  std::vector<bool> inside(static_cast<std::size_t>(width) * height, true);
-  if (skin_.hasRegion && !ReadRegionShape(skin_.region, width, height, inside)) {
-    notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "region.txt has no usable [Normal] shape: the window "
-                                                          "stays rectangular"),
-                          {}));
-    inside.assign(inside.size(), true);
+CDIB32 Converter::MainShape(const CDIB32& background) {
+  std::vector<bool> inside;
+  if (skin_.hasRegion) {
+    inside.assign(static_cast<std::size_t>(background.GetWidth()) * background.GetHeight(), true);
+    if (!ReadRegionShape(skin_.region, background.GetWidth(), background.GetHeight(), inside)) {
+      notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "region.txt has no usable [Normal] shape: the window "
+                                                            "stays rectangular"),
+                            {}));
+      inside.clear();
+    }
   }
-  CDIB32 shape;
-  if (!black && std::all_of(inside.begin(), inside.end(), [](bool in) { return in; })) return shape;
-  shape.CreateSurface(width, height);
-  std::uint32_t* out = shape.GetPtr();
-  for (std::size_t i = 0; i < inside.size(); ++i) out[i] = inside[i] ? 0xFFFFFFu : 0;
-  description_.shapeFileName = kShape;
-  description_.shapePlace = {0, 0};
-  return shape;
+  return PartWriter::Shape(background, inside, kShape);
 }
 
 CDIB32 Converter::Background() {
@@ -114,62 +84,17 @@ CDIB32 Converter::Background() {
   description_.windowRect = {0, 0, background.GetWidth(), background.GetHeight()};
   description_.movieRect = {};
   description_.windowDefined = description_.movieDefined = true;
-  shape_ = Shape(background);
+  shape_ = MainShape(background);
   SetPart("#main_window", kBackground, {0, 0, background.GetWidth(), background.GetHeight()}, 0, 0);
   return background;
 }
 
-// The parts of a button: its state pictures cut from picture (each area
-// once, in parts.bmp) and placed at place, one record per name. A frame one
-// pixel up and left would lie outside the window at its edge (and a
-// negative place counts from the other edge): there the art's own corner
-// pixel gives way to the key colour instead.
-void Converter::ButtonParts(const ControlRow& row, const CDIB32& picture, const std::vector<Area>& states,
-                            POINT place) {
-  const bool framed = place.x > 0 && place.y > 0;
-  std::vector<std::pair<Area, RECT>> cells;
-  for (int i = 0; i < static_cast<int>(states.size()); ++i) {
-    const Area& area = states[i];
-    auto found = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == area; });
-    if (found == cells.end())
-      found = cells.insert(cells.end(), {area, framed ? sheet_.AddFramed(Crop(picture, area))
-                                                      : sheet_.Add(KeyedCorner(Crop(picture, area)))});
-    const int frame = framed ? 1 : 0;
-    SetPart(PartNameOf(row, i), kParts, found->second, place.x - frame, place.y - frame);
-  }
-}
-
-bool Converter::Usable(const CDIB32& picture, std::initializer_list<Area> areas, const char* label) {
-  if (picture.IsEmpty()) return false;
-  if (std::all_of(areas.begin(), areas.end(), [&](const Area& area) { return Fits(picture, area); })) return true;
-  notes_.push_back(Note(QT_TRANSLATE_NOOP("SkinImport", "its picture is too small for the %1 button: left out"),
-                        {Translate("SkinImport", label)}));
-  return false;
-}
-
-// A four-picture button: normal, mouse over, held, disabled (the classic
-// format draws no disabled look: normal); a six-picture one (Open draws
-// only the last three): normal five times, then held.
 void Converter::Button(const char* stem, const CDIB32& picture, const ButtonSprite& sprite, const char* label) {
-  const ControlRow& row = *FindControl(stem);
-  if (!Usable(picture, {sprite.normal, sprite.pressed}, label)) return;
-  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
-  if (!Inside(sprite.normal, place, label)) return;
-  const Area& n = sprite.normal;
-  if (KindOf(row).parts == 4)
-    ButtonParts(row, picture, {n, n, sprite.pressed, n}, place);
-  else
-    ButtonParts(row, picture, {n, n, n, n, n, sprite.pressed}, place);
+  PartWriter::Button(stem, picture, sprite, HintedPlace(skin_, sprite.hint, sprite.place), label);
 }
 
-// A toggle: on normal, over (as normal), held; then off the same way.
 void Converter::Toggle(const char* stem, const CDIB32& picture, const ToggleSprite& sprite, const char* label) {
-  const ControlRow& row = *FindControl(stem);
-  if (!Usable(picture, {sprite.on, sprite.onPressed, sprite.off, sprite.offPressed}, label)) return;
-  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
-  if (!Inside(sprite.off, place, label)) return;
-  ButtonParts(row, picture, {sprite.on, sprite.on, sprite.onPressed, sprite.off, sprite.off, sprite.offPressed},
-              place);
+  PartWriter::Toggle(stem, picture, sprite, HintedPlace(skin_, sprite.hint, sprite.place), label);
 }
 
 // The track is the stretch of the bar along which the thumb's centre runs, so a drag keeps the thumb under the mouse
@@ -190,14 +115,14 @@ void Converter::Slider(const char* stem, const CDIB32& picture, const SliderSpri
   const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
   if (!Inside(bar, place, label)) return;
   const bool hasThumb = Fits(picture, sprite.thumb) && Fits(picture, sprite.thumbPressed);
-  const RECT thumb = sheet_.AddFramed(hasThumb ? Crop(picture, sprite.thumb) : Blank(sprite.thumb));
-  const RECT pressed = sheet_.AddFramed(hasThumb ? Crop(picture, sprite.thumbPressed) : Blank(sprite.thumb));
+  const RECT thumb = Sheet().AddFramed(hasThumb ? Crop(picture, sprite.thumb) : Blank(sprite.thumb));
+  const RECT pressed = Sheet().AddFramed(hasThumb ? Crop(picture, sprite.thumbPressed) : Blank(sprite.thumb));
   const int cellWidth = thumb.Width(), cellHeight = thumb.Height();
   const int x = place.x + cellWidth / 2 - 1;
   const int y = place.y;
   // The track draws nothing: the bar is a picture of its own (#volume_bars,
   // #play_bar), drawn before the sliders.
-  SetPart(PartNameOf(row, 0), kParts, sheet_.Add(Blank({0, 0, length, bar.height})), x, y);
+  SetPart(PartNameOf(row, 0), kParts, Sheet().Add(Blank({0, 0, length, bar.height})), x, y);
   SetPart(PartNameOf(row, 1), kParts, thumb, 0, ThumbTop(sprite) + cellHeight / 2 - 1);
   SetPart(PartNameOf(row, 2), kParts, pressed, length, 0);
   SetPart(PartNameOf(row, 3), kParts, thumb, x - place.x, 0);
@@ -221,8 +146,8 @@ void Converter::Time() {
   }
   const bool minus = skin_.numbersExtended && Fits(skin_.numbers, kExtendedMinus);
   const Area sign{0, 0, kDigitWidth, kDigitHeight};
-  const RECT minusCell = sheet_.AddFramed(minus ? Crop(skin_.numbers, kExtendedMinus) : Blank(sign));
-  const RECT digits = sheet_.Add(strip);
+  const RECT minusCell = Sheet().AddFramed(minus ? Crop(skin_.numbers, kExtendedMinus) : Blank(sign));
+  const RECT digits = Sheet().Add(strip);
   const ControlRow& row = *FindControl("#clock");
   SetPart(PartNameOf(row, 0), kParts, minusCell, places[0].x - 1, places[0].y - 1);
   for (int i = 1; i < 5; ++i)
@@ -231,7 +156,8 @@ void Converter::Time() {
 }
 
 // Each mark where classic players draw it: 2 pixels right of the place,
-// while playing after its 3-pixel column.
+// and left of it the column of what plays (3 pixels, over the mark's
+// first) or its idle 2 pixels.
 void Converter::PlayState() {
   const CDIB32& marks = skin_.playStatus;
   if (marks.IsEmpty() || !Fits(marks, kPlayMark) || !Fits(marks, kPauseMark) || !Fits(marks, kStopMark)) return;
@@ -240,13 +166,10 @@ void Converter::PlayState() {
   if (!Inside(cell, place, QT_TRANSLATE_NOOP("SkinImport", "play state"))) return;
   const auto mark = [&](const Area& picture, bool playing) {
     CDIB32 composed = Blank(cell);
-    if (playing && Fits(marks, kPlayingColumn)) {
-      const RECT column = kPlayingColumn.Rect();
-      composed.BltFast(marks, 0, 0, &column);
-    }
     const RECT source = picture.Rect();
     composed.BltFast(marks, 2, 0, &source);
-    return sheet_.AddFramed(composed);
+    DrawArea(composed, marks, playing ? kPlayingColumn : kIdleColumn, {0, 0});  // over the mark's first column
+    return Sheet().AddFramed(composed);
   };
   const ControlRow& row = *FindControl("#playstate");
   SetPart(PartNameOf(row, 0), kParts, mark(kPlayMark, true), place.x - 1, place.y - 1);
@@ -254,17 +177,44 @@ void Converter::PlayState() {
   SetPart(PartNameOf(row, 2), kParts, mark(kStopMark, false), place.x - 1, place.y - 1);
 }
 
+void Converter::TextBox(const char* stem, POINT place, int width, const char* label) {
+  PartWriter::TextBox(stem, skin_.text, kBackground, place, width, label);
+}
+
+void Converter::Indicator(const char* stem, const Area& off, const Area& on, POINT place) {
+  if (!Fits(skin_.monoStereo, off) || !Fits(skin_.monoStereo, on) ||
+      !Inside(off, place, QT_TRANSLATE_NOOP("SkinImport", "stream")))
+    return;
+  ButtonParts(*FindControl(stem), skin_.monoStereo, {off, on}, place);
+}
+
 // The song's title in text.bmp's font, in the box the hints give it.
 void Converter::Title() {
-  const Area font{0, 0, 155, 18};
-  if (!skin_.hints.Shown("Text") || !Fits(skin_.text, font)) return;
-  const POINT place = HintedPlace(skin_, "Text", kTitlePlace);
-  const Area box{0, 0, skin_.hints.Number("TextWidth", kTitleWidth), 6};
-  if (box.width <= 0 || !Inside(box, place, QT_TRANSLATE_NOOP("SkinImport", "title"))) return;
-  const ControlRow& row = *FindControl("#title");
-  SetPart(PartNameOf(row, 0), kBackground, {place.x, place.y, place.x + box.width, place.y + box.height}, place.x,
-          place.y);
-  SetPart(PartNameOf(row, 1), kParts, sheet_.Add(Crop(skin_.text, font)), 0, 0);
+  if (!skin_.hints.Shown("Text")) return;
+  TextBox("#title", HintedPlace(skin_, "Text", kTitlePlace), skin_.hints.Number("TextWidth", kTitleWidth),
+          QT_TRANSLATE_NOOP("SkinImport", "title"));
+}
+
+// Where the hints put the bit rate ("Infobar") the sample rate, mono and
+// stereo follow; the line in words ("Othertext", off unless the hints ask
+// for it) starts there too and runs as wide as the title, up to the
+// window's edge.
+void Converter::StreamInfo() {
+  const POINT info = HintedPlace(skin_, "Infobar", kBitRatePlace);
+  const auto moved = [&](POINT place) {
+    return POINT{place.x + info.x - kBitRatePlace.x, place.y + info.y - kBitRatePlace.y};
+  };
+  if (skin_.hints.Shown("Streaminfo")) {
+    TextBox("#bitrate", info, 3 * 5, QT_TRANSLATE_NOOP("SkinImport", "bit rate"));
+    TextBox("#samplerate", moved(kSampleRatePlace), 2 * 5, QT_TRANSLATE_NOOP("SkinImport", "sample rate"));
+    Indicator("#mono", kMonoOff, kMonoOn, moved(kMonoPlace));
+    Indicator("#stereo", kStereoOff, kStereoOn, moved(kStereoPlace));
+  }
+  if (skin_.hints.Number("OthertextVisible", 0) != 0) {
+    const POINT line = HintedPlace(skin_, "Infobar", kStreamInfoPlace);
+    const int width = std::min(skin_.hints.Number("TextWidth", kTitleWidth), description_.windowRect.right - line.x);
+    TextBox("#stream_info", line, width, QT_TRANSLATE_NOOP("SkinImport", "stream"));
+  }
 }
 
 // The visualiser in its box (painted in the background already) and
@@ -280,7 +230,7 @@ void Converter::Visualiser() {
   const ControlRow& row = *FindControl("#visualiser");
   SetPart(PartNameOf(row, 0), kBackground,
           {place.x, place.y, place.x + kVisualiser.width, place.y + kVisualiser.height}, place.x, place.y);
-  SetPart(PartNameOf(row, 1), kParts, sheet_.Add(palette), 0, 0);
+  SetPart(PartNameOf(row, 1), kParts, Sheet().Add(palette), 0, 0);
 }
 
 // The position bar shows while something plays or is paused, as classic
@@ -291,34 +241,26 @@ void Converter::PositionBar() {
   const POINT place = HintedPlace(skin_, kPosition.hint, kPosition.place);
   if (picture.IsEmpty() || !Fits(picture, bar) || !Inside(bar, place, QT_TRANSLATE_NOOP("SkinImport", "position")))
     return;
-  const RECT shown = sheet_.AddFramed(Crop(picture, bar));
-  const RECT hidden = sheet_.AddFramed(Blank(bar));
+  const RECT shown = Sheet().AddFramed(Crop(picture, bar));
+  const RECT hidden = Sheet().AddFramed(Blank(bar));
   const ControlRow& row = *FindControl("#play_bar");
   SetPart(PartNameOf(row, 0), kParts, shown, place.x - 1, place.y - 1);
   SetPart(PartNameOf(row, 1), kParts, shown, place.x - 1, place.y - 1);
   SetPart(PartNameOf(row, 2), kParts, hidden, place.x - 1, place.y - 1);
 }
 
-CDIB32 Converter::VolumeBars() {
-  const CDIB32& volume = skin_.volume;
-  const Area& bar = kVolume.bar;
-  const POINT place = HintedPlace(skin_, kVolume.hint, kVolume.place);
-  if (volume.IsEmpty() || !Fits(volume, bar) || !Inside(bar, place, QT_TRANSLATE_NOOP("SkinImport", "volume")))
-    return {};
-  const int count = std::min(kVolume.count, (volume.GetHeight() - bar.height) / kVolume.step + 1);
-  PictureSheet bars;
-  RECT first{};
-  for (int k = 0; k < count; ++k) {
-    const RECT cell = bars.AddFramed(Crop(volume, bar.Moved(0, k * kVolume.step)));
-    if (k == 0) first = cell;
-  }
-  SetPart("#volume_bars", kVolumeBars, first, place.x - 1, place.y - 1);
-  return bars.Compose();
+CDIB32 Converter::Bars(const char* stem, const CDIB32& picture, const SliderSprite& sprite, const char* file,
+                       const char* label) {
+  const Area& bar = sprite.bar;
+  const POINT place = HintedPlace(skin_, sprite.hint, sprite.place);
+  if (picture.IsEmpty() || !Fits(picture, bar) || !Inside(bar, place, label)) return {};
+  const int count = std::min(sprite.count, (picture.GetHeight() - bar.y - bar.height) / sprite.step + 1);
+  return PartWriter::Bars(stem, picture, bar, count, sprite.step, place, file);
 }
 
 void Converter::Pointer() {
   const CDIB32 pointer = skin_.pointer.IsEmpty() ? ArrowPointer() : Keyed(skin_.pointer);
-  SetPart("#mousecursor", kParts, sheet_.AddFramed(pointer), 0, 0);
+  SetPart("#mousecursor", kParts, Sheet().AddFramed(pointer), 0, 0);
 }
 
 }  // namespace
@@ -345,19 +287,34 @@ void ConvertClassicSkin(const ClassicSkin& skin, const std::string& name, Import
   converter.Button("#btn_next", skin.controlButtons, kNext, QT_TRANSLATE_NOOP("SkinImport", "Next"));
   converter.Button("#btn_open", skin.controlButtons, kEject, QT_TRANSLATE_NOOP("SkinImport", "Open"));
   converter.Button("#btn_exit", skin.titleBar, kClose, QT_TRANSLATE_NOOP("SkinImport", "Exit"));
+  ConvertClassicShaded(skin, player, notes);
+  if (!player.description.shadedLayout.empty())
+    converter.Button("#btn_shade", skin.titleBar, kShade, QT_TRANSLATE_NOOP("SkinImport", "Shade"));
   converter.Slider("#play", skin.positionBar, kPosition, QT_TRANSLATE_NOOP("SkinImport", "position"));
   converter.Slider("#volume", skin.volume, kVolume, QT_TRANSLATE_NOOP("SkinImport", "volume"));
+  converter.Slider("#balance", skin.balance, kBalance, QT_TRANSLATE_NOOP("SkinImport", "balance"));
+  converter.Toggle("#btn_shuffle", skin.shuffleRepeat, kShuffle, QT_TRANSLATE_NOOP("SkinImport", "Shuffle"));
   converter.Toggle("#btn_repeat", skin.shuffleRepeat, kRepeat, QT_TRANSLATE_NOOP("SkinImport", "Repeat"));
-  converter.Toggle("#btn_playlist", skin.shuffleRepeat, kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
+  // The playlist toggle shows the skin's own playlist editor when it has one.
+  ConvertClassicPlaylist(skin, player, notes);
+  converter.Toggle(player.description.playlistLayout.empty() ? "#btn_playlist" : "#btn_editor", skin.shuffleRepeat,
+                   kPlaylistToggle, QT_TRANSLATE_NOOP("SkinImport", "Playlist"));
+  converter.Toggle("#btn_equalizer", skin.shuffleRepeat, kEqualizerToggle, QT_TRANSLATE_NOOP("SkinImport", "Equalizer"));
   converter.Time();
   converter.PlayState();
   converter.PositionBar();
   converter.Title();
+  converter.StreamInfo();
   converter.Visualiser();
-  CDIB32 volumeBars = converter.VolumeBars();
+  CDIB32 volumeBars = converter.Bars("#volume_bars", skin.volume, kVolume, kVolumeBars,
+                                     QT_TRANSLATE_NOOP("SkinImport", "volume"));
+  CDIB32 balanceBars = converter.Bars("#balance_bars", skin.balance, kBalance, kBalanceBars,
+                                      QT_TRANSLATE_NOOP("SkinImport", "balance"));
   converter.Pointer();
   player.pictures.emplace_back(kBackground, std::move(background));
   player.pictures.emplace_back(kParts, converter.Parts());
-  if (CDIB32 shape = converter.Shape(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
+  if (CDIB32 shape = converter.ShapePicture(); !shape.IsEmpty()) player.pictures.emplace_back(kShape, std::move(shape));
   if (!volumeBars.IsEmpty()) player.pictures.emplace_back(kVolumeBars, std::move(volumeBars));
+  if (!balanceBars.IsEmpty()) player.pictures.emplace_back(kBalanceBars, std::move(balanceBars));
+  ConvertClassicEqualizer(skin, player, notes);
 }

@@ -1,5 +1,7 @@
-// ConvertClassicSkin: the main window of a classic skin as a Bramble
-// player, that is our plain skin description and the pictures it names.
+// ConvertClassicSkin: a classic skin as a Bramble player, that is our
+// plain skin description of its main window and the pictures it names,
+// and the layouts of its equalizer window (classic/equalizer_converter.h)
+// and of its main window's shaded form, which the main layout names.
 //
 //   background.bmp  main.bmp at the window's size with every piece drawn in
 //                   that has no control yet (main_window_art.h)
@@ -26,9 +28,16 @@
 #include "skin/classic/classic_skin.h"
 #include "skin/skin_description.h"
 
+// A layout of the player's other windows and forms, written as fileName.
+struct ImportedLayout {
+  std::string fileName;
+  SkinDescription description;
+};
+
 struct ImportedPlayer {
   SkinDescription description;  // parts name their pictures by fileName
   std::vector<std::pair<std::string, CDIB32>> pictures;
+  std::vector<ImportedLayout> layouts;  // those the main layout names
 };
 
 // The player name for a classic skin called name: blanks become '_'

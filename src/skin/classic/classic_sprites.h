@@ -89,12 +89,14 @@ inline constexpr SliderSprite kVolume{{0, 0, 68, 13}, 28, 15, {107, 57}, {15, 42
 inline constexpr SliderSprite kBalance{{9, 0, 38, 13}, 28, 15, {177, 57}, {15, 422, 14, 11}, {0, 422, 14, 11},
                                        "Balance"};
 
-// playpaus.bmp: the play, pause and stop marks, and the 3-pixel column
-// that stands left of the play mark while playing.
+// playpaus.bmp: the play, pause and stop marks, the 3-pixel column that
+// stands left of the play mark while playing, and the 2 pixels that stand
+// there otherwise.
 inline constexpr Area kPlayMark{0, 0, 9, 9};
 inline constexpr Area kPauseMark{9, 0, 9, 9};
 inline constexpr Area kStopMark{18, 0, 9, 9};
 inline constexpr Area kPlayingColumn{36, 0, 3, 9};
+inline constexpr Area kIdleColumn{27, 0, 2, 9};
 inline constexpr POINT kPlayStatusPlace{24, 28};  // hint "PlayStatus"; the marks 2 to the right
 
 // monoster.bmp: mono and stereo, lit above and dark below.
@@ -120,6 +122,9 @@ inline constexpr POINT kTitlePlace{111, 27};
 inline constexpr int kTitleWidth = 154;
 inline constexpr POINT kBitRatePlace{111, 43};
 inline constexpr POINT kSampleRatePlace{156, 43};
+// The stream's line in words starts a pixel right of the bit rate, unless
+// the hint places it.
+inline constexpr POINT kStreamInfoPlace{112, 43};
 
 // The visualiser's box (hint "Vis").
 inline constexpr Area kVisualiser{24, 43, 76, 16};

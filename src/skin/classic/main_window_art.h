@@ -2,11 +2,8 @@
 // nothing open: main.bmp at the window's size, and over it every piece
 // that Bramble draws no control for yet, in its resting look: the title
 // bar (focused) with its menu, minimise and shade buttons, the column of
-// small buttons, shuffle and the equalizer toggle off, balance in the
-// middle, mono and stereo dark, and the visualiser's box in the skin's
-// colours. Pieces go where skin.hints puts them; the hints may hide the
-// small buttons ("Menurow"), the stream's figures with mono and stereo
-// ("Streaminfo") and the visualiser ("Vis").
+// small buttons and the visualiser's box in the skin's colours. Pieces go where skin.hints puts them; the
+// hints may hide the small buttons ("Menurow") and the visualiser ("Vis").
 #pragma once
 
 #include "kit/surface/dib32.h"

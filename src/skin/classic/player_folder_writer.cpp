@@ -29,6 +29,8 @@ bool WriteFiles(const ImportedPlayer& player, const std::string& folder, const s
                 const std::string& importMark) {
   for (const auto& [name, picture] : player.pictures)
     if (!WritePicture(folder + "/" + name, picture)) return false;
+  for (const ImportedLayout& layout : player.layouts)
+    if (!WriteText(folder + "/" + layout.fileName, WriteLayoutText(layout.description, layoutComment))) return false;
   return WriteText(folder + "/layout.txt", WriteLayoutText(player.description, layoutComment)) &&
          WriteText(folder + "/" + kImportMarkName, importMark);
 }

@@ -1,0 +1,37 @@
+// ControlKind::kPlaylistRows: the playlist's entries in a box, as a
+// classic playlist editor lists them. Record 0 is the box, drawn under
+// them; record 1 holds three colours side by side: an entry's text, the
+// playing entry's and the selected entry's background. One row an entry
+// from the box's top, "1. Artist - Title" from its left edge and the
+// length ending at its right, in the desktop's bold sans serif; rows the
+// box cannot hold are not drawn: when the current entry changes to one
+// out of view, the rows move so that it is the last one shown (or shown
+// from the list's top when it is near it). A click selects the entry
+// under the mouse; a second click on it within kSecondClick plays it.
+#pragma once
+
+#include <chrono>
+
+#include "skin/gui_player_button_lister.h"
+
+class CPlaylistRowsListener : public CGUIPlayerButtonLister {
+ public:
+  static constexpr int kRowHeight = 13;
+  static constexpr int kTextSize = 11;  // pixels
+  static constexpr std::chrono::milliseconds kSecondClick{500};
+
+  bool HitTest(int x, int y) override;
+  void OnClick() override;
+  int DrawState(CDIB32* target, int x, int y, bool pushed, bool in) override;
+  int GetSelected() const { return selected_; }  // -1 none
+
+ private:
+  // The entry of the first row, following the current entry to keep it in view.
+  int FirstShown(int rows);
+
+  int first_ = 0;       // the entry of the first row
+  int followed_ = -1;   // the current entry when the rows last moved for it
+  int pointed_ = -1;    // the row under the mouse
+  int selected_ = -1;   // the selected entry
+  std::chrono::steady_clock::time_point selectedAt_;
+};
