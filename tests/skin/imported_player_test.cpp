@@ -424,6 +424,24 @@ TEST_F(EqualizerWindowTest, AClickSelectsAnEntryAndASecondPlaysIt) {
   EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
 }
 
+// The buttons on the editor's bottom corners send their commands: Add,
+// List, and the small transport buttons as the main window's (Play, with
+// nothing open, sends nothing).
+TEST_F(EqualizerWindowTest, TheEditorsButtonsSendTheirCommands) {
+  ASSERT_TRUE(Start());
+  window->commands.disabled.clear();
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto click = [&](int x, int y) {
+    for (bool held : {false, false, true, false}) FrameOver(Editor(), x, y, held);
+  };
+  const struct {
+    int x, y;
+  } buttons[] = {{25, 210}, {242, 210}, {134, 219}, {143, 219}, {170, 219}, {179, 219}};
+  for (const auto& b : buttons) click(b.x, b.y);
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kAddToPlaylist, command::kOpen, command::kPreviousEntry,
+                                                     command::kNextEntry, command::kOpen}));
+}
+
 // A current entry beyond the 13 rows the box holds is shown in the last
 // row: the first row is then the fifth entry of twenty.
 TEST_F(EqualizerWindowTest, TheRowsFollowTheCurrentEntry) {
