@@ -33,6 +33,7 @@ int CPlaylistRowsListener::FirstShown(int rows) {
   const int current = Host()->GetPlaylistCurrent();
   if (current != followed_) {
     followed_ = current;
+    if (current >= 0) selected_ = current;
     if (current >= 0 && (current < first_ || current >= first_ + rows)) first_ = current - rows + 1;
   }
   first_ = std::clamp(first_, 0, std::max(size - rows, 0));

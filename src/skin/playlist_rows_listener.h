@@ -6,7 +6,8 @@
 // length ending at its right, in the desktop's bold sans serif; rows the
 // box cannot hold are not drawn: when the current entry changes to one
 // out of view, the rows move so that it is the last one shown (or shown
-// from the list's top when it is near it). A click selects the entry
+// from the list's top when it is near it) and it becomes the selected
+// one, as the peers select what they open. A click selects the entry
 // under the mouse; a second click on it within kSecondClick plays it.
 #pragma once
 

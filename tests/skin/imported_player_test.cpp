@@ -442,6 +442,28 @@ TEST_F(EqualizerWindowTest, TheEditorsButtonsSendTheirCommands) {
                                                      command::kNextEntry, command::kOpen}));
 }
 
+// The entry that becomes the current one is selected, as the peers
+// select what they open and play; a click selects another until the
+// current entry changes again.
+TEST_F(EqualizerWindowTest, TheCurrentEntryBecomesTheSelectedOne) {
+  ASSERT_TRUE(Start());
+  window->rows = {{"Alpha", 1000, false}, {"Beta", 1000, true}, {"Gamma", 1000, false}};
+  window->entryNumber = 2;
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto selected = [&] {
+    FrameOver(Editor(), -1, -1);
+    std::vector<int> rows;
+    for (int row = 0; row < 3; ++row)
+      if ((Editor().GetFrame()->GetPixel(13, 21 + row * 13) & 0xFFFFFF) == kPlSelected) rows.push_back(row);
+    return rows;
+  };
+  EXPECT_EQ(selected(), std::vector<int>{1});
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
+  EXPECT_EQ(selected(), std::vector<int>{0});
+  window->entryNumber = 3;
+  EXPECT_EQ(selected(), std::vector<int>{2});
+}
+
 // A current entry beyond the 13 rows the box holds is shown in the last
 // row: the first row is then the fifth entry of twenty.
 TEST_F(EqualizerWindowTest, TheRowsFollowTheCurrentEntry) {
