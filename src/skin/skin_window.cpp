@@ -8,6 +8,7 @@
 #include "kit/window/main_window.h"
 #include "skin/skin_picture.h"
 #include "skin/control_host.h"
+#include "skin/gui_player_button_lister.h"
 #include "skin/layout_reader.h"
 
 namespace {
@@ -119,13 +120,23 @@ void CSkinWindow::MoveTo(POINT topLeft) {
 
 const CDIB32* CSkinWindow::GetFrame() const { return display_ ? display_->GetScreenPlane() : nullptr; }
 
+bool CSkinWindow::OfferKey(int key, LPARAM modifiers) {
+  if ((modifiers & (kKeyControl | kKeyAlt)) != 0) return false;
+  for (const smart_ptr<CGUIButton>& button : assembler_.Controls().buttons)
+    if (static_cast<CGUIPlayerButtonLister*>(button->GetEvent())->OnKey(key)) return true;
+  return false;
+}
+
 LRESULT CSkinWindow::WndProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Show(false);
       return 1;
     case WM_KEYDOWN:
-      return shown_ && HandleControlKey(access_, static_cast<int>(wParam), lParam) ? 1 : 0;
+      return shown_ && (HandleControlKey(access_, static_cast<int>(wParam), lParam) ||
+                        OfferKey(static_cast<int>(wParam), lParam))
+                 ? 1
+                 : 0;
     default:
       return 0;
   }

@@ -65,6 +65,9 @@ class CSkinWindow : public CWinHook {
   class CDragHook;
   void Unload();
   void ShapeWindow();
+  // A key the focus keys left, to the controls (the playlist editor's
+  // rows): true when one used it. Keys with Ctrl or Alt stay the window's.
+  bool OfferKey(int key, LPARAM modifiers);
 
   IAppServices* app_;
   IControlHost* host_;

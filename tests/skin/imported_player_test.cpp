@@ -11,6 +11,7 @@
 #include "classic_skin_fixture.h"
 #include "kit/base/user_notice.h"
 #include "kit/window/headless_main_window.h"
+#include "kit/window/keys.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
@@ -462,6 +463,38 @@ TEST_F(EqualizerWindowTest, TheCurrentEntryBecomesTheSelectedOne) {
   EXPECT_EQ(selected(), std::vector<int>{0});
   window->entryNumber = 3;
   EXPECT_EQ(selected(), std::vector<int>{2});
+}
+
+// The keys act on the selection: Up and Down move it (not past the ends),
+// Enter plays it, Delete removes it and selects the entry after (the one
+// before at the end). Other keys are left to the window.
+TEST_F(EqualizerWindowTest, TheKeysActOnTheSelection) {
+  ASSERT_TRUE(Start());
+  window->rows = {{"Alpha", 1000, true}, {"Beta", 1000, false}, {"Gamma", 1000, false}};
+  window->entryNumber = 1;
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto key = [&](int vk) { return Editor().WndProc(nullptr, WM_KEYDOWN, vk, 0); };
+  const auto selected = [&] {
+    FrameOver(Editor(), -1, -1);
+    for (int row = 0; row < 3; ++row)
+      if ((Editor().GetFrame()->GetPixel(13, 21 + row * 13) & 0xFFFFFF) == kPlSelected) return row;
+    return -1;
+  };
+  EXPECT_EQ(selected(), 0);
+  EXPECT_EQ(key(VK_UP), 1);
+  EXPECT_EQ(selected(), 0);
+  key(VK_DOWN);
+  EXPECT_EQ(selected(), 1);
+  key(VK_RETURN);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+  key(VK_DELETE);
+  ASSERT_EQ(window->rows.size(), 2u);
+  EXPECT_EQ(window->rows[1].title, "Gamma");
+  EXPECT_EQ(selected(), 1);
+  key(VK_DELETE);
+  EXPECT_EQ(window->rows.size(), 1u);
+  EXPECT_EQ(selected(), 0);
+  EXPECT_EQ(key('A'), 0);
 }
 
 // A current entry beyond the 13 rows the box holds is shown in the last
