@@ -46,6 +46,12 @@ bool CPlaylistRowsListener::OnKey(int key) {
   return true;
 }
 
+bool CPlaylistRowsListener::OnWheel(int notches) {
+  if (!Host() || Host()->GetPlaylistSize() == 0) return false;
+  first_ -= notches * kWheelRows;  // clamped when drawn
+  return true;
+}
+
 int CPlaylistRowsListener::FirstShown(int rows) {
   const int size = Host()->GetPlaylistSize();
   const int current = Host()->GetPlaylistCurrent();

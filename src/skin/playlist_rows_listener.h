@@ -29,6 +29,10 @@ class CPlaylistRowsListener : public CGUIPlayerButtonLister {
   // plays the selected entry, Delete removes it (the next entry, or the
   // one before at the end, is selected then).
   bool OnKey(int key) override;
+  // A notch of the wheel moves the rows kWheelRows entries, away from the
+  // user towards the list's top.
+  bool OnWheel(int notches) override;
+  static constexpr int kWheelRows = 3;
   int GetSelected() const { return selected_; }  // -1 none
 
  private:

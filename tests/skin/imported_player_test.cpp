@@ -497,6 +497,34 @@ TEST_F(EqualizerWindowTest, TheKeysActOnTheSelection) {
   EXPECT_EQ(key('A'), 0);
 }
 
+// The wheel moves the rows three entries a notch, half notches adding up,
+// and no further than the list's ends.
+TEST_F(EqualizerWindowTest, TheWheelMovesTheRows) {
+  ASSERT_TRUE(Start());
+  window->rows.assign(20, {"Entry", 1000, false});
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto wheel = [&](int distance) {
+    Editor().WndProc(nullptr, WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(distance)) << 16, 0);
+    FrameOver(Editor(), -1, -1);
+  };
+  const auto firstShown = [&] {  // the entry a click on the first row plays, twice
+    window->entriesPlayed.clear();
+    for (int i = 0; i < 2; ++i)
+      for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
+    return window->entriesPlayed.empty() ? -1 : window->entriesPlayed.back();
+  };
+  FrameOver(Editor(), -1, -1);
+  wheel(-kWheelNotch);
+  EXPECT_EQ(firstShown(), 3);
+  wheel(-kWheelNotch / 2);
+  wheel(-kWheelNotch / 2);
+  EXPECT_EQ(firstShown(), 6);
+  wheel(-10 * kWheelNotch);
+  EXPECT_EQ(firstShown(), 7);  // 20 entries, 13 rows
+  wheel(10 * kWheelNotch);
+  EXPECT_EQ(firstShown(), 0);
+}
+
 // A current entry beyond the 13 rows the box holds is shown in the last
 // row: the first row is then the fifth entry of twenty.
 TEST_F(EqualizerWindowTest, TheRowsFollowTheCurrentEntry) {
