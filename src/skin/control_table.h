@@ -512,8 +512,10 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist entries"),
      .doc = "the playlist's entries, one a 13-pixel row from the box's top, \"1. Artist - Title\" and the length at "
             "the right: 1 the box (drawn under them), 2 three colours side by side, an entry's text, the playing "
-            "entry's and the selected entry's background. The rows move to keep the current entry in view; a click "
-            "selects an entry, a second click on it within half a second plays it"},
+            "entry's and the selected entry's background. The rows move to keep the current entry in view, and it "
+            "becomes the selected one; a click selects an entry, a second click on it within half a second plays it; "
+            "Up and Down move the selection, Enter plays it, Delete removes it; the wheel moves the rows three "
+            "entries a notch"},
     {.stem = "#pl_close",
      .kind = ControlKind::kButton,
      .order = 45,
