@@ -351,6 +351,7 @@ def main():
     parser.add_argument('builds', nargs='+', help='[LABEL=]BUILD_FOLDER')
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--only', default=','.join(FIGURES), help='comma-separated figures')
+    parser.add_argument('--no-peers', action='store_true', help='leave the peers out (A/B of builds only)')
     args = parser.parse_args()
     figures = [f for f in args.only.split(',') if f]
     unknown = set(figures) - set(FIGURES)
@@ -366,7 +367,7 @@ def main():
             label, _, folder = given.rpartition('=')
             folder = os.path.abspath(folder)
             players.append(Player(sitting, label or os.path.basename(folder), folder))
-        peers = [Peer(sitting, name) for name in ('audacious', 'qmmp') if shutil.which(name)]
+        peers = [] if args.no_peers else [Peer(sitting, name) for name in ('audacious', 'qmmp') if shutil.which(name)]
         window_program = next((os.path.join(p.build, 'bench', 'bench_idle_window') for p in players
                                if os.path.exists(os.path.join(p.build, 'bench', 'bench_idle_window'))), None)
         idle_window = IdleWindow(sitting, window_program) if window_program else None

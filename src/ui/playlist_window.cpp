@@ -35,16 +35,24 @@ CPlaylistWindow::CPlaylistWindow(CPlaylist* playlist, CWindow* mainWindow, QWidg
     : QDialog(owner), playlist_(playlist), dlgProc_(std::make_unique<CPlaylistDlgProc>(playlist, this, mainWindow)) {
   setWindowTitle(tr("Playlist"));
   setFont(UiFont());
-  setSizeGripEnabled(true);
   setModal(false);
-  CreateList();
-  CreateLines();
-  CreateMenus();
   SetInitialSize();
   AddHook(dlgProc_.get());
 }
 
 CPlaylistWindow::~CPlaylistWindow() { RemoveHook(dlgProc_.get()); }
+
+CPlaylistWindow& CPlaylistWindow::Contents() {
+  if (HasContents()) return *this;
+  setSizeGripEnabled(true);
+  CreateList();
+  CreateLines();
+  CreateMenus();
+  model_->SetPlayingRow(playingRow_);
+  SelectRows(hiddenSelection_);
+  hiddenSelection_.clear();
+  return *this;
+}
 
 void CPlaylistWindow::CreateList() {
   model_ = new CPlaylistModel(*playlist_, this);
@@ -100,6 +108,7 @@ void CPlaylistWindow::CreateLines() {
 }
 
 void CPlaylistWindow::ShowNotice(const std::string& text) {
+  Contents();
   notice_->setText(QString::fromStdString(text));
   notice_->show();
   noticeTimer_->start(kNoticeMs);
@@ -160,6 +169,8 @@ void CPlaylistWindow::UpdateTotals() {
 }
 
 void CPlaylistWindow::OnFrame(int playingRow) {
+  playingRow_ = playingRow;
+  if (!HasContents()) return;
   model_->SetPlayingRow(playingRow);
   if (shownInfoRevision_ != playlist_->Info().Revision()) model_->RefreshTexts();
   if (shownRevision_ != playlist_->Revision() || shownInfoRevision_ != playlist_->Info().Revision()) UpdateTotals();
@@ -176,6 +187,7 @@ std::pair<int, int> CPlaylistWindow::GetShownRows() const {
 // The search field.
 
 void CPlaylistWindow::StartSearch(const QString& text) {
+  Contents();
   search_->show();
   search_->setFocus();
   if (!text.isEmpty()) {
@@ -201,6 +213,7 @@ void CPlaylistWindow::FindFirstMatch(const QString& text) {
 // CWindow's platform part.
 
 void CPlaylistWindow::ShowWindow(int command) {
+  if (command != SW_HIDE) Contents();
   switch (command) {
     case SW_HIDE:
       hide();
@@ -251,18 +264,28 @@ void CPlaylistWindow::ApplyCursor(bool shown) {
 // IPlaylistView.
 
 void CPlaylistWindow::Refresh() {
+  hiddenSelection_.clear();
+  if (!HasContents()) return;
   model_->Refresh();
   UpdateTotals();
 }
 
 std::vector<int> CPlaylistWindow::GetSelectedRows() const {
-  std::vector<int> rows;
-  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::vector<int> rows = hiddenSelection_;
+  if (HasContents())
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   return rows;
 }
 
 void CPlaylistWindow::SelectRows(const std::vector<int>& rows) {
+  if (!HasContents()) {
+    hiddenSelection_.clear();
+    for (const int row : rows)
+      if (row >= 0 && row < playlist_->Count()) hiddenSelection_.push_back(row);
+    return;
+  }
   QItemSelection selection;
   for (const int row : rows)
     selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
@@ -271,6 +294,7 @@ void CPlaylistWindow::SelectRows(const std::vector<int>& rows) {
 }
 
 int CPlaylistWindow::GetFocusedRow() const {
+  if (!HasContents()) return hiddenSelection_.empty() ? -1 : hiddenSelection_.front();
   const QModelIndex current = list_->currentIndex();
   return current.isValid() ? current.row() : -1;
 }

@@ -16,12 +16,19 @@
 // file name holds the text (Enter plays it, Esc closes it). Esc and
 // closing only hide the window. Under the list a transient line shows a
 // notice for a few seconds.
+//
+// The window's contents (the list, its lines and menus) are made the first
+// time they are needed: when it is shown, a notice or a search comes, or a
+// getter asks for them. Until then the rows' selection is kept as numbers,
+// so a player whose list stays hidden loads none of the widgets' styles,
+// icons and image readers.
 // UI thread only.
 #pragma once
 
 #include <QDialog>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "kit/window/window.h"
 #include "ui/playlist_view.h"
@@ -73,20 +80,24 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   void StartSearch(const QString& text);
 
   CPlaylistDlgProc& GetDlgProc() { return *dlgProc_; }
-  CPlaylistModel* GetModel() const { return model_; }
-  QTreeView* GetListView() const { return list_; }
-  QLabel* GetNoticeLine() const { return notice_; }
-  QLabel* GetTotalsLine() const { return totals_; }
-  QLineEdit* GetSearchField() const { return search_; }
-  QMenu* GetContextMenu() const { return contextMenu_; }
-  QMenu* GetFileMenu() const { return fileMenu_; }
-  QMenu* GetEditMenu() const { return editMenu_; }
+  // The contents, made when first asked for.
+  CPlaylistModel* GetModel() { return Contents().model_; }
+  QTreeView* GetListView() { return Contents().list_; }
+  QLabel* GetNoticeLine() { return Contents().notice_; }
+  QLabel* GetTotalsLine() { return Contents().totals_; }
+  QLineEdit* GetSearchField() { return Contents().search_; }
+  QMenu* GetContextMenu() { return Contents().contextMenu_; }
+  QMenu* GetFileMenu() { return Contents().fileMenu_; }
+  QMenu* GetEditMenu() { return Contents().editMenu_; }
+  bool HasContents() const { return model_ != nullptr; }
 
  protected:
   void ApplyCursor(bool shown) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // This window with its contents made.
+  CPlaylistWindow& Contents();
   void CreateList();
   void CreateLines();
   void CreateMenus();
@@ -113,6 +124,8 @@ class CPlaylistWindow : public QDialog, public CWindow, public IPlaylistView {
   QLabel* totals_ = nullptr;
   QLabel* notice_ = nullptr;
   QTimer* noticeTimer_ = nullptr;
+  std::vector<int> hiddenSelection_;  // the selected rows before the contents are made
+  int playingRow_ = -1;
   unsigned shownRevision_ = 0;      // of the entries, when the totals were counted
   unsigned shownInfoRevision_ = 0;  // of what is known, when the texts were shown
 };

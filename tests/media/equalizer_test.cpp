@@ -4,11 +4,13 @@
 // plays.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "capture_helpers.h"
 #include "fixture_writers.h"
 #include "kit/graph/graph.h"
+#include "kit/video/video_frame_sink.h"
 #include "media/media.h"
 #include "media_fixtures.h"
 #include "playback_helpers.h"
@@ -111,6 +113,32 @@ TEST(Balance, OneSideSofterAndNoStageAtTheCentre) {
     EXPECT_NEAR(Rms(tap.left), c.left * full, 0.02);
     EXPECT_NEAR(Rms(tap.right), c.right * full, 0.02);
   }
+}
+
+struct CountedFrames : IVideoFrameSink {
+  std::atomic<int> frames{0};
+  void PutFrame(int, int, const std::uint8_t*, int) override { ++frames; }
+  void GetShownSize(int& width, int& height) const override { width = height = 0; }
+};
+
+// A movie's sound passes the same stages while its picture reaches the
+// window: off centre it goes to one side.
+TEST(Balance, AMoviesSoundGoesToOneSideWhileItsPictureShows) {
+  std::unique_ptr<CGraph> graph = CreateGraph();
+  ASSERT_TRUE(graph);
+  CountedFrames window;
+  ASSERT_EQ(graph->RenderFile(fixtures::Path("clip.avi"), &window), 0);
+  AudioTap tap;
+  graph->ReadAudioTap(tap);
+  graph->SetBalance(-1);
+  graph->Run();
+  EXPECT_TRUE(playback::WaitFor([&] { return graph->DescribeStages().find("audiopanorama") != std::string::npos; }, 2000))
+      << graph->DescribeStages();
+  playback::SleepMs(400);
+  ASSERT_TRUE(graph->ReadAudioTap(tap));
+  EXPECT_GT(Rms(tap.left), 0.05);
+  EXPECT_LT(Rms(tap.right), 0.001);
+  EXPECT_GT(window.frames, 5);
 }
 
 }  // namespace

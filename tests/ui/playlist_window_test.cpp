@@ -92,9 +92,27 @@ TEST_F(PlaylistWindowTest, RowsShowTitlesLengthsThePlayingEntryAndTheTotals) {
   EXPECT_EQ(ItemText(1), "Band - Second");
 }
 
-TEST_F(PlaylistWindowTest, HiddenUntilAskedFor) {
+// Until it is first shown the window makes no list; what was selected
+// meanwhile (rows that exist, a new list forgets them) and the mark on the
+// playing entry show when it is.
+TEST_F(PlaylistWindowTest, HiddenUntilAskedForAndMadeWhenFirstShown) {
   CPlaylistWindow fresh(&wnd_->GetPlaylist(), &main_, nullptr);
   EXPECT_FALSE(fresh.IsVisible());
+  fresh.SelectRows({1});
+  fresh.Refresh();
+  EXPECT_TRUE(fresh.GetSelectedRows().empty());
+  fresh.SelectRows({2, 0, 7});
+  fresh.OnFrame(1);
+  EXPECT_FALSE(fresh.HasContents());
+  EXPECT_EQ(fresh.GetSelectedRows(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(fresh.GetFocusedRow(), 2);
+  fresh.ShowWindow(SW_SHOWNA);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  EXPECT_TRUE(fresh.HasContents());
+  EXPECT_EQ(fresh.GetSelectedRows(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(fresh.GetFocusedRow(), 2);
+  EXPECT_EQ(fresh.GetListView()->model()->index(1, 0).data().toString().toStdString(), "\u25B6 b");
+  EXPECT_EQ(fresh.GetTotalsLine()->text().toStdString(), "3 件");
 }
 
 TEST_F(PlaylistWindowTest, NamesInCp932ShowAsText) {

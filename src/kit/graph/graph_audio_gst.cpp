@@ -11,6 +11,7 @@
 // quarter as many, and the streaming thread wakes a quarter as often. (The
 // kit's own samples come in blocks of about that size already.)
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 #include "kit/base/error_log.h"
@@ -35,9 +36,9 @@ GstElement* MakeMpegAudioDecoder() {
   return nullptr;
 }
 
-// Adds the elements to the pipeline and links them in order; false, with
-// every element freed, when one is missing or they do not link.
-bool AddChain(GstElement* pipeline, const std::vector<GstElement*>& chain) {
+}  // namespace
+
+bool graph::AddChain(GstElement* pipeline, const std::vector<GstElement*>& chain) {
   bool complete = true;
   for (GstElement* element : chain) complete = complete && element;
   if (!complete) {
@@ -50,8 +51,6 @@ bool AddChain(GstElement* pipeline, const std::vector<GstElement*>& chain) {
     if (!gst_element_link(chain[i - 1], chain[i])) return false;
   return true;
 }
-
-}  // namespace
 
 int CGstGraph::Impl::BuildAudioGraph() {
   pipeline = gst_pipeline_new(nullptr);
@@ -67,10 +66,15 @@ int CGstGraph::Impl::BuildAudioGraph() {
     chain.push_back(MakeMpegAudioDecoder());
     if (GstElement* joiner = MakeJoiner()) chain.push_back(joiner);
   }
-  chain.push_back(gst_element_factory_make("audioconvert", nullptr));
-  chain.push_back(gst_element_factory_make("audioresample", nullptr));
+  for (GstElement* element : MakeSoundEnd()) chain.push_back(element);
+  return graph::AddChain(pipeline, chain) ? 0 : -1;
+}
+
+std::vector<GstElement*> CGstGraph::Impl::MakeSoundEnd() {
   outputFormat = gst_element_factory_make("capsfilter", nullptr);
-  chain.push_back(outputFormat);
+  std::vector<GstElement*> chain{gst_element_factory_make("audioconvert", nullptr),
+                                 gst_element_factory_make("audioresample", nullptr), outputFormat};
+  std::lock_guard<std::mutex> hold(*stagesLock);
   if (options.equalizer.enabled && (equalizer = MakeEqualizer())) {
     SetBandsLocked();
     chain.push_back(equalizer);
@@ -83,7 +87,7 @@ int CGstGraph::Impl::BuildAudioGraph() {
   if (volumeControl != audioSink) chain.push_back(volumeControl);
   chain.push_back(audioSink);
   stagesEnd = volumeControl;
-  return AddChain(pipeline, chain) ? 0 : -1;
+  return chain;
 }
 
 // The sink keeps the format it opened with: a later track of another rate

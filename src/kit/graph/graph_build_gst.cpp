@@ -1,5 +1,7 @@
 // Building a graph for a file: for an audio-only file one of its own
-// (graph_audio_gst.cpp); for the rest GStreamer's playbin, trimmed to what
+// (graph_audio_gst.cpp), for the rest of the local files shown in a video
+// window another (graph_movie_gst.cpp); for what remains GStreamer's
+// playbin, trimmed to what
 // a file needs: no subtitle, visualisation, deinterlacing or colour-balance
 // stages, our own BGRx conversion for the picture, and a software volume
 // stage only when the audio sink has no volume of its own.
@@ -142,7 +144,9 @@ int CGstGraph::Impl::Build(const std::string& uri, IVideoFrameSink* video) {
   audioSink = graph::MakeAudioSink(options.output);
   if (!audioSink) return -1;
   gst_object_ref_sink(audioSink);
-  int result = audioGraph == AudioGraph::kNone ? BuildPlaybin(uri, video) : BuildAudioGraph();
+  int result = audioGraph != AudioGraph::kNone ? BuildAudioGraph()
+               : video && uri.rfind("file:", 0) == 0 ? BuildMovieGraph(uri, video)
+                                                      : BuildPlaybin(uri, video);
   if (pipeline) bus = gst_element_get_bus(pipeline);
   return result;
 }
@@ -205,8 +209,12 @@ int CGstGraph::Impl::Preroll(int timeoutMs) {
 // a stream that exists but did not reach its sink fails the whole file.
 int CGstGraph::Impl::InspectStreams() {
   gint videoStreams = 0, audioStreams = 1;  // an audio graph has its one
-  if (audioGraph == AudioGraph::kNone)
+  if (movieGraph) {
+    videoStreams = movieStreams.video;
+    audioStreams = movieStreams.audio;
+  } else if (audioGraph == AudioGraph::kNone) {
     g_object_get(pipeline, "n-video", &videoStreams, "n-audio", &audioStreams, nullptr);
+  }
   GstCaps* audioCaps = graph::NegotiatedCaps(audioSink);
   GstCaps* videoCaps = videoSink ? graph::NegotiatedCaps(videoSink) : nullptr;
   hasAudio = audioCaps != nullptr;

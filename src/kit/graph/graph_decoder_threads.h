@@ -14,5 +14,7 @@ int DecoderThreadsFor(int width, int height);
 // Gives every FFmpeg video decoder that playbin builds its threads once
 // the picture's size is known, before the decoder opens.
 void SetDecoderThreadsBySize(GstElement* playbin);
+// The same for the decoders added anywhere inside a bin of our own.
+void SetDecoderThreadsBySizeIn(GstElement* bin);
 
 }  // namespace graph

@@ -30,6 +30,8 @@ void OnElementSetup(GstElement*, GstElement* element, gpointer) {
   gst_object_unref(sink);
 }
 
+void OnDeepElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) { OnElementSetup(nullptr, element, nullptr); }
+
 }  // namespace
 
 int DecoderThreadsFor(int width, int height) {
@@ -40,6 +42,10 @@ int DecoderThreadsFor(int width, int height) {
 
 void SetDecoderThreadsBySize(GstElement* playbin) {
   g_signal_connect(playbin, "element-setup", G_CALLBACK(OnElementSetup), nullptr);
+}
+
+void SetDecoderThreadsBySizeIn(GstElement* bin) {
+  g_signal_connect(bin, "deep-element-added", G_CALLBACK(OnDeepElementAdded), nullptr);
 }
 
 }  // namespace graph

@@ -75,7 +75,7 @@ void CGstGraph::Impl::SetBandsLocked() {
 
 std::string CGstGraph::DescribeStages() const {
   if (!impl_->pipeline) return {};
-  if (impl_->audioGraph == AudioGraph::kNone) return "playbin";
+  if (impl_->audioGraph == AudioGraph::kNone && !impl_->movieGraph) return "playbin";
   std::string stages;
   GstIterator* elements = gst_bin_iterate_sorted(GST_BIN(impl_->pipeline));  // the sinks first
   GValue item = G_VALUE_INIT;

@@ -86,6 +86,23 @@ void CGstGraph::Impl::Free() {
   balance = keptBalance;
 }
 
+// Each frame asks for the position several times (the time display, the
+// slider, the transport's rules, the track change), and a query crosses
+// the whole graph to its sinks: one answer serves the asks of a few
+// milliseconds, until the graph seeks or starts or stops.
+bool CGstGraph::Impl::QueryPosition(gint64& position) {
+  constexpr gint64 kReuseNs = 5 * GST_MSECOND;
+  const gint64 now = g_get_monotonic_time() * 1000;
+  if (positionAtNs > 0 && now - positionAtNs < kReuseNs) {
+    position = lastPositionNs;
+    return true;
+  }
+  if (!gst_element_query_position(pipeline, GST_FORMAT_TIME, &position)) return false;
+  lastPositionNs = position;
+  positionAtNs = now;
+  return true;
+}
+
 CGstGraph::CGstGraph() : impl_(std::make_unique<Impl>()) {}
 
 CGstGraph::~CGstGraph() { Release(); }
@@ -108,6 +125,7 @@ int CGstGraph::Run() {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
+  impl_->positionAtNs = 0;
   return gst_element_set_state(impl_->pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ? -1 : 0;
 }
 
@@ -115,6 +133,7 @@ int CGstGraph::Halt() {
   if (!impl_->pipeline) return -1;
   impl_->PollBus();
   if (impl_->needsPreroll) return 0;  // already halted by an error
+  impl_->positionAtNs = 0;
   return gst_element_set_state(impl_->pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ? -1 : 0;
 }
 
@@ -132,7 +151,7 @@ long long CGstGraph::GetPositionMs() {
   impl_->PollBus();
   if (impl_->ended) return GetDurationMs();
   gint64 position = 0;
-  if (!gst_element_query_position(impl_->pipeline, GST_FORMAT_TIME, &position)) return -1;
+  if (!impl_->QueryPosition(position)) return -1;
   position = std::max<gint64>(0, position - impl_->startNs);
   impl_->FollowTracks(position);
   position = std::max<gint64>(0, position - impl_->trackStartNs);
@@ -167,6 +186,7 @@ int CGstGraph::SeekMs(long long ms) {
                                       impl_->startNs + impl_->trackStartNs + target,
                                       GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
   guint32 seqnum = gst_event_get_seqnum(seek);
+  impl_->positionAtNs = 0;
   if (!gst_element_send_event(impl_->pipeline, seek)) return -1;
   impl_->WaitSettled(graph::kSeekSettleMs, nullptr);
   impl_->ended = false;

@@ -29,6 +29,9 @@ constexpr int kSeekSettleMs = 1000;
 // A graph that makes no progress for this long before preroll has stalled.
 constexpr int kPrerollIdleMs = 1200;
 void LogBusError(const char* when, GstMessage* message);
+// Adds the elements to the pipeline and links them in order; false, with
+// every element freed, when one is missing or they do not link.
+bool AddChain(GstElement* pipeline, const std::vector<GstElement*>& chain);
 }  // namespace graph
 
 // The graph an audio-only file gets instead of playbin: its source, the
@@ -58,6 +61,8 @@ struct CGstGraph::Impl {
   GstElement* audioSink = nullptr;  // our own references
   GstElement* videoSink = nullptr;
   long long startNs = 0;
+  gint64 lastPositionNs = 0;  // the graph's latest answer (QueryPosition)
+  gint64 positionAtNs = 0;    // when it came, monotonic; 0: ask again
   long long durationNs = 0;
   int videoW = 0;
   int videoH = 0;
@@ -68,6 +73,10 @@ struct CGstGraph::Impl {
   bool needsPreroll = false;   // an error dropped the graph to READY
   std::unique_ptr<graph::AppSource> feed;  // in place of the file; outlives the pipeline
   AudioGraph audioGraph = AudioGraph::kNone;
+  bool movieGraph = false;  // not audio only, and our own graph rather than playbin
+  struct {
+    int video = 0, audio = 0;
+  } movieStreams;  // the streams of each kind the movie graph's decoder found
   // The length known before the graph is built: exact (a kit source, time
   // stamps measured), or else an estimate from the file's headers.
   long long knownDurationNs = 0;
@@ -92,6 +101,12 @@ struct CGstGraph::Impl {
   int Build(const std::string& uri, IVideoFrameSink* video);
   int BuildPlaybin(const std::string& uri, IVideoFrameSink* video);
   int BuildAudioGraph();
+  int BuildMovieGraph(const std::string& uri, IVideoFrameSink* video);
+  static void OnMovieStream(GstElement* decoder, GstPad* stream, gpointer self);
+  // The converters, the held output format, the optional stages, a volume
+  // stage when the sink has none, and the sink: how every graph of our
+  // own ends.
+  std::vector<GstElement*> MakeSoundEnd();
   void HoldOutputFormat();
   int Preroll(int timeoutMs);
   int InspectStreams();
@@ -112,6 +127,7 @@ struct CGstGraph::Impl {
   static GstPadProbeReturn OnIdle(GstPad* pad, GstPadProbeInfo* info, gpointer self);
   graph::SampleFeed* Samples() const;  // the feed when the kit decodes the sound
   void FollowTracks(long long positionNs);  // the tracks begun by then are heard
+  bool QueryPosition(gint64& position);
   void PollBus();
   void NoteEnd();
   void DropStaleEnd(guint32 seekSeqnum);
