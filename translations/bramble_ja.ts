@@ -632,6 +632,14 @@ Bramble will close.</source>
         <source>Lengths</source>
         <translation>長さ</translation>
     </message>
+    <message>
+        <source>Add files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>リストを開く</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1044,6 +1052,14 @@ Bramble will close.</source>
     <message>
         <source>it is longer than 255 bytes</source>
         <translation>255 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>リストを開く</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ class CGUIPlayerButtonLister : public CGUINormalButtonListener {
   const ControlRow* GetControl() const { return row_; }
   bool IsEnabled() const;
   bool IsChecked() const;
+  // A key its window's focus keys left (VK_*): true when it used it; none
+  // by default.
+  virtual bool OnKey(int /*key*/) { return false; }
+  // The mouse wheel turned over its window, notches away from the user:
+  // true when it used it; none by default.
+  virtual bool OnWheel(int /*notches*/) { return false; }
 
  protected:
   int StateIndex(bool pushed) const;

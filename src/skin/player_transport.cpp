@@ -143,6 +143,10 @@ void CPlayerTransport::PlayPlaylistEntry(int index) {
   if (window_) window_->PlayPlaylistEntry(index);
 }
 
+void CPlayerTransport::RemovePlaylistEntry(int index) {
+  if (window_) window_->RemovePlaylistEntry(index);
+}
+
 std::vector<float> CPlayerTransport::GetSoundSamples(int count) const {
   AudioTap tap;
   if (!media_ || count <= 0 || !media_->ReadAudioTap(tap)) return {};

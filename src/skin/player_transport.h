@@ -91,6 +91,7 @@ class CPlayerTransport : public IControlHost {
   int GetPlaylistCurrent() const override;
   int GetPlaylistLengthMs() const override;
   void PlayPlaylistEntry(int index) override;
+  void RemovePlaylistEntry(int index) override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting

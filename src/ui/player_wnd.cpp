@@ -158,6 +158,11 @@ std::vector<PlaylistRow> CPlayerWnd::GetPlaylistRows(int first, int count) const
   return rows;
 }
 
+void CPlayerWnd::RemovePlaylistEntry(int index) {
+  playlist_.Remove(index);
+  playlist_.NotifyListWindow(WM_PLAYLIST_REBUILD);
+}
+
 void CPlayerWnd::OnFrameDrawn() {
   streams_->OnFrame();
   session_->OnFrame();

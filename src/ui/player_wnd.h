@@ -67,6 +67,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int GetPlaylistSize() const override { return playlist_.Count(); }
   int GetPlaylistLengthMs() const override;
   void PlayPlaylistEntry(int index) override { playlist_.PlayEntry(index); }
+  void RemovePlaylistEntry(int index) override;
   void OnFrameDrawn() override;
   std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
   void OnEntryFollowed(bool repeatList) override { playlist_.Advance(repeatList); }
