@@ -103,6 +103,8 @@ inline bool CommandEnabled(IControlHost& host, int command) { return host.GetCom
 inline bool CommandChecked(IControlHost& host, int command) { return host.GetCommands().IsChecked(command); }
 inline bool CanPlay(IControlHost& host, int) { return host.GetTransport().CanPlay(); }
 inline bool IsActive(IControlHost& host, int) { return host.GetTransport().active; }
+// A station has no length: nothing to move along.
+inline bool CanSeek(IControlHost& host, int) { return host.GetTransport().active && host.GetLength() > 0; }
 inline bool IsPlaying(IControlHost& host, int) { return host.GetTransport().IsPlaying(); }
 inline bool IsMuted(IControlHost& host, int) { return host.GetTransport().muted; }
 inline bool IsNotMuted(IControlHost& host, int) { return !host.GetTransport().muted; }
@@ -195,11 +197,12 @@ inline constexpr ControlRow kControlTable[] = {
     {.stem = "#play",
      .kind = ControlKind::kPositionSlider,
      .order = 21,
-     .enabled = IsActive,
+     .enabled = CanSeek,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"),
      .unitsPerValue = 1000,  // seconds, 5 s a key
      .step = 5,
-     .doc = "the position slider, as the volume's. Locked until something plays"},
+     .doc = "the position slider, as the volume's. Locked until something with a length plays (a radio "
+            "station has none)"},
     {.stem = "#btn_play",
      .kind = ControlKind::kButton,
      .order = 1,

@@ -36,6 +36,7 @@ class CPlaylistTags;
 class CPostedCommands;
 class CPlaylistWindow;
 class CSoundChoice;
+class CStreamWatch;
 class CPopupMenu;
 class CTagReader;
 class CTransport;
@@ -137,6 +138,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CStreamWatch> streams_;
   std::unique_ptr<CPlaylistSession> session_;
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;
