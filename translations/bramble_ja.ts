@@ -86,6 +86,17 @@ Bramble will close.</source>
     </message>
 </context>
 <context>
+    <name>CLocationDialog</name>
+    <message>
+        <source>Open location</source>
+        <translation>場所を開く</translation>
+    </message>
+    <message>
+        <source>The address of a stream or a playlist (http: or https:):</source>
+        <translation>ストリームまたはプレイリストのアドレス（http: または https:）:</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerGallery</name>
     <message>
         <source>Players</source>
@@ -321,6 +332,10 @@ Bramble will close.</source>
     <message>
         <source>Players...</source>
         <translation>プレイヤー一覧...</translation>
+    </message>
+    <message>
+        <source>Open location...</source>
+        <translation>場所を開く...</translation>
     </message>
 </context>
 <context>
@@ -616,6 +631,14 @@ Bramble will close.</source>
     <message>
         <source>Lengths</source>
         <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>リストを開く</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1034,6 +1057,14 @@ Bramble will close.</source>
         <source>it is longer than 255 bytes</source>
         <translation>255 バイトを超えています</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>リストを開く</translation>
+    </message>
 </context>
 <context>
     <name>SkinPreview</name>
@@ -1052,6 +1083,132 @@ Bramble will close.</source>
     <message>
         <source>It is no longer in the player folders.</source>
         <translation>プレイヤーフォルダにもうありません。</translation>
+    </message>
+</context>
+<context>
+    <name>StreamNotices</name>
+    <message>
+        <source>the certificate of %1 is not trusted (self-signed, or from an authority this computer does not know)</source>
+        <translation>%1 の証明書は信頼できません（自己署名か、このコンピューターが知らない認証局のものです）</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 is made out to another name</source>
+        <translation>%1 の証明書は別の名前に発行されています</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 has expired</source>
+        <translation>%1 の証明書は期限切れです</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 is not valid yet</source>
+        <translation>%1 の証明書はまだ有効ではありません</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 was revoked</source>
+        <translation>%1 の証明書は失効しています</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 is signed in an insecure way</source>
+        <translation>%1 の証明書は安全でない方式で署名されています</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 is not valid</source>
+        <translation>%1 の証明書は有効ではありません</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>%1 から応答がありません</translation>
+    </message>
+    <message>
+        <source>the name %1 is not known</source>
+        <translation>%1 という名前が見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time</source>
+        <translation>%1 が時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the server answered %2</source>
+        <translation>サーバーが %2 を返しました</translation>
+    </message>
+    <message>
+        <source>the server sends it on from one address to the next without end</source>
+        <translation>サーバーが転送を際限なく繰り返します</translation>
+    </message>
+    <message>
+        <source>the stream stopped coming</source>
+        <translation>ストリームが途切れました</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>サーバーが接続を閉じました</translation>
+    </message>
+    <message>
+        <source>what it sends is not in a format Bramble can play</source>
+        <translation>送られてくるのは Bramble で再生できない形式です</translation>
+    </message>
+    <message>
+        <source>the stream failed</source>
+        <translation>ストリームを再生できませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2; it was tried %3 more times.</source>
+        <translation>%1 を再生できません（%2。さらに %3 回試しました）。</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>%1 を再生できません（%2）。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2): trying again (%3).</source>
+        <translation>%1 との接続が切れました（%2）。再接続しています（%3 回目）。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: Bramble plays files and http: or https: addresses, not %2:.</source>
+        <translation>%1 を開けません（Bramble が再生できるのはファイルと http: か https: のアドレスで、%2: は再生できません）。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the name is longer than %2 bytes.</source>
+        <translation>%1 を開けません（名前が %2 バイトより長いです）。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it names a file on another computer.</source>
+        <translation>%1 を開けません（別のコンピューターのファイルを指しています）。</translation>
+    </message>
+    <message>
+        <source>Left out %1: a playlist from the network may name only streams, not files of this computer.</source>
+        <translation>%1 を除きました（ネットワークから読んだプレイリストが指せるのはストリームだけで、このコンピューターのファイルは指せません）。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a valid address.</source>
+        <translation>%1 を開けません（正しいアドレスではありません）。</translation>
+    </message>
+    <message>
+        <source>Bramble plays streams from the network only through GStreamer, which is not available</source>
+        <translation>Bramble がネットワークのストリームを再生するには GStreamer が必要ですが、使えません</translation>
+    </message>
+    <message>
+        <source>Cannot read the playlist %1: it is larger than %2 KiB.</source>
+        <translation>プレイリスト %1 を読めません（%2 KiB より大きいです）。</translation>
+    </message>
+    <message>
+        <source>Cannot read the playlist %1: %2.</source>
+        <translation>プレイリスト %1 を読めません（%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>StreamTitle</name>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>%1 に接続しています...</translation>
+    </message>
+    <message>
+        <source>Buffering %1 %</source>
+        <translation>バッファリング中 %1 %</translation>
+    </message>
+    <message>
+        <source>Reconnecting (%1)...</source>
+        <translation>再接続しています（%1 回目）...</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1334,10 @@ Bramble will close.</source>
     <message>
         <source>open the popup menu</source>
         <translation>ポップアップメニューを開く</translation>
+    </message>
+    <message>
+        <source>open a stream&apos;s or a playlist&apos;s address</source>
+        <translation>ストリームやプレイリストのアドレスを開く</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,11 @@ namespace {
 
 void PrintUsage(const char* program) {
   std::printf(
-      "Usage: %s [FILE]...\n"
-      "A skinnable media player. The files (or file:// URIs) become the playlist and the\n"
-      "first one plays. A second start from the same place hands its files to the\n"
-      "running player, or brings it to the front.\n\n"
+      "Usage: %s [FILE|URL]...\n"
+      "A skinnable media player. The files (or file:// URIs) and the streams (http: or\n"
+      "https: addresses of stations, podcasts or their playlists) become the playlist\n"
+      "and the first one plays. A second start from the same place hands its files to\n"
+      "the running player, or brings it to the front.\n\n"
       "  --help     show this text\n"
       "  --version  show the version\n\n"
       "Keys in the player window:\n%s",

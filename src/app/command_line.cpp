@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "kit/file/file_uri.h"
+#include "kit/location/location.h"
 
 namespace command_line {
 
 std::string FileName(const std::string& argument) {
-  const std::string name = file_uri::PathOf(argument);
+  const location::Location location = location::Parse(argument);
+  if (location.isUrl) return location.text;
+  if (!location.Accepted()) return argument;  // the player says why it takes none
+  const std::string& name = location.text;
   const std::filesystem::path path(name);
   std::error_code error;
   if (name.empty() || path.is_absolute() || !std::filesystem::exists(path, error)) return name;

@@ -2,6 +2,7 @@
 
 #include "kit/file/path.h"
 #include "kit/graph/direct_show.h"
+#include "kit/location/location.h"
 #include "media/media_back_ends.h"
 #include "media/media_timer.h"
 #include "media/movie.h"
@@ -37,21 +38,28 @@ int CMedia::Open(const char* path) {
 void CMedia::ChooseBackEnd(const std::string& extension) {
   backEnd_.reset();
   std::unique_ptr<CSoundBase> chosen =
-      Chooser() ? Chooser()(path_, extension) : ChooseByProbeAndExtension(extension);
+      Chooser() ? Chooser()(path_, extension) : ChooseByProbeAndExtension(path_, extension);
   if (auto* movie = dynamic_cast<CMovieBase*>(chosen.get())) ApplyMovieSettingsTo(*movie);
   backEnd_ = std::move(chosen);
 }
 
-std::unique_ptr<CSoundBase> CMedia::ChooseByProbeAndExtension(const std::string& extension) {
+std::unique_ptr<CSoundBase> CMedia::ChooseByProbeAndExtension(const std::string& path, const std::string& extension) {
   bool graphAvailable;
   {
     CDirectShow probe;
     graphAvailable = CDirectShow::IsAvailable();
   }
-  if (graphAvailable || extension == "avi") return std::make_unique<CMovie>();
+  if (graphAvailable) return std::make_unique<CMovie>();
+  if (location::IsUrl(path)) return nullptr;  // streams play through the graph alone
+  if (extension == "avi") return std::make_unique<CMovie>();
   if (extension == "mid") return CreateMidiOutput();
   if (extension == "mp3" || extension == "wav") return CreateStreamSound();
   return nullptr;
+}
+
+const StreamStatus* CMedia::GetStreamStatus() {
+  auto* movie = dynamic_cast<CMovieBase*>(backEnd_.get());
+  return movie ? movie->GetStreamStatus() : nullptr;
 }
 
 bool CMedia::ReadAudioTap(AudioTap& tap) {

@@ -7,6 +7,7 @@
 // Back-end choice: whenever the graph service is usable every file goes to
 // a CMovie; otherwise by the lower-cased extension: "avi" -> CMovie,
 // "mid" -> CMIDIOutput, "mp3" and "wav" -> CStreamSound, anything else none.
+// A URL (http:, https:) goes to a CMovie with the graph, else to none.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "kit/app/app_services.h"
 #include "kit/base/mediator.h"
+#include "kit/graph/stream_status.h"
 #include "kit/sound/sound_base.h"
 #include "kit/sound/audio_tap.h"
 #include "kit/sound/sound_options.h"
@@ -76,6 +78,11 @@ class CMedia : public mediator<IAppServices> {
   // path, the length and the position are its, and it counts as a jump.
   bool TakeTrackChange();
 
+  // What a stream from the network says and how far it came; null for a
+  // file. A stream plays only through the graph: without it a URL has no
+  // back end.
+  const StreamStatus* GetStreamStatus();
+
   CSoundBase* GetBackEnd() const { return backEnd_.get(); }
   CMediaTimer* GetMediaTimer() const { return mediaTimer_.get(); }
   const std::string& GetPath() const { return path_; }
@@ -96,7 +103,7 @@ class CMedia : public mediator<IAppServices> {
 
  private:
   void ChooseBackEnd(const std::string& extension);
-  static std::unique_ptr<CSoundBase> ChooseByProbeAndExtension(const std::string& extension);
+  static std::unique_ptr<CSoundBase> ChooseByProbeAndExtension(const std::string& path, const std::string& extension);
   void ApplyMovieSettingsTo(CMovieBase& movie);
 
   std::unique_ptr<CMediaTimer> mediaTimer_;

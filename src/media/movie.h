@@ -55,6 +55,7 @@ class CMovie : public CMovieBase {
   void SetSoundOptions(const SoundOptions& options) override;
   bool ReadAudioTap(AudioTap& tap) override;
   void SetBalance(double balance) override;
+  const StreamStatus* GetStreamStatus() override { return active_ ? active_->GetStreamStatus() : nullptr; }
 
  private:
   bool OpenWithFallback(const char* path);

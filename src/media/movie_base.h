@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/graph/stream_status.h"
 #include "kit/sound/audio_tap.h"
 #include "kit/sound/sound_base.h"
 #include "kit/sound/sound_options.h"
@@ -37,4 +38,8 @@ class CMovieBase : public CSoundBase {
   virtual bool ReadAudioTap(AudioTap& /*tap*/) { return false; }
   // The balance (-1 left, 0 centre, 1 right), for the back ends that have one.
   virtual void SetBalance(double /*balance*/) {}
+  // What a stream from the network says and how far it came
+  // (kit/graph/stream_status.h); null for a file, and for back ends that
+  // play no streams.
+  virtual const StreamStatus* GetStreamStatus() { return nullptr; }
 };

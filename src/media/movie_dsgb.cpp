@@ -15,15 +15,18 @@ int CMovieDSGB::Open(const char* path) {
   graph_->SetBalance(balance_);
   if (graph_->RenderFile(path, &videoWindow_) != 0) return -1;
   opened_ = true;
-  hasVideo_ = graph_->HasVideo();
   hasAudio_ = graph_->HasAudio();
-  if (hasVideo_) {
-    videoWindow_.SetOwner(CVideoWindow::GetDefaultOwner());
-    videoWindow_.SetWindowPosition(0, 0, 0, 0);
-    videoWindow_.SetVisible(true);
-  }
+  if (graph_->HasVideo()) ShowPicture();
   layoutDirty_ = true;
   return 0;
+}
+
+void CMovieDSGB::ShowPicture() {
+  hasVideo_ = true;
+  videoWindow_.SetOwner(CVideoWindow::GetDefaultOwner());
+  videoWindow_.SetWindowPosition(0, 0, 0, 0);
+  videoWindow_.SetVisible(true);
+  layoutDirty_ = true;
 }
 
 int CMovieDSGB::Close() {
@@ -116,8 +119,11 @@ void CMovieDSGB::LayOut() {
   layoutDirty_ = false;
 }
 
+// A stream from the network learns that it has a picture only once its
+// first buffers are in, after the open.
 void CMovieDSGB::OnDraw(CDIB32* target) {
   if (!opened_) return;
+  if (!hasVideo_ && graph_->HasVideo()) ShowPicture();
   if (layoutDirty_) LayOut();
   if (!hasVideo_ || !target) return;
   RECT movie{movieX_, movieY_, movieX_ + targetW_, movieY_ + targetH_};

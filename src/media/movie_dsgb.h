@@ -44,6 +44,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
   void SetSoundOptions(const SoundOptions& options) override;
   bool ReadAudioTap(AudioTap& tap) override { return opened_ && graph_->ReadAudioTap(tap); }
   void SetBalance(double balance) override;
+  const StreamStatus* GetStreamStatus() override { return opened_ ? graph_->GetStreamStatus() : nullptr; }
 
   void OnDraw(CDIB32* target) override;
 
@@ -56,6 +57,7 @@ class CMovieDSGB : public CMovieBackEnd, public CLayer {
  private:
   void SeekTo(int ms);
   void LayOut();
+  void ShowPicture();
 
   // The video window outlives the graph: frames arrive until it is freed.
   CVideoWindow videoWindow_;

@@ -55,4 +55,6 @@ class IControlHost {
   virtual int GetPlaylistLengthMs() const = 0;
   // The entry at index (from 0) becomes the current one and plays.
   virtual void PlayPlaylistEntry(int index) = 0;
+  // The entry at index (from 0) leaves the playlist; nothing outside it.
+  virtual void RemovePlaylistEntry(int index) = 0;
 };

@@ -103,6 +103,8 @@ inline bool CommandEnabled(IControlHost& host, int command) { return host.GetCom
 inline bool CommandChecked(IControlHost& host, int command) { return host.GetCommands().IsChecked(command); }
 inline bool CanPlay(IControlHost& host, int) { return host.GetTransport().CanPlay(); }
 inline bool IsActive(IControlHost& host, int) { return host.GetTransport().active; }
+// A station has no length: nothing to move along.
+inline bool CanSeek(IControlHost& host, int) { return host.GetTransport().active && host.GetLength() > 0; }
 inline bool IsPlaying(IControlHost& host, int) { return host.GetTransport().IsPlaying(); }
 inline bool IsMuted(IControlHost& host, int) { return host.GetTransport().muted; }
 inline bool IsNotMuted(IControlHost& host, int) { return !host.GetTransport().muted; }
@@ -195,11 +197,12 @@ inline constexpr ControlRow kControlTable[] = {
     {.stem = "#play",
      .kind = ControlKind::kPositionSlider,
      .order = 21,
-     .enabled = IsActive,
+     .enabled = CanSeek,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Position"),
      .unitsPerValue = 1000,  // seconds, 5 s a key
      .step = 5,
-     .doc = "the position slider, as the volume's. Locked until something plays"},
+     .doc = "the position slider, as the volume's. Locked until something with a length plays (a radio "
+            "station has none)"},
     {.stem = "#btn_play",
      .kind = ControlKind::kButton,
      .order = 1,
@@ -512,8 +515,10 @@ inline constexpr ControlRow kControlTable[] = {
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist entries"),
      .doc = "the playlist's entries, one a 13-pixel row from the box's top, \"1. Artist - Title\" and the length at "
             "the right: 1 the box (drawn under them), 2 three colours side by side, an entry's text, the playing "
-            "entry's and the selected entry's background. The rows move to keep the current entry in view; a click "
-            "selects an entry, a second click on it within half a second plays it"},
+            "entry's and the selected entry's background. The rows move to keep the current entry in view, and it "
+            "becomes the selected one; a click selects an entry, a second click on it within half a second plays it; "
+            "Up and Down move the selection, Enter plays it, Delete removes it; the wheel moves the rows three "
+            "entries a notch"},
     {.stem = "#pl_close",
      .kind = ControlKind::kButton,
      .order = 45,
@@ -540,6 +545,59 @@ inline constexpr ControlRow kControlTable[] = {
      .checked = CommandChecked,
      .name = QT_TRANSLATE_NOOP("PlayerControls", "Playlist editor"),
      .doc = "Playlist editor, as Mute: on while the player's playlist editor (#playlist) shows; shows or hides it"},
+    {.stem = "#pl_add",
+     .kind = ControlKind::kButton,
+     .order = 49,
+     .command = command::kAddToPlaylist,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Add files"),
+     .doc = "Add, as Play: adds files to the playlist"},
+    {.stem = "#pl_list",
+     .kind = ControlKind::kButton,
+     .order = 50,
+     .command = command::kOpen,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Open list"),
+     .doc = "List, as Play: opens a playlist or files in place of the playlist"},
+    {.stem = "#pl_prev",
+     .kind = ControlKind::kButton,
+     .order = 51,
+     .command = command::kPreviousEntry,
+     .enabled = CommandEnabled,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Previous"),
+     .doc = "the playlist editor's Previous, as #btn_prev"},
+    {.stem = "#pl_play",
+     .kind = ControlKind::kButton,
+     .order = 52,
+     .command = command::kPlayOrResume,
+     .enabled = CanPlay,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Play"),
+     .doc = "the playlist editor's Play, as #btn_play"},
+    {.stem = "#pl_pause",
+     .kind = ControlKind::kButton,
+     .order = 53,
+     .command = command::kPause,
+     .enabled = IsPlaying,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Pause"),
+     .doc = "the playlist editor's Pause, as #btn_pause"},
+    {.stem = "#pl_stop",
+     .kind = ControlKind::kButton,
+     .order = 54,
+     .command = command::kStop,
+     .enabled = IsActive,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Stop"),
+     .doc = "the playlist editor's Stop, as #btn_stop"},
+    {.stem = "#pl_next",
+     .kind = ControlKind::kButton,
+     .order = 55,
+     .command = command::kNextEntry,
+     .enabled = CommandEnabled,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Next"),
+     .doc = "the playlist editor's Next, as #btn_next"},
+    {.stem = "#pl_eject",
+     .kind = ControlKind::kButton,
+     .order = 56,
+     .command = command::kOpen,
+     .name = QT_TRANSLATE_NOOP("PlayerControls", "Open"),
+     .doc = "the playlist editor's Open, as Play: opens a file or a playlist"},
 };
 
 inline constexpr int kControlCount = static_cast<int>(std::size(kControlTable));

@@ -31,6 +31,12 @@ class CGUIPlayerButtonLister : public CGUINormalButtonListener {
   bool IsChecked() const;
   // What a text control shows now (UTF-8); empty for the other kinds.
   std::string ShownText() const;
+  // A key its window's focus keys left (VK_*): true when it used it; none
+  // by default.
+  virtual bool OnKey(int /*key*/) { return false; }
+  // The mouse wheel turned over its window, notches away from the user:
+  // true when it used it; none by default.
+  virtual bool OnWheel(int /*notches*/) { return false; }
 
  protected:
   int StateIndex(bool pushed) const;

@@ -4,10 +4,12 @@
 
 #include "kit/app/app_services.h"
 #include "kit/base/error_log.h"
+#include "kit/location/location.h"
 #include "kit/window/messages.h"
 #include "kit/window/window.h"
 #include "media/media.h"
 #include "skin/player_window.h"
+#include "skin/stream_title.h"
 #include "skin/track_title.h"
 
 CPlayerTransport::CPlayerTransport(IAppServices* app, const PlayerSettings& settings)
@@ -101,16 +103,19 @@ int CPlayerTransport::Open(const char* path) {
 const tags::TrackInfo& CPlayerTransport::PlayingInfo() const {
   const std::string& path = media_->GetPath();
   if (path != infoPath_) {
-    info_ = tags::ReadTrackInfo(path);
+    info_ = location::IsUrl(path) ? tags::TrackInfo{} : tags::ReadTrackInfo(path);  // a stream has no file
     infoPath_ = path;
   }
   return info_;
 }
 
+// A stream names itself as it plays, and says how far it came meanwhile.
 std::string CPlayerTransport::GetTitleText() const {
   if (!machine_.Flags().fileOpened || !media_) return {};
-  const std::string name = TrackName(PlayingInfo(), media_->GetPath());
-  return TitleText(window_ ? window_->GetCurrentEntryNumber() : 0, name, mediaLength_);
+  const int entry = window_ ? window_->GetCurrentEntryNumber() : 0;
+  if (const StreamStatus* stream = media_->GetStreamStatus())
+    return TitleText(entry, StreamTitle(*stream, media_->GetPath()), mediaLength_);  // it moves on
+  return TitleText(entry, TrackName(PlayingInfo(), media_->GetPath()), mediaLength_);
 }
 
 tags::AudioFormat CPlayerTransport::GetAudioFormat() const {
@@ -136,6 +141,10 @@ int CPlayerTransport::GetPlaylistLengthMs() const { return window_ ? window_->Ge
 
 void CPlayerTransport::PlayPlaylistEntry(int index) {
   if (window_) window_->PlayPlaylistEntry(index);
+}
+
+void CPlayerTransport::RemovePlaylistEntry(int index) {
+  if (window_) window_->RemovePlaylistEntry(index);
 }
 
 std::vector<float> CPlayerTransport::GetSoundSamples(int count) const {
@@ -167,6 +176,10 @@ void CPlayerTransport::SetMute(bool mute) {
 }
 
 bool CPlayerTransport::HasVideo() { return media_ && media_->HasVideo(); }
+
+const StreamStatus* CPlayerTransport::GetStreamStatus() {
+  return media_ && IsFileOpened() ? media_->GetStreamStatus() : nullptr;
+}
 
 bool CPlayerTransport::FollowLength() {
   if (!IsActive() || !media_) return false;

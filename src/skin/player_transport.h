@@ -16,6 +16,7 @@
 
 #include "app/settings/settings.h"
 #include "kit/base/rect.h"
+#include "kit/graph/stream_status.h"
 #include "skin/control_host.h"
 #include "skin/transport_machine.h"
 
@@ -50,6 +51,8 @@ class CPlayerTransport : public IControlHost {
   int Open(const char* path);
   void SetMute(bool mute);
   bool HasVideo();
+  // What the stream from the network that is open says; null for a file.
+  const StreamStatus* GetStreamStatus();
 
   // What plays, for the keys and the media controls.
   PlaybackState GetPlayback();
@@ -88,6 +91,7 @@ class CPlayerTransport : public IControlHost {
   int GetPlaylistCurrent() const override;
   int GetPlaylistLengthMs() const override;
   void PlayPlaylistEntry(int index) override;
+  void RemovePlaylistEntry(int index) override;
 
  private:
   void HandRedrawToTheLoop();  // after the media timer stopped repainting

@@ -46,6 +46,8 @@ class IPlayerWindow {
   virtual int GetPlaylistLengthMs() const { return 0; }
   // The entry at index (from 0) becomes current and plays.
   virtual void PlayPlaylistEntry(int /*index*/) {}
+  // The entry at index (from 0) leaves the playlist.
+  virtual void RemovePlaylistEntry(int /*index*/) {}
   // Gapless playback: the file that follows the current one at the end of
   // a track, by the playlist's rule ("" none, the default: no playlist);
   // and the playlist moved on to it, when it began to play without a gap.

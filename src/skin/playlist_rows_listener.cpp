@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/image/text_painter.h"
+#include "kit/window/keys.h"
 #include "skin/control_host.h"
 #include "skin/draw_part.h"
 
@@ -28,11 +29,35 @@ void CPlaylistRowsListener::OnClick() {
   selectedAt_ = now;
 }
 
+bool CPlaylistRowsListener::OnKey(int key) {
+  const int size = Host() ? Host()->GetPlaylistSize() : 0;
+  if (size == 0 || (key != VK_UP && key != VK_DOWN && key != VK_RETURN && key != VK_DELETE)) return false;
+  if (selected_ < 0 || selected_ >= size) {
+    selected_ = key == VK_UP || key == VK_DOWN ? 0 : -1;
+    return true;
+  }
+  if (key == VK_RETURN) Host()->PlayPlaylistEntry(selected_);
+  if (key == VK_DELETE) {
+    Host()->RemovePlaylistEntry(selected_);
+    selected_ = std::min(selected_, Host()->GetPlaylistSize() - 1);
+  }
+  if (key == VK_UP || key == VK_DOWN) selected_ = std::clamp(selected_ + (key == VK_UP ? -1 : 1), 0, size - 1);
+  first_ = std::clamp(first_, selected_ - shown_ + 1, std::max(selected_, 0));
+  return true;
+}
+
+bool CPlaylistRowsListener::OnWheel(int notches) {
+  if (!Host() || Host()->GetPlaylistSize() == 0) return false;
+  first_ -= notches * kWheelRows;  // clamped when drawn
+  return true;
+}
+
 int CPlaylistRowsListener::FirstShown(int rows) {
   const int size = Host()->GetPlaylistSize();
   const int current = Host()->GetPlaylistCurrent();
   if (current != followed_) {
     followed_ = current;
+    if (current >= 0) selected_ = current;
     if (current >= 0 && (current < first_ || current >= first_ + rows)) first_ = current - rows + 1;
   }
   first_ = std::clamp(first_, 0, std::max(size - rows, 0));
@@ -46,9 +71,9 @@ int CPlaylistRowsListener::DrawState(CDIB32* target, int x, int y, bool, bool) {
   CDIB32* palette = PlaneOf(planeLoader_.get(), colours);
   if (!target || !Host() || !palette || colours.width < kColours || box.height < kRowHeight) return 0;
   const auto colour = [&](Colour which) { return palette->GetPixel(colours.srcX + which, colours.srcY) & 0xFFFFFFu; };
-  const int shown = box.height / kRowHeight;
-  const int first = FirstShown(shown);
-  const std::vector<PlaylistRow> rows = Host()->GetPlaylistRows(first, shown);
+  shown_ = box.height / kRowHeight;
+  const int first = FirstShown(shown_);
+  const std::vector<PlaylistRow> rows = Host()->GetPlaylistRows(first, shown_);
   if (selected_ >= Host()->GetPlaylistSize()) selected_ = -1;  // the entry went
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const PlaylistRow& row = rows[i];

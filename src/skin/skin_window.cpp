@@ -1,5 +1,7 @@
 #include "skin/skin_window.h"
 
+#include <cstdint>
+
 #include "kit/accessible/control_keys.h"
 #include "kit/app/app_services.h"
 #include "kit/display/direct_draw.h"
@@ -8,6 +10,7 @@
 #include "kit/window/main_window.h"
 #include "skin/skin_picture.h"
 #include "skin/control_host.h"
+#include "skin/gui_player_button_lister.h"
 #include "skin/layout_reader.h"
 
 namespace {
@@ -119,13 +122,37 @@ void CSkinWindow::MoveTo(POINT topLeft) {
 
 const CDIB32* CSkinWindow::GetFrame() const { return display_ ? display_->GetScreenPlane() : nullptr; }
 
+bool CSkinWindow::OfferToControls(const std::function<bool(CGUIPlayerButtonLister&)>& use) {
+  for (const smart_ptr<CGUIButton>& button : assembler_.Controls().buttons)
+    if (use(*static_cast<CGUIPlayerButtonLister*>(button->GetEvent()))) return true;
+  return false;
+}
+
+bool CSkinWindow::OfferKey(int key, LPARAM modifiers) {
+  if ((modifiers & (kKeyControl | kKeyAlt)) != 0) return false;
+  return OfferToControls([key](CGUIPlayerButtonLister& control) { return control.OnKey(key); });
+}
+
+bool CSkinWindow::OfferWheel(int distance) {
+  wheelRest_ += distance;
+  const int notches = wheelRest_ / kWheelNotch;
+  wheelRest_ -= notches * kWheelNotch;
+  return notches != 0 &&
+         OfferToControls([notches](CGUIPlayerButtonLister& control) { return control.OnWheel(notches); });
+}
+
 LRESULT CSkinWindow::WndProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Show(false);
       return 1;
     case WM_KEYDOWN:
-      return shown_ && HandleControlKey(access_, static_cast<int>(wParam), lParam) ? 1 : 0;
+      return shown_ && (HandleControlKey(access_, static_cast<int>(wParam), lParam) ||
+                        OfferKey(static_cast<int>(wParam), lParam))
+                 ? 1
+                 : 0;
+    case WM_MOUSEWHEEL:
+      return shown_ && OfferWheel(static_cast<std::int16_t>(HIWORD(wParam))) ? 1 : 0;
     default:
       return 0;
   }

@@ -12,6 +12,7 @@
 // UI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "skin/skin_description.h"
 
 class CDirectDraw;
+class CGUIPlayerButtonLister;
 class CMainWindow;
 class CRegionHook;
 class IAppServices;
@@ -65,6 +67,14 @@ class CSkinWindow : public CWinHook {
   class CDragHook;
   void Unload();
   void ShapeWindow();
+  // A key the focus keys left, to the controls (the playlist editor's
+  // rows): true when one used it. Keys with Ctrl or Alt stay the window's.
+  bool OfferKey(int key, LPARAM modifiers);
+  // True when a control of the window used it.
+  bool OfferToControls(const std::function<bool(CGUIPlayerButtonLister&)>& use);
+  // The wheel's turn (WM_MOUSEWHEEL's distance), to the controls in whole
+  // notches; what is left of a notch waits for the next turn.
+  bool OfferWheel(int distance);
 
   IAppServices* app_;
   IControlHost* host_;
@@ -78,4 +88,5 @@ class CSkinWindow : public CWinHook {
   std::unique_ptr<CRegionHook> drag_;
   bool loaded_ = false;
   bool shown_ = false;
+  int wheelRest_ = 0;  // a turn short of a notch
 };

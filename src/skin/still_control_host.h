@@ -27,6 +27,7 @@ class CStillControlHost : public IControlHost {
   int GetPlaylistCurrent() const override { return -1; }
   int GetPlaylistLengthMs() const override { return 0; }
   void PlayPlaylistEntry(int) override {}
+  void RemovePlaylistEntry(int) override {}
 
  private:
   CNoCommands commands_;

@@ -11,7 +11,7 @@ MprisIdentity Identity() {
   identity.busName = "bramble";
   identity.identity = "Bramble";
   identity.desktopEntry = "bramble";
-  identity.uriSchemes = {"file"};
+  identity.uriSchemes = {"file", "http", "https"};
   identity.mimeTypes = PlayableMimeTypes();
   return identity;
 }

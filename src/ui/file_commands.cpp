@@ -33,57 +33,59 @@ CFileCommands::CFileCommands(IUserDialogs& dialogs, IPlayerControl& player, CPla
     : dialogs_(dialogs), player_(player), playlist_(playlist), session_(session), app_(app),
       bracketDepth_(bracketDepth) {}
 
+// Runs one of the playlist dialogs inside the menu bracket, with dialogOpen_
+// set meanwhile; false when another is open or the user cancelled.
+bool CFileCommands::Ask(const std::function<bool()>& dialog) {
+  if (dialogOpen_) return false;
+  CFlagScope open(dialogOpen_);
+  CMenuBracket bracket(app_, bracketDepth_);
+  return dialog();
+}
+
 int CFileCommands::OpenFile() {
-  if (dialogOpen_) return 0;
   std::string path;
-  {
-    CFlagScope open(dialogOpen_);
-    CMenuBracket bracket(app_, bracketDepth_);
-    if (!dialogs_.ChooseOpenFile(MediaDialog(), path)) return 0;
-  }
+  if (!Ask([&] { return dialogs_.ChooseOpenFile(MediaDialog(), path); })) return 0;
   session_.Open({path}, true, true);
   return 1;
 }
 
 int CFileCommands::OpenFolder() {
-  if (dialogOpen_) return 0;
   std::string path;
-  {
-    CFlagScope open(dialogOpen_);
-    CMenuBracket bracket(app_, bracketDepth_);
-    if (!dialogs_.ChooseFolder({}, path)) return 0;
-  }
+  if (!Ask([&] { return dialogs_.ChooseFolder({}, path); })) return 0;
   session_.Open({path}, true, true);
   return 1;
 }
 
+int CFileCommands::OpenLocation() {
+  std::string location;
+  if (!Ask([&] { return dialogs_.AskLocation(location); })) return 0;
+  session_.Open({location}, true, true);
+  return 1;
+}
+
 int CFileCommands::SavePlaylist() {
-  if (dialogOpen_) return 0;
   std::string path;
-  {
-    CFlagScope open(dialogOpen_);
-    CMenuBracket bracket(app_, bracketDepth_);
+  const bool chosen = Ask([&] {
     FileDialogOptions options;
     options.filters = dialog_filters::Playlist();
     options.defaultSuffix = "m3u";
     options.suffixFromFilter = true;
-    if (!dialogs_.ChooseSaveFile(options, path)) return 0;
-  }
+    return dialogs_.ChooseSaveFile(options, path);
+  });
+  if (!chosen) return 0;
   playlist_.Save(path);
   return 1;
 }
 
 int CFileCommands::AddFilesToPlaylist() {
-  if (dialogOpen_) return 0;
   std::vector<std::string> paths;
-  {
-    CFlagScope open(dialogOpen_);
-    CMenuBracket bracket(app_, bracketDepth_);
+  const bool chosen = Ask([&] {
     FileDialogOptions options = MediaDialog();
     options.multipleSelection = true;
     options.selectedFilter = dialog_filters::kPlaylistFilterIndex;
-    if (!dialogs_.ChooseOpenFiles(options, paths) || paths.empty()) return 0;
-  }
+    return dialogs_.ChooseOpenFiles(options, paths) && !paths.empty();
+  });
+  if (!chosen) return 0;
   session_.Open(paths, true, true);
   return 1;
 }

@@ -1,5 +1,6 @@
 // CFileCommands: the commands that ask for files: open a file or playlist
-// (the popup menu's "開く..." and the Open button) or a folder, save the
+// (the popup menu's "開く..." and the Open button), a folder or an address
+// (a stream's, a playlist's: "Open location..."), save the
 // playlist and add files to it (the playlist window's "保存" and "開く"),
 // and change the corner picture. What is opened goes through the playlist
 // session (CPlaylistSession), as every other way in does; a list is saved
@@ -10,6 +11,8 @@
 // dialog changes nothing.
 // UI thread only.
 #pragma once
+
+#include <functional>
 
 class CPlaylist;
 class CPlaylistSession;
@@ -26,6 +29,8 @@ class CFileCommands {
   // 1 done; 0 cancelled, or ignored while a dialog is open.
   int OpenFile();
   int OpenFolder();
+  // A stream's or a playlist's address typed into a one-line dialog.
+  int OpenLocation();
   int SavePlaylist();
   int AddFilesToPlaylist();
   int ChangeSkinImage();
@@ -33,6 +38,8 @@ class CFileCommands {
   bool IsDialogOpen() const { return dialogOpen_; }
 
  private:
+  bool Ask(const std::function<bool()>& dialog);
+
   IUserDialogs& dialogs_;
   IPlayerControl& player_;
   CPlaylist& playlist_;

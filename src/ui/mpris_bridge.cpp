@@ -6,6 +6,8 @@
 #include "kit/file/file.h"
 #include "kit/file/file_uri.h"
 #include "kit/file/path.h"
+#include "kit/location/location.h"
+#include "skin/stream_title.h"
 #include "kit/window/commands.h"
 #include "ui/command_dispatch.h"
 #include "ui/player_control.h"
@@ -57,20 +59,32 @@ MprisState CMprisBridge::GetState() {
 }
 
 MprisTrack CMprisBridge::TrackOf(const std::string& path, int lengthMs) {
+  const bool url = location::IsUrl(path);
   if (path != trackPath_) {
     trackPath_ = path;
     ++trackNumber_;
     tags_ = {};
-    if (tagReader_) tagReader_->RequestUrgent(this, path);
+    if (tagReader_ && !url) tagReader_->RequestUrgent(this, path);
   }
   MprisTrack track;
   track.id = "/bramble/track/" + std::to_string(trackNumber_);
   track.lengthUs = lengthMs * kUsPerMs;
-  track.url = file_uri::FromPath(path);
+  track.url = url ? path : file_uri::FromPath(path);
+  if (const StreamStatus* stream = player_.GetStreamStatus()) {
+    NameStream(*stream, track);
+    return track;
+  }
   track.title = tags_.title.empty() ? path::ToDisplayText(path::FileName(path)) : tags_.title;
   if (!tags_.artist.empty()) track.artists = {tags_.artist};
   track.album = tags_.album;
   return track;
+}
+
+// Before the stream names anything its address is the title.
+void CMprisBridge::NameStream(const StreamStatus& stream, MprisTrack& track) const {
+  const StreamCredits credits = CreditsOf(stream);
+  track.title = credits.title.empty() ? StreamName(stream, trackPath_) : credits.title;
+  if (!credits.artist.empty()) track.artists = {credits.artist};
 }
 
 // The next GetState shows them, and the frame after it tells the bus.
@@ -105,9 +119,7 @@ void CMprisBridge::SetPosition(const std::string& trackId, long long positionUs)
   transport_.SeekTo(static_cast<int>(positionUs / kUsPerMs));
 }
 
-void CMprisBridge::OpenUri(const std::string& uri) {
-  if (const std::optional<std::string> path = file_uri::ToPath(uri)) window_.OpenAsDropped({*path});
-}
+void CMprisBridge::OpenUri(const std::string& uri) { window_.OpenAsDropped({uri}); }
 
 void CMprisBridge::SetVolume(double volume) { transport_.SetVolumeLevel(volume); }
 

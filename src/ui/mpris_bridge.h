@@ -13,7 +13,10 @@
 //                   its title, artist and album tags (the file name when it
 //                   has no title, or until the tag reader has read them);
 //                   its playlist entry's track id when it is the current
-//                   entry, else a new track id for each file
+//                   entry, else a new track id for each file. A stream
+//                   from the network: its URL, no length, the song on air
+//                   as the title and the station as the artist, following
+//                   them as they change
 //   TrackList       the playlist's entries, each with an id of its own
 //                   ("/bramble/entry/N") and what is known of its file;
 //                   AddTrack adds a file: URI's file (or folder) after an
@@ -24,12 +27,15 @@
 //                   open, or a playlist to start; a file is open
 //   CanSeek         a track was started and has a length
 //   Raise, Quit     the window to the front; the menu's "終了"
-//   OpenUri         a file: URI, taken as a file dropped onto the player
+//   OpenUri         a file: URI or a stream's http: or https: URL, taken as
+//                   a file dropped onto the player (other schemes are said
+//                   and left out)
 // UI thread only.
 #pragma once
 
 #include <string>
 
+#include "kit/graph/stream_status.h"
 #include "kit/mpris/mpris_player.h"
 #include "kit/tags/tag_reader.h"
 
@@ -71,6 +77,7 @@ class CMprisBridge : public IMprisPlayer, private ITrackInfoListener {
 
  private:
   MprisTrack TrackOf(const std::string& path, int lengthMs);
+  void NameStream(const StreamStatus& stream, MprisTrack& track) const;
   void OnTrackInfo(const std::string& path, const tags::TrackInfo& info) override;
   MprisTrack EntryTrack(int index);
   // The playlist's entry of a track id; -1 for another id.

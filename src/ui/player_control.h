@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/graph/audio_outputs.h"
+#include "kit/graph/stream_status.h"
 #include "kit/sound/sound_options.h"
 #include "skin/playback_state.h"
 
@@ -65,4 +66,7 @@ class IPlayerControl {
   virtual CEqualizer& GetEqualizer() = 0;
   // The outputs the desktop offers now (kit/graph/audio_outputs.h).
   virtual std::vector<AudioOutput> ListAudioOutputs() = 0;
+  // What the stream from the network that is open says, and how far it
+  // came; null for a file or nothing open.
+  virtual const StreamStatus* GetStreamStatus() { return nullptr; }
 };

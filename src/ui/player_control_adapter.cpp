@@ -1,6 +1,7 @@
 #include "ui/player_control_adapter.h"
 
 #include "kit/file/file.h"
+#include "kit/location/location.h"
 #include "skin/classic/classic_players.h"
 #include "skin/player.h"
 
@@ -10,10 +11,10 @@ int CPlayerControl::Pause() { return player_->Pause(); }
 int CPlayerControl::Resume() { return player_->Resume(); }
 // Playlist entries are kept as they were found: relative to the program's
 // folder, or Windows-made with '\' and another case. The media back ends
-// take real paths.
+// take real paths, and URLs as they stand.
 int CPlayerControl::Open(const std::string& path) {
   if (path.empty()) return player_->Open(nullptr);
-  return player_->Open(CFile::MakeFullName(path).c_str());
+  return player_->Open(location::IsUrl(path) ? path.c_str() : CFile::MakeFullName(path).c_str());
 }
 void CPlayerControl::Exit() { player_->Exit(); }
 void CPlayerControl::Quit() { player_->Quit(); }
@@ -50,5 +51,5 @@ SoundOptions CPlayerControl::GetSoundOptions() const { return player_->Sound().G
 void CPlayerControl::SetSoundOptions(const SoundOptions& options) { player_->Sound().SetOptions(options); }
 CEqualizer& CPlayerControl::GetEqualizer() { return player_->Sound().GetEqualizer(); }
 std::vector<AudioOutput> CPlayerControl::ListAudioOutputs() { return ::ListAudioOutputs(); }
-
+const StreamStatus* CPlayerControl::GetStreamStatus() { return player_->Transport().GetStreamStatus(); }
 CSkinWindows* CPlayerControl::GetSkinWindows() { return &player_->Windows(); }

@@ -41,6 +41,7 @@ class CPlayerControl : public IPlayerControl {
   void SetSoundOptions(const SoundOptions& options) override;
   CEqualizer& GetEqualizer() override;
   std::vector<AudioOutput> ListAudioOutputs() override;
+  const StreamStatus* GetStreamStatus() override;
 
  private:
   CPlayer* player_;

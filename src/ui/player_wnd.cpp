@@ -27,6 +27,8 @@
 #include "ui/posted_commands.h"
 #include "ui/playlist_window.h"
 #include "ui/sound_choice.h"
+#include "skin/stream_title.h"
+#include "ui/stream_watch.h"
 #include "ui/popup_menu.h"
 #include "ui/transport.h"
 #include "ui/user_dialogs.h"
@@ -38,6 +40,7 @@ CPlayerWnd::CPlayerWnd(std::unique_ptr<IPlayerControl> control, std::unique_ptr<
     if (playlistWindow_) playlistWindow_->ShowNotice(text);
   });
   transport_ = std::make_unique<CTransport>(*control_, playlist_, *notices_);
+  streams_ = std::make_unique<CStreamWatch>(*control_, playlist_, *notices_);
   session_ = std::make_unique<CPlaylistSession>(playlist_, *control_, *transport_, *notices_, MainWindow());
   modes_ = std::make_unique<CDisplayModes>(*control_, app_, [this] { UpdateMenu(); });
   files_ = std::make_unique<CFileCommands>(*dialogs_, *control_, playlist_, *session_, app_, bracketDepth_);
@@ -155,7 +158,13 @@ std::vector<PlaylistRow> CPlayerWnd::GetPlaylistRows(int first, int count) const
   return rows;
 }
 
+void CPlayerWnd::RemovePlaylistEntry(int index) {
+  playlist_.Remove(index);
+  playlist_.NotifyListWindow(WM_PLAYLIST_REBUILD);
+}
+
 void CPlayerWnd::OnFrameDrawn() {
+  streams_->OnFrame();
   session_->OnFrame();
   ShowWhatPlays();
   if (desktop_) desktop_->OnFrame();
@@ -170,7 +179,11 @@ void CPlayerWnd::ShowWhatPlays() {
     playlist_.Info().FromList(playlist_.Entries()[current], "", playback.length);
   if (playlistWindow_) playlistWindow_->OnFrame(fromList ? current : -1);
   if (playlistTags_ && playlistWindow_) playlistTags_->OnFrame(playlistWindow_->GetShownRows(), fromList ? current : -1);
-  const std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
+  std::string title = fromList ? playlist_.DisplayTitle(current) : playlist_.Info().DisplayTitle(playback.path);
+  // A stream on its way says how far it came ("Buffering 40 %").
+  const StreamStatus* stream = control_->GetStreamStatus();
+  if (stream && stream->phase != StreamPhase::kPlaying && stream->phase != StreamPhase::kFailed)
+    title = StreamTitle(*stream, playback.path);
   if (CWindow* window = MainWindow()) window->SetCaption(playback.fileOpened ? title + " - Bramble" : "Bramble");
 }
 
@@ -200,7 +213,10 @@ void CPlayerWnd::StartSession(const std::string& keptFolder, const std::vector<s
   if (!fileNames.empty()) session_->Open(fileNames, true, true);
 }
 
-void CPlayerWnd::KeepSession() { session_->Keep(); }
+void CPlayerWnd::KeepSession() {
+  session_->Keep();
+  session_->WaitForWrites();
+}
 
 bool CPlayerWnd::IsPlaylistWindowAt(int screenX, int screenY) const {
   if (!playlistWindow_ || !playlistWindow_->IsVisible()) return false;

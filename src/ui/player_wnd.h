@@ -36,6 +36,7 @@ class CPlaylistTags;
 class CPostedCommands;
 class CPlaylistWindow;
 class CSoundChoice;
+class CStreamWatch;
 class CPopupMenu;
 class CTagReader;
 class CTransport;
@@ -66,6 +67,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   int GetPlaylistSize() const override { return playlist_.Count(); }
   int GetPlaylistLengthMs() const override;
   void PlayPlaylistEntry(int index) override { playlist_.PlayEntry(index); }
+  void RemovePlaylistEntry(int index) override;
   void OnFrameDrawn() override;
   std::string FollowingEntry(bool repeatList) override { return playlist_.FollowingEntry(repeatList); }
   void OnEntryFollowed(bool repeatList) override { playlist_.Advance(repeatList); }
@@ -136,6 +138,7 @@ class CPlayerWnd : public CWinHook, public IPlayerWindow {
   std::unique_ptr<CPlaylistWindow> playlistWindow_;
   std::unique_ptr<CUserNotices> notices_;
   std::unique_ptr<CTransport> transport_;
+  std::unique_ptr<CStreamWatch> streams_;
   std::unique_ptr<CPlaylistSession> session_;
   std::unique_ptr<CDisplayModes> modes_;
   std::unique_ptr<CFileCommands> files_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/file/file.h"
+#include "kit/location/location.h"
 #include "kit/window/commands.h"
 #include "kit/window/window.h"
 #include "ui/playlist.h"
@@ -111,7 +112,8 @@ void CPlaylistDlgProc::RemoveSelected() {
 
 void CPlaylistDlgProc::RemoveMissing() {
   for (int row = playlist_->Count() - 1; row >= 0; --row)
-    if (!CFile::Exists(playlist_->Entries()[row])) playlist_->Remove(row);
+    if (const std::string& entry = playlist_->Entries()[row]; !location::IsUrl(entry) && !CFile::Exists(entry))
+      playlist_->Remove(row);
   view_->Refresh();
 }
 

@@ -10,7 +10,7 @@
 //   main kSavePlaylist, kPlay "再生" plays the first selected entry,
 //   kPlayFocused (Enter) the focused one, kRemoveFromList "リストから削除"
 //   removes the selected entries, kRemoveMissing those whose files are
-//   gone, kSortBy* and kReverseOrder sort the list.
+//   gone (streams stay), kSortBy* and kReverseOrder sort the list.
 //
 // Every change keeps the playlist's current entry on its entry. Each
 // message of its own returns 1. UI thread only.

@@ -4,6 +4,9 @@
 #include "kit/window/commands.h"
 #include "ui/player_control.h"
 #include "ui/playlist.h"
+#include "kit/location/location.h"
+#include "ui/location_intake.h"
+#include "ui/stream_notices.h"
 #include "ui/playlist/expansion_worker.h"
 #include "ui/playlist/folder_scan.h"
 #include "ui/playlist_view.h"
@@ -70,7 +73,7 @@ void CPlaylistSession::Keep() {
   kept.current = playlist_.CurrentIndex();
   kept.positionMs = PositionToKeep();
   if (view_) kept.selection = view_->GetSelectedRows();
-  KeepPlaylist(KeptPath(), kept);
+  writer_.Write(KeptPath(), KeptPlaylistText(kept));
   kept_ = TakeSnapshot();
 }
 
@@ -95,14 +98,16 @@ void CPlaylistSession::OnFrame() {
   if (!keptFolder_.empty() && !keepTimer_.IsRunning() && !(TakeSnapshot() == kept_)) keepTimer_.Start(kKeepAfterMs);
 }
 
-void CPlaylistSession::Open(const std::vector<std::string>& names, bool replace, bool play, int at) {
+void CPlaylistSession::Open(const std::vector<std::string>& given, bool replace, bool play, int at) {
+  const std::vector<std::string> names = TakeLocations(given, notices_);
+  if (names.empty()) return;
   for (const std::string& name : names) recent_.Add(name);
-  if (!keptFolder_.empty()) recent_.Save(RecentPath());
+  if (!keptFolder_.empty()) writer_.Write(RecentPath(), recent_.Text());
   // What a replaced list was still waiting for is no longer wanted.
   if (worker_ && replace) worker_->CancelAll();
-  // Names given while a folder is still being read wait their turn, so
-  // they land after it (the later parts of a long hand-over).
-  if (!worker_ || (!HoldsFolder(names) && worker_->GetPendingCount() == 0))
+  // Names given while a folder or a remote list is still being read wait
+  // their turn, so they land after it (the later parts of a long hand-over).
+  if (!worker_ || (!TakesLong(names) && worker_->GetPendingCount() == 0))
     return Take(ExpandNames(names), replace, play, at);
   worker_->Expand(names, [this, replace, play, at](Expansion&& expansion) {
     Take(std::move(expansion), replace, play, at);
@@ -122,6 +127,9 @@ void CPlaylistSession::Take(Expansion&& expansion, bool replace, bool play, int 
 }
 
 void CPlaylistSession::SayWhatCameOf(const Expansion& expansion) {
+  for (const FailedList& list : expansion.failedLists) notices_.Say(stream_notices::ListFailed(list));
+  for (const std::string& name : expansion.refusedEntries)
+    notices_.Say(stream_notices::Refused(name, location::ParseRemoteListEntry(name)));
   for (const std::string& folder : expansion.cutShort)
     notices_.Say(CUserNotices::OnlyFirstFiles(folder, FolderScanLimits{}.mostFiles));
   for (const std::string& folder : expansion.emptyFolders) notices_.Say(CUserNotices::NothingInFolder(folder));
@@ -137,5 +145,5 @@ void CPlaylistSession::OpenRecent(int index) {
 
 void CPlaylistSession::ClearRecent() {
   recent_.Clear();
-  if (!keptFolder_.empty()) recent_.Save(RecentPath());
+  if (!keptFolder_.empty()) writer_.Write(RecentPath(), recent_.Text());
 }

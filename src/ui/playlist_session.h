@@ -7,12 +7,17 @@
 //     current entry, which then plays from its position ("Resume playback
 //     at start" plays on at once).
 //   Names in: the command line, drops, the second start, the open dialogs
-//     and the desktop's media controls all hand their names here; a
-//     folder among them is read on a worker (the window keeps drawing),
+//     and the desktop's media controls all hand their names here, files
+//     and streams' URLs (other names are said and left out: ui/
+//     location_intake.h); a folder among them is read on a worker (the
+//     window keeps drawing),
 //     and what each adds is said when it is nothing (a list naming no
 //     file, a folder without playable files) or cut short.
 //   Recent files: every name opened goes to the front of the recent
 //     files, kept beside the settings too.
+//   Both files are written on a thread of their own (kit/file/
+//   background_writer.h): opening a file or a stream never waits for the
+//   disk.
 // UI thread only.
 #pragma once
 
@@ -20,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/file/background_writer.h"
 #include "kit/interval_timer/interval_timer.h"
 #include "ui/playlist/kept_playlist.h"
 #include "ui/playlist/name_expansion.h"
@@ -54,8 +60,10 @@ class CPlaylistSession {
   // The kept files live in keptFolder; restore brings the kept playlist
   // back (a start without files).
   void Start(const std::string& keptFolder, bool restore);
-  // Writes the kept playlist now.
+  // Writes the kept playlist now (on the writer's thread).
   void Keep();
+  // Returns once the kept files asked for are written (at the end).
+  void WaitForWrites() { writer_.Flush(); }
 
   // The names become the playlist (replace) or go before the entry at
   // index at (at the end when at is outside the list); with play, the
@@ -97,6 +105,7 @@ class CPlaylistSession {
   std::unique_ptr<CExpansionWorker> worker_;
   std::string keptFolder_;  // empty until Start: nothing is kept
   CRecentFiles recent_;
+  CBackgroundWriter writer_;
   CAppIntervalTimer keepTimer_;
   Snapshot kept_;
   // The position the current entry plays from once it starts; -1: none.

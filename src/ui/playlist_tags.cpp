@@ -1,5 +1,6 @@
 #include "ui/playlist_tags.h"
 
+#include "kit/location/location.h"
 #include "ui/playlist.h"
 
 CPlaylistTags::CPlaylistTags(CPlaylist& playlist, CTagReader& reader) : playlist_(playlist), reader_(reader) {}
@@ -16,7 +17,7 @@ void CPlaylistTags::OnFrame(std::pair<int, int> shownRows, int playingRow) {
       askedUrgently_.clear();
     }
     for (const std::string& path : playlist_.Entries())
-      if (asked_.insert(path).second) reader_.Request(this, path);
+      if (!location::IsUrl(path) && asked_.insert(path).second) reader_.Request(this, path);
     shownRows_ = {-1, -1};  // the rows may show other entries now
   }
   if (shownRows != shownRows_) {
@@ -29,6 +30,7 @@ void CPlaylistTags::OnFrame(std::pair<int, int> shownRows, int playingRow) {
 void CPlaylistTags::AskUrgently(int row) {
   if (row < 0 || row >= playlist_.Count()) return;
   const std::string& path = playlist_.Entries()[row];
+  if (location::IsUrl(path)) return;  // a stream names itself as it plays
   const TrackText* known = playlist_.Info().Find(path);
   if (known != nullptr && known->fromTags) return;
   if (askedUrgently_.insert(path).second) reader_.RequestUrgent(this, path);

@@ -3,7 +3,8 @@
 // length, read off the UI thread. Every entry is asked for once it is in
 // the list; the rows the list window shows and the entry that plays go
 // first, so a long list opens at once and fills in from what the user
-// sees. Until a file's tags are read, what a list said of it stands.
+// sees. Until a file's tags are read, what a list said of it stands;
+// streams are not asked for (what they say comes as they play).
 // UI thread only.
 #pragma once
 

@@ -122,7 +122,7 @@ bool CPlaylistWindow::OnListDrop(QEvent* event) {
   } else if (drop->mimeData()->hasUrls()) {
     std::vector<std::string> names;
     for (const QUrl& url : drop->mimeData()->urls())
-      if (url.isLocalFile()) names.push_back(url.toLocalFile().toStdString());
+      names.push_back((url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)).toStdString());
     if (!names.empty()) dlgProc_->OnDrop(names, row);
   } else {
     return false;

@@ -1,15 +1,19 @@
 #include "ui/qt_user_dialogs.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
 #include <algorithm>
 
 #include "kit/app/ui_font.h"
+#include "kit/text/translated_text.h"
 #include "ui/equalizer_dialog.h"
 #include "ui/version_dialog.h"
 
@@ -120,6 +124,25 @@ bool CQtUserDialogs::ChooseFolder(const FileDialogOptions& options, std::string&
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   path = dialog.selectedFiles().front().toStdString();
   return true;
+}
+
+// An address on the clipboard is offered, as a user copies one from a
+// radio directory's page.
+bool CQtUserDialogs::AskLocation(std::string& location) {
+  QInputDialog dialog(owner_);
+  dialog.setFont(UiFont());
+  dialog.setWindowTitle(QString::fromStdString(Translate("CLocationDialog", "Open location")));
+  dialog.setLabelText(
+      QString::fromStdString(Translate("CLocationDialog", "The address of a stream or a playlist (http: or https:):")));
+  const QString copied = QGuiApplication::clipboard()->text().trimmed();
+  if (copied.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+      copied.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+    dialog.setTextValue(copied);
+  dialog.resize(480, dialog.sizeHint().height());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  location = dialog.textValue().trimmed().toStdString();
+  return !location.empty();
 }
 
 void CQtUserDialogs::ShowMessage(const std::string& caption, const std::string& text) {

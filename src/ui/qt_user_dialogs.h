@@ -16,6 +16,7 @@ class CQtUserDialogs : public IUserDialogs {
   bool ChooseOpenFiles(const FileDialogOptions& options, std::vector<std::string>& paths) override;
   bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) override;
   bool ChooseFolder(const FileDialogOptions& options, std::string& path) override;
+  bool AskLocation(std::string& location) override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
   void RunVersionDialog() override;
   void RunEqualizerDialog(CEqualizer& equalizer) override;

@@ -51,7 +51,7 @@ bool CTransport::CanGoPrevious() const {
 
 bool CTransport::RestartsTrack() const {
   const PlaybackState state = player_.GetPlayback();
-  return state.active && state.position > kRestartAfterMs;
+  return state.active && state.length > 0 && state.position > kRestartAfterMs;  // a station has no start
 }
 
 void CTransport::Next() {

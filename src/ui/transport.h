@@ -9,8 +9,9 @@
 //     track's: the next in list or shuffled order, after the last the
 //     first when the playlist repeats), else playback stops.
 //   Previous: a track that has played more than 3 s starts again (the
-//     first entry's too); else the entry before (in list order the last
-//     when the playlist repeats; shuffled, what played before), else stop.
+//     first entry's too; not a station, which has no start); else the
+//     entry before (in list order the last when the playlist repeats;
+//     shuffled, what played before), else stop.
 //   An entry that Next or Previous reach plays when something played;
 //     otherwise it is only opened.
 //   Jumps stay inside the track; the volume moves on the volume slider's

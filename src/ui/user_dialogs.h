@@ -40,6 +40,9 @@ class IUserDialogs {
   virtual bool ChooseSaveFile(const FileDialogOptions& options, std::string& path) = 0;
   // An existing folder; false when cancelled.
   virtual bool ChooseFolder(const FileDialogOptions& options, std::string& path) = 0;
+  // One line: the address of a stream or a playlist (trimmed); false when
+  // cancelled or left empty.
+  virtual bool AskLocation(std::string& location) = 0;
   // A modal message box in front of everything, with an OK button.
   virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
   // The version dialog, modal; returns when Esc or closing ends it.

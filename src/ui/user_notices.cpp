@@ -6,15 +6,18 @@
 #include "kit/base/user_notice.h"
 #include "kit/file/file.h"
 #include "kit/file/path.h"
+#include "kit/location/location.h"
 #include "kit/mediafile/header_check.h"
 #include "kit/text/translated_text.h"
+#include "ui/stream_notices.h"
 
 namespace {
 
 constexpr char kContext[] = "CUserNotices";
 
 std::string DisplayName(const std::string& path) {
-  return user_notice::ShortName(path::ToDisplayText(path::FileName(path)));
+  const std::string name = location::IsUrl(path) ? location::DisplayName(path) : path::ToDisplayText(path::FileName(path));
+  return user_notice::ShortName(name);
 }
 
 const char* WhyNotPlayable(const std::string& entry) {
@@ -43,9 +46,10 @@ void CUserNotices::Show(const std::string& text) {
   });
 }
 
+// A URL fails to open only where nothing plays streams.
 std::string CUserNotices::CannotPlay(const std::string& path) {
-  return FillArguments(Translate("CUserNotices", "Cannot play %1: %2."),
-                       {DisplayName(path), Translate(kContext, WhyNotPlayable(path))});
+  const std::string why = location::IsUrl(path) ? stream_notices::WhyNoStream() : Translate(kContext, WhyNotPlayable(path));
+  return FillArguments(Translate("CUserNotices", "Cannot play %1: %2."), {DisplayName(path), why});
 }
 
 std::string CUserNotices::NothingInPlaylist(const std::string& path) {

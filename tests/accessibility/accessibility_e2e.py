@@ -27,13 +27,14 @@ from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 BUILD = os.environ["BRAMBLE_BUILD_DIR"]
-ENGLISH_MENU = ["Open...", "Open folder...", "Recent files", "Play", "Stop", "Change skin image...", "Change player",
-                "Players...", "Playlist", "Window mode", "Full screen", "Cover the desktop", "Minimize", "Options",
-                "Equalizer...", "ReplayGain", "Sound output", "Make VXA image...", "About", "Exit"]
-JAPANESE_MENU = ["開く...", "フォルダを開く...", "最近使ったファイル", "再生", "停止", "スキン変更", "プレイヤー変更",
-                 "プレイヤー一覧...", "プレイリスト", "ウィンドウモード", "フルスクリーン", "全画面化", "最小化", "オプション",
-                 "イコライザ...", "リプレイゲイン",
-                 "音声の出力先", "VXA形式を作成", "バージョン", "終了"]
+ENGLISH_MENU = ["Open...", "Open folder...", "Open location...", "Recent files", "Play", "Stop",
+                "Change skin image...", "Change player", "Players...", "Playlist", "Window mode", "Full screen",
+                "Cover the desktop", "Minimize", "Options", "Equalizer...", "ReplayGain", "Sound output",
+                "Make VXA image...", "About", "Exit"]
+JAPANESE_MENU = ["開く...", "フォルダを開く...", "場所を開く...", "最近使ったファイル", "再生", "停止", "スキン変更",
+                 "プレイヤー変更", "プレイヤー一覧...", "プレイリスト", "ウィンドウモード", "フルスクリーン", "全画面化",
+                 "最小化", "オプション", "イコライザ...", "リプレイゲイン", "音声の出力先", "VXA形式を作成", "バージョン",
+                 "終了"]
 
 
 def pump_events():
@@ -343,7 +344,7 @@ class EnglishDesktopTest(unittest.TestCase):
         events = FocusEvents()
         x, y, _, _ = extents(self.player.frame)
         DESKTOP.run("xdotool", "mousemove", str(x + 210), str(y + 246), "sleep", "0.2", "click", "3", "sleep", "0.5",
-                    *["key", "Down"] * 8, "key", "Return")
+                    *["key", "Down"] * 9, "key", "Return")
         gallery = wait_for(lambda: self.player.window("Players"))
         self.assertIsNotNone(gallery, "the gallery did not open")
         players = wait_for(lambda: descendant(gallery, "list", "Installed players"))

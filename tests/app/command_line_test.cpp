@@ -14,6 +14,7 @@ TEST(CommandLine, FileUrisBecomePathsAndOnlyRelativeNamesThatExistBecomeAbsolute
   EXPECT_EQ(command_line::FileName("missing.mp3"), "missing.mp3");
   EXPECT_EQ(command_line::FileName("/abs/x.mp3"), "/abs/x.mp3");
   EXPECT_EQ(command_line::FileName("file:///my%20music/%E6%9B%B2.mp3"), "/my music/曲.mp3");
-  EXPECT_EQ(command_line::FileName("http://example.invalid/a.mp3"), "http://example.invalid/a.mp3");
+  EXPECT_EQ(command_line::FileName("HTTP://Radio.Example.invalid/a b.mp3"), "http://radio.example.invalid/a%20b.mp3");
+  EXPECT_EQ(command_line::FileName("ftp://example.invalid/a.mp3"), "ftp://example.invalid/a.mp3");  // refused later
   std::filesystem::current_path(previous);
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "desktop_helpers.h"
 #include "player_on_x.h"
 #include "program_folder.h"
 
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 // the volume slider.
 constexpr int kTransport[] = {45, 272, 165, 43};
 constexpr int kVolume[] = {58, 20, 80, 24};
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
 
 std::string ReadAll(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -51,17 +47,9 @@ class Desktop : public PlayerOnX {
   }
   void Start(const std::vector<std::string>& files) { Launch(files, {"LC_ALL=C.UTF-8", "LANGUAGE=en"}); }
 
-  std::string Ctl(const std::string& arguments) const {
-    return Trimmed(x_->Run("playerctl -p bramble " + arguments + " 2>&1"));
-  }
-  // Polls playerctl until it answers that; false when time is up.
+  std::string Ctl(const std::string& arguments) const { return Playerctl(*x_, arguments); }
   bool Answers(const std::string& arguments, const std::string& answer, int timeoutMs = 3000) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Ctl(arguments) != answer) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      SleepMs(100);
-    }
-    return true;
+    return PlayerctlAnswers(*x_, arguments, answer, timeoutMs);
   }
 
   // A digest of the pixels in a rectangle of the player's client area.
@@ -81,23 +69,15 @@ class Desktop : public PlayerOnX {
 
   // The fake notification server and screen saver; their calls in a file.
   void StartDesktopServices() {
-    const std::string build = std::getenv("BRAMBLE_BUILD_DIR");
-    services_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{build + "/tests/bramble_fake_desktop_services", temp_.Path("desktop.txt")},
-        std::vector<std::string>{});
-    for (int i = 0; i < 50 && DesktopCalls().find("ready") == std::string::npos; ++i) SleepMs(100);
-    ASSERT_NE(DesktopCalls().find("ready"), std::string::npos);
+    services_ = std::make_unique<FakeDesktopServices>(temp_);
+    ASSERT_TRUE(services_->Ready());
   }
-  std::string DesktopCalls() const { return temp_.Get("desktop.txt"); }
+  std::string DesktopCalls() const { return services_->Calls(); }
   bool DesktopWasAsked(const std::string& line, int timeoutMs = 5000) const {
-    for (int waited = 0; DesktopCalls().find(line) == std::string::npos; waited += 100) {
-      if (waited > timeoutMs) return false;
-      SleepMs(100);
-    }
-    return true;
+    return services_->WasAsked(line, timeoutMs);
   }
 
-  std::unique_ptr<ChildProcess> services_;
+  std::unique_ptr<FakeDesktopServices> services_;
 };
 
 TEST_F(Desktop, PlayerctlDrivesItAndTheSkinShowsWhatChanged) {

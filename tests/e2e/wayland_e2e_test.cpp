@@ -226,8 +226,8 @@ TEST_F(PlayerOnWeston, FullScreenCoversTheOutputAndWindowModeBringsTheShapeBack)
   const struct {
     const char* mode;
     std::string enter, leave;
-  } cases[] = {{"desktop", Down(11) + " key Return", Down(7) + " key Return"},
-               {"640x480", Down(10) + " key Right sleep 0.2 key Down key Return", Down(6) + " key Return"}};
+  } cases[] = {{"desktop", Down(12) + " key Return", Down(8) + " key Return"},
+               {"640x480", Down(11) + " key Right sleep 0.2 key Down key Return", Down(7) + " key Return"}};
   QRect shown = window;
   for (const auto& c : cases) {
     Menu(shown.topLeft() + QPoint(220, 100), c.enter);
@@ -273,7 +273,7 @@ TEST_F(PlayerOnWeston, DroppedFilesPlayAndThePlaylistWindowOpens) {
 
   weston_->ParkPointer();
   const QImage before = weston_->Shot("wayland-before-playlist.png");
-  Menu(window.topLeft() + QPoint(220, 100), Down(9) + " key Return");
+  Menu(window.topLeft() + QPoint(220, 100), Down(10) + " key Return");
   weston_->ParkPointer();
   const QRect list = Changed(before, weston_->Shot("wayland-playlist.png"));
   EXPECT_GT(list.width(), 200);

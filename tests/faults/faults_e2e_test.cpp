@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Enabled items from the top with a sound open: Open..., Open folder...,
-// Recent files, Play, Stop, Change skin image..., Change player,
-// Players..., Playlist, Minimize, Options.
-constexpr int kToSkinImage = 6;
-constexpr int kToPlaylist = 9;
+// Open location..., Recent files, Play, Stop, Change skin image...,
+// Change player, Players..., Playlist, Minimize, Options.
+constexpr int kToSkinImage = 7;
+constexpr int kToPlaylist = 10;
 
 std::string Visible(const XvfbSession& x, const std::string& pattern) {
   std::string id = x.Run("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null | head -1");

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Enabled items from the top of the popup menu.
-constexpr int kToPlayWithNothingOpen = 4;  // 開く..., フォルダを開く..., 最近使ったファイル, 再生
-constexpr int kToPlaylist = 9;             // with a file open: ... スキン変更, プレイヤー変更, プレイヤー一覧..., プレイリスト
-constexpr int kToFullScreen = 10;          // with a movie open: ... プレイリスト, フルスクリーン
+constexpr int kToPlayWithNothingOpen = 5;  // 開く..., フォルダを開く..., 場所を開く..., 最近使ったファイル, 再生
+constexpr int kToPlaylist = 10;            // with a file open: ... スキン変更, プレイヤー変更, プレイヤー一覧..., プレイリスト
+constexpr int kToFullScreen = 11;          // with a movie open: ... プレイリスト, フルスクリーン
 // The menu and the playlist window in their Japanese texts, whatever the
 // environment the tests run in.
 const std::vector<std::string> kJapanese{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8"};

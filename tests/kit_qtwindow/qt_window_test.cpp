@@ -95,7 +95,7 @@ TEST_F(QtWindowTest, ThePointerIsWhereItEnteredBeforeItMoves) {
   EXPECT_EQ(move->lParam, MAKELPARAM(52, 33));
 }
 
-TEST_F(QtWindowTest, DroppedLocalFilesArriveAsOneListInOrder) {
+TEST_F(QtWindowTest, DroppedFilesAndAddressesArriveAsOneListInOrder) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile("/music/a b.mp3"), QUrl("https://example.invalid/x.mp3"),
                 QUrl::fromLocalFile("/music/c.wav")});
@@ -106,7 +106,8 @@ TEST_F(QtWindowTest, DroppedLocalFilesArriveAsOneListInOrder) {
   QCoreApplication::sendEvent(window.GetWidget(), &drop);
   const Seen* seen = hook.Last(WM_DROPFILES);
   ASSERT_NE(seen, nullptr);
-  EXPECT_EQ(seen->dropped, (std::vector<std::string>{"/music/a b.mp3", "/music/c.wav"}));
+  EXPECT_EQ(seen->dropped,
+            (std::vector<std::string>{"/music/a b.mp3", "https://example.invalid/x.mp3", "/music/c.wav"}));
 }
 
 // XF86AudioPause comes with Shift from keyboards that put it on their play

@@ -34,6 +34,11 @@ TEST_F(WithoutGraph, BackEndByExtension) {
   // An AVI goes to the movie facade, whose graph back end has no graph now.
   EXPECT_EQ(media.Open(fixtures::Path("clip.avi").c_str()), -1);
   EXPECT_NE(media.GetBackEnd(), nullptr);
+  // Streams play through the graph alone, whatever their path ends in.
+  for (const char* url : {"http://127.0.0.1:1/live.mp3", "https://127.0.0.1:1/a.wav", "http://127.0.0.1:1/x.avi"}) {
+    EXPECT_EQ(media.Open(url), -1) << url;
+    EXPECT_EQ(media.GetBackEnd(), nullptr) << url;
+  }
 }
 
 struct FallbackCase {

@@ -41,7 +41,9 @@ TEST_F(WithoutGraph, OnlyAviGoesToTheMovieFacade) {
   CMedia media(nullptr);
   media.Open("clip.AVI");
   EXPECT_NE(dynamic_cast<CMovie*>(media.GetBackEnd()), nullptr);
-  for (const char* name : {"a.rmp", "a.mpg", "a.mpeg", "a.wmv", "a.asf", "a.asx", "a.b/song"}) {
+  // A stream is no file for the kit's own decoders, whatever its name ends in.
+  for (const char* name : {"a.rmp", "a.mpg", "a.mpeg", "a.wmv", "a.asf", "a.asx", "a.b/song",
+                           "http://radio.example.invalid/live.mp3", "https://radio.example.invalid/a.wav"}) {
     EXPECT_EQ(media.Open(name), -1) << name;
     EXPECT_EQ(media.GetBackEnd(), nullptr) << name;
   }

@@ -51,12 +51,12 @@ run_player() {  # folder width height corner-picture
 }
 
 # Opens the popup menu at (x, y) of the window and picks entry `index` of
-# "Change player", the seventh item, by keyboard.
+# "Change player", the eighth item, by keyboard.
 choose_player() {  # window x y index
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$1")"
   DISPLAY=$display xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 3
   sleep 0.5
-  local keys=(Down Down Down Down Down Down Down Right)
+  local keys=(Down Down Down Down Down Down Down Down Right)
   for _ in $(seq "$4"); do keys+=(Down); done
   for key in "${keys[@]}" Return; do DISPLAY=$display xdotool key "$key"; sleep 0.15; done
   sleep 0.7

@@ -396,6 +396,23 @@ TEST_F(ClassicImportTest, ThePlaylistEditorBecomesALayoutOfItsOwn) {
   EXPECT_EQ(parts.At(colours.srcX + 2, colours.srcY), kPlSelected);
   EXPECT_EQ(ArtOf(d, "#pl_close3"), kPlClosePressed);
   EXPECT_EQ(d.partTable[FindPart("#pl_close1")].x, 263);
+  // The buttons on the bottom corners: their corner's art at rest, Add and
+  // List their menu's bottom item while held (each framed: one pixel up
+  // and left of its place).
+  const struct {
+    const char* part;
+    int x, y;
+    std::uint32_t art;
+  } buttons[] = {
+      {"#pl_add1", 13, 201, kPlBottomLeft},   {"#pl_add3", 13, 201, kPlAddHeld},
+      {"#pl_list1", 230, 201, kPlBottomRight}, {"#pl_list3", 230, 201, kPlListHeld},
+      {"#pl_prev3", 130, 215, kPlBottomRight}, {"#pl_eject1", 174, 215, kPlBottomRight},
+  };
+  for (const auto& b : buttons) {
+    const PartRecord& part = d.partTable[FindPart(b.part)];
+    EXPECT_EQ(std::pair(part.x, part.y), std::pair(b.x, b.y)) << b.part;
+    EXPECT_EQ(ArtOf(d, b.part), b.art) << b.part;
+  }
 }
 
 // The shaded form: titlebar.bmp's shaded bar with its buttons; the whole

@@ -99,7 +99,8 @@ TestPicture PlaylistEditor() {
                 {{0, 0, 25, 20, kPlTopLeft}, {26, 0, 100, 20, kPlTitle}, {127, 0, 25, 20, kPlTopTile},
                  {153, 0, 25, 20, kPlTopRight}, {0, 42, 12, 29, kPlLeftTile}, {31, 42, 20, 29, kPlRightTile},
                  {0, 72, 125, 38, kPlBottomLeft}, {126, 72, 150, 38, kPlBottomRight}, {179, 0, 25, 38, kPlBottomTile},
-                 {52, 53, 8, 18, kPlThumb}, {52, 42, 9, 9, kPlClosePressed}});
+                 {52, 53, 8, 18, kPlThumb}, {52, 42, 9, 9, kPlClosePressed}, {0, 149, 22, 18, kPlAddHeld},
+                 {204, 149, 22, 18, kPlListHeld}});
 }
 
 TestPicture PlayStatus() {

@@ -53,7 +53,8 @@ constexpr std::uint32_t kEqMain = 0x405060, kEqTitleBar = 0x506070, kEqClose = 0
 constexpr std::uint32_t kPlTopLeft = 0x110011, kPlTitle = 0x220022, kPlTopTile = 0x330033, kPlTopRight = 0x440044,
                         kPlLeftTile = 0x550055, kPlRightTile = 0x660066, kPlBottomLeft = 0x770077,
                         kPlBottomRight = 0x880088, kPlBottomTile = 0x990099, kPlThumb = 0xAA00AA,
-                        kPlClosePressed = 0xBB00BB, kPlOther = 0x203040;
+                        kPlClosePressed = 0xBB00BB, kPlAddHeld = 0xCC00CC,
+                        kPlListHeld = 0xDD00DD, kPlOther = 0x203040;
 constexpr std::uint32_t kPlNormal = 0x00FF00, kPlCurrent = 0xFFFFFF, kPlBackground = 0x000000, kPlSelected = 0x0000FF;
 // The digits: ink on black paper; digit k has k ink pixels in row 6 and
 // one ink pixel at (4, 12); nums_ex.bmp's minus sign (99, 0) has 9.

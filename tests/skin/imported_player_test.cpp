@@ -11,6 +11,7 @@
 #include "classic_skin_fixture.h"
 #include "kit/base/user_notice.h"
 #include "kit/window/headless_main_window.h"
+#include "kit/window/keys.h"
 #include "player_fixture.h"
 #include "skin/classic/classic_import.h"
 #include "skin/classic/classic_players.h"
@@ -422,6 +423,106 @@ TEST_F(EqualizerWindowTest, AClickSelectsAnEntryAndASecondPlaysIt) {
   FrameOver(Editor(), -1, -1);
   EXPECT_EQ(selected(1), kPlSelected);
   EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+}
+
+// The buttons on the editor's bottom corners send their commands: Add,
+// List, and the small transport buttons as the main window's (Play, with
+// nothing open, sends nothing).
+TEST_F(EqualizerWindowTest, TheEditorsButtonsSendTheirCommands) {
+  ASSERT_TRUE(Start());
+  window->commands.disabled.clear();
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto click = [&](int x, int y) {
+    for (bool held : {false, false, true, false}) FrameOver(Editor(), x, y, held);
+  };
+  const struct {
+    int x, y;
+  } buttons[] = {{25, 210}, {242, 210}, {134, 219}, {143, 219}, {170, 219}, {179, 219}};
+  for (const auto& b : buttons) click(b.x, b.y);
+  EXPECT_EQ(window->commands.sent, (std::vector<int>{command::kAddToPlaylist, command::kOpen, command::kPreviousEntry,
+                                                     command::kNextEntry, command::kOpen}));
+}
+
+// The entry that becomes the current one is selected, as the peers
+// select what they open and play; a click selects another until the
+// current entry changes again.
+TEST_F(EqualizerWindowTest, TheCurrentEntryBecomesTheSelectedOne) {
+  ASSERT_TRUE(Start());
+  window->rows = {{"Alpha", 1000, false}, {"Beta", 1000, true}, {"Gamma", 1000, false}};
+  window->entryNumber = 2;
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto selected = [&] {
+    FrameOver(Editor(), -1, -1);
+    std::vector<int> rows;
+    for (int row = 0; row < 3; ++row)
+      if ((Editor().GetFrame()->GetPixel(13, 21 + row * 13) & 0xFFFFFF) == kPlSelected) rows.push_back(row);
+    return rows;
+  };
+  EXPECT_EQ(selected(), std::vector<int>{1});
+  for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
+  EXPECT_EQ(selected(), std::vector<int>{0});
+  window->entryNumber = 3;
+  EXPECT_EQ(selected(), std::vector<int>{2});
+}
+
+// The keys act on the selection: Up and Down move it (not past the ends),
+// Enter plays it, Delete removes it and selects the entry after (the one
+// before at the end). Other keys are left to the window.
+TEST_F(EqualizerWindowTest, TheKeysActOnTheSelection) {
+  ASSERT_TRUE(Start());
+  window->rows = {{"Alpha", 1000, true}, {"Beta", 1000, false}, {"Gamma", 1000, false}};
+  window->entryNumber = 1;
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto key = [&](int vk) { return Editor().WndProc(nullptr, WM_KEYDOWN, vk, 0); };
+  const auto selected = [&] {
+    FrameOver(Editor(), -1, -1);
+    for (int row = 0; row < 3; ++row)
+      if ((Editor().GetFrame()->GetPixel(13, 21 + row * 13) & 0xFFFFFF) == kPlSelected) return row;
+    return -1;
+  };
+  EXPECT_EQ(selected(), 0);
+  EXPECT_EQ(key(VK_UP), 1);
+  EXPECT_EQ(selected(), 0);
+  key(VK_DOWN);
+  EXPECT_EQ(selected(), 1);
+  key(VK_RETURN);
+  EXPECT_EQ(window->entriesPlayed, std::vector<int>{1});
+  key(VK_DELETE);
+  ASSERT_EQ(window->rows.size(), 2u);
+  EXPECT_EQ(window->rows[1].title, "Gamma");
+  EXPECT_EQ(selected(), 1);
+  key(VK_DELETE);
+  EXPECT_EQ(window->rows.size(), 1u);
+  EXPECT_EQ(selected(), 0);
+  EXPECT_EQ(key('A'), 0);
+}
+
+// The wheel moves the rows three entries a notch, half notches adding up,
+// and no further than the list's ends.
+TEST_F(EqualizerWindowTest, TheWheelMovesTheRows) {
+  ASSERT_TRUE(Start());
+  window->rows.assign(20, {"Entry", 1000, false});
+  Windows().Show(CSkinWindows::kPlaylist, true);
+  const auto wheel = [&](int distance) {
+    Editor().WndProc(nullptr, WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(distance)) << 16, 0);
+    FrameOver(Editor(), -1, -1);
+  };
+  const auto firstShown = [&] {  // the entry a click on the first row plays, twice
+    window->entriesPlayed.clear();
+    for (int i = 0; i < 2; ++i)
+      for (bool held : {false, true, false}) FrameOver(Editor(), 100, 24, held);
+    return window->entriesPlayed.empty() ? -1 : window->entriesPlayed.back();
+  };
+  FrameOver(Editor(), -1, -1);
+  wheel(-kWheelNotch);
+  EXPECT_EQ(firstShown(), 3);
+  wheel(-kWheelNotch / 2);
+  wheel(-kWheelNotch / 2);
+  EXPECT_EQ(firstShown(), 6);
+  wheel(-10 * kWheelNotch);
+  EXPECT_EQ(firstShown(), 7);  // 20 entries, 13 rows
+  wheel(10 * kWheelNotch);
+  EXPECT_EQ(firstShown(), 0);
 }
 
 // A current entry beyond the 13 rows the box holds is shown in the last

@@ -78,6 +78,9 @@ class FakePlayerWindow : public IPlayerWindow {
     return total;
   }
   void PlayPlaylistEntry(int index) override { entriesPlayed.push_back(index); }
+  void RemovePlaylistEntry(int index) override {
+    if (index >= 0 && index < GetPlaylistSize()) rows.erase(rows.begin() + index);
+  }
   int entryNumber = 0;
   std::vector<PlaylistRow> rows;  // the playlist
   std::vector<int> entriesPlayed;

@@ -74,30 +74,34 @@ TEST(TransportMachine, EveryEventInEveryState) {
 // A control host over the machine alone, for the rules that read it.
 class MachineHost : public CStillControlHost {
  public:
-  explicit MachineHost(const CTransportMachine& machine) : machine_(machine) {}
+  MachineHost(const CTransportMachine& machine, int lengthMs) : machine_(machine), lengthMs_(lengthMs) {}
   TransportFlags GetTransport() const override { return machine_.Flags(); }
+  int GetLength() const override { return lengthMs_; }
 
  private:
   const CTransportMachine& machine_;
+  int lengthMs_;
 };
 
 // E enabled, D disabled, as the player's state table has them: Play, Stop,
-// Pause, and the play slider (E: free, D: locked).
+// Pause, and the play slider (E: free, D: locked), which a radio station
+// (no length) leaves locked.
 TEST(TransportMachine, TheTransportControlsFollowTheStateTable) {
   const struct {
     State state;
+    int lengthMs;
     const char* controls;
-  } table[] = {{State::kNothingOpened, "DDDD"}, {State::kOpened, "EDDD"}, {State::kPlaying, "DEEE"},
-               {State::kPaused, "EEDE"}};
+  } table[] = {{State::kNothingOpened, 0, "DDDD"}, {State::kOpened, 2000, "EDDD"}, {State::kPlaying, 2000, "DEEE"},
+               {State::kPaused, 2000, "EEDE"},     {State::kPlaying, 0, "DEED"},    {State::kPaused, 0, "EEDD"}};
   for (const auto& row : table) {
     const CTransportMachine machine = In(row.state);
-    MachineHost host(machine);
+    MachineHost host(machine, row.lengthMs);
     std::string controls;
     for (const char* stem : {"#btn_play", "#btn_stop", "#btn_pause", "#play"}) {
       const ControlRow& control = *FindControl(stem);
       controls += control.enabled(host, control.command) ? 'E' : 'D';
     }
-    EXPECT_EQ(controls, row.controls) << Name(row.state);
+    EXPECT_EQ(controls, row.controls) << Name(row.state) << " " << row.lengthMs << " ms";
   }
 }
 

@@ -165,14 +165,19 @@ TEST_F(BridgeTest, VolumeIsTheSlidersPosition) {
   EXPECT_DOUBLE_EQ(Bridge().GetState().volume, 1.0);
 }
 
-TEST_F(BridgeTest, OpenUriActsAsADropAndOnlyForFiles) {
+TEST_F(BridgeTest, OpenUriActsAsADropForFilesAndStreams) {
   const std::string song = temp_.Put("my song.mp3", "x");
   wnd_->GetPlaylist().AddToPlaylist("old.mp3");
-  Bridge().OpenUri("http://example.invalid/a.mp3");
+  Bridge().OpenUri("ftp://example.invalid/a.mp3");
   EXPECT_EQ(player_->TakeLog(), "");
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), std::vector<std::string>{"old.mp3"});
+  EXPECT_NE(NoticeLine().find("ftp:"), std::string::npos) << NoticeLine();
   Bridge().OpenUri("file://" + temp_.Path() + "my%20song.mp3");
   EXPECT_EQ(wnd_->GetPlaylist().Entries(), std::vector<std::string>{song});
   EXPECT_EQ(player_->TakeLog(), "Open:" + song + " Stop Play");
+  Bridge().OpenUri("HTTP://Radio.Example.invalid/live");
+  EXPECT_EQ(wnd_->GetPlaylist().Entries(), std::vector<std::string>{"http://radio.example.invalid/live"});
+  EXPECT_EQ(player_->TakeLog(), "Open:http://radio.example.invalid/live Stop Play");
 }
 
 TEST_F(BridgeTest, ShuffleIsTheOption) {

@@ -63,6 +63,18 @@ TEST_F(FileCommandTest, OpenThatCannotBePlayedStillListsTheFileAndSaysWhy) {
   EXPECT_EQ(NoticeLine(), "one.mp3 を再生できません（Bramble で再生できない形式です）。");  // the suite's locale
 }
 
+// Where nothing plays streams (no graph), a station is listed and the
+// reason said.
+TEST_F(FileCommandTest, WithoutTheGraphAStreamIsListedAndWhyItCannotPlayIsSaid) {
+  player_->openFails = true;
+  dialogs_->answers = {"http://radio.example.invalid/live"};
+  EXPECT_EQ(Command(command::kOpenLocation), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{"http://radio.example.invalid/live"});
+  EXPECT_EQ(NoticeLine(),
+            "radio.example.invalid/live を再生できません（Bramble がネットワークのストリームを再生するには GStreamer "
+            "が必要ですが、使えません）。");
+}
+
 TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
   const std::string empty = temp_.Put("songs/gone.pls", "[playlist]\nFile1=/nowhere.mp3\nmissing.mp3\n");
   dialogs_->answers = {empty};
@@ -72,9 +84,24 @@ TEST_F(FileCommandTest, APlaylistThatNamesNothingIsSaid) {
   EXPECT_EQ(NoticeLine(), "プレイリスト gone.pls には見つかるファイルがありません。");
 }
 
+// "Open location..." takes what the one-line dialog is given as any other
+// way in does: a station plays, another scheme is said and changes nothing.
+TEST_F(FileCommandTest, OpenLocationPlaysAStreamAndRefusesOtherSchemes) {
+  dialogs_->answers = {"ftp://example.invalid/a.mp3", "HTTP://Radio.Example.invalid/live"};
+  EXPECT_EQ(Command(command::kOpenLocation), 1);
+  EXPECT_EQ(ListItems(), (std::vector<std::string>{"old.mp3", "older.mp3"}));
+  EXPECT_EQ(player_->TakeLog(), "");
+  EXPECT_NE(NoticeLine().find("ftp:"), std::string::npos) << NoticeLine();
+  EXPECT_EQ(Command(command::kOpenLocation), 1);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{"http://radio.example.invalid/live"});
+  EXPECT_EQ(player_->TakeLog(), "Open:http://radio.example.invalid/live Stop Play");
+  EXPECT_EQ(dialogs_->asked.back().kind, "location");
+}
+
 TEST_F(FileCommandTest, CancelledOpenChangesNothing) {
-  dialogs_->answers = {""};
+  dialogs_->answers = {"", ""};
   EXPECT_EQ(Command(command::kOpen), 0);
+  EXPECT_EQ(Command(command::kOpenLocation), 0);
   EXPECT_EQ(ListItems(), (std::vector<std::string>{"old.mp3", "older.mp3"}));
   EXPECT_EQ(wnd_->GetPlaylist().CurrentIndex(), 1);
   EXPECT_EQ(player_->TakeLog(), "");
@@ -88,7 +115,8 @@ TEST_F(FileCommandTest, DialogsRunInsideTheBracketAndAreNotOpenedTwice) {
     if (inDialog) return;
     inDialog = true;
     bracketed = app_.IsMenuMode() && main_.IsCursorShown() && wnd_->IsDialogOpen();
-    nested = Command(command::kOpen) + Command(command::kSavePlaylist) + Command(command::kAddToPlaylist);
+    nested = Command(command::kOpen) + Command(command::kSavePlaylist) + Command(command::kAddToPlaylist) +
+             Command(command::kOpenLocation);
   };
   dialogs_->answers = {""};
   EXPECT_EQ(Command(command::kOpen), 0);

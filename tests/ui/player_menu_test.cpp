@@ -27,6 +27,7 @@ std::vector<std::string> Describe(const QMenu* menu) {
 TEST_F(PlayerWndTest, PopupMenuHoldsEveryItemInOrder) {
   EXPECT_EQ(Describe(Menu().GetPopupMenu()), (std::vector<std::string>{"開く...=10203",
                                                                        "フォルダを開く...=10206",
+                                                                       "場所を開く...=10207",
                                                                        "最近使ったファイル>",
                                                                        "-",
                                                                        "再生=10201",

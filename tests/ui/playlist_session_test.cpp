@@ -41,6 +41,7 @@ class SessionTest : public PlayerWndTest {
     main_.DeliverPostedMessages();
   }
   KeptPlaylist Kept() {
+    Session().WaitForWrites();
     KeptPlaylist kept;
     RestorePlaylist(kept_ + kKeptPlaylistName, kept);
     return kept;
@@ -177,27 +178,34 @@ TEST_F(SessionTest, ChangesAreKeptASecondLater) {
   EXPECT_EQ(Kept().entries, std::vector<ListFileEntry>{{Album()[0]}});
 }
 
-// The last ten opened, kept; a missing one greyed; "Clear".
+// The last ten opened, kept; a missing one greyed, a station by its
+// address; "Clear".
 TEST_F(SessionTest, RecentFilesInTheMenu) {
-  wnd_->StartSession(kept_, {Album()[0], temp_.Path("album"), temp_.Path("gone.ogg")});
+  const std::string station = "http://radio.example.invalid/live?a=1&b=2";
+  wnd_->StartSession(kept_, {Album()[0], temp_.Path("album"), temp_.Path("gone.ogg"), station});
   WaitForReading();
   wnd_->ShowPopupMenu({0, 0});
   QMenu* recent = Menu().GetMenu(MenuId::kRecent);
-  ASSERT_EQ(recent->actions().size(), 5);
-  EXPECT_EQ(recent->actions()[0]->text().toStdString(), temp_.Path("gone.ogg"));
-  EXPECT_FALSE(recent->actions()[0]->isEnabled());
-  EXPECT_EQ(recent->actions()[1]->text().toStdString(), temp_.Path("album/"));
-  EXPECT_TRUE(recent->actions()[2]->isEnabled());
+  ASSERT_EQ(recent->actions().size(), 6);
+  EXPECT_EQ(recent->actions()[0]->text().toStdString(), "http://radio.example.invalid/live?a=1&&b=2");
+  EXPECT_TRUE(recent->actions()[0]->isEnabled());
+  EXPECT_EQ(recent->actions()[1]->text().toStdString(), temp_.Path("gone.ogg"));
+  EXPECT_FALSE(recent->actions()[1]->isEnabled());
+  EXPECT_EQ(recent->actions()[2]->text().toStdString(), temp_.Path("album/"));
+  EXPECT_TRUE(recent->actions()[3]->isEnabled());
   Menu().GetPopupMenu()->hide();
 
   player_->TakeLog();
-  Command(command::kRecentFile + 2);
+  Command(command::kRecentFile);
+  EXPECT_EQ(ListItems(), std::vector<std::string>{station});
+  EXPECT_EQ(player_->TakeLog(), "Open:" + station + " Stop Play");
+  Command(command::kRecentFile + 3);
   EXPECT_EQ(ListItems(), std::vector<std::string>{Album()[0]});
   EXPECT_EQ(player_->TakeLog(), "Open:" + Album()[0] + " Stop Play");
 
   SetUp();  // kept for the next run
   wnd_->StartSession(kept_, {});
-  EXPECT_EQ(Session().GetRecent().Items().size(), 3u);
+  EXPECT_EQ(Session().GetRecent().Items().size(), 4u);
   Command(command::kClearRecentFiles);
   SetUp();
   wnd_->StartSession(kept_, {});

@@ -40,6 +40,10 @@ class PlaylistTagsTest : public testing::Test {
       opened_.wait();
     }
     std::lock_guard guard(lock_);
+    if (path.rfind("/music/", 0) != 0) {
+      others_.push_back(path);
+      return {};
+    }
     read_.push_back(std::stoi(path.substr(7)));
     tags::TrackInfo info;
     info.readable = path != "/music/9.flac";  // a file gone
@@ -62,6 +66,7 @@ class PlaylistTagsTest : public testing::Test {
   std::shared_future<void> opened_ = open_.get_future().share();
   std::mutex lock_;
   std::vector<int> read_;
+  std::vector<std::string> others_;  // what is no file of /music
   CHeadlessWindow window_;
   CPlaylist playlist_;
   CTagReader reader_{window_, [this](const std::string& path) { return Read(path); }};
@@ -84,13 +89,16 @@ TEST_F(PlaylistTagsTest, TheRowsShownAndThePlayingEntryFirstThenTheRest) {
   EXPECT_EQ(playlist_.LengthMs(2), 6000);
   EXPECT_EQ(playlist_.DisplayTitle(9), "9");  // unreadable: the file name
 
-  // New entries are asked for; known ones are not asked again.
+  // New entries are asked for; known ones are not asked again, and a
+  // stream, which names itself as it plays, never.
   playlist_.AddToPlaylist("/music/3.flac");
   playlist_.AddToPlaylist("/music/7.ogg");
-  tags_.OnFrame({4, 6}, 8);
+  playlist_.AddToPlaylist("http://radio.example.invalid/live.mp3");
+  tags_.OnFrame({4, 6}, 12);  // the stream plays
   WaitForTheReader();
   EXPECT_EQ(read_.size(), 11u);
   EXPECT_EQ(read_.back(), 7);
+  EXPECT_TRUE(others_.empty()) << others_.front();
 }
 
 }  // namespace

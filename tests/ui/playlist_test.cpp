@@ -246,6 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
                  2}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
+// A station is no file, and never missing.
+TEST_F(PlaylistTest, RemoveMissingFilesKeepsTheStreams) {
+  const std::string kept = temp_.Put("kept.mp3", "x");
+  Fill({"http://radio.example.invalid/live", temp_.Path("gone.mp3"), kept, "https://example.invalid/a.mp3"});
+  listWindow_.SendMessage(WM_COMMAND, command::kRemoveMissing);
+  EXPECT_EQ(playlist_.Entries(),
+            (std::vector<std::string>{"http://radio.example.invalid/live", kept, "https://example.invalid/a.mp3"}));
+}
+
 TEST_F(PlaylistTest, SortingKeepsTheSelectionOnItsEntries) {
   Fill({"c.mp3", "a.mp3", "b.mp3"});
   view_.selected = {0, 2};

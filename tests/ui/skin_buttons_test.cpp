@@ -23,8 +23,10 @@ class SkinButtonTest : public RealPlayerTest, public testing::WithParamInterface
 
 void Opened(RealPlayerTest& t) { ASSERT_EQ(t.player->Open("song.wav"), 0); }
 
-// a.wav, b.wav and c.wav in the playlist, the one at current playing.
+// a.wav, b.wav and c.wav (a minute each) in the playlist, the one at
+// current playing.
 void Playing(RealPlayerTest& t, int current, bool repeat = false) {
+  t.media.state->length = 60000;
   CPlaylist& playlist = t.window_->GetPlaylist();
   for (const char* name : {"a.wav", "b.wav", "c.wav"}) playlist.AddToPlaylist(name);
   *t.player->GetOption(command::kOptionRepeat) = repeat;

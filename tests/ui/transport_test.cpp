@@ -104,6 +104,18 @@ TEST_F(TransportTest, PreviousOnTheFirstEntryAfter3sRestartsIt) {
   EXPECT_FALSE(transport_.CanGoPrevious());
 }
 
+// A station on air has no start to go back to: Previous is the entry
+// before, however long it played.
+TEST_F(TransportTest, PreviousOnAStationGoesToTheEntryBefore) {
+  On(2, 1, "playing", 20000);
+  player_.playback.length = 0;
+  transport_.Previous();
+  EXPECT_EQ(player_.TakeLog(), "Open:a.mp3 Stop Play");
+  player_.playback.position = 20000;
+  player_.playback.length = 0;
+  EXPECT_FALSE(transport_.CanGoPrevious());
+}
+
 // Shuffled, Next follows the shuffled order and Previous walks back
 // through what played.
 TEST_F(TransportTest, ShuffledNextAndPreviousFollowThePlayedOrder) {

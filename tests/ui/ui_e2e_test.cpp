@@ -18,11 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Enabled items from the top with nothing open: Open..., Open folder...,
-// Recent files, Play, Stop, Change skin image..., Change player,
-// Players..., Playlist, Minimize, Options.
-constexpr int kToGallery = 8;
-constexpr int kToPlaylist = 9;
-constexpr int kToOptions = 11;
+// Open location..., Recent files, Play, Stop, Change skin image...,
+// Change player, Players..., Playlist, Minimize, Options.
+constexpr int kToGallery = 9;
+constexpr int kToPlaylist = 10;
+constexpr int kToOptions = 12;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -139,14 +139,14 @@ TEST_F(PlayerWindowOnX, MovieEnablesTheDesktopModeAndTheWindowModeReturns) {
   const Geometry window = ClientArea(window_);
   OpenPopupMenu();
   Screenshot("ui-menu-movie.png");
-  Keys(Down(11) + " key Return sleep 1");
+  Keys(Down(12) + " key Return sleep 1");
   const Geometry desktop = ClientArea(window_);
   EXPECT_EQ(desktop.width, 1024);
   EXPECT_EQ(desktop.height, 768);
 
   OpenPopupMenu();
   Screenshot("ui-menu-desktop.png");
-  Keys(Down(7) + " key Return sleep 1");
+  Keys(Down(8) + " key Return sleep 1");
   const Geometry back = ClientArea(window_);
   EXPECT_EQ(back.width, window.width);
   EXPECT_EQ(back.height, window.height);
@@ -160,13 +160,13 @@ TEST_F(PlayerWindowOnX, ChoosingAnotherPlayerReadsItsSkinAtOnce) {
   Launch();
   const Geometry first = ClientArea(window_);
   OpenPopupMenu();
-  Keys(Down(7) + " key Right sleep 0.3");
+  Keys(Down(8) + " key Right sleep 0.3");
   Screenshot("ui-menu-players.png");
   Keys("key Return sleep 1");
   Geometry now = ClientArea(window_);
   if (now.width == first.width && now.height == first.height) {
     OpenPopupMenu();
-    Keys(Down(7) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
+    Keys(Down(8) + " key Right sleep 0.3 key Down sleep 0.1 key Return sleep 1");
     now = ClientArea(window_);
   }
   EXPECT_TRUE(now.width != first.width || now.height != first.height);

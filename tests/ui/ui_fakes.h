@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,7 @@ class RecordingPlayer : public IPlayerControl {
   void SetSoundOptions(const SoundOptions& options) override { sound = options; }
   CEqualizer& GetEqualizer() override { return equalizer; }
   std::vector<AudioOutput> ListAudioOutputs() override { return outputs; }
+  const StreamStatus* GetStreamStatus() override { return stream ? &*stream : nullptr; }
 
   std::string TakeLog() {
     std::string text;
@@ -140,6 +142,7 @@ class RecordingPlayer : public IPlayerControl {
   SoundOptions sound;
   CEqualizer equalizer;
   std::vector<AudioOutput> outputs;  // the desktop's, as a test has them
+  std::optional<StreamStatus> stream;  // what the open stream says, as a test has it
 
  private:
   int Log(const std::string& call) {
@@ -169,6 +172,7 @@ class ScriptedDialogs : public IUserDialogs {
   bool ChooseFolder(const FileDialogOptions& options, std::string& path) override {
     return Answer(options, "folder", path);
   }
+  bool AskLocation(std::string& location) override { return Answer({}, "location", location); }
   void ShowMessage(const std::string& caption, const std::string& text) override {
     messages.push_back(caption + "/" + text);
     events.push_back("message:" + caption + "/" + text);

@@ -79,10 +79,10 @@ TEST_F(EnglishLocaleTest, MenusSpeakEnglishInTheDesktopsFont) {
   EXPECT_EQ(GetUiLanguage(), "en");
   CPopupMenu menu([](int) {});
   EXPECT_EQ(Texts(menu.GetPopupMenu()),
-            (std::vector<std::string>{"Open...", "Open folder...", "Recent files", "Play", "Stop", "Change skin image...", "Change player",
-                                      "Players...", "Playlist", "Window mode", "Full screen", "Cover the desktop", "Minimize", "Options",
-                                      "Equalizer...", "ReplayGain", "Sound output", "Make VXA image...", "About",
-                                      "Exit"}));
+            (std::vector<std::string>{"Open...", "Open folder...", "Open location...", "Recent files", "Play", "Stop",
+                                      "Change skin image...", "Change player", "Players...", "Playlist", "Window mode",
+                                      "Full screen", "Cover the desktop", "Minimize", "Options", "Equalizer...",
+                                      "ReplayGain", "Sound output", "Make VXA image...", "About", "Exit"}));
   EXPECT_EQ(Texts(menu.GetOptionMenu()),
             (std::vector<std::string>{"Repeat track", "Repeat playlist", "Shuffle", "Fit movie to window",
                                       "Keep aspect ratio", "Resume playback at start"}));

@@ -19,6 +19,14 @@
 // position that passes it, and at the end is where the stream ended, or
 // the estimate when the stream ended short of it.
 //
+// A stream from the network (an http: or https: URL: a station, or a file
+// over HTTP) is built without waiting for the network: RenderFile returns
+// at once, and what the stream says and what became of it is
+// GetStreamStatus (kit/graph/stream_status.h). A station pauses by closing
+// its connection and plays on from what is on air; its position counts up
+// over what was heard, and it has no length. A file over HTTP seeks and
+// has its length once the graph knows it. Lost streams reconnect.
+//
 // GStreamer lives in the module "gstreamer" (kit/module): CreateGraph makes
 // a graph there, and gives none when the module is missing.
 //
@@ -28,6 +36,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/graph/stream_status.h"
 #include "kit/sound/audio_tap.h"
 #include "kit/sound/sound_options.h"
 
@@ -90,6 +99,10 @@ class CGraph {
   // names ("appsrc audioconvert ... pulsesink"); for what the log and the
   // tests say about a graph.
   virtual std::string DescribeStages() const = 0;
+
+  // What a stream from the network says and how far it came, up to date
+  // (read from the graph now); null for a file.
+  virtual const StreamStatus* GetStreamStatus() = 0;
 
   virtual bool HasVideo() const = 0;
   virtual bool HasAudio() const = 0;

@@ -16,6 +16,7 @@
 #include "kit/graph/graph_sample_feed.h"
 #include "kit/graph/graph_sinks.h"
 #include "kit/graph/preroll_watch.h"
+#include "kit/location/location.h"
 #include "kit/mediafile/adts.h"
 #include "kit/mediafile/header_check.h"
 #include "kit/mediafile/media_sniff.h"
@@ -66,6 +67,7 @@ void LogBusError(const char* when, GstMessage* message) {
 }  // namespace graph
 
 int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int timeoutMs) {
+  if (location::IsUrl(path)) return OpenStream(path, video);
   if (!IsReadableRegularFile(path)) return -1;  // before a graph could block on it
   if (!media_header::MayOpen(path, "graph")) return -1;
   std::string uri = UriFor(path);
@@ -75,6 +77,18 @@ int CGstGraph::Impl::Open(const std::string& path, IVideoFrameSink* video, int t
   ReadTimes(path);
   this->path = path;
   if (audioGraph != AudioGraph::kSamples) fileGain = GainFor(path);
+  return 0;
+}
+
+// A URL goes to playbin's HTTP source; the stream connects on its own
+// (graph_stream.h). Until its first buffers are in it counts as sound.
+int CGstGraph::Impl::OpenStream(const std::string& url, IVideoFrameSink* video) {
+  if (Build(url, video) != 0) return -1;
+  path = url;
+  hasAudio = true;
+  Tap();
+  stream = std::make_unique<graph::NetworkStream>(pipeline, bus, url, [this] { InspectStreams(); });
+  stream->Start();
   return 0;
 }
 

@@ -123,6 +123,7 @@ bool CGstGraph::IsBuilt() const { return impl_->pipeline != nullptr; }
 
 int CGstGraph::Run() {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) return impl_->stream->Run();
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
   impl_->positionAtNs = 0;
@@ -131,6 +132,7 @@ int CGstGraph::Run() {
 
 int CGstGraph::Halt() {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) return impl_->stream->Halt();
   impl_->PollBus();
   if (impl_->needsPreroll) return 0;  // already halted by an error
   impl_->positionAtNs = 0;
@@ -139,6 +141,10 @@ int CGstGraph::Halt() {
 
 bool CGstGraph::IsRunning(int timeoutMs) {
   if (!impl_->pipeline) return false;
+  if (impl_->stream) {
+    impl_->stream->Poll();
+    return impl_->stream->IsRunning();
+  }
   impl_->PollBus();
   GstState state = GST_STATE_VOID_PENDING;
   return impl_->WaitSettled(timeoutMs, &state) && state == GST_STATE_PLAYING;
@@ -148,6 +154,10 @@ bool CGstGraph::IsRunning(int timeoutMs) {
 // ahead of the position: the player takes position = length for the end.
 long long CGstGraph::GetPositionMs() {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) {
+    impl_->stream->Poll();
+    return impl_->stream->PositionMs();
+  }
   impl_->PollBus();
   if (impl_->ended) return GetDurationMs();
   gint64 position = 0;
@@ -165,6 +175,7 @@ long long CGstGraph::GetPositionMs() {
 // them as they see more of the stream) until the end.
 long long CGstGraph::GetDurationMs() {
   if (!impl_->pipeline) return impl_->durationNs / 1000000;
+  if (impl_->stream) return impl_->stream->DurationMs();
   impl_->PollBus();
   gint64 duration = 0;
   bool estimate = !impl_->durationExact && !impl_->ended;
@@ -177,6 +188,7 @@ long long CGstGraph::GetDurationMs() {
 
 int CGstGraph::SeekMs(long long ms) {
   if (!impl_->pipeline) return -1;
+  if (impl_->stream) return impl_->stream->SeekMs(ms);
   impl_->PollBus();
   if (impl_->needsPreroll && impl_->Preroll(kDefaultOpenTimeoutMs) != 0) return -1;
   long long target = std::max(0LL, ms) * 1000000;
@@ -211,6 +223,12 @@ void CGstGraph::Impl::ApplyVolume() {
 }
 
 int CGstGraph::GetVolume() const { return impl_->pipeline ? impl_->volume : -1; }
+
+const StreamStatus* CGstGraph::GetStreamStatus() {
+  if (!impl_->stream) return nullptr;
+  impl_->stream->Poll();
+  return &impl_->stream->Status();
+}
 
 bool CGstGraph::HasVideo() const { return impl_->hasVideo; }
 bool CGstGraph::HasAudio() const { return impl_->hasAudio; }

@@ -13,6 +13,7 @@
 #include "kit/graph/gst_graph.h"
 #include "kit/graph/graph_app_source.h"
 #include "kit/graph/graph_sample_feed.h"
+#include "kit/graph/graph_stream.h"
 #include "kit/sound/sample_source.h"
 
 namespace graph {
@@ -72,6 +73,7 @@ struct CGstGraph::Impl {
   bool ended = false;          // end of file or an error while playing
   bool needsPreroll = false;   // an error dropped the graph to READY
   std::unique_ptr<graph::AppSource> feed;  // in place of the file; outlives the pipeline
+  std::unique_ptr<graph::NetworkStream> stream;  // for a URL: the network's side of it
   AudioGraph audioGraph = AudioGraph::kNone;
   bool movieGraph = false;  // not audio only, and our own graph rather than playbin
   struct {
@@ -94,6 +96,7 @@ struct CGstGraph::Impl {
 
   // Building: the readable file, its source, the graph, preroll, streams.
   int Open(const std::string& path, IVideoFrameSink* video, int timeoutMs);
+  int OpenStream(const std::string& url, IVideoFrameSink* video);
   std::string UriFor(const std::string& path);
   std::string WaveUri(const std::string& path, const std::string& fileUri);
   std::string MpegAudioUri(const std::string& path, std::uint64_t offset, std::uint64_t size);

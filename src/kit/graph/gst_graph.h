@@ -31,6 +31,7 @@ class CGstGraph final : public CGraph {
   std::string DescribeStages() const override;
   bool ReadAudioTap(AudioTap& tap) override;
   bool TakeTrackChange(std::string& path) override;
+  const StreamStatus* GetStreamStatus() override;
   bool HasVideo() const override;
   bool HasAudio() const override;
   int GetVideoWidth() const override;

@@ -43,6 +43,7 @@ int VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
     case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Menu: return VK_APPS;
     case Qt::Key_F10: return VK_F10;
     default: return MediaKeyOf(key);

@@ -113,10 +113,13 @@ void CQtWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
+// Files arrive as their paths, anything else (a stream's address dragged
+// from a browser) as its URL, for the player to take or refuse.
 void CQtWindowWidget::dropEvent(QDropEvent* event) {
   std::vector<std::string> names;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    names.push_back(url.isLocalFile() ? QFile::encodeName(url.toLocalFile()).toStdString()
+                                      : url.toString(QUrl::FullyEncoded).toStdString());
   if (names.empty()) return;
   event->acceptProposedAction();
   owner_.OnDrop(names);

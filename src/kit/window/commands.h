@@ -15,6 +15,7 @@ constexpr int kOpen = 10203;
 constexpr int kSavePlaylist = 10204;
 constexpr int kAddToPlaylist = 10205;
 constexpr int kOpenFolder = 10206;     // a folder's playable files become the playlist
+constexpr int kOpenLocation = 10207;   // a stream's or a playlist's address, typed in
 constexpr int kWindowMode = 10301;
 constexpr int kDesktopMode = 10302;
 constexpr int kMinimize = 10303;

@@ -48,6 +48,7 @@ class PlaylistConverter : public PartWriter {
       : PartWriter(description, notes, kParts), skin_(skin) {}
 
   void Window();
+  void Buttons();
   void Rows();
   void Times();
 
@@ -59,6 +60,27 @@ void PlaylistConverter::Window() {
   SideWindow("Playlist", kPlaylistWidth, kPlaylistHeight, kBackground);
   Button("#pl_close", skin_.playlistEditor, kPlaylistClose, kPlaylistClose.place,
          QT_TRANSLATE_NOOP("SkinImport", "Close"));
+}
+
+// Add and List send their menu's bottom item (add files, open a file or
+// list); the small transport buttons do what the main window's do.
+void PlaylistConverter::Buttons() {
+  const CDIB32& pl = skin_.playlistEditor;
+  const struct {
+    const char* stem;
+    const ButtonSprite& sprite;
+    const char* label;
+  } buttons[] = {
+      {"#pl_add", kPlaylistAdd, QT_TRANSLATE_NOOP("SkinImport", "Add")},
+      {"#pl_list", kPlaylistList, QT_TRANSLATE_NOOP("SkinImport", "Open list")},
+      {"#pl_prev", kPlaylistPrevious, QT_TRANSLATE_NOOP("SkinImport", "Previous")},
+      {"#pl_play", kPlaylistPlay, QT_TRANSLATE_NOOP("SkinImport", "Play")},
+      {"#pl_pause", kPlaylistPause, QT_TRANSLATE_NOOP("SkinImport", "Pause")},
+      {"#pl_stop", kPlaylistStop, QT_TRANSLATE_NOOP("SkinImport", "Stop")},
+      {"#pl_next", kPlaylistNext, QT_TRANSLATE_NOOP("SkinImport", "Next")},
+      {"#pl_eject", kPlaylistEject, QT_TRANSLATE_NOOP("SkinImport", "Open")},
+  };
+  for (const auto& b : buttons) Button(b.stem, pl, b.sprite, b.sprite.place, b.label);
 }
 
 // The box is the background's; the two text colours and the selection's
@@ -96,6 +118,7 @@ void ConvertClassicPlaylist(const ClassicSkin& skin, ImportedPlayer& player, std
   ImportedLayout layout{kPlaylistLayoutName, {}};
   PlaylistConverter converter(skin, layout.description, notes);
   converter.Window();
+  converter.Buttons();
   converter.Rows();
   converter.Times();
   CDIB32 frame = PaintFrame(skin);

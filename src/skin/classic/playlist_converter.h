@@ -4,9 +4,10 @@
 //
 //   pl_background.bmp  the frame, focused, round the list's box in
 //                      pledit.txt's background colour
-//   pl_parts.bmp       Close held, the entries' two text colours and the
-//                      selection's, and text.bmp's font for the lengths
-//                      and the position
+//   pl_parts.bmp       Close held, the buttons on the bottom corners (Add
+//                      and List, the small transport buttons), the
+//                      entries' two text colours and the selection's, and
+//                      text.bmp's font for the lengths and the position
 //   pl_shape.bmp       the window's shape, when its black art needs one
 //
 // A skin without pledit.bmp, or with one too small for the frame, has no

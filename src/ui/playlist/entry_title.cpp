@@ -6,10 +6,12 @@
 
 #include "kit/base/clock_text.h"
 #include "kit/file/path.h"
+#include "kit/location/location.h"
 
 namespace entry_title {
 
 std::string FromFileName(std::string_view path) {
+  if (const std::string name(path); location::IsUrl(name)) return location::DisplayName(name);
   const std::string_view name = path::FileName(path);
   const std::string_view stem = path::StripExtension(name);
   return path::ToDisplayText(stem.empty() ? name : stem);  // ".hidden" keeps its dot

@@ -10,7 +10,8 @@
 namespace entry_title {
 
 // The file name without folder and extension, as UTF-8 text: the title
-// of an entry whose file and list give none.
+// of an entry whose file and list give none; a stream's address as a
+// person reads it ("radio.example.org/live").
 std::string FromFileName(std::string_view path);
 
 // A length as "m:ss", or "h:mm:ss" from an hour on; empty when unknown

@@ -117,11 +117,16 @@ KeptFileState ReadKeptList(const std::string& path, const KeptListKind& kind, co
   return KeptFileState::kSetAside;
 }
 
-int WriteKeptList(const std::string& path, const KeptListKind& kind, const KeptList& list) {
+std::string KeptListText(const KeptListKind& kind, const KeptList& list) {
   std::string text = std::string(kHeader) + "\r\n" + std::string(kKindPrefix) + kind.name + " " +
                      std::to_string(kind.version) + "\r\n";
   for (const auto& [name, value] : list.values) text += std::string(kValuePrefix) + name + ":" + value + "\r\n";
   for (const ListFileEntry& entry : list.entries) text += m3u_text::FormatEntry(entry, false);
+  return text;
+}
+
+int WriteKeptList(const std::string& path, const KeptListKind& kind, const KeptList& list) {
+  const std::string text = KeptListText(kind, list);
   std::error_code ignored;  // a folder that cannot be made fails the write
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   return CFile::WriteAtomically(path, text.data(), text.size());

@@ -41,6 +41,9 @@ using KeptListCheck = std::function<std::string(const KeptList& list)>;
 
 KeptFileState ReadKeptList(const std::string& path, const KeptListKind& kind, const KeptListCheck& check);
 
+// What WriteKeptList writes, for a writer of its own (kit/file/
+// background_writer.h).
+std::string KeptListText(const KeptListKind& kind, const KeptList& list);
 // 0 when written; the old file stays whole when writing fails.
 int WriteKeptList(const std::string& path, const KeptListKind& kind, const KeptList& list);
 

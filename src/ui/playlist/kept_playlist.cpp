@@ -50,6 +50,15 @@ std::string Fill(const KeptList& list, KeptPlaylist& kept) {
   return {};
 }
 
+KeptList ListOf(const KeptPlaylist& kept) {
+  KeptList list;
+  list.values = {{"CURRENT", std::to_string(kept.current)},
+                 {"POSITION", std::to_string(kept.positionMs)},
+                 {"SELECTED", JoinSelection(kept.selection)}};
+  list.entries = kept.entries;
+  return list;
+}
+
 }  // namespace
 
 KeptFileState RestorePlaylist(const std::string& path, KeptPlaylist& kept) {
@@ -57,11 +66,6 @@ KeptFileState RestorePlaylist(const std::string& path, KeptPlaylist& kept) {
   return ReadKeptList(path, kKind, [&kept](const KeptList& list) { return Fill(list, kept); });
 }
 
-int KeepPlaylist(const std::string& path, const KeptPlaylist& kept) {
-  KeptList list;
-  list.values = {{"CURRENT", std::to_string(kept.current)},
-                 {"POSITION", std::to_string(kept.positionMs)},
-                 {"SELECTED", JoinSelection(kept.selection)}};
-  list.entries = kept.entries;
-  return WriteKeptList(path, kKind, list);
-}
+std::string KeptPlaylistText(const KeptPlaylist& kept) { return KeptListText(kKind, ListOf(kept)); }
+
+int KeepPlaylist(const std::string& path, const KeptPlaylist& kept) { return WriteKeptList(path, kKind, ListOf(kept)); }

@@ -25,5 +25,7 @@ struct KeptPlaylist {
 // current entry, position or selection do not fit its entries is damaged.
 KeptFileState RestorePlaylist(const std::string& path, KeptPlaylist& kept);
 
+// What KeepPlaylist writes, for a writer of its own.
+std::string KeptPlaylistText(const KeptPlaylist& kept);
 // 0 when written (the old file stays whole when writing fails).
 int KeepPlaylist(const std::string& path, const KeptPlaylist& kept);

@@ -6,6 +6,7 @@
 #include "kit/file/file_uri.h"
 #include "kit/file/line_reader.h"
 #include "kit/file/path.h"
+#include "kit/location/location.h"
 #include "ui/playlist/m3u_text.h"
 #include "ui/playlist/media_extensions.h"
 #include "ui/playlist/pls_text.h"
@@ -39,6 +40,9 @@ bool ReadLines(std::string_view text, std::vector<std::string>& lines) {
 }  // namespace
 
 std::string ResolveEntry(const std::string& line, const std::string& listPath) {
+  const location::Location location = location::Parse(line);
+  if (location.isUrl) return location.text;  // a stream: no file to look for
+  if (!location.Accepted()) return {};
   if (const std::optional<std::string> path = file_uri::ToPath(line))
     return CFile::Exists(*path) ? *path : std::string();
   const std::string rooted = RootSingleBackslash(line);

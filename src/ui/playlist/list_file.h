@@ -5,7 +5,9 @@
 // Reading keeps only entries whose files exist, each in the form that was
 // found: the path as it stands (a relative one against the program's
 // folder), else joined to the list's own folder; a file: URI names the
-// path it decodes to; a path starting with a single '\' is rooted. Lines
+// path it decodes to; a path starting with a single '\' is rooted. A
+// stream's http: or https: URL is kept as the player keeps it (kit/
+// location/location.h); other schemes are dropped. Lines
 // end with CR LF or LF; a line may hold up to kMaxLine bytes.
 // Writing picks the format by the extension (anything but ".pls" and
 // ".m3u8" is extended M3U), lines ending with CR LF.

@@ -58,9 +58,16 @@ TEST_F(ListFileTest, ExtendedM3uGivesTitlesAndLengths) {
                                                  {c_, "", -1}}));  // the missing file's title went with it
 }
 
-TEST_F(ListFileTest, FileUrisNameTheirFiles) {
-  const auto entries = Read("uris.m3u8", file_uri::FromPath(c_) + "\r\nfile://elsewhere/x.mp3\r\nhttp://radio/x\r\n");
-  EXPECT_EQ(entries, (std::vector<ListFileEntry>{{c_}}));
+TEST_F(ListFileTest, FileUrisNameTheirFilesAndStreamsStayAddresses) {
+  const auto entries = Read("uris.m3u8", file_uri::FromPath(c_) + "\r\nfile://elsewhere/x.mp3\r\nHTTP://Radio/live x\r\n"
+                                         "ftp://radio/x.mp3\r\n#EXTINF:-1,Station\r\nhttps://radio:8443/aac\r\n");
+  EXPECT_EQ(entries,
+            (std::vector<ListFileEntry>{{c_}, {"http://radio/live%20x"}, {"https://radio:8443/aac", "Station", -1}}));
+  // A radio directory's PLS, and the stream written back as it stands.
+  const auto pls = Read("station.pls", "[playlist]\r\nFile1=http://radio:8000/live\r\nTitle1=Radio\r\n"
+                                       "Length1=-1\r\nNumberOfEntries=1\r\nVersion=2\r\n");
+  EXPECT_EQ(pls, (std::vector<ListFileEntry>{{"http://radio:8000/live", "Radio", -1}}));
+  EXPECT_EQ(RoundTrip("kept.m3u", pls), pls);
 }
 
 // The standard layout as other programs write it: keys in any case and

@@ -41,8 +41,8 @@ class NameExpansionTest : public testing::Test {
 TEST_F(NameExpansionTest, EachNameAddsWhatItHoldsInOrder) {
   const std::vector<std::string> names = {"single.wav", temp_.Path("album"), "list.m3u8", "empty.pls", "gone.m3u",
                                           "other.ogg"};
-  EXPECT_TRUE(HoldsFolder(names));
-  EXPECT_FALSE(HoldsFolder({"single.wav", "list.m3u8"}));
+  EXPECT_TRUE(TakesLong(names));
+  EXPECT_FALSE(TakesLong({"single.wav", "list.m3u8"}));
   const Expansion expansion = ExpandNames(names);
   EXPECT_EQ(expansion.entries,
             (std::vector<ListFileEntry>{{"single.wav"},
