@@ -640,6 +640,10 @@ Bramble will close.</source>
         <source>Open list</source>
         <translation>リストを開く</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

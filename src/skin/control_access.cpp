@@ -16,7 +16,12 @@ class CButtonAccess : public IAccessibleControl {
       : row_(row), button_(button), rect_(rect), listener_(listener) {}
 
   ControlRole GetRole() const override { return KindOf(row_).role; }
-  std::string GetName() const override { return Name(row_.name); }
+  // A text says what it shows after its name ("Title: 1. Artist - Title (3:20)"), as the time does.
+  std::string GetName() const override {
+    const std::string shown = listener_.ShownText();
+    if (shown.find_first_not_of(' ') == std::string::npos) return Name(row_.name);
+    return FillArguments(Translate("PlayerControls", "%1: %2"), {Name(row_.name), shown});
+  }
   RECT GetRect() const override { return rect_; }
   bool IsEnabled() const override { return listener_.IsEnabled(); }
   bool IsChecked() const override { return listener_.IsChecked(); }

@@ -29,6 +29,10 @@ bool CGUIPlayerButtonLister::IsChecked() const {
   return row_ && row_->checked && host_ != nullptr && row_->checked(*host_, row_->command);
 }
 
+std::string CGUIPlayerButtonLister::ShownText() const {
+  return row_ && row_->text && host_ != nullptr ? row_->text(*host_) : std::string();
+}
+
 void CGUIPlayerButtonLister::SendCommand() {
   if (!row_ || row_->command == 0 || !host_ || !IsEnabled()) return;
   host_->GetCommands().Send(row_->command);

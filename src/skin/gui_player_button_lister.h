@@ -8,6 +8,8 @@
 // the player whenever it is asked; a click sends the row's command.
 #pragma once
 
+#include <string>
+
 #include "kit/gui/gui_normal_button_listener.h"
 #include "skin/control_table.h"
 #include "skin/part_record.h"
@@ -27,6 +29,8 @@ class CGUIPlayerButtonLister : public CGUINormalButtonListener {
   const ControlRow* GetControl() const { return row_; }
   bool IsEnabled() const;
   bool IsChecked() const;
+  // What a text control shows now (UTF-8); empty for the other kinds.
+  std::string ShownText() const;
   // A key its window's focus keys left (VK_*): true when it used it; none
   // by default.
   virtual bool OnKey(int /*key*/) { return false; }

@@ -101,6 +101,12 @@ def changed_box(before, after):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
 
 
+def changed_inside(before, after, extents):
+    """Whether any pixel within extents (x, y, w, h) differs."""
+    x, y, w, h = extents
+    return any(before[row][x * 3:(x + w) * 3] != after[row][x * 3:(x + w) * 3] for row in range(y, y + h))
+
+
 def inside(box, extents):
     x, y, w, h = extents
     return x <= box[0] and y <= box[1] and box[2] <= x + w and box[3] <= y + h
@@ -241,9 +247,17 @@ class EnglishDesktopTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.player.stop()
 
+    def time_label(self):
+        return next(c for c in self.player.controls() if c.getRoleName() == "label" and " of " in c.name)
+
     def test_1_tree_lists_the_default_players_controls(self):
-        seen = [(c.getRoleName(), c.name if c.getRoleName() != "label" else "time") for c in self.player.controls()]
-        self.assertEqual(seen, [("push button", "Mute"), ("slider", "Volume"), ("push button", "Exit"),
+        def seen_as(c):
+            if c.getRoleName() != "label":
+                return c.name
+            return "title" if c.name.startswith("Title") else "time"
+        seen = [(c.getRoleName(), seen_as(c)) for c in self.player.controls()]
+        self.assertEqual(seen, [("push button", "Mute"), ("slider", "Volume"), ("label", "title"),
+                                ("push button", "Shuffle"), ("push button", "Exit"),
                                 ("image", "Movie"), ("slider", "Position"), ("push button", "Play"),
                                 ("push button", "Pause"), ("push button", "Stop"), ("push button", "Open"),
                                 ("push button", "Previous"), ("push button", "Next"), ("label", "time")])
@@ -255,9 +269,11 @@ class EnglishDesktopTest(unittest.TestCase):
         self.assertIn("enabled", states(self.player.control("push button", "Pause")))
         position = self.player.control("slider", "Position").queryValue()
         self.assertAlmostEqual(position.maximumValue, 4.0, delta=0.1)
+        title = next(c for c in self.player.controls() if c.getRoleName() == "label" and c.name.startswith("Title"))
+        self.assertTrue(wait_for(lambda: title.name.startswith("Title: ") and "tone" in title.name), title.name)
 
     def test_2_play_and_stop_through_the_action_interface(self):
-        time_label = self.player.control("label")
+        time_label = self.time_label()
         press(self.player.control("push button", "Stop"))
         self.assertTrue(wait_for(lambda: time_label.name.startswith("0:00 of ")), time_label.name)
         before = DESKTOP.screen()
@@ -278,6 +294,12 @@ class EnglishDesktopTest(unittest.TestCase):
         self.assertNotIn("enabled", states(self.player.control("slider", "Volume")))
         press(mute, "Toggle")
         self.assertTrue(wait_for(lambda: "checked" not in states(mute)))
+        shuffle = self.player.control("push button", "Shuffle")
+        self.assertNotIn("checked", states(shuffle))
+        press(shuffle, "Toggle")
+        self.assertTrue(wait_for(lambda: "checked" in states(shuffle)), "the playlist plays shuffled")
+        press(shuffle, "Toggle")
+        self.assertTrue(wait_for(lambda: "checked" not in states(shuffle)))
 
     def test_4_popup_menu_speaks_english(self):
         self.assertEqual(popup_menu_items(self.player, "Open..."), ENGLISH_MENU)
@@ -308,6 +330,14 @@ class EnglishDesktopTest(unittest.TestCase):
         self.assertTrue(box is not None and inside(box, extents(volume)), box)
         DESKTOP.run("xdotool", "key", "Right")
         self.assertTrue(wait_for(lambda: volume.queryValue().currentValue >= 44.5), "the arrow moves the slider")
+        time.sleep(0.3)
+        on_volume = DESKTOP.screen()
+        shuffle = self.player.control("push button", "Shuffle")
+        DESKTOP.run("xdotool", "key", "Tab")
+        events.wait("Shuffle")  # the title between them is a label: Tab passes it
+        self.assertIn("focused", states(shuffle))
+        time.sleep(0.3)
+        self.assertTrue(changed_inside(on_volume, DESKTOP.screen(), extents(shuffle)), "the ring moves to Shuffle")
 
 
     def test_6_the_gallery_is_a_list_of_named_players(self):
@@ -335,7 +365,7 @@ class JapaneseDesktopTest(unittest.TestCase):
         player = Player(DESKTOP, "ja_JP.UTF-8")
         try:
             names = [c.name for c in player.controls() if c.getRoleName() != "label"]
-            self.assertEqual(names, ["ミュート", "音量", "終了", "動画", "再生位置", "再生", "一時停止", "停止", "開く",
+            self.assertEqual(names, ["ミュート", "音量", "シャッフル", "終了", "動画", "再生位置", "再生", "一時停止", "停止", "開く",
                                      "前へ", "次へ"])
             self.assertEqual(popup_menu_items(player, "開く..."), JAPANESE_MENU)
         finally:

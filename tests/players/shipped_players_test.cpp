@@ -111,7 +111,9 @@ TEST(ShippedPlayers, KeyedPicturesHaveTheKeyInEachTopLeftCorner) {
   // must start with the key or its corner pixel vanishes or shows green.
   for (const ShippedPlayer& player : Players()) {
     for (const ShippedPart& part : Layout(player).parts) {
-      if (IsVxa(part.image) || part.name == "main_window") continue;
+      // The background and a text's parts are copied opaque: the text's box is
+      // its own spot of the background and its font is drawn glyph by glyph.
+      if (IsVxa(part.image) || part.name == "main_window" || part.name.rfind("title", 0) == 0) continue;
       Bitmap picture = Picture(PaintedFile(player, part.image));
       EXPECT_EQ(picture.At(part.srcX, part.srcY), kKey) << player.name << " #" << part.name;
     }
@@ -137,10 +139,11 @@ TEST(ShippedPlayers, DefaultPlayerUsesEveryKindOfPart) {
     names.push_back(slider + "_slider");
     for (int i = 1; i <= 4; ++i) names.push_back(slider + "_box" + std::to_string(i));
   }
-  for (std::string button : {"play", "stop", "pause", "exit"})
+  for (std::string button : {"play", "stop", "pause", "exit", "prev", "next"})
     for (int i = 1; i <= 4; ++i) names.push_back("btn_" + button + std::to_string(i));
-  for (std::string button : {"mute", "open"})
+  for (std::string button : {"mute", "open", "shuffle"})
     for (int i = 1; i <= 6; ++i) names.push_back("btn_" + button + std::to_string(i));
+  names.insert(names.end(), {"title1", "title2"});
   for (const std::string& name : names) EXPECT_NE(layout.Find(name), nullptr) << "#" << name;
   EXPECT_GE(layout.movie[2], 320);
   EXPECT_GE(layout.movie[3], 180);

@@ -90,6 +90,19 @@ TEST_F(AccessTest, OnlyTheDefinedPartsAreListed) {
             (std::vector<std::string>{"Movie", "Play", "Stop", "Pause", "Previous", "Open", "Next", "Position", "Exit"}));
 }
 
+// A text control is a label that says what it shows after its name, and
+// just its name while it shows nothing.
+TEST_F(AccessTest, ATextSaysWhatItShows) {
+  folder.Put("player/default/layout.txt", Layout() + "#title1 back.bmp, 0, 0, 40, 6, 2, 34\r\n" +
+                                              "#title2 back.bmp, 0, 0, 31, 3, 0, 0\r\n");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Named("Title").GetRole(), ControlRole::kLabel);
+  OpenAndPlay(200000);
+  Frame();
+  EXPECT_EQ(IndexOf("Title"), -1);
+  EXPECT_EQ(Named("Title: song.wav (3:20)").GetRole(), ControlRole::kLabel);
+}
+
 TEST_F(AccessTest, StatesFollowTheTransportAndTheMute) {
   ASSERT_TRUE(Start());
   auto enabled = [this](const char* name) { return Named(name).IsEnabled(); };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <QByteArray>
@@ -408,6 +409,57 @@ TEST(SkinTool, CheckRefusesALayoutOver1MiB) {
   ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(said.GetMemory()), said.GetSize()),
             "p/layout.txt: error: layout.txt is larger than 1 MiB: the player does not read it\n");
+}
+
+// The layout examples of the skin-authoring guide: the indented blocks
+// made of keys and comments alone.
+std::vector<std::string> GuideExamples() {
+  std::ifstream in(std::string(std::getenv("BRAMBLE_SOURCE_DIR")) + "/docs/skin-authoring.md");
+  std::vector<std::string> examples;
+  std::string block;
+  bool layoutOnly = true;
+  auto end = [&] {
+    if (!block.empty() && layoutOnly) examples.push_back(block);
+    block.clear();
+    layoutOnly = true;
+  };
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("    ")) {
+      end();
+      continue;
+    }
+    const std::string text = line.substr(4);
+    layoutOnly = layoutOnly && (text.starts_with("#") || text.starts_with("//"));
+    block += text + "\r\n";
+  }
+  end();
+  return examples;
+}
+
+// Every example checks clean once its pictures exist: each key is known,
+// every control has its parts and every part lies inside the window. An
+// example without a window of its own goes into a 300 x 120 one.
+TEST(SkinTool, TheGuidesExamplesCheckClean) {
+  const std::vector<std::string> examples = GuideExamples();
+  ASSERT_GE(examples.size(), 9u);  // the parser finds them
+  for (const std::string& example : examples) {
+    SkinTestFolder folder;
+    const bool ownWindow = example.find("#window") != std::string::npos;
+    folder.Put("p/layout.txt",
+               ownWindow ? example
+                         : "#window 300, 120\r\n#movie 0, 0, 0, 0\r\n#main_window back.bmp, 0, 0, 300, 120, 0, 0\r\n" +
+                               example);
+    for (const std::string& line : LinesOf(ownWindow ? example : "#main_window back.bmp,\n" + example)) {
+      const std::size_t name = line.find(' '), comma = line.find(',');
+      if (line.starts_with("#") && comma != std::string::npos && name < comma)
+        WriteBmp(folder.Path("p/" + line.substr(name + 1, comma - name - 1)), TestPicture(400, 330, 0x336699));
+    }
+    const ToolRun run = RunProgram("bramble-skin", "check p 2>" + folder.Path("said.txt"), folder.Path(""));
+    CFile said;
+    ASSERT_EQ(said.Read(folder.Path("said.txt")), 0);
+    EXPECT_EQ(run.exitCode, 0) << example;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(said.GetMemory()), said.GetSize()), "") << example;
+  }
 }
 
 // A classic skin imported by the tool is a player that checks clean and

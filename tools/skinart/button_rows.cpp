@@ -10,12 +10,19 @@ void PlaceButtonStates(Sheet& sheet, int row, Spot spot, const IconShape& icon, 
   for (int i = 0; i < count; ++i) sheet.Place(RoundButton(spot.size, looks[i], theme, icon), i * spot.size, row, back, spot.x, spot.y);
 }
 
-void PlaceMuteStates(Sheet& sheet, int row, int step, Spot spot, const Canvas& back, const ButtonTheme& unmuted,
-                     const ButtonTheme& muted) {
+void PlaceToggleStates(Sheet& sheet, int row, int step, Spot spot, const Canvas& back, const ToggleLook& on,
+                       const ToggleLook& off) {
   constexpr std::array threeLooks = {ButtonLook::kNormal, ButtonLook::kOver, ButtonLook::kHeld};
   for (int i = 0; i < 6; ++i) {
-    bool isMuted = i < 3;
-    IconShape icon = [isMuted](float cx, float cy, float size) { return SpeakerIcon(cx, cy, size, isMuted); };
-    sheet.Place(RoundButton(spot.size, threeLooks[i % 3], isMuted ? muted : unmuted, icon), i * step, row, back, spot.x, spot.y);
+    const ToggleLook& look = i < 3 ? on : off;
+    sheet.Place(RoundButton(spot.size, threeLooks[i % 3], look.theme, look.icon), i * step, row, back, spot.x, spot.y);
   }
+}
+
+void PlaceMuteStates(Sheet& sheet, int row, int step, Spot spot, const Canvas& back, const ButtonTheme& unmuted,
+                     const ButtonTheme& muted) {
+  auto speaker = [](bool isMuted) {
+    return [isMuted](float cx, float cy, float size) { return SpeakerIcon(cx, cy, size, isMuted); };
+  };
+  PlaceToggleStates(sheet, row, step, spot, back, {speaker(true), muted}, {speaker(false), unmuted});
 }

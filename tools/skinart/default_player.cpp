@@ -1,7 +1,9 @@
 // "Bramble", the default player: a plum body with a title tab, a 320 x 180
-// screen, round transport buttons, a green seven-segment time display and
-// translucent knobs, digits and pointer (vxa). The window is cut to the
-// body's outline: everything outside it is pure black in back.bmp.
+// screen, round transport buttons, a green seven-segment time display, a
+// green dot-matrix line in the tab for the title of what plays (font.bmp),
+// a shuffle toggle on the right to match Mute on the left, and translucent
+// knobs, digits and pointer (vxa). The window is cut to the body's
+// outline: everything outside it is pure black in back.bmp.
 #include <array>
 
 #include "bmp_file.h"
@@ -23,7 +25,9 @@ const Colour kPanel = Hex(0x0e1a10), kGhost = Hex(0x1a2c1c), kDigit = Hex(0xa8f0
 // Where the buttons sit (their layout lines give the same numbers).
 constexpr Spot kPlay{50, 276, 36}, kPause{92, 276, 36}, kStop{134, 276, 36};
 constexpr Spot kOpen{176, 281, 26}, kMute{34, 20, 24}, kExit{379, 22, 22};
-constexpr Spot kPrevious{210, 281, 26}, kNext{236, 281, 26};
+constexpr Spot kPrevious{210, 281, 26}, kNext{236, 281, 26}, kShuffle{290, 20, 24};
+// The title's line of 6 x 7 glyph cells, 19 of them (its layout lines give the same numbers).
+constexpr int kGlyphWidth = 6, kGlyphHeight = 7, kTitleX = 153, kTitleY = 34, kTitleWidth = 19 * kGlyphWidth;
 constexpr int kDigitWidth = 9, kDigitHeight = 16, kDigitY = 286;
 constexpr std::array<int, 3> kTimeX = {275, 329, 320};  // position, length, separator
 
@@ -40,11 +44,19 @@ void PaintBody(Canvas& c) {
 }
 
 void PaintTitle(Canvas& c) {
-  PaintBerry(c, 166, 23, 16);
-  c.Fill(LeafIcon(171, 13, 9, -0.5f), Solid(kLeaf));
-  Shape title = BlockText("BRAMBLE", 178, 15, 2);
+  PaintBerry(c, 166, 16, 16);
+  c.Fill(LeafIcon(171, 6, 9, -0.5f), Solid(kLeaf));
+  Shape title = BlockText("BRAMBLE", 178, 8, 2);
   c.Fill(Offset(title, 0, 1), Solid(Hex(0x000000, 0.45f)));
-  c.Fill(title, VerticalGradient(15, kInk, 29, Hex(0xc7a8d6)));
+  c.Fill(title, VerticalGradient(8, kInk, 22, Hex(0xc7a8d6)));
+}
+
+// Under the name, a recessed panel as the time display's for the title's line.
+void PaintTitleWindow(Canvas& c) {
+  Shape recess = RoundedRect(kTitleX - 5, kTitleY - 5, kTitleX + kTitleWidth + 5, kTitleY + kGlyphHeight + 5, 4);
+  c.Fill(Offset(recess, 0, 1), Solid(Hex(0x7a4a88, 0.5f)));
+  c.Fill(recess, Solid(Hex(0x081008)));
+  c.Fill(Grow(recess, -2), Solid(kPanel));
 }
 
 void PaintScreen(Canvas& c) {
@@ -70,11 +82,11 @@ void PaintPanels(Canvas& c) {
   c.Fill(LeafIcon(401, 288, 11, -0.5f), Solid(Hex(0x8fd14f, 0.45f)));
 }
 
-// A speaker grille on the right of the title tab, to balance the volume on the left.
+// A speaker grille between Shuffle and Exit, to balance the volume on the left.
 void PaintGrille(Canvas& c) {
   for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 11; ++col) {
-      float x = 298 + col * 6.5f + (row % 2) * 3.25f, y = 24 + row * 5.5f;
+    for (int col = 0; col < 7; ++col) {
+      float x = 324 + col * 6.5f + (row % 2) * 3.25f, y = 24 + row * 5.5f;
       c.Fill(Circle(x, y + 0.6f, 1.5f), Solid(Hex(0x8a5a98, 0.6f)));
       c.Fill(Circle(x, y, 1.5f), Solid(Hex(0x12081a)));
     }
@@ -85,6 +97,7 @@ Canvas PaintBackground() {
   Canvas c(kWidth, kHeight);
   PaintBody(c);
   PaintTitle(c);
+  PaintTitleWindow(c);
   PaintGrille(c);
   PaintScreen(c);
   PaintPanels(c);
@@ -94,7 +107,7 @@ Canvas PaintBackground() {
 const ButtonTheme kTheme{Hex(0x6e3d7e), Hex(0x3a1c45), Hex(0x120816), kLeaf, kInk, Hex(0x7b6585)};
 
 bool WriteButtons(const std::string& folder, const Canvas& back) {
-  Sheet sheet(320, 250);
+  Sheet sheet(320, 274);
   PlaceButtonStates(sheet, 0, kPlay, PlayIcon, back, 4, kTheme);
   PlaceButtonStates(sheet, 36, kPause, PauseIcon, back, 4, kTheme);
   PlaceButtonStates(sheet, 72, kStop, StopIcon, back, 4, kTheme);
@@ -109,7 +122,17 @@ bool WriteButtons(const std::string& folder, const Canvas& back) {
   sheet.Place(Wedge(64, 8, Hex(0x1a0d1f), kLeaf), 0, 190, back, 64, 28);
   PlaceButtonStates(sheet, 198, kPrevious, PreviousIcon, back, 4, kTheme);
   PlaceButtonStates(sheet, 224, kNext, NextIcon, back, 4, kTheme);
+  // Shuffle: on, its arrows lit in the leaf's green, then off.
+  ButtonTheme shuffled = kTheme;
+  shuffled.icon = kLeaf;
+  shuffled.glow = Hex(0x5f9a2c);
+  PlaceToggleStates(sheet, 250, 24, kShuffle, back, {ShuffleIcon, shuffled}, {ShuffleIcon, kTheme});
   return sheet.Write(folder + "/buttons.bmp");
+}
+
+// The title's font, its dots lit as the time's digits on the same panel.
+bool WriteFont(const std::string& folder) {
+  return WriteBackground(folder + "/font.bmp", TextFont(kGlyphWidth, kGlyphHeight, kDigit, kPanel));
 }
 
 bool WriteKnobs(const std::string& folder) {
@@ -146,5 +169,5 @@ bool WritePointer(const std::string& folder) {
 bool PaintDefaultPlayer(const std::string& folder) {
   Canvas back = PaintBackground();
   return WriteBackground(folder + "/back.bmp", back) && WriteButtons(folder, back) && WriteKnobs(folder) &&
-         WriteDigits(folder) && WritePointer(folder);
+         WriteDigits(folder) && WritePointer(folder) && WriteFont(folder);
 }

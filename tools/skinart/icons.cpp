@@ -45,6 +45,19 @@ Shape PreviousIcon(float cx, float cy, float size) { return SkipIcon(cx, cy, siz
 
 Shape NextIcon(float cx, float cy, float size) { return SkipIcon(cx, cy, size, 1); }
 
+Shape ShuffleIcon(float cx, float cy, float size) {
+  // Two lanes that swap over in the middle, each ending in an arrowhead.
+  const float h = size / 2, t = size * 0.075f, tip = h * 0.5f;
+  const float left = cx - h * 0.95f, right = cx + h * 0.95f, top = cy - h * 0.5f, bottom = cy + h * 0.5f;
+  const float bendLeft = cx - h * 0.45f, bendRight = cx + h * 0.2f;
+  auto lane = [&](float from, float to) {
+    return Union(Union(Segment({left, from}, {bendLeft, from}, t), Segment({bendLeft, from}, {bendRight, to}, t)),
+                 Segment({bendRight, to}, {right - tip * 0.6f, to}, t));
+  };
+  auto head = [&](float y) { return Polygon({{right - tip, y - tip * 0.8f}, {right, y}, {right - tip, y + tip * 0.8f}}); };
+  return Union(Union(lane(top, bottom), lane(bottom, top)), Union(head(top), head(bottom)));
+}
+
 static Shape Arc(float cx, float cy, float radius, float halfWidth) {
   Shape ring = Subtract(Circle(cx, cy, radius + halfWidth), Circle(cx, cy, radius - halfWidth));
   // Keep the part of the ring right of the centre within a 45-degree fan.
