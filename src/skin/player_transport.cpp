@@ -118,8 +118,10 @@ std::string CPlayerTransport::GetTitleText() const {
   return TitleText(entry, TrackName(PlayingInfo(), media_->GetPath()), mediaLength_);
 }
 
+// A stream has no file to read: its bit rate is what the station says.
 tags::AudioFormat CPlayerTransport::GetAudioFormat() const {
   if (!machine_.Flags().fileOpened || !media_) return {};
+  if (const StreamStatus* stream = media_->GetStreamStatus()) return {.bitRateKbps = stream->bitrateKbps};
   return PlayingInfo().format;
 }
 

@@ -233,6 +233,27 @@ TEST_F(ImportedPlayerTest, TheStreamsFiguresShowWhatPlays) {
   EXPECT_EQ(shown(), std::tuple(false, false, false, false, false));
 }
 
+// A station has no file to read: the kbps box shows the bit rate it says
+// of itself, the kHz box and mono/stereo stay blank.
+TEST_F(ImportedPlayerTest, AStationsBitRateShowsWhatItSays) {
+  ASSERT_TRUE(Start());
+  media.state->stream = StreamStatus{.phase = StreamPhase::kPlaying, .bitrateKbps = 128};
+  ASSERT_EQ(player->Open("http://127.0.0.1:9/live"), 0);
+  ASSERT_EQ(player->Play(), 0);
+  Frame();
+  EXPECT_EQ(player->Transport().GetAudioFormat(), (tags::AudioFormat{.bitRateKbps = 128}));
+  const auto inked = [this](int left, int right) {
+    int count = 0;
+    for (int x = left; x < right; ++x)
+      for (int y = 43; y < 49; ++y) count += Pixel(x, y) == kText;
+    return count;
+  };
+  EXPECT_GT(inked(111, 126), 0);  // "128"
+  EXPECT_EQ(inked(156, 166), 0);  // no kHz
+  EXPECT_NE(Pixel(220, 45), kMonoStereoOther);
+  EXPECT_NE(Pixel(245, 45), kMonoStereoOther);
+}
+
 // Dragging the balance to its left end leaves the left channel alone and
 // shows the balance's last picture; the centre shows its first.
 TEST_F(ImportedPlayerTest, TheBalanceSliderSetsTheBalance) {

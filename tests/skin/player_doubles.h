@@ -117,6 +117,7 @@ class RecordingSound : public CMovieBase {
     std::string begun;       // a file that followed without a gap, until taken
     std::optional<AudioTap> tap;  // what it "plays", for a visualiser
     double balance = 0;
+    std::optional<StreamStatus> stream;  // what a station says of itself
   };
   explicit RecordingSound(std::shared_ptr<State> state) : s(std::move(state)) {}
 
@@ -159,6 +160,7 @@ class RecordingSound : public CMovieBase {
     return s->tap.has_value();
   }
   void SetBalance(double balance) override { s->balance = balance; }
+  const StreamStatus* GetStreamStatus() override { return s->stream ? &*s->stream : nullptr; }
 
  private:
   int Log(std::string call, int result = 0) {
