@@ -237,7 +237,10 @@ TEST_F(ImportedPlayerTest, TheStreamsFiguresShowWhatPlays) {
 // of itself, the kHz box and mono/stereo stay blank.
 TEST_F(ImportedPlayerTest, AStationsBitRateShowsWhatItSays) {
   ASSERT_TRUE(Start());
-  media.state->stream = StreamStatus{.phase = StreamPhase::kPlaying, .bitrateKbps = 128};
+  StreamStatus station;
+  station.phase = StreamPhase::kPlaying;
+  station.bitrateKbps = 128;
+  media.state->stream = station;
   ASSERT_EQ(player->Open("http://127.0.0.1:9/live"), 0);
   ASSERT_EQ(player->Play(), 0);
   Frame();
