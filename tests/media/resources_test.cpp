@@ -18,6 +18,12 @@ constexpr bool kResidentMemoryTells = !__has_feature(address_sanitizer);
 constexpr bool kResidentMemoryTells = true;
 #endif
 
+// The libraries' pooled threads end a moment after their last task, later
+// on a busy machine; a leak keeps them for good.
+bool ThreadsSettleAtMost(int most) {
+  return playback::WaitFor([most] { return fixtures::CountThreads() <= most; }, 2000);
+}
+
 void Cycle(const std::string& file, int times, bool play) {
   CMedia media(nullptr);
   for (int i = 0; i < times; ++i) {
@@ -36,7 +42,7 @@ void ExpectNoGrowth(const std::string& file, int cycles, bool play) {
   long kib = fixtures::ResidentKiB();
   Cycle(file, cycles, play);
   playback::SleepMs(100);
-  EXPECT_LE(fixtures::CountThreads(), threads + 1) << file;  // a pooled thread may still be idle
+  EXPECT_TRUE(ThreadsSettleAtMost(threads + 1)) << file << ": " << fixtures::CountThreads() << " threads, were " << threads;
   EXPECT_LE(fixtures::CountFileDescriptors(), fds) << file;
   if (kResidentMemoryTells) {
     EXPECT_LT(fixtures::ResidentKiB() - kib, 16 * 1024) << file;
@@ -58,10 +64,11 @@ TEST(Resources, FallbackOpenCloseCycles) {
 TEST(Resources, RefusedFilesLeaveNothingOpen) {
   std::string bad = fixtures::Write("cycle-random.mp3", std::vector<std::uint8_t>(4096, 0x5A));
   CMedia media(nullptr);
-  media.Open(bad.c_str());
+  for (int i = 0; i < 5; ++i) media.Open(bad.c_str());
+  playback::SleepMs(100);
   int threads = fixtures::CountThreads(), fds = fixtures::CountFileDescriptors();
   for (int i = 0; i < 200; ++i) EXPECT_EQ(media.Open(bad.c_str()), -1);
-  EXPECT_LE(fixtures::CountThreads(), threads + 1);
+  EXPECT_TRUE(ThreadsSettleAtMost(threads + 1)) << fixtures::CountThreads() << " threads, were " << threads;
   EXPECT_LE(fixtures::CountFileDescriptors(), fds);
 }
 
